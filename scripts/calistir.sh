@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the program and runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/kur.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=OFF -DKOVIRTA_BENCH=OFF
+cmake --build build -j"$(nproc)"
+exec build/bin/kovirta "$@"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the program need. Safe to run again.
+set -euo pipefail
+
+PAKETLER=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev
+  qt6-websockets-dev libqt6opengl6-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libhttp-parser-dev libqrencode-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
+  espeak-ng sox libsox-fmt-all ffmpeg
+  fonts-noto-color-emoji fonts-dejavu-core librsvg2-bin
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+eksik=()
+for p in "${PAKETLER[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    eksik+=("$p")
+  fi
+done
+
+# Node may come from elsewhere than Debian; only the npm client matters.
+if ! command -v npm >/dev/null 2>&1; then eksik+=(nodejs npm); fi
+
+if [ "${#eksik[@]}" -gt 0 ]; then
+  echo "Kuruluyor: ${eksik[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${eksik[@]}"
+fi

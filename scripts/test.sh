@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds and runs every test: once as the program is
+# built, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/kur.sh
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+IS=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$IS"
+
+if [ "${KOVIRTA_SANITIZE_ATLA:-0}" != "1" ]; then
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_BENCH=OFF
+  cmake --build build-san -j"$IS"
+  (cd build-san && ctest --output-on-failure -j"$IS" --timeout 900)
+fi
+
+cd build && ctest --output-on-failure -j"$IS" --timeout 600

@@ -1,0 +1,55 @@
+#include "altyapi/json.h"
+
+#include <cmath>
+#include <limits>
+
+qint64 tamsayiyaDoyur(double deger)
+{
+    if (std::isnan(deger))
+        return 0;
+    constexpr double ust = 9223372036854775807.0;  // rounds to 2^63
+    if (deger >= ust)
+        return std::numeric_limits<qint64>::max();
+    if (deger <= -ust)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(std::trunc(deger));
+}
+
+std::optional<qint64> jsonTamsayi(const Json& deger)
+{
+    if (deger.is_number_unsigned()) {
+        const auto u = deger.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())
+            ? std::numeric_limits<qint64>::max()
+            : static_cast<qint64>(u);
+    }
+    if (deger.is_number_integer())
+        return deger.get<std::int64_t>();
+    if (deger.is_number_float()) {
+        const double d = deger.get<double>();
+        if (std::isnan(d))
+            return std::nullopt;
+        return tamsayiyaDoyur(d);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> jsonMetin(const Json& deger)
+{
+    if (!deger.is_string())
+        return std::nullopt;
+    return QString::fromStdString(deger.get_ref<const std::string&>());
+}
+
+std::string jsonYaz(const Json& deger)
+{
+    return deger.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Json> jsonOku(std::string_view metin)
+{
+    Json sonuc = Json::parse(metin, nullptr, false);
+    if (sonuc.is_discarded())
+        return std::nullopt;
+    return sonuc;
+}

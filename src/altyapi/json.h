@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+// Every wire map keeps its key order and exact 64-bit integers.
+using Json = nlohmann::ordered_json;
+
+inline void to_json(Json& j, const QString& metin)
+{
+    j = metin.toStdString();
+}
+
+inline void from_json(const Json& j, QString& metin)
+{
+    metin = QString::fromStdString(j.get<std::string>());
+}
+
+// A JSON number truncated toward zero and saturated to the 64-bit range;
+// nullopt for anything that is not a number (NaN included).
+std::optional<qint64> jsonTamsayi(const Json& deger);
+// The same for a plain double.
+qint64 tamsayiyaDoyur(double deger);
+
+// The text of a JSON string; nullopt for any other type.
+std::optional<QString> jsonMetin(const Json& deger);
+
+// Compact JSON text; invalid UTF-8 is replaced rather than thrown on.
+std::string jsonYaz(const Json& deger);
+// Parses JSON text; nullopt when it is no valid JSON.
+std::optional<Json> jsonOku(std::string_view metin);

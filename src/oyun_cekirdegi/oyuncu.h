@@ -1,0 +1,36 @@
+#pragma once
+
+#include "altyapi/json.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One seated player. The session and a running engine hold the same record
+// objects, so a change made in the lobby (ready, connected, name) is seen by
+// the engine at once; seats are indexes into the list.
+struct Oyuncu {
+    QString ad;
+    qint64 avatar = 1;
+    int renk = 0;
+    bool bot = false;
+    bool hazir = true;
+    std::optional<QString> istemciId;
+    bool uzak = false;
+    bool bagli = true;
+
+    // The player object of the lobby and state maps; the client id never travels.
+    Json json() const;
+    // Reads a player object back, cleaning the name and the avatar code.
+    static Oyuncu jsondan(const Json& m);
+};
+
+using OyuncuRef = std::shared_ptr<Oyuncu>;
+using OyuncuListesi = std::vector<OyuncuRef>;
+
+inline OyuncuRef yeniOyuncu(Oyuncu oyuncu)
+{
+    return std::make_shared<Oyuncu>(std::move(oyuncu));
+}

@@ -1,0 +1,49 @@
+#include "altyapi/json.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(Json, KeepsInsertionOrderAndExactLargeIntegers)
+{
+    Json m;
+    m["tip"] = "x";
+    m["b"] = 2;
+    m["a"] = 2149908480099LL;
+    const std::string yazi = jsonYaz(m);
+    EXPECT_EQ(yazi, R"({"tip":"x","b":2,"a":2149908480099})");
+    auto geri = jsonOku(yazi);
+    ASSERT_TRUE(geri);
+    EXPECT_EQ(jsonTamsayi((*geri)["a"]), 2149908480099LL);
+}
+
+TEST(Json, IntegerHelperTruncatesAndSaturates)
+{
+    struct Durum { const char* metin; std::optional<qint64> beklenen; };
+    const Durum durumlar[] = {
+        {"30.7", 30},
+        {"-30.7", -30},
+        {"1e300", std::numeric_limits<qint64>::max()},
+        {"-1e300", std::numeric_limits<qint64>::min()},
+        {"18446744073709551615", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"\"5\"", std::nullopt},
+        {"null", std::nullopt},
+        {"true", std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        auto j = jsonOku(d.metin);
+        ASSERT_TRUE(j) << d.metin;
+        EXPECT_EQ(jsonTamsayi(*j), d.beklenen) << d.metin;
+    }
+    EXPECT_EQ(tamsayiyaDoyur(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Json, QStringRoundTripAndBadInput)
+{
+    Json j = QStringLiteral("Ömer ğüşİı 👋");
+    EXPECT_EQ(jsonMetin(j), QStringLiteral("Ömer ğüşİı 👋"));
+    EXPECT_EQ(jsonMetin(Json(5)), std::nullopt);
+    EXPECT_FALSE(jsonOku("{\"a\":"));
+    EXPECT_NO_THROW(jsonYaz(Json(std::string("\xff\xfe"))));
+}
