@@ -11,7 +11,10 @@ class Zamanlayici {
 public:
     using Kimlik = quint64;  // 0 never names a timer
 
-    virtual ~Zamanlayici() = default;
+    Zamanlayici();
+    virtual ~Zamanlayici();
+    Zamanlayici(const Zamanlayici&) = delete;
+    Zamanlayici& operator=(const Zamanlayici&) = delete;
 
     virtual Kimlik birKez(qint64 ms, std::function<void()> is) = 0;
     virtual Kimlik periyodik(qint64 ms, std::function<void()> is) = 0;
@@ -26,6 +29,14 @@ public:
     static Zamanlayici& ben();
     // nullptr puts the Qt backend back.
     static void kur(Zamanlayici* zamanlayici);
+
+    // Each scheduler gets a serial number of its own: a counter that outlived
+    // a test's clock must not cancel a timer on a later clock at the same address.
+    quint64 seri() const { return _seri; }
+    static bool yasiyor(const Zamanlayici* zamanlayici, quint64 seri);
+
+private:
+    quint64 _seri;
 };
 
 // Owns at most one pending timer and cancels it when restarted or destroyed,
@@ -44,5 +55,6 @@ public:
 
 private:
     Zamanlayici* _zamanlayici = nullptr;
+    quint64 _seri = 0;
     Zamanlayici::Kimlik _kimlik = 0;
 };

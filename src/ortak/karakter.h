@@ -42,9 +42,11 @@ public:
     qint64 saskinKod() const;
     qint64 uzgunKod() const;
 
-    // Picture of the head as SVG text; see karakter_resmi.cpp.
-    QString svg() const;
-    static std::optional<QString> svgKoddan(qint64 kod);
+    // Picture of the head as SVG text; see karakter_resmi.cpp. Shoulders in
+    // the clothes colour and a square background are optional.
+    QString svg(bool omuzlu = true, bool zeminli = true) const;
+    // Cached per code and flags; nullopt below 100 (presets are files).
+    static std::optional<QString> svgKoddan(qint64 kod, bool omuzlu = true, bool zeminli = true);
 };
 
 // The values of a feature allowed for a gender, ascending.
@@ -52,6 +54,7 @@ std::vector<int> izinliDegerler(int ozellik, int cinsiyet);
 
 // Normalises a stored or received avatar code: 1..16 and valid composed codes
 // are kept, everything else (and none) gives 1.
+qint64 avatarKodu(qint64 kod);
 qint64 avatarKodu(std::optional<qint64> kod);
 // The same for a JSON value: a number is truncated first; anything else gives 1.
 qint64 avatarKodu(const Json& deger);

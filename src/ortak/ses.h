@@ -1,7 +1,9 @@
 #pragma once
 
 #include "altyapi/kanca.h"
+#include "altyapi/zamanlayici.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -28,15 +30,22 @@ public:
 };
 
 // Plays every sound of the program, one player per family, and announces all
-// but the clicks to the TV page through tvKancasi.
+// but the clicks to the TV page through tvKancasi. No operation reports a
+// failure: a missing file, device or manifest just means silence.
 class Ses {
 public:
     static Ses& ben();
 
     // File name relative to "assets/ses/", volume 0..1, duration in ms.
     static inline Kanca<void(const QString&, double, int)> tvKancasi;
+    // The device locale; QLocale::system() while empty. Tests set it.
+    static inline Kanca<QLocale()> yerelAyar;
 
     bool telefonSessiz = false;
+
+    // Starts afresh on another backend (nullptr: the QtMultimedia one):
+    // drops the players, cancels the pending stops and forgets the manifest.
+    void arkaUcKur(std::unique_ptr<SesArkaUcu> arkaUc);
 
     void tik();
     void bip();
@@ -55,4 +64,22 @@ public:
     // "tr" on a Turkish device, else "en".
     static QString dil();
     static int tohum(const QString& metin);
+
+private:
+    Ses() = default;
+
+    SesCalar& _oyn(std::unique_ptr<SesCalar>& calar, bool dusukGecikmeli = false);
+    void _tv(const QString& dosya, int ms, double seviye);
+    void _cal(std::unique_ptr<SesCalar>& calar, const QString& yol);
+    void _seviyeyleCal(std::unique_ptr<SesCalar>& calar, const QString& dosya, double seviye);
+    void _sureliCal(std::unique_ptr<SesCalar>& calar, Sayac& zamanlayici, const QString& dosya, double seviye,
+                    int ms);
+    std::optional<QString> _tamdalDosya(const QString& anahtar);
+
+    std::unique_ptr<SesArkaUcu> _arkaUc;
+    std::unique_ptr<SesCalar> _tikler, _bipler, _damlalar, _siraCalar, _alkis, _fisek, _kahkahalar, _olaylar,
+        _kapi, _konusma, _tamdal;
+    Sayac _kahkahaZamanlayici, _alkisZamanlayici, _podyumZamanlayici, _olayZamanlayici, _konusmaZamanlayici,
+        _tamdalZamanlayici;
+    std::optional<std::set<QString>> _varliklar;
 };

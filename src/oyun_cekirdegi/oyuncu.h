@@ -17,7 +17,7 @@ struct Oyuncu {
     int renk = 0;
     bool bot = false;
     bool hazir = true;
-    std::optional<QString> istemciId;
+    std::optional<QString> istemciId = std::nullopt;
     bool uzak = false;
     bool bagli = true;
 

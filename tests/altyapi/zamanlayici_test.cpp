@@ -67,6 +67,23 @@ TEST(SanalSaat, DestroyedCounterCancelsAndClockRestoresPreviousScheduler)
     EXPECT_EQ(&Zamanlayici::ben(), onceki);
 }
 
+TEST(SanalSaat, CounterThatOutlivesItsClockLeavesALaterClockAlone)
+{
+    Sayac eski;
+    {
+        SanalSaat ilk;
+        eski.birKez(100, [] {});
+    }
+    SanalSaat ikinci;
+    bool calisti = false;
+    Sayac yeni;
+    yeni.birKez(100, [&] { calisti = true; });
+    eski.iptal();  // its clock is gone; timer ids restart on the new one
+    EXPECT_FALSE(eski.aktif());
+    ikinci.ilerlet(100);
+    EXPECT_TRUE(calisti);
+}
+
 TEST(QtZamanlayici, OneShotAndPeriodicRunOnTheEventLoop)
 {
     Sayac tek, periyodik;

@@ -1,0 +1,26 @@
+#include "ag/ag_gunlugu.h"
+
+#include "altyapi/zamanlayici.h"
+
+#include <QDateTime>
+
+AgGunlugu& AgGunlugu::ben()
+{
+    static auto* tek = new AgGunlugu;
+    return *tek;
+}
+
+void AgGunlugu::yaz(const QString& metin)
+{
+    const QDateTime simdi = QDateTime::fromMSecsSinceEpoch(Zamanlayici::ben().duvarSaati());
+    _satirlar.append(simdi.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + metin);
+    if (_satirlar.size() > enFazlaSatir)
+        _satirlar.removeFirst();
+    notifyListeners();
+}
+
+void AgGunlugu::temizle()
+{
+    _satirlar.clear();
+    notifyListeners();
+}

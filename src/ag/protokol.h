@@ -1,0 +1,32 @@
+#pragma once
+
+#include "altyapi/json.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QWebSocket;
+
+// The longest frame that is read, in UTF-16 code units.
+inline constexpr qsizetype enUzunMesaj = 20000;
+// The most UTF-8 bytes such a text can take (three per code unit). Every room
+// socket is capped at this, so a longer message is refused by the socket
+// before it is gathered, and the length rule runs on what fits.
+inline constexpr quint64 enUzunMesajBayti = 3 * enUzunMesaj;
+
+// One message as it travels: "tip" first, then the fields in their order.
+QString mesaj(const QString& tip, const Json& alanlar = Json::object());
+
+// The decoded object of a received text frame, or nullopt when the frame is
+// too long, no JSON object, or has no text "tip".
+std::optional<Json> mesajCoz(const QString& cerceve);
+// A binary frame never holds a message.
+std::optional<Json> mesajCoz(const QByteArray& ikiliCerceve);
+
+// 2n lowercase hex digits from n bytes of the platform's secure source.
+QString rastgeleHex(int n);
+
+// Caps the frames and messages the socket will gather (Qt's default is 2 GB).
+void mesajSiniriKoy(QWebSocket& soket);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+
+#include <array>
+#include <vector>
+
+// Connect four as screens see it: 7 columns and 6 rows, cell = column +
+// row * 7 with row 0 at the top; -1 empty, else the seat whose disc lies there.
+class DortGorunumu : public virtual OyunGorunumu {
+public:
+    using Tahta = std::array<int, 42>;
+
+    virtual const Tahta& tahta() const = 0;
+    // The four cells that won the running or last round, or none.
+    virtual const std::vector<int>& hat() const = 0;
+    // Cell of the last disc, -1 none.
+    virtual int sonHamle() const = 0;
+    virtual int tur() const = 0;
+    virtual int toplamTur() const = 0;
+    // The round is over and the board frozen until the next one.
+    virtual bool turBitti() const = 0;
+    // A disc in a column for the seat whose turn it is; false when refused.
+    virtual bool birak(int sutun) = 0;
+};
+
+// The first four in a row: cells are visited row by row from the top, each
+// row from the left, and the directions across, down, down-right, down-left
+// are tried in that order; the four are listed from the visited cell outward.
+// A run of five or more gives only its first four. Empty when none.
+std::vector<int> dortHat(const DortGorunumu::Tahta& tahta);
+
+// "dort_baglanti" for exactly two players over a set number of rounds: four
+// in a row wins the round and a point, the round starter alternates from the
+// wheel's seat.
+class DortMotoru final : public OyunMotoru, public DortGorunumu {
+public:
+    // Throws std::logic_error unless there are exactly two players.
+    DortMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
+
+    // Columns by distance from the centre: the bots try them in this order.
+    static constexpr std::array<int, 7> merkezSirasi{3, 2, 4, 1, 5, 0, 6};
+
+    QString oyunKodu() const override { return QStringLiteral("dort_baglanti"); }
+    Json durumJson() const override;
+
+    const Tahta& tahta() const override { return _tahta; }
+    const std::vector<int>& hat() const override { return _hat; }
+    int sonHamle() const override { return _sonHamle; }
+    int tur() const override { return _tur; }
+    int toplamTur() const override { return _toplamTur; }
+    bool turBitti() const override { return _turBitti; }
+    bool birak(int sutun) override;
+
+    void dispose() override;
+
+protected:
+    void sureDoldu() override;
+
+private:
+    void _ilkTur();
+    void _turBasla();
+    void _siraBasla();
+    bool _uygula(int sutun);
+    void _turBitir();
+    void _botHamle();
+    int _botSec(int seviye);
+    std::vector<int> _acikSutunlar() const;
+
+    Tahta _tahta;
+    std::vector<int> _hat;
+    int _sonHamle = -1;
+    int _tur = 1;
+    int _toplamTur;
+    bool _turBitti = false;
+    int _ilkBaslayan = 0;
+    Sayac _turZamanlayici;
+};

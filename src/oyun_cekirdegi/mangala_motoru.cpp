@@ -1,0 +1,219 @@
+#include "oyun_cekirdegi/mangala_motoru.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using Cukurlar = MangalaGorunumu::Cukurlar;
+
+int hazine(int kim)
+{
+    return kim * 7 + 6;
+}
+
+bool siraBos(const Cukurlar& c, int kim)
+{
+    for (int i = kim * 7; i < kim * 7 + 6; ++i) {
+        if (c[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+bool sonMu(const Cukurlar& c)
+{
+    return siraBos(c, 0) || siraBos(c, 1);
+}
+
+// The end of the game: every stone left in a pit goes to its owner's store.
+void topla(Cukurlar& c)
+{
+    for (int kim = 0; kim < 2; ++kim) {
+        for (int i = kim * 7; i < kim * 7 + 6; ++i) {
+            c[hazine(kim)] += c[i];
+            c[i] = 0;
+        }
+    }
+}
+
+int fark(const Cukurlar& c, int kok)
+{
+    return c[hazine(kok)] - c[hazine(1 - kok)];
+}
+
+constexpr int sinir = 999;
+
+int mm(const Cukurlar& c, int sira, int derinlik, int alfa, int beta, int kok)
+{
+    if (sonMu(c)) {
+        Cukurlar son = c;
+        topla(son);
+        return fark(son, kok);
+    }
+    if (derinlik == 0)
+        return fark(c, kok);
+    const bool enBuyuk = sira == kok;
+    int enIyi = enBuyuk ? -sinir : sinir;
+    for (int p = 0; p < 6; ++p) {
+        if (c[sira * 7 + p] == 0)
+            continue;
+        const auto s = MangalaMotoru::oyna(c, sira, p);
+        const int v = mm(s.cukur, s.tekrar ? sira : 1 - sira, derinlik - 1, alfa, beta, kok);
+        if (enBuyuk) {
+            enIyi = std::max(enIyi, v);
+            alfa = std::max(alfa, enIyi);
+        } else {
+            enIyi = std::min(enIyi, v);
+            beta = std::min(beta, enIyi);
+        }
+        if (alfa >= beta)
+            break;
+    }
+    return enIyi;
+}
+
+}  // namespace
+
+MangalaMotoru::MangalaMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
+    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+{
+    if (_oyuncular.size() != 2)
+        throw std::logic_error("Mangala tam 2 oyuncuyla oynanır.");
+    const int tas = ayar(QStringLiteral("tas"), 4, 3, 6);
+    for (int kim = 0; kim < 2; ++kim) {
+        for (int i = kim * 7; i < kim * 7 + 6; ++i)
+            _cukur[i] = tas;
+    }
+    carkBaslat([this] { _siraBasla(); });
+}
+
+MangalaMotoru::Sonuc MangalaMotoru::oyna(const Cukurlar& cukur, int kim, int cukurNo)
+{
+    Sonuc s{cukur, -1, false};
+    auto& c = s.cukur;
+    int i = kim * 7 + cukurNo;
+    int kalan = c[i];
+    c[i] = 0;
+    const int rakipHazinesi = hazine(1 - kim);
+    while (kalan > 0) {
+        i = (i + 1) % 14;
+        if (i == rakipHazinesi)
+            continue;
+        ++c[i];
+        --kalan;
+    }
+    s.son = i;
+    s.tekrar = i == hazine(kim);
+    // The last stone in an own pit that was empty takes the opposite pit.
+    if (i >= kim * 7 && i < hazine(kim) && c[i] == 1 && c[12 - i] > 0) {
+        c[hazine(kim)] += c[12 - i] + 1;
+        c[i] = 0;
+        c[12 - i] = 0;
+    }
+    return s;
+}
+
+Json MangalaMotoru::durumJson() const
+{
+    Json m = temelJson();
+    m["c"] = _cukur;
+    m["son"] = _son;
+    return m;
+}
+
+bool MangalaMotoru::hamle(int cukurNo)
+{
+    if (_bitti || _carkAktif || cukurNo < 0 || cukurNo > 5 || _cukur[_sira * 7 + cukurNo] == 0)
+        return false;
+    _uygula(cukurNo);
+    return true;
+}
+
+void MangalaMotoru::_siraBasla()
+{
+    sureBaslat(ayar(QStringLiteral("sure"), 20));
+    if (botMu(_sira))
+        botPlanla([this] { _botHamle(); }, 900);
+    notifyListeners();
+}
+
+void MangalaMotoru::_uygula(int cukurNo, const QString& mesaj)
+{
+    const int kim = _sira;
+    const auto s = oyna(_cukur, kim, cukurNo);
+    _cukur = s.cukur;
+    _son = s.son;
+    if (!sonMu(_cukur)) {
+        _puan = {_cukur[6], _cukur[13]};
+        if (s.tekrar) {
+            _mesaj = _oyuncular[kim]->ad + QStringLiteral(" tekrar oynar.");
+        } else {
+            _mesaj = mesaj;
+            _sira = 1 - kim;
+        }
+        _siraBasla();
+        return;
+    }
+    topla(_cukur);
+    _puan = {_cukur[6], _cukur[13]};
+    _bitti = true;
+    sureDurdur();
+    botIptal();
+    if (_puan[0] == _puan[1])
+        _mesaj = QStringLiteral("Berabere!");
+    else
+        _mesaj = _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+    notifyListeners();
+}
+
+void MangalaMotoru::sureDoldu()
+{
+    if (_bitti || _carkAktif)
+        return;
+    std::vector<int> dolu;
+    for (int p = 0; p < 6; ++p) {
+        if (_cukur[_sira * 7 + p] > 0)
+            dolu.push_back(p);
+    }
+    if (dolu.empty())
+        return;  // never while the game runs: an empty row ends it
+    const QString bildiri = _oyuncular[_sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _uygula(dolu[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(dolu.size())))], bildiri);
+}
+
+void MangalaMotoru::_botHamle()
+{
+    if (_bitti || _carkAktif || !botMu(_sira))
+        return;
+    _uygula(_botSec(botSeviyesi()));
+}
+
+int MangalaMotoru::_botSec(int seviye)
+{
+    const int ben = _sira;
+    std::vector<int> adaylar;
+    for (int p = 0; p < 6; ++p) {
+        if (_cukur[ben * 7 + p] > 0)
+            adaylar.push_back(p);
+    }
+    if (seviye == 0)
+        return adaylar[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(adaylar.size())))];
+
+    int secim = adaylar.front();
+    int enIyi = -9999;
+    for (const int p : adaylar) {
+        const auto s = oyna(_cukur, ben, p);
+        int puan;
+        if (seviye == 1) {
+            puan = 10 * (s.cukur[hazine(ben)] - _cukur[hazine(ben)]) + (s.tekrar ? 15 : 0) + rastgele.sayi(6);
+        } else {
+            puan = 10 * mm(s.cukur, s.tekrar ? ben : 1 - ben, 5, -sinir, sinir, ben) + rastgele.sayi(3);
+        }
+        if (puan > enIyi) {
+            enIyi = puan;
+            secim = p;
+        }
+    }
+    return secim;
+}

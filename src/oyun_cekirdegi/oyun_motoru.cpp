@@ -1,0 +1,211 @@
+#include "oyun_cekirdegi/oyun_motoru.h"
+
+#include "altyapi/metin_kes.h"
+#include "ortak/karakter_hareketleri.h"
+#include "soru_bankasi/sozluk.h"
+
+#include <algorithm>
+#include <limits>
+
+OyunMotoru::OyunMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
+    : ayarlar(std::move(ayarlar_))
+    , _oyuncular(std::move(oyuncular_))
+    , _puan(_oyuncular.size(), 0)
+    , _can(_oyuncular.size(), 0)
+{
+}
+
+OyunMotoru::~OyunMotoru() = default;
+
+int OyunMotoru::ayar(const QString& anahtar, int yedek) const
+{
+    return ayar(anahtar, yedek, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int OyunMotoru::ayar(const QString& anahtar, int yedek, int enAz, int enCok) const
+{
+    const qint64 deger = ayarlar.deger(anahtar).value_or(yedek);
+    return static_cast<int>(std::clamp<qint64>(deger, enAz, enCok));
+}
+
+void OyunMotoru::carkBaslat(std::function<void()> devam)
+{
+    sureDurdur();
+    botIptal();
+    _carkZamanlayici.iptal();
+    std::vector<int> adaylar;
+    const int n = static_cast<int>(_oyuncular.size());
+    for (int i = 0; i < n; ++i) {
+        if (i != oncekiBaslayan)
+            adaylar.push_back(i);
+    }
+    if (adaylar.empty()) {
+        for (int i = 0; i < n; ++i)
+            adaylar.push_back(i);
+    }
+    if (!adaylar.empty())
+        _carkH = adaylar[rastgele.sayi(static_cast<int>(adaylar.size()))];
+    oncekiBaslayan = _carkH;
+    _carkAktif = true;
+    _carkSonrasi = std::move(devam);
+    _mesaj.clear();
+    _carkZamanlayici.birKez(carkMs, [this] { carkBitir(); });
+    notifyListeners();
+}
+
+void OyunMotoru::carkBitir()
+{
+    // A disposed engine starts no turn from a late call.
+    if (!_carkAktif || kapandi())
+        return;
+    _carkZamanlayici.iptal();
+    _carkAktif = false;
+    _sira = _carkH;
+    auto devam = std::move(_carkSonrasi);
+    _carkSonrasi = nullptr;
+    if (devam)
+        devam();
+    notifyListeners();
+}
+
+void OyunMotoru::botPlanla(std::function<void()> eylem, int ms)
+{
+    botIptal();
+    _botZamanlayici.birKez(static_cast<qint64>(ms) + rastgele.sayi(1200),
+                           [this, eylem = std::move(eylem)] { _botDene(eylem, 0); });
+}
+
+void OyunMotoru::_botDene(const std::function<void()>& eylem, int beklenen)
+{
+    if (kapandi() || _bitti)
+        return;
+    if (beklenen < 8000 && ekranMesgul && ekranMesgul()) {
+        _botZamanlayici.birKez(150, [this, eylem, beklenen] { _botDene(eylem, beklenen + 150); });
+        return;
+    }
+    eylem();
+}
+
+void OyunMotoru::botIptal()
+{
+    _botZamanlayici.iptal();
+}
+
+void OyunMotoru::sureBaslat(int saniye)
+{
+    _sureZamanlayici.iptal();
+    _sure = _kalan = saniye;
+    _sureZamanlayici.periyodik(1000, [this] { _sureTik(); });
+}
+
+void OyunMotoru::_sureTik()
+{
+    // Compared before subtracting, so a negative start cannot underflow.
+    if (_kalan <= 1) {
+        _sureZamanlayici.iptal();
+        _kalan = 0;
+        sureDoldu();
+    } else {
+        --_kalan;
+    }
+    notifyListeners();
+}
+
+void OyunMotoru::sureDurdur()
+{
+    _sureZamanlayici.iptal();
+}
+
+bool OyunMotoru::sonrakiOyuncu(const std::function<bool(int)>& atla)
+{
+    const int n = static_cast<int>(_oyuncular.size());
+    for (int i = 1; i <= n; ++i) {
+        const int aday = (_sira + i) % n;
+        if (!atla(aday)) {
+            _sira = aday;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OyunMotoru::benimSiram() const
+{
+    if (_bitti || _carkAktif)
+        return false;
+    if (!yerelKoltuk)
+        return gecerliKoltuk(_sira) && !botMu(_sira);
+    return *yerelKoltuk == _sira;
+}
+
+std::vector<int> OyunMotoru::siralama() const
+{
+    return puanSiralamasi(_puan);
+}
+
+Json OyunMotoru::temelJson() const
+{
+    Json oyuncuNesneleri = Json::array();
+    for (const auto& oyuncu : _oyuncular)
+        oyuncuNesneleri.push_back(oyuncu->json());
+    Json yanlislar = Json::array();
+    for (const auto& satir : _yl)
+        yanlislar.push_back(satir);
+
+    Json m = Json::object();
+    m["oyun"] = oyunKodu();
+    m["oyuncular"] = std::move(oyuncuNesneleri);
+    m["puan"] = _puan;
+    m["can"] = _can;
+    m["sira"] = _sira;
+    m["bitti"] = _bitti;
+    m["mesaj"] = _mesaj;
+    m["kalan"] = _kalan;
+    m["sure"] = _sure;
+    m["sirali"] = siraliOyun();
+    m["cark"] = _carkAktif;
+    m["carkH"] = _carkH;
+    m["carkMs"] = carkMs;
+    m["yl"] = std::move(yanlislar);
+    m["ys"] = _ys;
+    m["yk"] = _yk;
+    m["es"] = _es;
+    m["ek"] = _emoteKim;
+    m["ep"] = _ep;
+    return m;
+}
+
+void OyunMotoru::yanlisKaydet(int kim, const QString& metin)
+{
+    constexpr qsizetype metinSiniri = 30;
+    constexpr qsizetype kayitSiniri = 8;
+    ++_ys;
+    _yk = kim;
+    const QString kirpik = metin.trimmed();
+    if (kirpik.isEmpty())
+        return;
+    const QString ad = gecerliKoltuk(kim) ? _oyuncular[static_cast<std::size_t>(kim)]->ad : QStringLiteral("?");
+    const QString yazi = Sozluk::yasakli(metin) ? QStringLiteral("••••••") : ilkBirimler(kirpik, metinSiniri);
+    _yl.append(ad + QStringLiteral(": ") + yazi);
+    while (_yl.size() > kayitSiniri)
+        _yl.removeFirst();
+}
+
+void OyunMotoru::emoteYap(int kim, int poz)
+{
+    if (!gecerliKoltuk(kim) || !hareketBul(poz))
+        return;
+    ++_es;
+    _emoteKim = kim;
+    _ep = poz;
+    notifyListeners();
+}
+
+void OyunMotoru::dispose()
+{
+    DegisimBildirici::dispose();
+    _sureZamanlayici.iptal();
+    _botZamanlayici.iptal();
+    _carkZamanlayici.iptal();
+    _carkSonrasi = nullptr;
+}

@@ -1,0 +1,313 @@
+#include "oyun_cekirdegi/reversi_motoru.h"
+
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+// The rules run on one bit mask per seat, bit = cell, so the "Zor" bot's
+// search costs a few shifts per position; the list functions of the engine
+// are read off the same masks, so both follow one set of rules.
+using Bit = std::uint64_t;
+
+struct Yon {
+    int satir, sutun;
+};
+constexpr std::array<Yon, 8> yonler{{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+constexpr Bit ilkSutun = 0x0101010101010101ULL;
+constexpr Bit sonSutun = ilkSutun << 7;
+
+// One step in a direction; a step off the board, also across its left or
+// right edge, leaves nothing.
+constexpr Bit kaydir(Bit b, Yon y)
+{
+    const int adim = y.satir * 8 + y.sutun;
+    b = adim > 0 ? b << adim : b >> -adim;
+    if (y.sutun == 1)
+        b &= ~ilkSutun;
+    else if (y.sutun == -1)
+        b &= ~sonSutun;
+    return b;
+}
+
+Bit gecerliMaske(Bit ben, Bit rakip)
+{
+    const Bit bos = ~(ben | rakip);
+    Bit sonuc = 0;
+    for (const Yon y : yonler) {
+        Bit dizi = kaydir(ben, y) & rakip;
+        for (int i = 0; i < 5; ++i)
+            dizi |= kaydir(dizi, y) & rakip;
+        sonuc |= kaydir(dizi, y) & bos;
+    }
+    return sonuc;
+}
+
+// The opponent's discs enclosed from an empty cell in one direction.
+Bit yondeCevrilen(Bit ben, Bit rakip, int hucre, Yon y)
+{
+    Bit yol = 0;
+    Bit b = kaydir(Bit{1} << hucre, y);
+    while ((b & rakip) != 0) {
+        yol |= b;
+        b = kaydir(b, y);
+    }
+    return (b & ben) != 0 ? yol : 0;
+}
+
+using Taslar = std::array<Bit, 2>;
+
+Taslar taslar(const ReversiGorunumu::Tahta& tahta)
+{
+    Taslar t{};
+    for (int h = 0; h < 64; ++h) {
+        if (tahta[h] >= 0)
+            t[tahta[h]] |= Bit{1} << h;
+    }
+    return t;
+}
+
+void koy(Taslar& t, int kim, int hucre)
+{
+    Bit cevrilen = 0;
+    for (const Yon y : yonler)
+        cevrilen |= yondeCevrilen(t[kim], t[1 - kim], hucre, y);
+    t[kim] |= cevrilen | (Bit{1} << hucre);
+    t[1 - kim] &= ~cevrilen;
+}
+
+constexpr std::array<std::array<int, 8>, 8> agirliklar{{
+    {100, -20, 10, 5, 5, 10, -20, 100},
+    {-20, -50, -2, -2, -2, -2, -50, -20},
+    {10, -2, -1, -1, -1, -1, -2, 10},
+    {5, -2, -1, -1, -1, -1, -2, 5},
+    {5, -2, -1, -1, -1, -1, -2, 5},
+    {10, -2, -1, -1, -1, -1, -2, 10},
+    {-20, -50, -2, -2, -2, -2, -50, -20},
+    {100, -20, 10, 5, 5, 10, -20, 100},
+}};
+
+// The weight of every set of discs within one row, so a board is weighed
+// with sixteen look-ups.
+struct SatirAgirliklari {
+    std::array<std::array<int, 256>, 8> toplam{};
+
+    constexpr SatirAgirliklari()
+    {
+        for (int satir = 0; satir < 8; ++satir) {
+            for (int bayt = 0; bayt < 256; ++bayt) {
+                for (int sutun = 0; sutun < 8; ++sutun) {
+                    if ((bayt >> sutun) & 1)
+                        toplam[satir][bayt] += agirliklar[satir][sutun];
+                }
+            }
+        }
+    }
+
+    int operator()(Bit b) const
+    {
+        int t = 0;
+        for (int satir = 0; satir < 8; ++satir)
+            t += toplam[satir][(b >> (satir * 8)) & 0xFF];
+        return t;
+    }
+};
+
+constexpr SatirAgirliklari satirAgirliklari;
+
+int deger(const Taslar& t, int p)
+{
+    return satirAgirliklari(t[p]) - satirAgirliklari(t[1 - p]);
+}
+
+// Depth-limited alpha-beta from the root seat's side; a pass uses up a
+// level and the end of the game is weighed like any other position.
+int ab(const Taslar& t, int sira, int derinlik, int alfa, int beta, int kok)
+{
+    Bit legal = gecerliMaske(t[sira], t[1 - sira]);
+    if (derinlik > 0 && legal != 0) {
+        const bool enBuyuk = sira == kok;
+        int enIyi = enBuyuk ? -99999 : 99999;
+        for (; legal != 0; legal &= legal - 1) {
+            Taslar kopya = t;
+            koy(kopya, sira, std::countr_zero(legal));
+            const int v = ab(kopya, 1 - sira, derinlik - 1, alfa, beta, kok);
+            if (enBuyuk) {
+                enIyi = std::max(enIyi, v);
+                alfa = std::max(alfa, enIyi);
+            } else {
+                enIyi = std::min(enIyi, v);
+                beta = std::min(beta, enIyi);
+            }
+            if (alfa >= beta)
+                break;
+        }
+        return enIyi;
+    }
+    if (derinlik > 0 && gecerliMaske(t[1 - sira], t[sira]) != 0)
+        return ab(t, 1 - sira, derinlik - 1, alfa, beta, kok);
+    return deger(t, kok);
+}
+
+}  // namespace
+
+std::vector<int> reversiCevrilecek(const ReversiGorunumu::Tahta& tahta, int hucre, int kim)
+{
+    if (hucre < 0 || hucre > 63 || tahta[hucre] != -1)
+        return {};
+    const Taslar t = taslar(tahta);
+    std::vector<int> sonuc;
+    for (const Yon y : yonler) {
+        const Bit yol = yondeCevrilen(t[kim], t[1 - kim], hucre, y);
+        // Nearest first: towards higher cells the walk ascends, else descends.
+        for (Bit kalan = yol; kalan != 0;) {
+            const bool artan = y.satir * 8 + y.sutun > 0;
+            const int h = artan ? std::countr_zero(kalan) : 63 - std::countl_zero(kalan);
+            sonuc.push_back(h);
+            kalan &= ~(Bit{1} << h);
+        }
+    }
+    return sonuc;
+}
+
+std::vector<int> reversiGecerli(const ReversiGorunumu::Tahta& tahta, int kim)
+{
+    const Taslar t = taslar(tahta);
+    std::vector<int> sonuc;
+    for (Bit legal = gecerliMaske(t[kim], t[1 - kim]); legal != 0; legal &= legal - 1)
+        sonuc.push_back(std::countr_zero(legal));
+    return sonuc;
+}
+
+ReversiMotoru::ReversiMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
+    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+{
+    if (_oyuncular.size() != 2)
+        throw std::logic_error("Reversi tam 2 oyuncuyla oynanır.");
+    _tahta.fill(-1);
+    _tahta[27] = _tahta[36] = 1;
+    _tahta[28] = _tahta[35] = 0;
+    _puanla();
+    carkBaslat([this] { _siraBasla(); });
+}
+
+Json ReversiMotoru::durumJson() const
+{
+    Json m = temelJson();
+    m["t"] = _tahta;
+    m["son"] = _son;
+    m["g"] = gecerli();
+    return m;
+}
+
+std::vector<int> ReversiMotoru::gecerli() const
+{
+    if (_bitti)
+        return {};
+    return reversiGecerli(_tahta, _sira);
+}
+
+bool ReversiMotoru::hamle(int hucre)
+{
+    if (_bitti || _carkAktif)
+        return false;
+    return _uygula(hucre, _sira);
+}
+
+void ReversiMotoru::_siraBasla()
+{
+    sureBaslat(ayar(QStringLiteral("sure"), 20));
+    if (botMu(_sira))
+        botPlanla([this] { _botHamle(); }, 700);
+    notifyListeners();
+}
+
+bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)
+{
+    const auto cevrilecek = reversiCevrilecek(_tahta, hucre, kim);
+    if (cevrilecek.empty())
+        return false;
+    _tahta[hucre] = kim;
+    for (const int h : cevrilecek)
+        _tahta[h] = kim;
+    _son = hucre;
+    _puanla();
+    _mesaj = mesaj;
+
+    const int rakip = 1 - kim;
+    if (!reversiGecerli(_tahta, rakip).empty()) {
+        _sira = rakip;
+    } else if (reversiGecerli(_tahta, kim).empty()) {
+        _bitti = true;
+        sureDurdur();
+        botIptal();
+        if (_puan[0] == _puan[1])
+            _mesaj = QStringLiteral("Berabere!");
+        else
+            _mesaj = _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+        notifyListeners();
+        return true;
+    } else {
+        _mesaj = _oyuncular[rakip]->ad + QStringLiteral(" pas geçti.");
+        _sira = kim;
+    }
+    _siraBasla();
+    return true;
+}
+
+void ReversiMotoru::_puanla()
+{
+    _puan.assign(2, 0);
+    for (const int h : _tahta) {
+        if (h >= 0)
+            ++_puan[h];
+    }
+}
+
+void ReversiMotoru::sureDoldu()
+{
+    if (_bitti || _carkAktif)
+        return;
+    const auto legal = reversiGecerli(_tahta, _sira);
+    if (legal.empty())
+        return;  // never while the game runs: the seat to move always has a cell
+    const int kim = _sira;
+    _uygula(legal[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())))], kim,
+            _oyuncular[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."));
+}
+
+void ReversiMotoru::_botHamle()
+{
+    if (_bitti || _carkAktif || !botMu(_sira))
+        return;
+    _uygula(_botSec(botSeviyesi()), _sira);
+}
+
+int ReversiMotoru::_botSec(int seviye)
+{
+    const int ben = _sira;
+    const auto legal = reversiGecerli(_tahta, ben);
+    if (seviye == 0)
+        return legal[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())))];
+
+    const Taslar t = taslar(_tahta);
+    int secim = legal.front();
+    int enIyi = -999999;
+    for (const int hucre : legal) {
+        int puan;
+        if (seviye == 1) {
+            puan = 10 * static_cast<int>(reversiCevrilecek(_tahta, hucre, ben).size()) + rastgele.sayi(5);
+        } else {
+            Taslar kopya = t;
+            koy(kopya, ben, hucre);
+            puan = 10 * ab(kopya, 1 - ben, 2, -99999, 99999, ben) + rastgele.sayi(3);
+        }
+        if (puan > enIyi) {
+            enIyi = puan;
+            secim = hucre;
+        }
+    }
+    return secim;
+}

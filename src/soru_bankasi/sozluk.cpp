@@ -1,0 +1,163 @@
+#include "soru_bankasi/sozluk.h"
+
+#include "altyapi/varliklar.h"
+#include "soru_bankasi/metin.h"
+
+QSet<QString> Sozluk::_yasakTam;
+QStringList Sozluk::_yasakOnek;
+
+namespace {
+
+const QString klasor = QStringLiteral("packages/soru_bankasi/assets/tr/");
+
+QString desenAnahtari(const QString& kelime, qsizetype i)
+{
+    QString anahtar = kelime;
+    anahtar[i] = QLatin1Char('_');
+    return anahtar;
+}
+
+}  // namespace
+
+Sozluk& Sozluk::ben()
+{
+    static auto* tek = new Sozluk;
+    return *tek;
+}
+
+void Sozluk::_ekle(const QString& kelime)
+{
+    if (_kume.contains(kelime))
+        return;
+    _kume.insert(kelime);
+    _kelimeler.append(kelime);
+    // An index built before these words would miss them for the rest of the run.
+    _desenler.clear();
+    _onekler.clear();
+}
+
+bool Sozluk::yukle()
+{
+    if (_yuklendi)
+        return true;
+    const auto yasak = Varliklar::ben().metinOku(klasor + QStringLiteral("yasakli.txt"));
+    if (!yasak)
+        return false;
+    yasaklariKur(*yasak);
+
+    const auto kelimeler = Varliklar::ben().metinOku(klasor + QStringLiteral("kelimeler.txt"));
+    if (!kelimeler)
+        return false;
+    for (const QString& satir : kelimeler->split(QLatin1Char('\n'))) {
+        const QString kelime = satir.trimmed();
+        if (!kelime.isEmpty() && !yasakli(kelime))
+            _ekle(kelime);
+    }
+
+    const auto yerler = Varliklar::ben().metinOku(klasor + QStringLiteral("yer_adlari.tsv"));
+    if (!yerler)
+        return false;
+    for (const QString& satir : yerler->split(QLatin1Char('\n'))) {
+        const qsizetype sekme = satir.indexOf(QLatin1Char('\t'));
+        if (sekme < 1)
+            continue;
+        const QString ad = satir.left(sekme);
+        if (!yasakli(ad))
+            _ekle(ad);
+    }
+    _yuklendi = true;
+    return true;
+}
+
+QStringList Sozluk::uzunluga(int n) const
+{
+    QStringList sonuc;
+    for (const QString& kelime : _kelimeler) {
+        if (kelime.size() == n)
+            sonuc.append(kelime);
+    }
+    return sonuc;
+}
+
+const QHash<QString, QStringList>& Sozluk::_desen(int n)
+{
+    auto bulunan = _desenler.find(n);
+    if (bulunan != _desenler.end())
+        return *bulunan;
+    QHash<QString, QStringList> desen;
+    for (const QString& kelime : _kelimeler) {
+        if (kelime.size() != n)
+            continue;
+        for (qsizetype i = 0; i < n; ++i)
+            desen[desenAnahtari(kelime, i)].append(kelime);
+    }
+    return *_desenler.insert(n, std::move(desen));
+}
+
+QStringList Sozluk::komsular(const QString& kelime)
+{
+    const qsizetype n = kelime.size();
+    const auto& desen = _desen(static_cast<int>(n));
+    QStringList sonuc;
+    QSet<QString> goruldu{kelime};
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto liste = desen.constFind(desenAnahtari(kelime, i));
+        if (liste == desen.cend())
+            continue;
+        for (const QString& k : *liste) {
+            if (!goruldu.contains(k)) {
+                goruldu.insert(k);
+                sonuc.append(k);
+            }
+        }
+    }
+    return sonuc;
+}
+
+const QStringList& Sozluk::onekle(const QString& bas)
+{
+    static const QStringList bos;
+    if (_onekler.isEmpty()) {
+        for (const QString& kelime : _kelimeler) {
+            if (kelime.size() < 3)
+                continue;
+            for (qsizetype i = 1; i <= 3; ++i)
+                _onekler[kelime.left(i)].append(kelime);
+        }
+    }
+    const auto liste = _onekler.constFind(bas);
+    return liste == _onekler.cend() ? bos : *liste;
+}
+
+bool Sozluk::yasakli(const QString& metin)
+{
+    if (_yasakTam.isEmpty() && _yasakOnek.isEmpty())
+        return false;
+    const QStringList parcalar = metin::sozNormalize(metin).split(QLatin1Char(' '));
+    for (const QString& parca : parcalar) {
+        if (parca.isEmpty())
+            continue;
+        if (_yasakTam.contains(parca))
+            return true;
+        for (const QString& onek : _yasakOnek) {
+            if (parca.startsWith(onek))
+                return true;
+        }
+    }
+    return false;
+}
+
+void Sozluk::yasaklariKur(const QString& metin)
+{
+    _yasakTam.clear();
+    _yasakOnek.clear();
+    for (const QString& satir : metin.split(QLatin1Char('\n'))) {
+        const QString giris = satir.trimmed();
+        if (giris.isEmpty() || giris.startsWith(QLatin1Char('#')))
+            continue;
+        if (giris.endsWith(QLatin1Char('*')))
+            _yasakOnek.append(giris.chopped(1));
+        else
+            _yasakTam.insert(giris);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The Turkish dictionary of the word games: one ordered set of words with
+// three indexes (by length, one letter apart, by beginning). It also keeps the
+// program-wide banned-word test. Always Turkish, whatever the device language.
+class Sozluk {
+public:
+    // The one dictionary of the run, created empty on first use, never freed.
+    static Sozluk& ben();
+    // An empty dictionary of its own (tests); the banned lists stay shared.
+    Sozluk() = default;
+
+    // Reads yasakli.txt, kelimeler.txt and yer_adlari.tsv once. False when a
+    // file cannot be read: what was added stays and the next call reads again.
+    bool yukle();
+    bool yuklendi() const { return _yuklendi; }
+
+    // The words in dictionary order: kelimeler.txt, then the place names.
+    const QStringList& kelimeler() const { return _kelimeler; }
+    // Exact membership; callers pass normalised words.
+    bool icerir(const QString& kelime) const { return _kume.contains(kelime); }
+    // The words of exactly n UTF-16 units, in dictionary order, made afresh.
+    QStringList uzunluga(int n) const;
+    // The words of the same length that differ in exactly one position,
+    // ordered by that position, then by dictionary order; never the word.
+    QStringList komsular(const QString& kelime);
+    // The words of 3 or more letters that begin with a beginning of 1 to 3
+    // letters; empty for any other beginning. A view of the index.
+    const QStringList& onekle(const QString& bas);
+
+    // The banned-word test, usable before loading (then every text passes):
+    // true when a token of the normalised text is a banned word or has a
+    // banned beginning.
+    static bool yasakli(const QString& metin);
+    // Empties both banned lists and fills them from a banned-word file's text.
+    static void yasaklariKur(const QString& metin);
+
+private:
+    void _ekle(const QString& kelime);
+    const QHash<QString, QStringList>& _desen(int n);
+
+    QStringList _kelimeler;
+    QSet<QString> _kume;
+    bool _yuklendi = false;
+    QHash<int, QHash<QString, QStringList>> _desenler;
+    QHash<QString, QStringList> _onekler;
+
+    static QSet<QString> _yasakTam;
+    static QStringList _yasakOnek;
+};

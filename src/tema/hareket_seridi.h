@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+
+// The row of emote chips under the room's player list, one per emote in the
+// emote table's order; a chip reports the index of its emote's pose. Chips
+// wrap onto further rows, centred.
+class HareketSeridi : public QWidget {
+    Q_OBJECT
+public:
+    explicit HareketSeridi(std::function<void(int pozIndeksi)> hareketSecildi, QWidget* ebeveyn = nullptr);
+
+    const std::vector<QAbstractButton*>& cipler() const { return _cipler; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    // Places the chips for a width; answers the height they take.
+    int yerlestir(int genislik, bool uygula) const;
+
+    std::function<void(int)> _hareketSecildi;
+    std::vector<QAbstractButton*> _cipler;
+};

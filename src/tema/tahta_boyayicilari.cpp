@@ -1,0 +1,78 @@
+#include "tema/tahta_boyayicilari.h"
+
+#include "oyun_cekirdegi/oyun_gorunumu.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+#include <numbers>
+
+namespace tahta_boyayicilari {
+
+QColor _oyuncuRengi(const OyuncuListesi& oyuncular, int koltuk)
+{
+    if (koltuk < 0 || koltuk >= int(oyuncular.size()) || !oyuncular[std::size_t(koltuk)])
+        return QColor::fromRgba(bosKoltukRengi);
+    return QColor::fromRgba(oyuncuRengi(oyuncular[std::size_t(koltuk)]->renk));
+}
+
+QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk)
+{
+    return _oyuncuRengi(gorunum.oyuncular(), koltuk);
+}
+
+void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk)
+{
+    if (metin.isEmpty())
+        return;
+    const QFont f = tema::baslikYazi(boyut).font;
+    // Laid out first, then placed by its own box so that the box is centred.
+    QTextLayout dizgi(metin, f, p.device());
+    QTextOption secenek;
+    secenek.setTextDirection(Qt::LeftToRight);
+    secenek.setWrapMode(QTextOption::NoWrap);
+    dizgi.setTextOption(secenek);
+    dizgi.beginLayout();
+    QTextLine satir = dizgi.createLine();
+    dizgi.endLayout();
+    const QSizeF kutu(satir.naturalTextWidth(), satir.height());
+    p.save();
+    p.setPen(renk);
+    dizgi.draw(&p, merkez - QPointF(kutu.width() / 2, kutu.height() / 2));
+    p.restore();
+}
+
+QPen _kalem(QColor renk, qreal genislik)
+{
+    QPen kalem(renk, genislik, Qt::SolidLine, Qt::RoundCap);
+    return kalem;
+}
+
+void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek)
+{
+    if (guc <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor dolgu = QColor::fromRgba(haleDolgusu);
+    dolgu.setAlphaF(float(std::min(1.0, 0.45 * guc)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(dolgu);
+    p.drawEllipse(merkez, yaricap, yaricap);
+    QColor cizgi = QColor::fromRgba(haleCizgisi);
+    cizgi.setAlphaF(float(std::min(1.0, guc)));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(_kalem(cizgi, 4 * olcek));
+    p.drawEllipse(merkez, yaricap, yaricap);
+    p.restore();
+}
+
+double bitisNabzi(int bitisMs)
+{
+    if (bitisMs < 0 || bitisMs > 4499)
+        return 0;
+    return 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 1.8 * bitisMs / 1000.0 - std::numbers::pi / 2);
+}
+
+}  // namespace tahta_boyayicilari

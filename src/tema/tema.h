@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+class QApplication;
+class QWidget;
+
+// The paper-and-pencil look shared by every screen and the TV picture.
+namespace tema {
+
+inline constexpr QRgb murekkep = 0xFF2B2B2B;      // text, outlines, hard shadows
+inline constexpr QRgb griMurekkep = 0xFF7A7366;   // secondary and inactive text
+inline constexpr QRgb kagit = 0xFFFBF6E6;         // page and surfaces
+inline constexpr QRgb kareCizgisi = 0xFFBCD3E6;   // squares of the paper
+inline constexpr QRgb kenarCizgisi = 0xFFE58F8F;  // the red margin line
+inline constexpr qreal kenarCizgisiOpakligi = 0.85;
+inline constexpr QRgb tohum = 0xFFF0A21B;         // orange: main buttons, selected chips
+inline constexpr QRgb kartBeyazi = 0xFFFFFDF3;    // usual box fill
+inline constexpr QRgb soluk = 0xFFFFF3B0;         // pale yellow highlight
+inline constexpr QRgb kirmizi = 0xFFE8453C;       // refusals and status lines
+
+// Font families as the program names them; tema::yaziTipleriniYukle maps them
+// onto the packed font files with symbol and emoji fallbacks behind them.
+inline constexpr const char* govdeAilesi = "PatrickHand";
+inline constexpr const char* baslikAilesi = "Caveat";
+
+// A text style: the font and the colour to write it in. satirYuksekligi is a
+// factor of the size (0: the font's own line height).
+struct YaziStili {
+    QFont font;
+    QColor renk;
+    qreal satirYuksekligi = 0;
+};
+
+// Body text in "PatrickHand" at the size (logical pixels).
+YaziStili yazi(qreal boyut, QColor renk = QColor::fromRgba(murekkep));
+// Titles: "Caveat", bold, line height 1.05 of the size, ink.
+YaziStili baslikYazi(qreal boyut);
+// Gives a label or any text widget the style's font and colour.
+void uygula(QWidget* w, const YaziStili& stil);
+
+// The application theme: the palette from the Material Design 3 scheme of the
+// seed colour with its surface replaced by the paper, and the body font.
+struct KagitTema {
+    QPalette palet;
+    QFont yaziTipi;
+};
+KagitTema kagitTema();
+
+// Registers the packed fonts and the fallbacks for arrows, ticks, stars and
+// emoji. Safe to call again; false when a font file is missing.
+bool yaziTipleriniYukle();
+
+// Installs the theme for the whole program: fonts, the paper style, the
+// palette and the default font. The application frame calls it once.
+void kur(QApplication& uygulama);
+
+}  // namespace tema

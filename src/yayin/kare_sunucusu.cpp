@@ -1,0 +1,376 @@
+#include "yayin/kare_sunucusu.h"
+
+#include "ag/protokol.h"
+#include "altyapi/zamanlayici.h"
+#include "yayin/http_istek.h"
+#include "yayin/http_yanit.h"
+#include "yayin/web_sayfalari.h"
+
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <algorithm>
+
+namespace {
+
+const QByteArray htmlTuru = "text/html; charset=utf-8";
+const QByteArray jsonTuru = "application/json; charset=utf-8";
+
+QString asciiKucuk(QString metin)
+{
+    for (QChar& c : metin)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return metin;
+}
+
+QByteArray dosyaTuru(const QString& ad)
+{
+    const qsizetype nokta = ad.lastIndexOf(u'.');
+    if (nokta < 0)
+        return "application/octet-stream";
+    const QString uzanti = asciiKucuk(ad.mid(nokta + 1));
+    static const std::pair<const char*, const char*> tablo[] = {
+        {"html", "text/html; charset=utf-8"},
+        {"js", "text/javascript; charset=utf-8"},
+        {"mjs", "text/javascript; charset=utf-8"},
+        {"css", "text/css; charset=utf-8"},
+        {"json", "application/json; charset=utf-8"},
+        {"wasm", "application/wasm"},
+        {"png", "image/png"},
+        {"jpg", "image/jpeg"},
+        {"svg", "image/svg+xml"},
+        {"ico", "image/x-icon"},
+        {"ttf", "font/ttf"},
+        {"otf", "font/otf"},
+        {"woff2", "font/woff2"},
+        {"txt", "text/plain; charset=utf-8"},
+        {"tsv", "text/plain; charset=utf-8"},
+        {"bin", "application/octet-stream"},
+    };
+    for (const auto& [anahtar, tur] : tablo)
+        if (uzanti == QLatin1String(anahtar))
+            return tur;
+    return "application/octet-stream";
+}
+
+// A segment that could step out of the client's folder once joined with "/".
+bool guvensizParca(const QString& parca)
+{
+    return parca == u"." || parca == u".." || parca.contains(u'/') || parca.contains(u'\\')
+           || parca.contains(QChar(0));
+}
+
+bool ozelIpv4(const QHostAddress& adres)
+{
+    const quint32 deger = adres.toIPv4Address();
+    const quint32 birinci = deger >> 24;
+    const quint32 ikinci = (deger >> 16) & 0xFF;
+    return birinci == 10 || (birinci == 172 && ikinci >= 16 && ikinci <= 31) || (birinci == 192 && ikinci == 168);
+}
+
+HttpYanit htmlYaniti(QByteArray sayfa)
+{
+    HttpYanit yanit;
+    yanit.baslik("content-type", htmlTuru);
+    yanit.govde = std::move(sayfa);
+    return yanit;
+}
+
+}  // namespace
+
+KareSunucusu& KareSunucusu::ben()
+{
+    static KareSunucusu* tek = new KareSunucusu;
+    return *tek;
+}
+
+KareSunucusu::KareSunucusu(QObject* ebeveyn)
+    : QObject(ebeveyn),
+      _wsSunucu(new QWebSocketServer(QStringLiteral("kovirta"), QWebSocketServer::NonSecureMode, this))
+{
+    connect(_wsSunucu, &QWebSocketServer::newConnection, this, &KareSunucusu::_yeniWebSocket);
+}
+
+KareSunucusu::~KareSunucusu() = default;
+
+bool KareSunucusu::baslat()
+{
+    if (_httpSunucu)
+        return true;
+    ip = evSahibiAdresiSec(QNetworkInterface::allAddresses());
+    auto* sunucu = new QTcpServer(this);
+    if (!sunucu->listen(QHostAddress::AnyIPv4, varsayilanPort) && !sunucu->listen(QHostAddress::AnyIPv4, 0)) {
+        delete sunucu;
+        return false;
+    }
+    _httpSunucu = sunucu;
+    connect(sunucu, &QTcpServer::newConnection, this, &KareSunucusu::_yeniBaglanti);
+    return true;
+}
+
+std::optional<quint16> KareSunucusu::port() const
+{
+    if (!_httpSunucu)
+        return std::nullopt;
+    return _httpSunucu->serverPort();
+}
+
+QString KareSunucusu::evSahibiAdresiSec(const QList<QHostAddress>& adresler)
+{
+    QList<QHostAddress> uygun;
+    for (QHostAddress adres : adresler) {
+        if (adres.isNull() || adres.isLoopback() || adres.isLinkLocal())
+            continue;
+        adres.setScopeId(QString());
+        uygun.append(adres);
+    }
+    for (const QHostAddress& adres : uygun)
+        if (adres.protocol() == QAbstractSocket::IPv4Protocol && ozelIpv4(adres))
+            return adres.toString();
+    if (!uygun.isEmpty())
+        return uygun.first().toString();
+    return QStringLiteral("127.0.0.1");
+}
+
+QString KareSunucusu::urlAdresi(const QString& adres)
+{
+    return adres.contains(u':') ? u'[' + adres + u']' : adres;
+}
+
+std::optional<QString> KareSunucusu::tarayiciAdresi() const
+{
+    if (!_httpSunucu || !ip)
+        return std::nullopt;
+    return QStringLiteral("http://%1:%2/tv").arg(urlAdresi(*ip)).arg(*port());
+}
+
+std::optional<QString> KareSunucusu::yayinAdresi() const
+{
+    if (!_httpSunucu || !ip)
+        return std::nullopt;
+    return QStringLiteral("http://%1:%2/yayin.ts").arg(urlAdresi(*ip)).arg(*port());
+}
+
+std::optional<QString> KareSunucusu::canliAdres(const QString& m) const
+{
+    if (!_httpSunucu || !ip)
+        return std::nullopt;
+    return QStringLiteral("http://%1:%2/canli.ts?m=").arg(urlAdresi(*ip)).arg(*port()) + m;
+}
+
+void KareSunucusu::_yeniBaglanti()
+{
+    while (QTcpSocket* soket = _httpSunucu->nextPendingConnection()) {
+        connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
+        connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
+    }
+}
+
+void KareSunucusu::_basOku(QTcpSocket* soket)
+{
+    // Only peeked: a WebSocket upgrade must reach its server with every byte.
+    const BasCozumu cozum = httpBasiniCoz(soket->peek(enBuyukBasBoyutu + 1));
+    if (cozum.durum == BasDurumu::Eksik)
+        return;
+    disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
+    // Whatever follows the head (a body, more requests) is not read, only dropped.
+    connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
+
+    if (cozum.durum != BasDurumu::Tamam) {
+        HttpIstek bos;
+        _yanitla(soket, bos, HttpYanit::bos(cozum.durum == BasDurumu::CokBuyuk ? 431 : 400));
+        return;
+    }
+    QPointer<QTcpSocket> izlenen(soket);
+    try {
+        _isle(soket, cozum.istek);
+    } catch (...) {
+        // Nothing is sent for a failed handler, but the connection must not linger.
+        if (izlenen) {
+            izlenen->abort();
+            izlenen->deleteLater();
+        }
+    }
+}
+
+void KareSunucusu::_yanitla(QTcpSocket* soket, const HttpIstek& istek, const HttpYanit& yanit)
+{
+    soket->write(yanit.yaz(istek.yontem == "HEAD"));
+    soket->disconnectFromHost();
+}
+
+void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
+{
+    const QList<QString>& p = istek.yolParcalari;
+    const qsizetype n = p.size();
+    const auto tek = [&](const char* ad) { return n == 1 && p[0] == QLatin1String(ad); };
+    const auto damgala = [this] { _tvSayfaZamani = Zamanlayici::ben().simdi(); };
+
+    if (tek("ws") && istek.websocketIstegi()) {
+        _websocketaDevret(soket, istek);
+    } else if ((n == 2 && p[0] == u"f") || tek("canli.ts") || tek("yayin.ts")) {
+        // DLNA photos and MPEG-TS streams: nothing to serve until casting provides them.
+        _yanitla(soket, istek, HttpYanit::bos(404));
+    } else if (tek("kare.jpg")) {
+        damgala();
+        _tekKare(soket, istek);
+    } else if (tek("akis-test")) {
+        _yanitla(soket, istek, htmlYaniti(web_sayfalari::akisTesti()));
+    } else if (tek("akis-test.mjpg")) {
+        _akisTestiYayinla(soket, istek);
+    } else if (tek("tv-akis.mjpg")) {
+        damgala();
+        _tvAkisi(soket, istek);
+    } else if (tek("tv-olay")) {
+        damgala();
+        _sesOlaylariYaz(soket, istek);
+    } else if (n == 2 && p[0] == u"ses") {
+        _sesDosyasi(soket, istek, p[1]);
+    } else if (tek("tv")) {
+        _yanitla(soket, istek, htmlYaniti(web_sayfalari::tv()));
+    } else if (tek("oda")) {
+        _odaDurumu(soket, istek);
+    } else if (n >= 1 && p[0] == u"oyun") {
+        _webDosyasi(soket, istek);
+    } else if (n >= 1) {
+        _yanitla(soket, istek, HttpYanit::bos(404));
+    } else {
+        _yanitla(soket, istek, htmlYaniti(web_sayfalari::giris()));
+    }
+}
+
+void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
+{
+    soket->disconnect(this);
+    // Qt's WebSocket server gets the handshake alone. Frames sent right behind
+    // it would be read before the room has connected to the socket (and lost)
+    // and before the size caps are set.
+    if (soket->bytesAvailable() > istek.basUzunlugu) {
+        const QByteArray tum = soket->readAll();
+        for (qsizetype i = istek.basUzunlugu - 1; i >= 0; --i)
+            soket->ungetChar(tum[i]);
+        std::erase_if(_wsDevirleri, [](const WsDevri& devir) { return !devir.soket; });
+        _wsDevirleri.push_back({soket, tum.mid(istek.basUzunlugu)});
+    }
+    _wsSunucu->handleConnection(soket);
+}
+
+void KareSunucusu::_yeniWebSocket()
+{
+    while (_wsSunucu->hasPendingConnections()) {
+        QWebSocket* ws = _wsSunucu->nextPendingConnection();
+        mesajSiniriKoy(*ws);
+        connect(ws, &QWebSocket::disconnected, ws, &QObject::deleteLater);
+
+        QPointer<QTcpSocket> tcp;
+        QByteArray fazla;
+        const auto devir = std::find_if(_wsDevirleri.begin(), _wsDevirleri.end(), [ws](const WsDevri& d) {
+            return d.soket && d.soket->peerPort() == ws->peerPort() && d.soket->peerAddress() == ws->peerAddress();
+        });
+        if (devir != _wsDevirleri.end()) {
+            tcp = devir->soket;
+            fazla = devir->fazla;
+            _wsDevirleri.erase(devir);
+        }
+
+        if (!wsBaglantisi) {
+            // No room is open: nobody would read this socket.
+            ws->close(QWebSocketProtocol::CloseCodeGoingAway);
+            continue;
+        }
+        const QHostAddress uzak = ws->peerAddress();
+        try {
+            wsBaglantisi(ws, uzak.isNull() ? QString() : uzak.toString());
+        } catch (...) {
+            ws->abort();
+            continue;
+        }
+        if (tcp && tcp->isOpen() && !fazla.isEmpty()) {
+            for (qsizetype i = fazla.size() - 1; i >= 0; --i)
+                tcp->ungetChar(fazla[i]);
+            Q_EMIT tcp->readyRead();
+        }
+    }
+}
+
+void KareSunucusu::_odaDurumu(QTcpSocket* soket, const HttpIstek& istek)
+{
+    Json bilgi = {{"var", false}};
+    if (odaBilgisi)
+        if (std::optional<Json> oda = odaBilgisi())
+            bilgi = std::move(*oda);
+    HttpYanit yanit;
+    yanit.baslik("Content-Type", jsonTuru).baslik("Cache-Control", "no-store");
+    yanit.govde = QByteArray::fromStdString(jsonYaz(bilgi));
+    _yanitla(soket, istek, yanit);
+}
+
+KareSunucusu::VarlikSonucu KareSunucusu::_okuyucuYaniti(QTcpSocket* soket, const HttpIstek& istek,
+                                                        std::function<HttpYanit(const QByteArray&)> yanit)
+{
+    auto cevaplandi = std::make_shared<bool>(false);
+    return [this, hedef = QPointer<QTcpSocket>(soket), istek, yanit = std::move(yanit),
+            cevaplandi](std::optional<QByteArray> bayt) {
+        if (*cevaplandi || !hedef)
+            return;
+        *cevaplandi = true;
+        try {
+            _yanitla(hedef, istek, bayt ? yanit(*bayt) : HttpYanit::bos(404));
+        } catch (...) {
+            hedef->abort();
+            hedef->deleteLater();
+        }
+    };
+}
+
+void KareSunucusu::_webDosyasi(QTcpSocket* soket, const HttpIstek& istek)
+{
+    const QList<QString> parcalar = istek.yolParcalari.mid(1);
+    for (const QString& parca : parcalar) {
+        if (guvensizParca(parca)) {
+            _yanitla(soket, istek, HttpYanit::bos(400));
+            return;
+        }
+    }
+    if (parcalar.isEmpty() && !istek.yolEgikleBiter) {
+        _yanitla(soket, istek, HttpYanit::bos(301).baslik("Location", "/oyun/"));
+        return;
+    }
+    const QString ad = parcalar.isEmpty() || parcalar.last().isEmpty() ? QStringLiteral("index.html")
+                                                                        : parcalar.join(u'/');
+    if (!webVarlikOkuyucu) {
+        _yanitla(soket, istek, HttpYanit::bos(404));
+        return;
+    }
+    webVarlikOkuyucu(ad, _okuyucuYaniti(soket, istek, [ad](const QByteArray& bayt) {
+        HttpYanit yanit;
+        yanit.baslik("Content-Type", dosyaTuru(ad))
+            .baslik("Cache-Control", "no-cache")
+            .baslik("Content-Length", QByteArray::number(bayt.size()));
+        yanit.govde = bayt;
+        return yanit;
+    }));
+}
+
+void KareSunucusu::_sesDosyasi(QTcpSocket* soket, const HttpIstek& istek, const QString& ad)
+{
+    // Anchored as a whole: "$" alone would let a trailing newline through.
+    static const QRegularExpression sesAdi(QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9_]+\\.(mp3|wav)")));
+    if (!sesAdi.match(ad).hasMatch() || !sesDosyasiOkuyucu) {
+        _yanitla(soket, istek, HttpYanit::bos(404));
+        return;
+    }
+    sesDosyasiOkuyucu(ad, _okuyucuYaniti(soket, istek, [ad](const QByteArray& bayt) {
+        HttpYanit yanit;
+        yanit.baslik("Content-Type", ad.endsWith(u".wav") ? "audio/wav" : "audio/mpeg")
+            .baslik("Cache-Control", "max-age=86400")
+            .baslik("Content-Length", QByteArray::number(bayt.size()));
+        yanit.govde = bayt;
+        return yanit;
+    }));
+}

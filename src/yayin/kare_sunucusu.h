@@ -1,0 +1,127 @@
+#pragma once
+
+#include "altyapi/json.h"
+#include "altyapi/kanca.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+struct HttpIstek;
+struct HttpYanit;
+
+// The host's HTTP server: pages, room status, browser-client and sound files,
+// TV frames as JPEG and MJPEG, sound events for the TV page, and the "/ws"
+// upgrade of the room. One request per connection, all on the UI thread.
+class KareSunucusu : public QObject {
+    Q_OBJECT
+public:
+    static KareSunucusu& ben();
+
+    // The program uses ben(); tests make their own servers.
+    explicit KareSunucusu(QObject* ebeveyn = nullptr);
+    ~KareSunucusu() override;
+
+    static constexpr quint16 varsayilanPort = 33820;
+    static constexpr int sesOlayiSiniri = 40;
+    static constexpr qint64 mesgulSiniriMs = 4000;
+    static constexpr qint64 izleyiciPenceresiSn = 6;
+
+    // Binds once: on 33820, or on a port the system picks when that is taken.
+    // False when no port could be bound; a later call tries again.
+    bool baslat();
+    std::optional<quint16> port() const;
+
+    // The host's address as text (IPv6 without brackets), set by baslat().
+    std::optional<QString> ip;
+    std::optional<QString> tarayiciAdresi() const;
+    std::optional<QString> yayinAdresi() const;
+    std::optional<QString> canliAdres(const QString& m) const;
+
+    // The first private IPv4 address that is neither loopback nor link-local,
+    // else the first such address of any family, else "127.0.0.1".
+    static QString evSahibiAdresiSec(const QList<QHostAddress>& adresler);
+    // The address as it goes into a URL: an IPv6 address in brackets.
+    static QString urlAdresi(const QString& adres);
+
+    // A reader answers through its callback, now or later; nullopt = missing.
+    using VarlikSonucu = std::function<void(std::optional<QByteArray>)>;
+    Kanca<void(const QString& yol, VarlikSonucu sonuc)> webVarlikOkuyucu;
+    Kanca<void(const QString& ad, VarlikSonucu sonuc)> sesDosyasiOkuyucu;
+    Kanca<std::optional<Json>()> odaBilgisi;
+    // Takes over each upgraded "/ws" connection with the peer's address.
+    Kanca<void(QWebSocket* soket, const QString& uzakAdres)> wsBaglantisi;
+    Kanca<void()> tsIstemciKancasi;
+
+    // The looping test clip for DLNA, loaded by the casting service.
+    std::optional<QByteArray> testKlibi;
+
+    // TV frames and sound events.
+    void yeniKare(const QByteArray& jpeg);
+    qint64 kareNo() const { return _kareNo; }
+    bool webAnaEkranAktif() const;
+    void sesOlayiEkle(const QString& dosya, double ses, int ms);
+    int mjpegIstemciSayisi() const { return static_cast<int>(_mjpegIstemcileri.size()); }
+
+    // One frame of the synthetic test stream, as JPEG.
+    static QByteArray testKaresi(qint64 no, qint64 ms);
+
+private:
+    struct TvAkisIstemci;
+    struct SesOlayi {
+        qint64 no;
+        QString dosya;
+        int yuzde;
+        int ms;
+    };
+
+    void _yeniBaglanti();
+    void _basOku(QTcpSocket* soket);
+    void _isle(QTcpSocket* soket, const HttpIstek& istek);
+    void _yanitla(QTcpSocket* soket, const HttpIstek& istek, const HttpYanit& yanit);
+    void _websocketaDevret(QTcpSocket* soket, const HttpIstek& istek);
+    void _yeniWebSocket();
+
+    void _odaDurumu(QTcpSocket* soket, const HttpIstek& istek);
+    void _webDosyasi(QTcpSocket* soket, const HttpIstek& istek);
+    void _sesDosyasi(QTcpSocket* soket, const HttpIstek& istek, const QString& ad);
+    // Answers a reader's callback on the socket if it is still open.
+    VarlikSonucu _okuyucuYaniti(QTcpSocket* soket, const HttpIstek& istek,
+                                std::function<HttpYanit(const QByteArray&)> yanit);
+
+    void _tekKare(QTcpSocket* soket, const HttpIstek& istek);
+    void _tvAkisi(QTcpSocket* soket, const HttpIstek& istek);
+    void _tvAkisYaz(const std::shared_ptr<TvAkisIstemci>& istemci);
+    void _tvAkisKaldir(const std::shared_ptr<TvAkisIstemci>& istemci);
+    void _sesOlaylariYaz(QTcpSocket* soket, const HttpIstek& istek);
+    void _akisTestiYayinla(QTcpSocket* soket, const HttpIstek& istek);
+
+    QTcpServer* _httpSunucu = nullptr;
+    QWebSocketServer* _wsSunucu = nullptr;
+    // Bytes a client sent after its handshake, held back until the room has
+    // its socket and the size caps are set.
+    struct WsDevri {
+        QPointer<QTcpSocket> soket;
+        QByteArray fazla;
+    };
+    std::vector<WsDevri> _wsDevirleri;
+    std::optional<qint64> _tvSayfaZamani;
+    std::vector<std::shared_ptr<TvAkisIstemci>> _mjpegIstemcileri;
+    std::deque<SesOlayi> _sesOlaylari;
+    qint64 _sesSayac = 0;
+    std::optional<QByteArray> _sonKare;
+    qint64 _kareNo = 0;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+// Clients for driving the host's HTTP server from tests over loopback. They
+// write and read raw bytes and parse them here, independent of the server's code.
+
+#include <QByteArray>
+#include <QTcpSocket>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+// Runs the event loop until kosul holds; false when it never did (a hang guard,
+// not a timing check).
+bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs = 30000);
+
+struct HamYanit {
+    bool geldi = false;  // a status line arrived before the connection ended
+    int durum = 0;
+    std::vector<std::pair<QByteArray, QByteArray>> basliklar;  // names lower-cased
+    QByteArray govde;
+    QByteArray ham;
+
+    std::optional<QByteArray> baslik(const QByteArray& ad) const;
+    std::set<QByteArray> baslikAdlari() const;
+};
+
+// Parses a response of a connection that has ended.
+HamYanit yanitiCoz(const QByteArray& ham);
+
+// Sends the bytes in pieces (the event loop runs between them) and reads
+// until the server closes the connection.
+HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar);
+HamYanit istek(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET");
+
+// A streaming MJPEG client that splits what it reads into parts.
+class MjpegIstemcisi {
+public:
+    MjpegIstemcisi(quint16 port, const QByteArray& hedef);
+    ~MjpegIstemcisi();
+
+    QTcpSocket soket;
+    QByteArray baslikBlogu;        // the response head, through its blank line
+    std::vector<QByteArray> kareler;  // JPEGs, in arrival order
+    bool bicimHatasi = false;      // a part did not have the expected framing
+    bool kapandi = false;
+
+    // Stops taking bytes from the kernel, so the server's writes back up.
+    void okumayiDurdur();
+    void okumayaDevam();
+
+private:
+    void _oku();
+    QByteArray _tampon;
+};
+
+// A minimal RFC 6455 client: opening handshake, masked client frames,
+// unmasked server frames.
+class WsIstemcisi {
+public:
+    struct Cerceve {
+        bool son;
+        int opkod;
+        QByteArray veri;
+    };
+
+    explicit WsIstemcisi(quint16 port);
+    ~WsIstemcisi();
+
+    // The handshake request with a fresh key.
+    QByteArray elSikisma(const QByteArray& yol = "/ws");
+    // One masked frame.
+    static QByteArray cerceve(int opkod, const QByteArray& veri, bool son = true);
+    // A frame head announcing uzunluk bytes of payload, with its mask.
+    static QByteArray cerceveBasi(int opkod, quint64 uzunluk, bool son, QByteArray* maske);
+
+    void yaz(const QByteArray& bayt);
+    // Waits for the server's 101 and checks Sec-WebSocket-Accept.
+    bool yukseltildi();
+
+    QTcpSocket soket;
+    QByteArray yanitBasi;
+    std::vector<Cerceve> cerceveler;
+    bool kapandi = false;
+    bool kabulDogru = false;
+
+private:
+    void _oku();
+    QByteArray _anahtar;
+    QByteArray _tampon;
+};

@@ -1,0 +1,162 @@
+// The landing page and the TV page in a real browser: headless Chromium on loopback.
+
+#include "ham_istemci.h"
+
+#include "yayin/kare_sunucusu.h"
+#include "yayin/web_sayfalari.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString chromiumYolu()
+{
+    // The binary itself: Debian's launcher script adds seconds to every start.
+    if (QFile::exists(QStringLiteral("/usr/lib/chromium/chromium")))
+        return QStringLiteral("/usr/lib/chromium/chromium");
+    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
+}
+
+// One headless run, started now and awaited with bitir().
+class Tarayici {
+public:
+    Tarayici(const QStringList& ekler, const QString& adres)
+    {
+        _surec.setProgram(chromiumYolu());
+        _surec.setArguments(QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                        "--no-first-run", "--disable-background-networking",
+                                        "--disable-component-update", "--disable-sync",
+                                        "--user-data-dir=" + _profil.path()}
+                            + ekler + QStringList{adres});
+        _surec.setWorkingDirectory(_profil.path());
+        _surec.start();
+    }
+    ~Tarayici()
+    {
+        if (_surec.state() != QProcess::NotRunning) {
+            _surec.kill();
+            _surec.waitForFinished();
+        }
+    }
+
+    // The page's DOM (for --dump-dom); empty when the browser did not finish.
+    QString bitir()
+    {
+        if (!olanaKadarBekle([this] { return _surec.state() == QProcess::NotRunning; }, 120000))
+            return {};
+        return QString::fromUtf8(_surec.readAllStandardOutput());
+    }
+
+    QString dosya(const QString& ad) const { return _profil.filePath(ad); }
+
+private:
+    QTemporaryDir _profil;
+    QProcess _surec;
+};
+
+class TarayiciTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (chromiumYolu().isEmpty())
+            GTEST_SKIP() << "chromium yok (scripts/kur.sh kurar)";
+    }
+
+    static quint16 baslat(KareSunucusu& sunucu)
+    {
+        EXPECT_TRUE(sunucu.baslat());
+        return sunucu.port().value_or(0);
+    }
+
+    static QString adres(quint16 port, const char* yol)
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(yol));
+    }
+};
+
+TEST_F(TarayiciTest, GirisSayfasiOdaDurumunuMetinOlarakGosterir)
+{
+    KareSunucusu odali;
+    KareSunucusu odasiz;
+    int sorulan = 0;
+    odali.odaBilgisi.kur([&]() -> std::optional<Json> {
+        ++sorulan;
+        return Json{{"var", true}, {"ad", "<svg onload=alert(1)>Salon"}, {"n", 3}, {"sifreli", true}};
+    });
+    const QStringList dom{"--virtual-time-budget=3000", "--dump-dom"};
+    Tarayici ilk(dom, adres(baslat(odali), "/"));
+    Tarayici ikinci(dom, adres(baslat(odasiz), "/"));
+
+    const QString odaliSayfa = ilk.bitir();
+    EXPECT_GE(sorulan, 1);
+    EXPECT_TRUE(odaliSayfa.contains(
+        QStringLiteral("<div id=\"durum\">🔒 &lt;svg onload=alert(1)&gt;Salon · 3 kişi</div>")))
+        << odaliSayfa.toStdString();
+    EXPECT_FALSE(odaliSayfa.contains(QStringLiteral("<svg")));
+
+    const QString odasizSayfa = ikinci.bitir();
+    EXPECT_TRUE(odasizSayfa.contains(QStringLiteral(
+        "<div id=\"durum\">Oda henüz kurulmadı. Oda sahibi uygulamada \"Oda kur\"a basınca burada görünür.</div>")))
+        << odasizSayfa.toStdString();
+}
+
+QByteArray renkliKare(QColor renk)
+{
+    QImage resim(640, 360, QImage::Format_RGB32);
+    resim.fill(renk);
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "JPEG", 90);
+    return jpeg;
+}
+
+TEST_F(TarayiciTest, TvSayfasiAkistakiSonKareyiGosterir)
+{
+    KareSunucusu sunucu;
+    const quint16 port = baslat(sunucu);
+    sunucu.yeniKare(renkliKare(QColor(30, 200, 60)));
+    sunucu.yeniKare(renkliKare(QColor(200, 40, 160)));
+
+    Tarayici resim({"--window-size=640,360", "--hide-scrollbars", "--virtual-time-budget=2000",
+                    "--screenshot=" + QStringLiteral("ekran.png")},
+                   adres(port, "/tv"));
+    Tarayici dom({"--dump-dom"}, adres(port, "/tv"));
+
+    resim.bitir();
+    const QImage ekran(resim.dosya(QStringLiteral("ekran.png")));
+    ASSERT_FALSE(ekran.isNull());
+    const QRgb orta = ekran.pixel(ekran.width() / 2, ekran.height() / 2);
+    EXPECT_NEAR(qRed(orta), 200, 30);
+    EXPECT_NEAR(qGreen(orta), 40, 30);
+    EXPECT_NEAR(qBlue(orta), 160, 30);
+
+    const QString sayfa = dom.bitir();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("<div id=\"durum\"></div>"))) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("src=\"/tv-akis.mjpg?t="))) << sayfa.toStdString();
+}
+
+TEST(TvSayfasiBetikleri, EskiTarayicilarinCalistirabilecegiKadar)
+{
+    // Plain request objects and ES5 only: no fetch, promises of our own,
+    // arrow or async functions, block-scoped declarations or template strings.
+    for (const QByteArray& sayfa : {web_sayfalari::giris(), web_sayfalari::tv(), web_sayfalari::akisTesti()}) {
+        const QByteArray betik = sayfa.mid(sayfa.indexOf("<script>"));
+        ASSERT_FALSE(betik.isEmpty());
+        for (const char* yasak : {"fetch", "=>", "async", "await", "let ", "const ", "`", "class ", "Promise", ".catch("})
+            EXPECT_EQ(betik.indexOf(yasak), -1) << yasak;
+    }
+    EXPECT_NE(web_sayfalari::tv().indexOf("new XMLHttpRequest()"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The real audio path on this machine, which has no sound device: the
+// generated files decode, and playing every one of them through QtMultimedia
+// neither crashes nor blocks.
+#include "altyapi/sanal_saat.h"
+#include "altyapi/varliklar.h"
+#include "ortak/qt_ses_arka_ucu.h"
+#include "ortak/ses.h"
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Lets QtMultimedia's callbacks run until the test's condition holds; the
+// deadline only guards against a hang.
+template <typename Kosul>
+void olayDongusu(Kosul bitti, int enFazlaMs)
+{
+    QDeadlineTimer son(enFazlaMs);
+    while (!bitti() && !son.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+}
+
+struct Cozum {
+    bool bitti = false;
+    bool hata = false;
+    qint64 sureMs = 0;
+    double tepe = 0;
+};
+
+Cozum coz(const QString& yol)
+{
+    Cozum cozum;
+    qint64 sureUs = 0;
+    QAudioDecoder cozucu;
+    QObject::connect(&cozucu, &QAudioDecoder::bufferReady, [&] {
+        const QAudioBuffer tampon = cozucu.read();
+        sureUs += tampon.duration();
+        const QAudioFormat bicim = tampon.format();
+        const auto* veri = tampon.constData<char>();
+        const int ornekBoyu = bicim.bytesPerSample();
+        for (qsizetype i = 0; i + ornekBoyu <= tampon.byteCount(); i += ornekBoyu)
+            cozum.tepe = std::max(cozum.tepe, std::abs(double(bicim.normalizedSampleValue(veri + i))));
+    });
+    QObject::connect(&cozucu, &QAudioDecoder::finished, [&] { cozum.bitti = true; });
+    QObject::connect(&cozucu, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] {
+        cozum.hata = true;
+        cozum.bitti = true;
+    });
+    cozucu.setSource(QUrl::fromLocalFile(yol));
+    cozucu.start();
+    olayDongusu([&] { return cozum.bitti; }, 20'000);
+    cozum.sureMs = sureUs / 1000;
+    return cozum;
+}
+
+bool yuklu(const char* kutuphane)
+{
+    QFile haritalar(QStringLiteral("/proc/self/maps"));
+    if (!haritalar.open(QIODevice::ReadOnly))
+        return false;
+    return haritalar.readAll().contains(kutuphane);
+}
+
+struct SesDosyasi {
+    QString ad;
+    int enAzMs;
+    int enCokMs;
+};
+
+std::vector<SesDosyasi> sesDosyalari()
+{
+    std::vector<SesDosyasi> dosyalar{
+        {"tik.wav", 5, 100},         {"bip.wav", 50, 300},           {"damla.mp3", 50, 600},
+        {"sira.mp3", 300, 3000},     {"alkis.mp3", 4500, 5500},      {"havai_fisek.mp3", 2000, 8000},
+        {"olay_kotu.mp3", 800, 4000}, {"kapi_vur.wav", 300, 1400},
+    };
+    for (int i = 1; i <= 6; ++i) {
+        dosyalar.push_back({QStringLiteral("kahkaha%1.mp3").arg(i), 500, 3500});
+        dosyalar.push_back({QStringLiteral("olay%1.mp3").arg(i), 500, 4000});
+    }
+    for (const char* dil : {"tr", "en"}) {
+        for (const char* cins : {"erkek", "kadin"}) {
+            for (const char* anahtar : {"selam", "sevinc", "alkis", "uzgun", "kazandi"})
+                dosyalar.push_back({QStringLiteral("konus_%1_%2_%3.wav").arg(dil, cins, anahtar), 300, 8000});
+        }
+    }
+    return dosyalar;
+}
+
+}  // namespace
+
+TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
+{
+    medyaArkaUcunuSec();
+    const auto dosyalar = sesDosyalari();
+    ASSERT_EQ(dosyalar.size(), 40u);
+    for (const auto& d : dosyalar) {
+        SCOPED_TRACE(d.ad.toStdString());
+        const QString yol = Varliklar::ben().dosyaYolu(QStringLiteral("assets/ses/") + d.ad);
+        ASSERT_TRUE(QFile::exists(yol));
+        const QByteArray bas = Varliklar::ben().oku(QStringLiteral("assets/ses/") + d.ad)->left(12);
+        if (d.ad.endsWith(QLatin1String(".wav")))
+            EXPECT_TRUE(bas.startsWith("RIFF") && bas.mid(8, 4) == "WAVE");
+        else
+            EXPECT_TRUE(bas.startsWith("ID3") || (uchar(bas[0]) == 0xFF && (uchar(bas[1]) & 0xE0) == 0xE0));
+
+        const Cozum cozum = coz(yol);
+        ASSERT_TRUE(cozum.bitti && !cozum.hata);
+        EXPECT_GE(cozum.sureMs, d.enAzMs);
+        EXPECT_LE(cozum.sureMs, d.enCokMs);
+        EXPECT_GT(cozum.tepe, 0.3) << "too quiet to hear";
+    }
+}
+
+TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
+{
+    SanalSaat saat;
+    auto& ses = Ses::ben();
+    ses.arkaUcKur(nullptr);
+    ses.telefonSessiz = false;
+
+    ses.tik();
+    ses.bip();
+    ses.damla();
+    ses.siraSesi();
+    ses.podyumSesi();
+    ses.alkis();
+    for (int n = 0; n < 6; ++n) {
+        ses.kahkaha(n);
+        ses.olay(true, n);
+    }
+    ses.olay(false);
+    ses.kapiVur();
+    for (const char* dil : {"tr", "en"}) {
+        Ses::yerelAyar.kur([dil] { return QLocale(QString::fromUtf8(dil)); });
+        for (int cinsiyet : {0, 1}) {
+            for (const char* anahtar : {"selam", "sevinc", "alkis", "uzgun", "kazandi"})
+                ses.konus(QString::fromUtf8(anahtar), cinsiyet);
+            ses.hareket(2, cinsiyet);
+        }
+    }
+    ses.tamdalSes(QStringLiteral("kartal"), 4000);
+    ses.tamdalSes(QStringLiteral("roket"), 3600, true);
+    ses.tik();  // the same click again, straight after
+    olayDongusu([] { return false; }, 300);
+
+    saat.bitireKadar(60'000);  // every automatic stop, the podium's too
+    ses.podyumSesiniDurdur();
+    olayDongusu([] { return false; }, 100);
+
+    EXPECT_TRUE(yuklu("libgstreamermediaplugin"));
+    EXPECT_FALSE(yuklu("libffmpegmediaplugin"));
+    ses.arkaUcKur(nullptr);  // the players go while this clock still lives
+}
