@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -16,45 +17,55 @@ struct Yon {
 };
 constexpr std::array<Yon, 8> yonler{{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 
-constexpr Bit ilkSutun = 0x0101010101010101ULL;
-constexpr Bit sonSutun = ilkSutun << 7;
+constexpr int adim(Yon y) { return y.satir * 8 + y.sutun; }
 
-// One step in a direction; a step off the board, also across its left or
-// right edge, leaves nothing.
-constexpr Bit kaydir(Bit b, Yon y)
+constexpr Bit kaydir(Bit b, int adim) { return adim > 0 ? b << adim : b >> -adim; }
+
+// The opponent's discs a run may pass over. A run that moves sideways uses
+// only those off the left and right edge columns, so no step wraps into the
+// next row: a run never starts, goes on or ends across an edge.
+constexpr Bit yoldakiler(Bit rakip, Yon y)
 {
-    const int adim = y.satir * 8 + y.sutun;
-    b = adim > 0 ? b << adim : b >> -adim;
-    if (y.sutun == 1)
-        b &= ~ilkSutun;
-    else if (y.sutun == -1)
-        b &= ~sonSutun;
-    return b;
+    return y.sutun == 0 ? rakip : rakip & 0x7E7E7E7E7E7E7E7EULL;
+}
+
+// From the given cells, the unbroken runs of the opponent's discs in one
+// direction (a run holds at most six).
+constexpr Bit dizi(Bit baslar, Bit yoldaki, int a)
+{
+    Bit d = kaydir(baslar, a) & yoldaki;
+    for (int i = 0; i < 5; ++i)
+        d |= kaydir(d, a) & yoldaki;
+    return d;
+}
+
+// Calls f with each direction as a constant, so the search's hot loops
+// are unrolled with fixed shifts and masks.
+template <typename F>
+void herYonde(F&& f)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (f(std::integral_constant<std::size_t, I>{}), ...);
+    }(std::make_index_sequence<yonler.size()>{});
 }
 
 Bit gecerliMaske(Bit ben, Bit rakip)
 {
     const Bit bos = ~(ben | rakip);
     Bit sonuc = 0;
-    for (const Yon y : yonler) {
-        Bit dizi = kaydir(ben, y) & rakip;
-        for (int i = 0; i < 5; ++i)
-            dizi |= kaydir(dizi, y) & rakip;
-        sonuc |= kaydir(dizi, y) & bos;
-    }
+    herYonde([&](auto i) {
+        constexpr Yon y = yonler[i];
+        sonuc |= kaydir(dizi(ben, yoldakiler(rakip, y), adim(y)), adim(y)) & bos;
+    });
     return sonuc;
 }
 
-// The opponent's discs enclosed from an empty cell in one direction.
+// The opponent's discs enclosed from an empty cell in one direction: its run
+// counts when the cell after it holds one of the mover's discs.
 Bit yondeCevrilen(Bit ben, Bit rakip, int hucre, Yon y)
 {
-    Bit yol = 0;
-    Bit b = kaydir(Bit{1} << hucre, y);
-    while ((b & rakip) != 0) {
-        yol |= b;
-        b = kaydir(b, y);
-    }
-    return (b & ben) != 0 ? yol : 0;
+    const Bit d = dizi(Bit{1} << hucre, yoldakiler(rakip, y), adim(y));
+    return (kaydir(d, adim(y)) & ben) != 0 ? d : 0;
 }
 
 using Taslar = std::array<Bit, 2>;
@@ -72,8 +83,7 @@ Taslar taslar(const ReversiGorunumu::Tahta& tahta)
 void koy(Taslar& t, int kim, int hucre)
 {
     Bit cevrilen = 0;
-    for (const Yon y : yonler)
-        cevrilen |= yondeCevrilen(t[kim], t[1 - kim], hucre, y);
+    herYonde([&](auto i) { cevrilen |= yondeCevrilen(t[kim], t[1 - kim], hucre, yonler[i]); });
     t[kim] |= cevrilen | (Bit{1} << hucre);
     t[1 - kim] &= ~cevrilen;
 }
@@ -126,8 +136,10 @@ int deger(const Taslar& t, int p)
 // level and the end of the game is weighed like any other position.
 int ab(const Taslar& t, int sira, int derinlik, int alfa, int beta, int kok)
 {
+    if (derinlik == 0)
+        return deger(t, kok);
     Bit legal = gecerliMaske(t[sira], t[1 - sira]);
-    if (derinlik > 0 && legal != 0) {
+    if (legal != 0) {
         const bool enBuyuk = sira == kok;
         int enIyi = enBuyuk ? -99999 : 99999;
         for (; legal != 0; legal &= legal - 1) {
@@ -146,7 +158,7 @@ int ab(const Taslar& t, int sira, int derinlik, int alfa, int beta, int kok)
         }
         return enIyi;
     }
-    if (derinlik > 0 && gecerliMaske(t[1 - sira], t[sira]) != 0)
+    if (gecerliMaske(t[1 - sira], t[sira]) != 0)
         return ab(t, 1 - sira, derinlik - 1, alfa, beta, kok);
     return deger(t, kok);
 }
@@ -163,7 +175,7 @@ std::vector<int> reversiCevrilecek(const ReversiGorunumu::Tahta& tahta, int hucr
         const Bit yol = yondeCevrilen(t[kim], t[1 - kim], hucre, y);
         // Nearest first: towards higher cells the walk ascends, else descends.
         for (Bit kalan = yol; kalan != 0;) {
-            const bool artan = y.satir * 8 + y.sutun > 0;
+            const bool artan = adim(y) > 0;
             const int h = artan ? std::countr_zero(kalan) : 63 - std::countl_zero(kalan);
             sonuc.push_back(h);
             kalan &= ~(Bit{1} << h);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,10 +127,14 @@ TEST_F(TarayiciTest, TvSayfasiAkistakiSonKareyiGosterir)
     KareSunucusu sunucu;
     const quint16 port = baslat(sunucu);
     sunucu.yeniKare(renkliKare(QColor(30, 200, 60)));
-    sunucu.yeniKare(renkliKare(QColor(200, 40, 160)));
+    // Frames keep coming, as while a game moves: a browser shows a part of the
+    // stream once the next one begins.
+    const QByteArray kare = renkliKare(QColor(200, 40, 160));
+    QTimer uretici;
+    QObject::connect(&uretici, &QTimer::timeout, [&] { sunucu.yeniKare(kare); });
+    uretici.start(100);
 
-    Tarayici resim({"--window-size=640,360", "--hide-scrollbars", "--virtual-time-budget=2000",
-                    "--screenshot=" + QStringLiteral("ekran.png")},
+    Tarayici resim({"--window-size=640,360", "--hide-scrollbars", "--screenshot=" + QStringLiteral("ekran.png")},
                    adres(port, "/tv"));
     Tarayici dom({"--dump-dom"}, adres(port, "/tv"));
 

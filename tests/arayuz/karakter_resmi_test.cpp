@@ -347,40 +347,80 @@ TEST(KarakterResmi, BinlerceRastgeleKodQtSvgIleHatasizCizilir)
     EXPECT_TRUE(uyarilar.isEmpty()) << uyarilar.join(QLatin1Char('\n')).toStdString();
 }
 
+namespace {
+
+// rsvg-convert over an SVG document on standard input, PNG out.
+std::unique_ptr<QProcess> rsvgBaslat(const QString& program, const QByteArray& svg)
+{
+    auto rsvg = std::make_unique<QProcess>();
+    rsvg->start(program, {QStringLiteral("-b"), QStringLiteral("white")});
+    if (rsvg->waitForStarted()) {
+        rsvg->write(svg);
+        rsvg->closeWriteChannel();
+    }
+    return rsvg;
+}
+
+QImage rsvgSonucu(QProcess& rsvg)
+{
+    EXPECT_TRUE(rsvg.waitForFinished(60000));
+    const QByteArray hata = rsvg.readAllStandardError();
+    EXPECT_EQ(rsvg.exitCode(), 0) << hata.toStdString();
+    EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
+    QImage resim;
+    EXPECT_TRUE(resim.loadFromData(rsvg.readAllStandardOutput(), "PNG"));
+    return resim.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+// Starting a process is slow, so rsvg-convert reads a few documents whole and
+// then sheets of many pictures, each placed by a group around its own text.
 TEST(KarakterResmi, RsvgDeAyniResmiCizer)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     ASSERT_FALSE(program.isEmpty()) << "rsvg-convert is missing: run scripts/kur.sh";
-    constexpr int kenar = 120;
-    constexpr int toplam = 240;
-    constexpr int ayniAnda = 8;  // starting a process is slow here; keep several running
     Rastgele r(7);
-    double enKotu = 0;
-    for (int ilk = 0; ilk < toplam; ilk += ayniAnda) {
-        std::vector<QString> metinler;
-        std::vector<std::unique_ptr<QProcess>> surecler;
-        for (int i = 0; i < ayniAnda; ++i) {
-            metinler.push_back(Karakter::svgKoddan(rastgeleKod(r)).value());
-            auto rsvg = std::make_unique<QProcess>();
-            rsvg->start(program, {QStringLiteral("-w"), QString::number(kenar), QStringLiteral("-h"),
-                                  QString::number(kenar), QStringLiteral("-b"), QStringLiteral("white")});
-            ASSERT_TRUE(rsvg->waitForStarted());
-            rsvg->write(metinler.back().toUtf8());
-            rsvg->closeWriteChannel();
-            surecler.push_back(std::move(rsvg));
+
+    std::vector<QString> tekler;
+    std::vector<std::unique_ptr<QProcess>> surecler;
+    for (int i = 0; i < 8; ++i) {
+        tekler.push_back(Karakter::svgKoddan(rastgeleKod(r), i % 2 == 0, i % 4 < 2).value());
+        surecler.push_back(rsvgBaslat(program, tekler.back().toUtf8()));
+    }
+    for (std::size_t i = 0; i < tekler.size(); ++i) {
+        const QImage onun = rsvgSonucu(*surecler[i]);
+        ASSERT_EQ(onun.size(), QSize(60, 60));
+        EXPECT_LT(farkliOran(qtCiz(tekler[i], 60), onun), 0.02) << tekler[i].toStdString();
+    }
+
+    constexpr int kenar = 120;
+    constexpr int sutun = 10;
+    constexpr int satir = 8;
+    constexpr int yaprakSayisi = 4;
+    std::vector<std::vector<QString>> yapraklar(yaprakSayisi);
+    surecler.clear();
+    for (auto& yaprak : yapraklar) {
+        QString belge = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2">)")
+                            .arg(sutun * kenar)
+                            .arg(satir * kenar);
+        for (int i = 0; i < sutun * satir; ++i) {
+            yaprak.push_back(Karakter::svgKoddan(rastgeleKod(r)).value());
+            belge += QStringLiteral(R"x(<g transform="translate(%1 %2) scale(2)">)x")
+                         .arg((i % sutun) * kenar)
+                         .arg((i / sutun) * kenar) +
+                     yaprak.back() + QStringLiteral("</g>");
         }
-        for (int i = 0; i < ayniAnda; ++i) {
-            QProcess& rsvg = *surecler[std::size_t(i)];
-            const QString& svg = metinler[std::size_t(i)];
-            ASSERT_TRUE(rsvg.waitForFinished(20000));
-            const QByteArray hata = rsvg.readAllStandardError();
-            ASSERT_EQ(rsvg.exitCode(), 0) << svg.toStdString() << hata.toStdString();
-            EXPECT_TRUE(hata.isEmpty()) << svg.toStdString() << hata.toStdString();
-            QImage onun;
-            ASSERT_TRUE(onun.loadFromData(rsvg.readAllStandardOutput(), "PNG")) << svg.toStdString();
-            onun = onun.convertToFormat(QImage::Format_ARGB32);
-            ASSERT_EQ(onun.size(), QSize(kenar, kenar));
-            const double oran = farkliOran(qtCiz(svg, kenar), onun);
+        surecler.push_back(rsvgBaslat(program, (belge + QStringLiteral("</svg>")).toUtf8()));
+    }
+    double enKotu = 0;
+    for (int y = 0; y < yaprakSayisi; ++y) {
+        const QImage onun = rsvgSonucu(*surecler[std::size_t(y)]);
+        ASSERT_EQ(onun.size(), QSize(sutun * kenar, satir * kenar));
+        for (int i = 0; i < sutun * satir; ++i) {
+            const QString& svg = yapraklar[std::size_t(y)][std::size_t(i)];
+            const double oran =
+                farkliOran(qtCiz(svg, kenar), onun.copy((i % sutun) * kenar, (i / sutun) * kenar, kenar, kenar));
             enKotu = std::max(enKotu, oran);
             EXPECT_LT(oran, 0.01) << svg.toStdString();
         }

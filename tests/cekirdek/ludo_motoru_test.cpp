@@ -175,6 +175,21 @@ void elliDorde(SanalSaat& saat, LudoMotoru& m, int koltuk, int piyon)
     ASSERT_EQ(m.piyon()[static_cast<std::size_t>(koltuk)][piyon], 54);
 }
 
+// Seat 1 (colour 2, to move) brings pawns 0 and 1 to relative `hedef`
+// (43..47) while seat 0 has nothing to move; seat 0 is then to move.
+void ikiPiyonuGetir(SanalSaat& saat, LudoMotoru& m, int hedef)
+{
+    adim(saat, m, 1, 6, 0);
+    adim(saat, m, 1, 6, 1);
+    for (int i = 0; i < 7; ++i) {
+        adim(saat, m, 1, 6, 0);
+        adim(saat, m, 1, 6, 1);
+    }
+    adim(saat, m, 1, hedef - 42, 0);
+    adim(saat, m, 0, 1, -1);
+    adim(saat, m, 1, hedef - 42, 1);
+}
+
 }  // namespace
 
 TEST(LudoMotoru, BotGamesOfTwoToFourSeatsAtEveryLevelKeepTheRules)
@@ -294,6 +309,10 @@ TEST(LudoMotoru, HomeStretchNeedsTheExactCountAndTheFourthPawnWins)
         EXPECT_EQ(m->puan(), (std::vector<int>{8, 1}));
         EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 kazandı!"));
         EXPECT_EQ(saat.bekleyenSayisi(), 0u);
+        const std::string bitmis = jsonYaz(m->durumJson());
+        EXPECT_FALSE(m->zarAt());
+        EXPECT_FALSE(m->piyonOyna(3));
+        EXPECT_EQ(jsonYaz(m->durumJson()), bitmis) << "nothing moves after the end";
         ASSERT_FALSE(HasFailure());
     }
 }
@@ -319,15 +338,7 @@ TEST(LudoMotoru, LandingOffASafeCellCapturesEveryPawnThere)
     for (const Durum& d : durumlar) {
         auto m = carkiSecen<LudoMotoru>(1, AyarHaritasi{}, testOyunculari({false, false}));
         LudoDenetci denetci(*m);
-        adim(saat, *m, 1, 6, 0);
-        adim(saat, *m, 1, 6, 1);
-        for (int i = 0; i < 7; ++i) {
-            adim(saat, *m, 1, 6, 0);
-            adim(saat, *m, 1, 6, 1);
-        }
-        adim(saat, *m, 1, d.hedef - 42, 0);
-        adim(saat, *m, 0, 1, -1);
-        adim(saat, *m, 1, d.hedef - 42, 1);
+        ikiPiyonuGetir(saat, *m, d.hedef);
         ASSERT_EQ(ludoMutlak(2, d.hedef), d.hedef == 46 ? 20 : 21);
 
         adim(saat, *m, 0, 6, 0);
@@ -369,17 +380,14 @@ TEST(LudoMotoru, RefusedActionsChangeNothing)
     reddedilir(*m, [&] { return m->piyonOyna(0); }, "move before the roll");
     adim(saat, *m, 0, 6, 0);
     adim(saat, *m, 0, 3, 0);
-    zarlariAyarla(m->rastgele, {4});
-    ASSERT_TRUE(m->zarAt());
-    ASSERT_TRUE(m->hareketli().empty());
-    adim(saat, *m, 1, 6, 1);
+    adim(saat, *m, 1, 4, -1);
     zarlariAyarla(m->rastgele, {2});
     ASSERT_TRUE(m->zarAt());
-    ASSERT_EQ(m->hareketli(), (std::vector<int>{1}));
+    ASSERT_EQ(m->hareketli(), (std::vector<int>{0}));
     reddedilir(*m, [&] { return m->zarAt(); }, "second roll");
-    for (const int piyon : {0, 2, 3, 4, -1})
+    for (const int piyon : {1, 2, 3, 4, -1})
         reddedilir(*m, [&] { return m->piyonOyna(piyon); }, "pawn not offered");
-    EXPECT_TRUE(m->piyonOyna(1));
+    EXPECT_TRUE(m->piyonOyna(0));
 }
 
 TEST(LudoMotoru, TimeOutRollsAndThenMovesARandomPawnForAHuman)
@@ -400,14 +408,24 @@ TEST(LudoMotoru, TimeOutRollsAndThenMovesARandomPawnForAHuman)
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 6 attı, tekrar atar."));
 }
 
-TEST(LudoMotoru, BotRollsAndMovesByItself)
+TEST(LudoMotoru, OrtaAndZorBotsTakeACaptureFirst)
 {
     SanalSaat saat;
-    auto m = carkiSecen<LudoMotoru>(1, AyarHaritasi{{bot, 2}}, testOyunculari({false, true}));
-    zarlariAyarla(m->rastgele, {0});  // reseeded below, once the planner has drawn its delay
-    ASSERT_TRUE(kosulaKadar(saat, [&] { return m->zarAtildi(); }, 2000));
-    EXPECT_TRUE(m->mesaj().isEmpty() || m->hareketli().empty());
-    ASSERT_TRUE(kosulaKadar(saat, [&] { return m->sira() == 0 || !m->zarAtildi(); }, 2000));
+    for (const int seviye : {1, 2}) {
+        auto oyuncular = testOyunculari({false, false});
+        auto m = carkiSecen<LudoMotoru>(1, AyarHaritasi{{bot, seviye}}, oyuncular);
+        ikiPiyonuGetir(saat, *m, 46);
+        for (int i = 0; i < 4; ++i)
+            adim(saat, *m, 0, 6, 0);
+        adim(saat, *m, 0, 6, 1);
+        oyuncular[0]->bot = true;
+        zarlariAyarla(m->rastgele, {2});
+        ASSERT_TRUE(m->zarAt());
+        ASSERT_EQ(m->hareketli(), (std::vector<int>{0, 1}));
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return !m->zarAtildi(); }));
+        EXPECT_EQ(m->piyon()[0], (LudoGorunumu::Piyonlar{20, 0, -1, -1})) << "level " << seviye;
+        EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 2 piyon yedi!"));
+    }
 }
 
 TEST(LudoMotoru, StateMapAddsColoursPawnsDieAndMovablePawns)

@@ -1,0 +1,295 @@
+#include "oyun_cekirdegi/satranc_motoru.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+using satranc::Renk;
+using satranc::TasTuru;
+
+namespace {
+
+constexpr int enBuyuk = 999'999;
+constexpr int matDegeri = 50'000;
+constexpr std::string_view terfiHarfleri = "pnbrqk";
+
+// The rules number squares from a1 upwards, the screens from a8 downwards.
+int ekranKaresi(satranc::Kare k)
+{
+    return k ^ 56;
+}
+
+std::size_t indeks(TasTuru tur)
+{
+    return static_cast<std::size_t>(tur);
+}
+
+}  // namespace
+
+const std::array<QString, 6> SatrancMotoru::tasAdlari{
+    QStringLiteral("piyon"), QStringLiteral("at"),    QStringLiteral("fil"),
+    QStringLiteral("kale"),  QStringLiteral("vezir"), QStringLiteral("şah"),
+};
+
+SatrancMotoru::SatrancMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
+    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+{
+    if (_oyuncular.size() != 2)
+        throw std::logic_error("Satranç tam 2 oyuncuyla oynanır.");
+    _oku();
+    carkBaslat([this] { _siraBasla(); });
+}
+
+Json SatrancMotoru::durumJson() const
+{
+    Json m = temelJson();
+    m["t"] = _tahta;
+    m["g"] = _hamleler;
+    m["sb"] = _sonBas;
+    m["ss"] = _sonSon;
+    m["sk"] = _sahKare;
+    m["by"] = _beyaz;
+    return m;
+}
+
+bool SatrancMotoru::siyahAltta() const
+{
+    std::optional<int> ben = yerelKoltuk;
+    if (!ben) {
+        // Hot-seat: the own seat is known only when exactly one seat is human.
+        int insanlar = 0;
+        for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+            if (!botMu(i)) {
+                ++insanlar;
+                ben = i;
+            }
+        }
+        if (insanlar != 1)
+            return false;
+    }
+    return *ben != _beyaz;
+}
+
+bool SatrancMotoru::hamle(int bas, int son, const QString& terfi)
+{
+    if (_bitti || _carkAktif)
+        return false;
+    const auto h = _bul(bas, son, terfi);
+    if (!h)
+        return false;
+    _uygula(*h);
+    return true;
+}
+
+void SatrancMotoru::konumuKur(satranc::Oyun oyun)
+{
+    carkBitir();  // the colours must be known
+    if (_bitti)
+        return;
+    _oyun = std::move(oyun);
+    _sira = _oyun.siradaki() == Renk::beyaz ? _beyaz : 1 - _beyaz;
+    _sonBas = _sonSon = -1;
+    _mesaj.clear();
+    _oku();
+    _siraBasla();
+}
+
+void SatrancMotoru::_siraBasla()
+{
+    if (!_renklerBelli) {
+        _renklerBelli = true;
+        _beyaz = _sira;
+    }
+    sureBaslat(ayar(QStringLiteral("sure"), 45));
+    if (botMu(_sira))
+        botPlanla([this] { _botHamle(); }, 900);
+    notifyListeners();
+}
+
+void SatrancMotoru::_uygula(const satranc::Hamle& h, bool sureNotu)
+{
+    botIptal();
+    const int s = _sira;
+    const QString& ad = _oyuncular[static_cast<std::size_t>(s)]->ad;
+    _oyun.oyna(h);
+    _sonBas = ekranKaresi(h.bas());
+    _sonSon = ekranKaresi(h.son());
+    if (const auto alinan = h.alinan()) {
+        _puan[static_cast<std::size_t>(s)] += almaPuanlari[indeks(*alinan)];
+        _mesaj = ad + QLatin1Char(' ') + tasAdlari[indeks(*alinan)] + QStringLiteral(" aldı");
+    } else if (!sureNotu) {
+        _mesaj.clear();
+    }
+
+    if (_oyun.matMi()) {
+        _bitir(s, QStringLiteral("Şah mat! ") + ad + QStringLiteral(" kazandı."));
+        return;
+    }
+    if (!_oyun.berabere()) {
+        _sira = 1 - s;
+        if (_oyun.sahta())
+            _mesaj = QStringLiteral("Şah!");
+        _oku();
+        _siraBasla();
+        return;
+    }
+    _bitti = true;
+    sureDurdur();
+    botIptal();
+    if (_oyun.patMi())
+        _mesaj = QStringLiteral("Berabere (pat).");
+    else if (_oyun.yetersizTas())
+        _mesaj = QStringLiteral("Berabere (yetersiz taş).");
+    else if (_oyun.ucKezTekrar())
+        _mesaj = QStringLiteral("Berabere (üç kez tekrar).");
+    else
+        _mesaj = QStringLiteral("Berabere (50 hamle kuralı).");
+    _oku();
+    notifyListeners();
+}
+
+void SatrancMotoru::_bitir(int kazanan, const QString& metin)
+{
+    _bitti = true;
+    sureDurdur();
+    botIptal();
+    auto& kazananPuani = _puan[static_cast<std::size_t>(kazanan)];
+    const int kaybedenPuani = _puan[static_cast<std::size_t>(1 - kazanan)];
+    if (kaybedenPuani >= kazananPuani)
+        kazananPuani = kaybedenPuani + 1;
+    _mesaj = metin;
+    _oku();
+    notifyListeners();
+}
+
+void SatrancMotoru::_oku()
+{
+    for (int e = 0; e < 64; ++e) {
+        const auto tas = _oyun.tas(ekranKaresi(e));
+        _tahta[static_cast<std::size_t>(e)] =
+            tas ? static_cast<int>(tas->tur) * 2 + (tas->renk == Renk::siyah ? 1 : 0) : -1;
+    }
+    _hamleler.clear();
+    if (!_bitti) {
+        std::bitset<64 * 64> goruldu;
+        for (const auto& h : _oyun.yasalHamleler()) {
+            const int bas = ekranKaresi(h.bas());
+            const int son = ekranKaresi(h.son());
+            if (goruldu.test(static_cast<std::size_t>(bas * 64 + son)))
+                continue;
+            goruldu.set(static_cast<std::size_t>(bas * 64 + son));
+            _hamleler.push_back(bas);
+            _hamleler.push_back(son);
+        }
+    }
+    // A mated king stays marked; a drawn end marks none.
+    const bool isaretli = _oyun.sahta() && (!_bitti || _oyun.matMi());
+    _sahKare = isaretli ? ekranKaresi(_oyun.sahKaresi(_oyun.siradaki())) : -1;
+}
+
+std::optional<satranc::Hamle> SatrancMotoru::_bul(int bas, int son, const QString& terfi) const
+{
+    if (bas < 0 || bas > 63 || son < 0 || son > 63)
+        return std::nullopt;
+    for (const auto& h : _oyun.yasalHamleler()) {
+        if (ekranKaresi(h.bas()) != bas || ekranKaresi(h.son()) != son)
+            continue;
+        const auto t = h.terfi();
+        if (!t || terfi == QLatin1Char(terfiHarfleri[indeks(*t)]))
+            return h;
+    }
+    return std::nullopt;
+}
+
+void SatrancMotoru::sureDoldu()
+{
+    if (_bitti || _carkAktif)
+        return;
+    const auto hamleler = _oyun.yasalHamleler();
+    if (hamleler.empty())
+        return;
+    _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _uygula(hamleler[rastgele.sayi(hamleler.size())], true);
+}
+
+void SatrancMotoru::_botHamle()
+{
+    if (_bitti || _carkAktif || !botMu(_sira) || !_oyun.yasalHamleVar())
+        return;
+    _uygula(_botSec(botSeviyesi()));
+}
+
+satranc::Hamle SatrancMotoru::_botSec(int seviye)
+{
+    const auto hamleler = _oyun.yasalHamleler();
+    if (seviye == 0)
+        return hamleler[rastgele.sayi(hamleler.size())];
+    const Renk ben = _sira == _beyaz ? Renk::beyaz : Renk::siyah;
+    satranc::Hamle secim = hamleler[0];
+    int enIyi = -enBuyuk;
+    for (const auto& h : hamleler) {
+        _oyun.oyna(h);
+        const int puan = seviye == 1 ? _deger(ben) + rastgele.sayi(40)
+                                     : _ab(1, -enBuyuk, enBuyuk, ben) + rastgele.sayi(15);
+        _oyun.geriAl();
+        if (puan > enIyi) {
+            enIyi = puan;
+            secim = h;
+        }
+    }
+    return secim;
+}
+
+int SatrancMotoru::_deger(Renk r) const
+{
+    int toplam = 0;
+    for (int e = 0; e < 64; ++e) {
+        const auto tas = _oyun.tas(ekranKaresi(e));
+        if (!tas)
+            continue;
+        const int satir = e / 8;
+        const int sutun = e % 8;
+        // floor(|column - 3.5|) and floor(|row - 3.5|): 0 in the centre, 3 at the edge.
+        const int dx = std::abs(2 * sutun - 7) / 2;
+        const int dy = std::abs(2 * satir - 7) / 2;
+        int deger = degerler[indeks(tas->tur)] + 2 * (6 - dx - dy);
+        if (tas->tur == TasTuru::piyon)
+            deger += 4 * (tas->renk == Renk::beyaz ? 6 - satir : satir - 1);
+        toplam += tas->renk == r ? deger : -deger;
+    }
+    return toplam;
+}
+
+int SatrancMotoru::_ab(int derinlik, int alfa, int beta, Renk kok)
+{
+    // Mate and stalemate are found before the depth ends the search.
+    const auto sonuc = [&] {
+        if (!_oyun.sahta())
+            return 0;
+        return _oyun.siradaki() == kok ? -matDegeri : matDegeri;
+    };
+    if (derinlik == 0)
+        return _oyun.yasalHamleVar() ? _deger(kok) : sonuc();
+    const auto hamleler = _oyun.yasalHamleler();
+    if (hamleler.empty())
+        return sonuc();
+    const bool enBuyugu = _oyun.siradaki() == kok;
+    int enIyi = enBuyugu ? -enBuyuk : enBuyuk;
+    for (const auto& h : hamleler) {
+        _oyun.oyna(h);
+        const int deger = _ab(derinlik - 1, alfa, beta, kok);
+        _oyun.geriAl();
+        if (enBuyugu) {
+            enIyi = std::max(enIyi, deger);
+            alfa = std::max(alfa, enIyi);
+        } else {
+            enIyi = std::min(enIyi, deger);
+            beta = std::min(beta, enIyi);
+        }
+        if (alfa >= beta)
+            break;
+    }
+    return enIyi;
+}
