@@ -62,9 +62,9 @@ Bit gecerliMaske(Bit ben, Bit rakip)
 
 // The opponent's discs enclosed from an empty cell in one direction: its run
 // counts when the cell after it holds one of the mover's discs.
-Bit yondeCevrilen(Bit ben, Bit rakip, int hucre, Yon y)
+constexpr Bit yondeCevrilen(Bit ben, Bit rakip, Bit yeni, Yon y)
 {
-    const Bit d = dizi(Bit{1} << hucre, yoldakiler(rakip, y), adim(y));
+    const Bit d = dizi(yeni, yoldakiler(rakip, y), adim(y));
     return (kaydir(d, adim(y)) & ben) != 0 ? d : 0;
 }
 
@@ -82,9 +82,10 @@ Taslar taslar(const ReversiGorunumu::Tahta& tahta)
 
 void koy(Taslar& t, int kim, int hucre)
 {
+    const Bit yeni = Bit{1} << hucre;
     Bit cevrilen = 0;
-    herYonde([&](auto i) { cevrilen |= yondeCevrilen(t[kim], t[1 - kim], hucre, yonler[i]); });
-    t[kim] |= cevrilen | (Bit{1} << hucre);
+    herYonde([&](auto i) { cevrilen |= yondeCevrilen(t[kim], t[1 - kim], yeni, yonler[i]); });
+    t[kim] |= cevrilen | yeni;
     t[1 - kim] &= ~cevrilen;
 }
 
@@ -172,7 +173,7 @@ std::vector<int> reversiCevrilecek(const ReversiGorunumu::Tahta& tahta, int hucr
     const Taslar t = taslar(tahta);
     std::vector<int> sonuc;
     for (const Yon y : yonler) {
-        const Bit yol = yondeCevrilen(t[kim], t[1 - kim], hucre, y);
+        const Bit yol = yondeCevrilen(t[kim], t[1 - kim], Bit{1} << hucre, y);
         // Nearest first: towards higher cells the walk ascends, else descends.
         for (Bit kalan = yol; kalan != 0;) {
             const bool artan = adim(y) > 0;

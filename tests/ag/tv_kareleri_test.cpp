@@ -4,6 +4,7 @@
 #include "altyapi/sanal_saat.h"
 #include "ortak/ses.h"
 #include "yayin/kare_sunucusu.h"
+#include "yayin/yayin_servisi.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -220,8 +221,8 @@ TEST_F(TvKareleriTest, IzleyiciPenceresiAltiSaniye)
 
 TEST_F(TvKareleriTest, SesCalarinSesleriTvSayfasinaUlasir)
 {
-    // As the casting service wires it.
-    Ses::tvKancasi.kur([this](const QString& dosya, double ses, int ms) { sunucu.sesOlayiEkle(dosya, ses, ms); });
+    YayinServisi servis(sunucu);
+    ASSERT_TRUE(servis.sunucuyuBaslat());
     Ses& ses = Ses::ben();
     const bool sessiz = ses.telefonSessiz;
     ses.telefonSessiz = true;  // the TV gets the sound even when the host is muted

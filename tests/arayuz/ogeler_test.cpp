@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -230,6 +231,29 @@ TEST_F(OgeTest, UstBantGeriButonuYalnizIlkSayfaninUstunde)
     EXPECT_EQ(gezgin.count(), 1);
     EXPECT_EQ(gezgin.ust(), ilk);
     EXPECT_FALSE(bant(ilk)->geriButonu()->isVisible());
+}
+
+TEST_F(OgeTest, GezginYiginIslemleri)
+{
+    Gezgin gezgin;
+    int degisim = 0;
+    QObject::connect(&gezgin, &Gezgin::yiginDegisti, [&] { ++degisim; });
+    QPointer<QWidget> a = new QWidget, b = new QWidget, c = new QWidget, d = new QWidget;
+    gezgin.itele(a);
+    EXPECT_FALSE(gezgin.cikar());  // the first page stays
+    gezgin.itele(b);
+    gezgin.degistir(c);            // c takes b's place
+    gezgin.itele(d);
+    EXPECT_EQ(gezgin.count(), 3);
+    EXPECT_EQ(gezgin.sirasi(c), 1);
+    EXPECT_EQ(gezgin.ust(), d);
+    EXPECT_EQ(gezgin.currentWidget(), d);
+    gezgin.ilkeKadarCikar();
+    EXPECT_EQ(gezgin.count(), 1);
+    EXPECT_EQ(gezgin.currentWidget(), a);
+    EXPECT_EQ(degisim, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a && !b && !c && !d);  // left pages are deleted
 }
 
 TEST_F(OgeTest, OgelerinToplamGorunumu)

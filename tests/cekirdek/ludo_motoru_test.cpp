@@ -86,16 +86,18 @@ public:
             EXPECT_EQ(hucre, inis);
             EXPECT_FALSE(ludoGuvenli(hucre));
         }
-        if (oynanan == 1 && inis >= 0 && !ludoGuvenli(inis))
+        if (oynanan == 1 && inis >= 0 && !ludoGuvenli(inis)) {
             EXPECT_EQ(halkada.at(inis), oynayan) << "every pawn on the landing cell was captured";
+        }
 
         const bool gecti = _atildi && !_m.zarAtildi();
         if (gecti) {
             EXPECT_TRUE(oynanan == 1 || _hareketli.empty()) << "a pass only without a movable pawn";
             ++hamleSayisi;
         }
-        if ((oynanan == 1 || gecti) && !_m.bitti())
+        if ((oynanan == 1 || gecti) && !_m.bitti()) {
             EXPECT_EQ(_m.sira(), _zar == 6 ? _sira : (_sira + 1) % static_cast<int>(n));
+        }
 
         if (!_m.bitti()) {
             if (_m.zarAtildi()) {
@@ -218,8 +220,12 @@ TEST(LudoMotoru, BotGamesOfTwoToFourSeatsAtEveryLevelKeepTheRules)
     }
     for (int v = 0; v < 3; ++v)
         EXPECT_GE(seviyeOyunu[v], maratonOyunSayisi(1000)) << "level " << v;
-    for (const auto& [seviye, kazanc] : ikili)
-        std::printf("levels %d-%d: %d-%d\n", seviye.first, seviye.second, kazanc[0], kazanc[1]);
+    // In two-seat games the higher level wins more often: about 4 to 1
+    // against "Kolay", 2 to 1 for "Zor" against "Orta".
+    for (const auto& [seviye, kazanc] : ikili) {
+        const std::size_t guclu = seviye.first > seviye.second ? 0 : 1;
+        EXPECT_GT(kazanc[guclu], kazanc[1 - guclu]) << "levels " << seviye.first << "-" << seviye.second;
+    }
 }
 
 TEST(LudoMotoru, SeatsGetTheirColoursAndEnterOnTheirOwnCells)

@@ -105,10 +105,11 @@ public:
         if (!yeni.empty()) {
             const Cizgi& k = yeni.front();
             EXPECT_EQ(_m.son(), (std::vector<int>{k.yatay ? 1 : 0, k.satir, k.sutun}));
-            if (yeniKutu > 0)
+            if (yeniKutu > 0) {
                 EXPECT_EQ(_m.sira(), _sira);
-            else
+            } else {
                 EXPECT_EQ(_m.sira(), (_sira + 1) % koltuk);
+            }
         } else {
             EXPECT_EQ(yeniKutu, 0);
         }
