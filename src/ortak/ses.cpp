@@ -1,5 +1,6 @@
 #include "ortak/ses.h"
 
+#include "altyapi/cihaz_dili.h"
 #include "altyapi/varliklar.h"
 #include "ortak/karakter_hareketleri.h"
 #include "ortak/qt_ses_arka_ucu.h"
@@ -249,15 +250,7 @@ std::optional<QString> Ses::_tamdalDosya(const QString& anahtar)
 
 QString Ses::dil()
 {
-    QLocale yerel = QLocale::system();
-    if (yerelAyar) {
-        try {
-            yerel = yerelAyar();
-        } catch (...) {
-        }
-    }
-    return QLocale::languageToCode(yerel.language()) == QLatin1String("tr") ? QStringLiteral("tr")
-                                                                             : QStringLiteral("en");
+    return CihazDili::turkce() ? QStringLiteral("tr") : QStringLiteral("en");
 }
 
 int Ses::tohum(const QString& metin)

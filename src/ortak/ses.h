@@ -3,7 +3,6 @@
 #include "altyapi/kanca.h"
 #include "altyapi/zamanlayici.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -38,8 +37,6 @@ public:
 
     // File name relative to "assets/ses/", volume 0..1, duration in ms.
     static inline Kanca<void(const QString&, double, int)> tvKancasi;
-    // The device locale; QLocale::system() while empty. Tests set it.
-    static inline Kanca<QLocale()> yerelAyar;
 
     bool telefonSessiz = false;
 
@@ -61,7 +58,7 @@ public:
     void hareket(int poz, int cinsiyet);
     void tamdalSes(const QString& anahtar, int ms, bool iyi = false);
 
-    // "tr" on a Turkish device, else "en".
+    // "tr" on a Turkish device (CihazDili), else "en".
     static QString dil();
     static int tohum(const QString& metin);
 

@@ -72,10 +72,15 @@ public:
     void uret()
     {
         _sonuc.clear();
-        for (int bas = 0; bas < 64; ++bas) {
+        std::array<int, 16> taslar;  // a side never has more than its sixteen
+        int n = 0;
+        for (int c = 0; c < 64; ++c) {
+            if (_t[c] >= 0 && (_t[c] & 1) == _kim)
+                taslar[n++] = c;
+        }
+        for (int i = 0; i < n; ++i) {
+            const int bas = taslar[i];
             const int tas = _t[bas];
-            if (tas < 0 || (tas & 1) != _kim)
-                continue;
             // The moving piece is lifted: a king may pass over or land on its start.
             _t[bas] = -1;
             _h.bas = static_cast<std::int8_t>(bas);
@@ -85,10 +90,9 @@ public:
         }
         if (!_sonuc.empty())
             return;
-        for (int bas = 0; bas < 64; ++bas) {
+        for (int i = 0; i < n; ++i) {
+            const int bas = taslar[i];
             const int tas = _t[bas];
-            if (tas < 0 || (tas & 1) != _kim)
-                continue;
             for (const int yon : yonler(tas)) {
                 for (int k = komsu(bas, yon); k >= 0 && _t[k] == -1; k = komsu(k, yon)) {
                     Hamle h;
@@ -202,23 +206,55 @@ void uygula(Izgara& t, const Hamle& h)
     t[h.son] = static_cast<std::int8_t>(tas);
 }
 
+// The worth of every piece on every cell: a king 300, a man 100 and 3 for
+// each row it has advanced from its nearer starting row.
+struct DegerTablosu {
+    std::array<std::array<int, 64>, 4> w{};
+
+    constexpr DegerTablosu()
+    {
+        for (int c = 0; c < 64; ++c) {
+            const int satir = c / 8;
+            w[0][c] = 100 + 3 * (6 - satir);
+            w[1][c] = 100 + 3 * (satir - 1);
+            w[2][c] = w[3][c] = 300;
+        }
+    }
+};
+constexpr DegerTablosu degerTablosu;
+
+int isaretli(int tas, int hucre, int p)
+{
+    const int w = degerTablosu.w[tas][hucre];
+    return (tas & 1) == p ? w : -w;
+}
+
 int deger(const Izgara& t, int p)
 {
     int toplam = 0;
     for (int c = 0; c < 64; ++c) {
-        const int tas = t[c];
-        if (tas < 0)
-            continue;
-        const int satir = c / 8;
-        const int w = tas >= 2 ? 300 : 100 + 3 * ((tas & 1) == 0 ? 6 - satir : satir - 1);
-        toplam += (tas & 1) == p ? w : -w;
+        if (t[c] >= 0)
+            toplam += isaretli(t[c], c, p);
     }
     return toplam;
 }
 
+// How a move changes the evaluation, so the search carries it down instead
+// of adding up the board at every leaf.
+int degerFarki(const Izgara& t, const Hamle& h, int p)
+{
+    const int tas = t[h.bas];
+    const int yeni = tas < 2 && h.son / 8 == (tas & 1) * 7 ? tas + 2 : tas;
+    int fark = isaretli(yeni, h.son, p) - isaretli(tas, h.bas, p);
+    for (int i = 0; i < h.sayi; ++i)
+        fark -= isaretli(t[h.yenen[i]], h.yenen[i], p);
+    return fark;
+}
+
 constexpr int sonsuz = 999999;
 
-int ab(const Izgara& t, int sira, int derinlik, int alfa, int beta, int kok)
+// deg is the evaluation of t from the root seat's side.
+int ab(const Izgara& t, int deg, int sira, int derinlik, int alfa, int beta, int kok)
 {
     if (derinlik > 0) {
         std::vector<Hamle> legal;
@@ -230,7 +266,7 @@ int ab(const Izgara& t, int sira, int derinlik, int alfa, int beta, int kok)
             for (const Hamle& h : legal) {
                 Izgara sonra = t;
                 uygula(sonra, h);
-                const int v = ab(sonra, 1 - sira, derinlik - 1, alfa, beta, kok);
+                const int v = ab(sonra, deg + degerFarki(t, h, kok), 1 - sira, derinlik - 1, alfa, beta, kok);
                 if (enBuyuk) {
                     enIyi = std::max(enIyi, v);
                     alfa = std::max(alfa, enIyi);
@@ -244,7 +280,7 @@ int ab(const Izgara& t, int sira, int derinlik, int alfa, int beta, int kok)
             return enIyi;
         }
     } else if (hamleVar(t, sira)) {
-        return deger(t, kok);
+        return deg;
     }
     return sira == kok ? -5000 : 5000;
 }
@@ -419,12 +455,14 @@ void DamaMotoru::_botHamle()
     if (seviye == 0) {
         secim = static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())));
     } else {
+        const int simdi = deger(t, ben);
         int enIyi = -sonsuz;
         for (std::size_t i = 0; i < legal.size(); ++i) {
             Izgara sonra = t;
             uygula(sonra, legal[i]);
-            const int puan = seviye == 1 ? deger(sonra, ben) + rastgele.sayi(30)
-                                         : ab(sonra, 1 - ben, 2, -sonsuz, sonsuz, ben) + rastgele.sayi(10);
+            const int sonraki = simdi + degerFarki(t, legal[i], ben);
+            const int puan = seviye == 1 ? sonraki + rastgele.sayi(30)
+                                         : ab(sonra, sonraki, 1 - ben, 2, -sonsuz, sonsuz, ben) + rastgele.sayi(10);
             if (puan > enIyi) {
                 enIyi = puan;
                 secim = i;

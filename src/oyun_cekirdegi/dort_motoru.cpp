@@ -45,6 +45,7 @@ constexpr Bit hucreMaskesi(bool (*icinde)(int satir, int sutun))
 }
 
 constexpr Bit merkezSutunu = hucreMaskesi([](int, int sutun) { return sutun == 3; });
+constexpr Bit ustSatir = hucreMaskesi([](int satir, int) { return satir == 0; });
 // Per direction, the cells from which a window of four stays on the board.
 constexpr std::array<Bit, 4> pencereBaslangici{
     hucreMaskesi([](int, int sutun) { return sutun <= 3; }),
@@ -119,7 +120,7 @@ struct AramaTahtasi {
     {
         if (dortVar(tas[0]) || dortVar(tas[1]))
             return -derinlik - 100000;
-        if (dolu == std::array<int, 7>{6, 6, 6, 6, 6, 6, 6})
+        if (((tas[0] | tas[1]) & ustSatir) == ustSatir)
             return 0;
         if (derinlik == 0)
             return deger(tas[p], tas[1 - p]);

@@ -33,12 +33,6 @@ class NoktaKutuMotoru final : public OyunMotoru, public NoktaGorunumu {
 public:
     NoktaKutuMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
 
-    struct Kenar {
-        bool yatay;
-        int satir;
-        int sutun;
-    };
-
     // Gives the turn to a seat as it stands: the TV preview shows a game in
     // progress from seat 0 after ending the wheel.
     void siraVer(int kim);
@@ -57,13 +51,11 @@ protected:
     void sureDoldu() override;
 
 private:
-    bool _gecerli(const Kenar& k) const;
-    int& _kenar(const Kenar& k);
-    int _kenar(const Kenar& k) const;
-    bool _uygula(const Kenar& k, int kim);
-    void _siraBasla();
-    void _botHamle();
-    Kenar _botSec(int seviye);
+    struct Kenar {
+        bool yatay;
+        int satir;
+        int sutun;
+    };
     // The one or two boxes beside an edge as (r, c), the box above or on the
     // left first.
     struct Komsular {
@@ -73,6 +65,15 @@ private:
         const std::pair<int, int>* end() const { return kutular.data() + sayi; }
     };
 
+    bool _gecerli(const Kenar& k) const;
+    int& _kenar(const Kenar& k);
+    int _kenar(const Kenar& k) const;
+    // Draws an edge for a seat: every move, the bots' and the time-out's too.
+    bool _uygula(const Kenar& k, int kim);
+    void _siraBasla();
+    void _botHamle();
+    Kenar _botSec(int seviye);
+
     // Calls ziyaret for every undrawn edge, horizontal rows first, each row
     // by column; stops when it answers true.
     template <typename Ziyaret>
@@ -80,8 +81,11 @@ private:
     std::vector<Kenar> _bosKenarlar() const;
     Komsular _komsuKutular(const Kenar& k) const;
     int _kenarSayisi(int r, int c) const;
+    // The untaken boxes this edge would close.
     int _tamamlar(const Kenar& k) const;
+    // The edge gives an untaken box its third side.
     bool _ucuncuVerir(const Kenar& k) const;
+    // The boxes the next player could then take in a row.
     int _verilen(const Kenar& k);
 
     int _n;

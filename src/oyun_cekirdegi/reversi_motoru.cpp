@@ -263,7 +263,7 @@ bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)
         notifyListeners();
         return true;
     } else {
-        _mesaj = _oyuncular[rakip]->ad + QStringLiteral(" pas geçti.");
+        _mesaj = _oyuncular[kim]->ad + QStringLiteral(" pas geçti.");
         _sira = kim;
     }
     _siraBasla();

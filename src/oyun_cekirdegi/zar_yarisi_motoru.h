@@ -70,8 +70,6 @@ public:
     // waiting squares, without touching any engine.
     static ZarAdimi adimla(const QString& tur, int konum, const std::vector<int>& zarlar);
 
-    const ZarTahtasi& tahta() const { return _tahta; }
-
     QString oyunKodu() const override { return _tur; }
     Json durumJson() const override;
 

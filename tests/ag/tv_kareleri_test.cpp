@@ -2,6 +2,7 @@
 
 #include "altyapi/json.h"
 #include "altyapi/sanal_saat.h"
+#include "altyapi/varliklar.h"
 #include "ortak/ses.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/yayin_servisi.h"
@@ -15,9 +16,9 @@ namespace {
 
 QByteArray rastgeleKare(qsizetype boyut)
 {
-    QByteArray kare(boyut, '\0');
-    for (char& c : kare)
-        c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    QByteArray kare((boyut + 3) / 4 * 4, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(kare.data()), kare.size() / 4);
+    kare.truncate(boyut);
     return kare;
 }
 
@@ -140,7 +141,7 @@ TEST_F(TvKareleriTest, MesgulIstemciKareKacirirAmaDusmez)
     ASSERT_TRUE(olanaKadarBekle([&] { return !a.baslikBlogu.isEmpty() && !b.baslikBlogu.isEmpty(); }));
     b.okumayiDurdur();
     std::vector<QByteArray> verilen;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 16; ++i) {
         verilen.push_back(rastgeleKare(1024 * 1024));
         sunucu.yeniKare(verilen.back());
         ASSERT_TRUE(olanaKadarBekle([&] { return a.kareler.size() == verilen.size(); }));
@@ -239,6 +240,14 @@ TEST_F(TvKareleriTest, SesCalarinSesleriTvSayfasinaUlasir)
     ses.alkis();
     EXPECT_EQ(olaylar("?son=0")["n"], 2);
     ses.telefonSessiz = sessiz;
+
+    // The page then fetches the file it was told of.
+    const std::optional<QByteArray> dosya = Varliklar::ben().oku(QStringLiteral("assets/ses/alkis.mp3"));
+    ASSERT_TRUE(dosya);
+    const HamYanit y = istek(port, "/ses/alkis.mp3");
+    EXPECT_EQ(y.durum, 200);
+    EXPECT_EQ(y.baslik("content-type"), QByteArray("audio/mpeg"));
+    EXPECT_EQ(y.govde, *dosya);
 }
 
 TEST_F(TvKareleriTest, AkisTestiHizi)

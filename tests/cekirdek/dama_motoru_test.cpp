@@ -238,7 +238,7 @@ TEST(DamaMotoru, StartOffersEachFrontManOneStepAndTheStateMapFollowsTheMoves)
     EXPECT_EQ(m->sure(), 25) << "fallback of a missing setting";
     ASSERT_TRUE(m->hamle(19, 27));
     ASSERT_TRUE(m->hamle(43, 35));
-    // Seat 1's man on 27 now must take the man on 35 and land on 43.
+    // Seat 1's man on 27 now must take 35 and then 51, ending crowned on its far row.
     const Json durum = m->durumJson();
     std::vector<std::string> anahtarlar;
     for (const auto& [anahtar, deger] : durum.items())
@@ -250,10 +250,12 @@ TEST(DamaMotoru, StartOffersEachFrontManOneStepAndTheStateMapFollowsTheMoves)
     EXPECT_EQ(durum.at("t").get<Tahta>(), m->tahta());
     EXPECT_EQ(durum.at("sb"), 43);
     EXPECT_EQ(durum.at("ss"), 35);
-    EXPECT_EQ(durum.at("g"), Json::parse("[27,43]"));
-    ASSERT_TRUE(m->hamle(27, 43));
-    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 1 taş yedi!"));
-    EXPECT_EQ(m->puan(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(durum.at("g"), Json::parse("[27,59]"));
+    EXPECT_FALSE(m->hamle(27, 43)) << "the sequence may not stop short";
+    ASSERT_TRUE(m->hamle(27, 59));
+    EXPECT_EQ(m->tahta()[59], 3);
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 2 taş yedi!"));
+    EXPECT_EQ(m->puan(), (std::vector<int>{0, 2}));
     EXPECT_EQ(m->yemesizHamle(), 0);
 }
 

@@ -71,40 +71,39 @@ public:
             EXPECT_TRUE(degirmendeMi(t, _m.son(), _m.sira())) << "a take is due only after a mill";
         }
 
+        // One change is one step of the seat to move, except at a time-out,
+        // which places or moves a stone and takes at once when that closes a mill.
         const int kim = _sira;
-        int alinan = -1;
-        if (t != _t || e != _elde) {
-            for (int s = 0; s < 2; ++s) {
-                if (simdi[s] < once[s]) {
-                    alinan = s;
-                    EXPECT_EQ(simdi[s], once[s] - 1);
-                    EXPECT_TRUE(_almali && s == 1 - kim) << "removes only after a mill";
-                    EXPECT_EQ(t[_m.son()], -1);
-                    _aldi[1 - s] += 1;
-                    EXPECT_EQ(_m.alissizHamle(), 0);
-                }
+        int gelen = -1, giden = -1, alinan = -1;
+        for (int p = 0; p < 24; ++p) {
+            if (_t[p] == t[p])
+                continue;
+            EXPECT_NE(t[p], 1 - kim) << "only the seat to move puts stones down";
+            (t[p] == kim ? gelen : _t[p] == kim ? giden : alinan) = p;
+        }
+        EXPECT_EQ(simdi[kim] - once[kim], (gelen >= 0) - (giden >= 0));
+        EXPECT_EQ(once[1 - kim] - simdi[1 - kim], alinan >= 0 ? 1 : 0) << "one stone taken at most";
+        EXPECT_EQ(e[1 - kim], _elde[1 - kim]);
+        EXPECT_EQ(e[kim], _elde[kim] - (gelen >= 0 && giden < 0));
+        if (gelen >= 0 && giden >= 0) {
+            if (_secili >= 0) {
+                EXPECT_EQ(giden, _secili) << "the selected stone is the one that moves";
             }
-            if (alinan < 0 && e[kim] < _elde[kim]) {
-                EXPECT_EQ(e[kim], _elde[kim] - 1);
-                EXPECT_EQ(simdi[kim], once[kim] + 1);
-                EXPECT_EQ(_t[_m.son()], -1);
-                EXPECT_EQ(t[_m.son()], kim);
-                EXPECT_EQ(_m.alissizHamle(), _alissiz) << "placements do not count";
-            } else if (alinan < 0) {
-                EXPECT_EQ(e, _elde);
-                EXPECT_EQ(simdi, once);
-                const int hedef = _m.son();
-                EXPECT_EQ(_t[hedef], -1);
-                EXPECT_EQ(t[hedef], kim);
-                EXPECT_EQ(t[_secili], -1) << "the selected stone moved";
-                const bool ucar = _elde[kim] == 0 && once[kim] == 3;
-                if (!ucar) {
-                    EXPECT_TRUE(komsuMu(_secili, hedef)) << _secili << "->" << hedef;
-                } else if (!komsuMu(_secili, hedef)) {
-                    ++ucusHamlesi;
-                }
-                EXPECT_EQ(_m.alissizHamle(), _alissiz + 1);
+            const bool ucar = _elde[kim] == 0 && once[kim] == 3;
+            if (!ucar) {
+                EXPECT_TRUE(komsuMu(giden, gelen)) << giden << "->" << gelen;
+            } else if (!komsuMu(giden, gelen)) {
+                ++ucusHamlesi;
             }
+        }
+        if (alinan >= 0) {
+            EXPECT_TRUE(_almali || (gelen >= 0 && degirmendeMi(t, gelen, kim))) << "removes only after a mill";
+            _aldi[kim] += 1;
+            EXPECT_EQ(_m.son(), alinan);
+            EXPECT_EQ(_m.alissizHamle(), 0);
+        } else if (gelen >= 0) {
+            EXPECT_EQ(_m.son(), gelen);
+            EXPECT_EQ(_m.alissizHamle(), _alissiz + (giden >= 0)) << "only moves count, placements do not";
         }
         if (_m.secili() >= 0 && !_m.bitti()) {
             const auto h = _m.hedefler();
@@ -131,7 +130,6 @@ public:
         _secili = _m.secili();
         _sira = _m.sira();
         _alissiz = _m.alissizHamle();
-        _sonAlinan = alinan;
     }
 
     void sonuDenetle() const
@@ -165,7 +163,6 @@ private:
     int _secili = -1;
     int _sira = 0;
     int _alissiz = 0;
-    int _sonAlinan = -1;
     std::array<int, 2> _aldi{};
 };
 
@@ -305,12 +302,12 @@ TEST(DegirmenMotoru, PlacingIsNeverBlockedAndTheStateMapSendsAFlagAsABoolean)
               (std::vector<std::string>{"ep", "t", "e", "sa", "sc", "sn", "g"}));
     EXPECT_EQ(durum.at("oyun"), "degirmen");
     EXPECT_EQ(durum.at("t"), Json::parse("[1,0,0,0,-1,-1,-1,0,1,1,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]"));
-    EXPECT_EQ(durum.at("e"), Json::parse("[5,4]"));
+    EXPECT_EQ(durum.at("e"), Json::parse("[5,5]"));
     EXPECT_TRUE(durum.at("sa").is_boolean());
     EXPECT_EQ(durum.at("sa"), true);
     EXPECT_EQ(durum.at("sc"), -1);
     EXPECT_EQ(durum.at("sn"), 8);
-    EXPECT_EQ(durum.at("g"), Json::parse("[0,1,2,3,7]")) << "seat 0 has no mill: every stone may be taken";
+    EXPECT_EQ(durum.at("g"), Json::parse("[1,2,3,7]")) << "seat 0 has no mill: every stone may be taken";
 }
 
 TEST(DegirmenMotoru, MovingSelectsThenMovesAlongALineAndRefusesTheRest)

@@ -1,5 +1,6 @@
 #include "uygulama/oturum.h"
 
+#include "altyapi/cihaz_dili.h"
 #include "altyapi/rastgele.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
@@ -232,7 +233,7 @@ TEST(Oturum, LobbyEmotesKeepTheSevenHundredMillisecondRule)
 {
     SanalSaat saat;
     SesKaydedici ses;
-    Ses::yerelAyar.kur([] { return QLocale(QLocale::Turkish); });
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish); });
     Oturum oturum;
     Karakter adam;
     adam.cinsiyetVarsayilani(1);

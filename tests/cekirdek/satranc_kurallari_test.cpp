@@ -340,11 +340,14 @@ TEST(SatrancKurallari, FiftyMoveRuleCountsHalfMovesSinceAPawnMoveOrCapture)
 
 TEST(SatrancKurallari, ThreefoldRepetitionNeedsTheSameRights)
 {
-    const auto tekrar = [](Oyun& oyun, std::initializer_list<std::string_view> dongu, int kez) {
-        for (int i = 0; i < kez; ++i)
-            oyna(oyun, dongu);
+    using Dongu = std::vector<std::string_view>;
+    const auto tekrar = [](Oyun& oyun, const Dongu& dongu, int kez) {
+        for (int i = 0; i < kez; ++i) {
+            for (const auto ad : dongu)
+                oyun.oyna(bul(oyun, ad));
+        }
     };
-    const auto atlar = {"g1f3", "g8f6", "f3g1", "f6g8"};
+    const Dongu atlar{"g1f3", "g8f6", "f3g1", "f6g8"};
 
     Oyun oyun;
     tekrar(oyun, atlar, 1);
@@ -367,7 +370,7 @@ TEST(SatrancKurallari, ThreefoldRepetitionNeedsTheSameRights)
 
     // After e2-e4 black may take en passant; the same placement later may not.
     Oyun gecerken = fenOku("4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1");
-    const auto sahlar = {"e8f8", "e1f1", "f8e8", "f1e1"};
+    const Dongu sahlar{"e8f8", "e1f1", "f8e8", "f1e1"};
     oyna(gecerken, {"e2e4"});
     EXPECT_EQ(gecerken.fen(), "4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1");
     tekrar(gecerken, sahlar, 2);

@@ -182,7 +182,7 @@ TEST(SatrancMotoru, BotsOfEveryLevelPlayWholeGamesByTheRules)
         const auto& o = m.oyun();
         auto& sonuc = sonuclar[static_cast<std::size_t>(oyun % eslesme)];
         if (o.matMi())
-            ++sonuc[static_cast<std::size_t>(m.sira() == 0 ? 1 : 0)];  // the mated seat is to move
+            ++sonuc[m.puan()[0] > m.puan()[1] ? 0u : 1u];  // a mate leaves the winner ahead
         else
             ++sonuc[2];
     }
@@ -289,7 +289,7 @@ TEST(SatrancMotoru, CapturesScoreAndNameThePieceUnlessTheyCheck)
     EXPECT_EQ(m->puan(), (std::vector<int>{4, 2}));
     oyna(*m, {"d1g4"});
     EXPECT_TRUE(m->mesaj().isEmpty());
-    oyna(*m, {"c8g4", "h2h3", "g4d1"});
+    oyna(*m, {"c8g4"});
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 vezir aldı"));
     EXPECT_EQ(m->puan(), (std::vector<int>{13, 2}));
 
@@ -409,7 +409,7 @@ TEST(SatrancMotoru, TimeOutPlaysARandomMoveAndSaysSoUnlessTheMoveSpeaks)
 
     // Any of the promotions may be played.
     std::set<int> terfiler;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 60; ++i) {
         auto t = carkiSecen(0, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
         t->konumuKur(konum("8/P7/8/8/8/8/k7/2K5 w - - 0 1"));
         saat.ilerlet(15'000);
@@ -480,7 +480,7 @@ TEST(SatrancMotoru, BotsTakeTheObviousMove)
         {"Orta takes a free queen", "4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", 1, "d1d5"},
         {"Zor takes a free queen", "4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1", 2, "d1d5"},
         {"Zor mates in one", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", 2, "a1a8"},
-        {"Zor keeps its queen from a fork", "4k3/8/8/8/8/2n5/8/Q3K3 w - - 0 1", 2, "a1c3"},
+        {"Zor takes a free knight", "4k3/8/8/8/8/2n5/8/Q3K3 w - - 0 1", 2, "a1c3"},
     };
     for (const auto& d : durumlar) {
         for (int tekrar = 0; tekrar < 5; ++tekrar) {

@@ -1,6 +1,7 @@
 // The real audio path on this machine, which has no sound device: the
 // generated files decode, and playing every one of them through QtMultimedia
 // neither crashes nor blocks.
+#include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
 #include "ortak/qt_ses_arka_ucu.h"
@@ -144,7 +145,7 @@ TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
     ses.olay(false);
     ses.kapiVur();
     for (const char* dil : {"tr", "en"}) {
-        Ses::yerelAyar.kur([dil] { return QLocale(QString::fromUtf8(dil)); });
+        CihazDili::yerelAyar.kur([dil] { return QLocale(QString::fromUtf8(dil)); });
         for (int cinsiyet : {0, 1}) {
             for (const char* anahtar : {"selam", "sevinc", "alkis", "uzgun", "kazandi"})
                 ses.konus(QString::fromUtf8(anahtar), cinsiyet);

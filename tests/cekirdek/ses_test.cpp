@@ -1,5 +1,6 @@
 #include "ses_kaydedici.h"
 
+#include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
 #include "ortak/ses.h"
@@ -50,7 +51,7 @@ QStringList tvSatirlari(const SesKaydedici& kayit)
 
 void turkce()
 {
-    Ses::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
 }
 
 // Points the asset reader at another folder for one test.
@@ -290,11 +291,11 @@ TEST(Ses, LanguageFollowsTheDeviceLocale)
                           Durum{QLocale(QLocale::German, QLocale::Germany), "en"},
                           Durum{QLocale(QLocale::English, QLocale::UnitedStates), "en"},
                           Durum{QLocale::c(), "en"}}) {
-        Ses::yerelAyar.kur([&] { return d.yerel; });
+        CihazDili::yerelAyar.kur([&] { return d.yerel; });
         EXPECT_EQ(Ses::dil(), QString::fromUtf8(d.dil)) << d.yerel.name().toStdString();
     }
 
-    Ses::yerelAyar.kur([] { return QLocale(QLocale::German, QLocale::Germany); });
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::German, QLocale::Germany); });
     Ses::ben().konus(QStringLiteral("kazandi"), 1);
     EXPECT_EQ(kayit.calinanlar(), QStringList{QStringLiteral("ses/konus_en_erkek_kazandi.wav")});
 }
@@ -383,7 +384,7 @@ TEST(Ses, FailuresOfTheHookTheLocaleOrTheBackendNeverEscape)
     {
         SesKaydedici kayit;
         Ses::tvKancasi.kur([](const QString&, double, int) { throw std::runtime_error("tv"); });
-        Ses::yerelAyar.kur([]() -> QLocale { throw std::runtime_error("yerel"); });
+        CihazDili::yerelAyar.kur([]() -> QLocale { throw std::runtime_error("yerel"); });
         EXPECT_NO_THROW(Ses::ben().alkis());
         EXPECT_NO_THROW(Ses::ben().konus(QStringLiteral("selam"), 1));
         // A failing locale hook leaves the device's own locale.

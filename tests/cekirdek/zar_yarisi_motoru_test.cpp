@@ -40,7 +40,7 @@ public:
 
     void denetle()
     {
-        const ZarTahtasi& t = _m.tahta();
+        const ZarTahtasi& t = zarTahtasi(_m.tur());
         const auto& k = _m.konum();
         int degisen = 0;
         for (std::size_t s = 0; s < k.size(); ++s) {
@@ -66,7 +66,7 @@ public:
     void sonuDenetle() const
     {
         ASSERT_TRUE(_m.bitti());
-        EXPECT_EQ(_m.konum()[static_cast<std::size_t>(_m.sira())], _m.tahta().bitis);
+        EXPECT_EQ(_m.konum()[static_cast<std::size_t>(_m.sira())], zarTahtasi(_m.tur()).bitis);
         EXPECT_EQ(_m.mesaj(), _m.oyuncular()[static_cast<std::size_t>(_m.sira())]->ad + QStringLiteral(" kazandı!"));
         EXPECT_EQ(_m.siralama().front(), _m.sira());
     }

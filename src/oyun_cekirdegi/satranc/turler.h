@@ -57,8 +57,8 @@ public:
     constexpr Kare bas() const { return _bas; }
     constexpr Kare son() const { return _son; }
     // The type of the captured piece; a pawn for an en-passant capture.
-    constexpr std::optional<TasTuru> alinan() const { return tur(_alinan); }
-    constexpr std::optional<TasTuru> terfi() const { return tur(_terfi); }
+    constexpr std::optional<TasTuru> alinan() const { return tasTuru(_alinan); }
+    constexpr std::optional<TasTuru> terfi() const { return tasTuru(_terfi); }
     constexpr HamleTuru tur() const { return _tur; }
 
     friend bool operator==(const Hamle&, const Hamle&) = default;
@@ -66,7 +66,7 @@ public:
 private:
     static constexpr std::uint8_t yok = 0xff;
 
-    static constexpr std::optional<TasTuru> tur(std::uint8_t kod)
+    static constexpr std::optional<TasTuru> tasTuru(std::uint8_t kod)
     {
         if (kod == yok)
             return std::nullopt;
