@@ -21,9 +21,9 @@ constexpr int adim(Yon y) { return y.satir * 8 + y.sutun; }
 
 constexpr Bit kaydir(Bit b, int adim) { return adim > 0 ? b << adim : b >> -adim; }
 
-// The opponent's discs a run may pass over. A run that moves sideways uses
-// only those off the left and right edge columns, so no step wraps into the
-// next row: a run never starts, goes on or ends across an edge.
+// The opponent's discs a run may pass over. A run that moves sideways passes
+// only over discs in columns 1 to 6, so no step of it wraps into the next
+// row: a run never starts, goes on or ends across the board's edge.
 constexpr Bit yoldakiler(Bit rakip, Yon y)
 {
     return y.sutun == 0 ? rakip : rakip & 0x7E7E7E7E7E7E7E7EULL;
@@ -263,7 +263,7 @@ bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)
         notifyListeners();
         return true;
     } else {
-        _mesaj = _oyuncular[kim]->ad + QStringLiteral(" pas geçti.");
+        _mesaj = _oyuncular[rakip]->ad + QStringLiteral(" pas geçti.");
         _sira = kim;
     }
     _siraBasla();

@@ -179,7 +179,7 @@ TEST(TamdalOkulListeleri, SayilarIkiDildeAyniBicimdeVeCevaplarinBesteBiri)
         const QStringList trSayilari = sayilar(tr[i].cevap, true, &hata);
         const QStringList enSayilari = sayilar(en[i].cevap, false, &hata);
         EXPECT_TRUE(hata.isEmpty()) << hata.toStdString();
-        EXPECT_EQ(trSayilari, enSayilari) << en[i].cevap.toStdString();
+        EXPECT_EQ(trSayilari.join(u' ').toStdString(), enSayilari.join(u' ').toStdString());
         EXPECT_EQ(rakamli(tr[i].cevap), rakamli(en[i].cevap));
         rakamliCevap += rakamli(tr[i].cevap) ? 1 : 0;
     }
