@@ -96,8 +96,17 @@ MangalaMotoru::Sonuc MangalaMotoru::oyna(const Cukurlar& cukur, int kim, int cuk
     int kalan = c[i];
     c[i] = 0;
     const int rakipHazinesi = hazine(1 - kim);
+    // Whole laps first: each drops one stone in every place but the
+    // opponent's store; the last 1..13 stones are sown one by one.
+    if (const int tur = (kalan - 1) / 13; tur > 0) {
+        for (int j = 0; j < 14; ++j) {
+            if (j != rakipHazinesi)
+                c[j] += tur;
+        }
+        kalan -= 13 * tur;
+    }
     while (kalan > 0) {
-        i = (i + 1) % 14;
+        i = i == 13 ? 0 : i + 1;
         if (i == rakipHazinesi)
             continue;
         ++c[i];

@@ -15,8 +15,9 @@ constexpr int enBuyuk = 999'999;
 constexpr int matDegeri = 50'000;
 constexpr std::string_view terfiHarfleri = "pnbrqk";
 
-// The rules number squares from a1 upwards, the screens from a8 downwards.
-int ekranKaresi(satranc::Kare k)
+// The rules number squares from a1 upwards, the screens from a8 downwards;
+// turning the rank over converts either way.
+int kareCevir(int k)
 {
     return k ^ 56;
 }
@@ -114,8 +115,8 @@ void SatrancMotoru::_uygula(const satranc::Hamle& h, bool sureNotu)
     const int s = _sira;
     const QString& ad = _oyuncular[static_cast<std::size_t>(s)]->ad;
     _oyun.oyna(h);
-    _sonBas = ekranKaresi(h.bas());
-    _sonSon = ekranKaresi(h.son());
+    _sonBas = kareCevir(h.bas());
+    _sonSon = kareCevir(h.son());
     if (const auto alinan = h.alinan()) {
         _puan[static_cast<std::size_t>(s)] += almaPuanlari[indeks(*alinan)];
         _mesaj = ad + QLatin1Char(' ') + tasAdlari[indeks(*alinan)] + QStringLiteral(" aldı");
@@ -167,7 +168,7 @@ void SatrancMotoru::_bitir(int kazanan, const QString& metin)
 void SatrancMotoru::_oku()
 {
     for (int e = 0; e < 64; ++e) {
-        const auto tas = _oyun.tas(ekranKaresi(e));
+        const auto tas = _oyun.tas(kareCevir(e));
         _tahta[static_cast<std::size_t>(e)] =
             tas ? static_cast<int>(tas->tur) * 2 + (tas->renk == Renk::siyah ? 1 : 0) : -1;
     }
@@ -175,8 +176,8 @@ void SatrancMotoru::_oku()
     if (!_bitti) {
         std::bitset<64 * 64> goruldu;
         for (const auto& h : _oyun.yasalHamleler()) {
-            const int bas = ekranKaresi(h.bas());
-            const int son = ekranKaresi(h.son());
+            const int bas = kareCevir(h.bas());
+            const int son = kareCevir(h.son());
             if (goruldu.test(static_cast<std::size_t>(bas * 64 + son)))
                 continue;
             goruldu.set(static_cast<std::size_t>(bas * 64 + son));
@@ -186,7 +187,7 @@ void SatrancMotoru::_oku()
     }
     // A mated king stays marked; a drawn end marks none.
     const bool isaretli = _oyun.sahta() && (!_bitti || _oyun.matMi());
-    _sahKare = isaretli ? ekranKaresi(_oyun.sahKaresi(_oyun.siradaki())) : -1;
+    _sahKare = isaretli ? kareCevir(_oyun.sahKaresi(_oyun.siradaki())) : -1;
 }
 
 std::optional<satranc::Hamle> SatrancMotoru::_bul(int bas, int son, const QString& terfi) const
@@ -194,7 +195,7 @@ std::optional<satranc::Hamle> SatrancMotoru::_bul(int bas, int son, const QStrin
     if (bas < 0 || bas > 63 || son < 0 || son > 63)
         return std::nullopt;
     for (const auto& h : _oyun.yasalHamleler()) {
-        if (ekranKaresi(h.bas()) != bas || ekranKaresi(h.son()) != son)
+        if (kareCevir(h.bas()) != bas || kareCevir(h.son()) != son)
             continue;
         const auto t = h.terfi();
         if (!t || terfi == QLatin1Char(terfiHarfleri[indeks(*t)]))
@@ -246,7 +247,7 @@ int SatrancMotoru::_deger(Renk r) const
 {
     int toplam = 0;
     for (int e = 0; e < 64; ++e) {
-        const auto tas = _oyun.tas(ekranKaresi(e));
+        const auto tas = _oyun.tas(kareCevir(e));
         if (!tas)
             continue;
         const int satir = e / 8;

@@ -164,6 +164,7 @@ TEST_P(DamaMaratonu, WholeBotGamesKeepTheRules)
     std::printf("lifted winners %d, blocked losers %d\n", DamaDenetci::kaldirilanKazanan, DamaDenetci::kilitlenenKaybeden);
     EXPECT_EQ(s.siniraTakilan, 0);
     EXPECT_EQ(s.oyun, maratonOyunSayisi(1000));
+    zorKolayiYener(GetParam(), s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seviyeler, DamaMaratonu, testing::Combine(testing::Range(0, 3), testing::Range(0, 3)),

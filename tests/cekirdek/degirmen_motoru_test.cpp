@@ -53,6 +53,7 @@ public:
 
     static inline int ucusHamlesi = 0;  // flights to a point off the stone's lines
     static inline int kilitlenenKaybeden = 0;
+    static inline int kaldirilanKazanan = 0;  // winners whose score was lifted
 
     void denetle()
     {
@@ -151,6 +152,7 @@ public:
             oynayabilir |= t[p] == l && !bosKomsular(t, p).empty();
         EXPECT_TRUE(kalan < 3 || (_m.elde()[l] == 0 && kalan > 3 && !oynayabilir)) << "the loser is beaten";
         kilitlenenKaybeden += kalan >= 3;
+        kaldirilanKazanan += _aldi[w] <= _aldi[l];
         EXPECT_EQ(_m.puan()[l], _aldi[l]);
         EXPECT_EQ(_m.puan()[w], std::max(_aldi[w], _aldi[l] + 1));
     }
@@ -210,14 +212,16 @@ class DegirmenMaratonu : public testing::TestWithParam<SeviyeCifti> {};
 
 TEST_P(DegirmenMaratonu, WholeBotGamesKeepTheRules)
 {
-    DegirmenDenetci::ucusHamlesi = DegirmenDenetci::kilitlenenKaybeden = 0;
+    DegirmenDenetci::ucusHamlesi = DegirmenDenetci::kilitlenenKaybeden = DegirmenDenetci::kaldirilanKazanan = 0;
     const auto s = seviyeMaratonu<DegirmenMotoru, DegirmenDenetci>(GetParam(), maratonOyunSayisi(1000),
                                                                     6 * 3600 * 1000);
     maratonuYaz(s);
-    std::printf("flights off the lines %d, blocked losers %d\n", DegirmenDenetci::ucusHamlesi,
-                DegirmenDenetci::kilitlenenKaybeden);
+    std::printf("flights off the lines %d, blocked losers %d, lifted winners %d\n", DegirmenDenetci::ucusHamlesi,
+                DegirmenDenetci::kilitlenenKaybeden, DegirmenDenetci::kaldirilanKazanan);
     EXPECT_EQ(s.siniraTakilan, 0);
     EXPECT_EQ(s.oyun, maratonOyunSayisi(1000));
+    EXPECT_GT(DegirmenDenetci::ucusHamlesi, 0) << "three stones fly";
+    zorKolayiYener(GetParam(), s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seviyeler, DegirmenMaratonu,

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -178,7 +180,7 @@ void elliDorde(SanalSaat& saat, LudoMotoru& m, int koltuk, int piyon)
 }
 
 // Seat 1 (colour 2, to move) brings pawns 0 and 1 to relative `hedef`
-// (43..47) while seat 0 has nothing to move; seat 0 is then to move.
+// (43..48) while seat 0 has nothing to move; seat 0 is then to move.
 void ikiPiyonuGetir(SanalSaat& saat, LudoMotoru& m, int hedef)
 {
     adim(saat, m, 1, 6, 0);
@@ -243,8 +245,9 @@ TEST(LudoMotoru, SeatsGetTheirColoursAndEnterOnTheirOwnCells)
     adim(saat, *m, 1, 6, 2);
     EXPECT_EQ(ludoMutlak(m->koltuklar()[0], 0), 0);
     EXPECT_EQ(ludoMutlak(m->koltuklar()[1], m->piyon()[1][2]), 26);
+    const std::set<int> guvenli{0, 8, 13, 21, 26, 34, 39, 47};
     for (int hucre = 0; hucre < ludoHalka; ++hucre)
-        EXPECT_EQ(ludoGuvenli(hucre), hucre % 13 == 0 || hucre % 13 == 8) << hucre;
+        EXPECT_EQ(ludoGuvenli(hucre), guvenli.contains(hucre)) << hucre;
     EXPECT_EQ(ludoMutlak(3, 51), 38);
 }
 

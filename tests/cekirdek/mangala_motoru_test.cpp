@@ -122,6 +122,7 @@ TEST_P(MangalaMaratonu, WholeBotGamesConserveTheStones)
         maratonuYaz(s);
         EXPECT_EQ(s.siniraTakilan, 0);
         EXPECT_EQ(s.oyun, maratonOyunSayisi(1000) / 4);
+        zorKolayiYener(GetParam(), s);
     }
 }
 

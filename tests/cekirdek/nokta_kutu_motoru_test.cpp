@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -234,7 +235,7 @@ TEST(NoktaKutuMotoru, TheLastBoxEndsTheGameWithNothingLeftRunning)
     ASSERT_TRUE(kosulaKadar(saat, [&] { return m->bitti() || m->sira() == 0; }));
     while (!m->bitti()) {
         if (m->sira() == 0) {
-            const auto kenarlar = [&] {
+            const auto ilkBos = [&] {
                 for (int r = 0; r <= 2; ++r) {
                     for (int c = 0; c <= 2; ++c) {
                         if (c < 2 && m->yatay()[r][c] == -1)
@@ -245,7 +246,7 @@ TEST(NoktaKutuMotoru, TheLastBoxEndsTheGameWithNothingLeftRunning)
                 }
                 return Cizgi{true, -1, -1};
             }();
-            ASSERT_TRUE(m->cizgiYap(kenarlar.yatay, kenarlar.satir, kenarlar.sutun));
+            ASSERT_TRUE(m->cizgiYap(ilkBos.yatay, ilkBos.satir, ilkBos.sutun));
         } else {
             ASSERT_TRUE(kosulaKadar(saat, [&] { return m->bitti() || m->sira() == 0; }));
         }

@@ -74,3 +74,14 @@ inline void maratonuYaz(const MaratonSonucu& s)
     std::printf("%d games: seat 0 won %d, seat 1 won %d, %d drawn, %d stopped at the time cap\n", s.oyun,
                 s.kazanilan[0], s.kazanilan[1], s.berabere, s.siniraTakilan);
 }
+
+// "Zor" must beat "Kolay" more often than not, whichever seat it holds.
+inline void zorKolayiYener(SeviyeCifti cift, const MaratonSonucu& s)
+{
+    const auto [a, b] = cift;
+    if (a == 2 && b == 0) {
+        EXPECT_GT(s.kazanilan[0], s.kazanilan[1]);
+    } else if (a == 0 && b == 2) {
+        EXPECT_GT(s.kazanilan[1], s.kazanilan[0]);
+    }
+}

@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -332,6 +335,8 @@ TEST(ZarYarisiMotoru, OneSeatNeedsTheExpectedNumberOfRollsOfThisBoard)
     }
     const double ortalama = toplam / oyunSayisi;
     const double sapma = std::sqrt((kareToplam - oyunSayisi * ortalama * ortalama) / (oyunSayisi - 1));
+    RecordProperty("beklenen", std::to_string(beklenen));
+    RecordProperty("ortalama", std::to_string(ortalama));
     // Five standard errors: a sound engine fails this about once in 1.7 million runs.
     EXPECT_NEAR(ortalama, beklenen, 5 * sapma / std::sqrt(oyunSayisi)) << "standard deviation " << sapma;
 }

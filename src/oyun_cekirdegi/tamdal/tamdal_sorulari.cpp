@@ -203,6 +203,29 @@ const QRegularExpression& _binlikDesen()
     return desen;
 }
 
+QStringList _yanlisSecenekler(const TamdalSorusu& temel, const SoruUretici* uretici, bool tr,
+                              const std::vector<TamdalSorusu>& banka, Rastgele& r)
+{
+    const QString& cevap = temel.cevap;
+    YanlisSecenekler yanlis(cevap);
+    const bool binlik = _binlikDesen().match(cevap).hasMatch();
+    if (const auto n = tamSayi(cevap, binlik)) {
+        tamSayiSecenekleri(*n, binlik, r, yanlis);
+    } else if (const auto eslesme = _sayiIcerenDesen().match(cevap); eslesme.hasMatch()) {
+        metindekiSayiSecenekleri(eslesme, r, yanlis);
+    } else if (!uretici) {
+        const QString ust = ustKategori(temel.kategori);
+        yanlis.sirayla(
+            karisik(cevaplar(banka, [&](const TamdalSorusu& s) { return ustKategori(s.kategori) == ust; }), r));
+    } else {
+        for (int i = 0; i < 60 && !yanlis.tamam(); ++i)
+            yanlis.ekle(uretici->uret(r, tr).second);
+    }
+    if (!yanlis.tamam())
+        yanlis.sirayla(karisik(cevaplar(banka, [](const TamdalSorusu&) { return true; }), r));
+    return yanlis.liste();
+}
+
 }  // namespace tamdal_sorulari
 
 bool tamdalTurkce()
@@ -292,25 +315,10 @@ TamdalCoktanSorusu tamdalCoktanSoru(Rastgele& r, const QSet<QString>& kullanilan
     }
 
     const QString& cevap = temel.cevap;
-    YanlisSecenekler yanlis(cevap);
-    const bool binlik = _binlikDesen().match(cevap).hasMatch();
-    if (const auto n = tamSayi(cevap, binlik)) {
-        tamSayiSecenekleri(*n, binlik, r, yanlis);
-    } else if (const auto eslesme = _sayiIcerenDesen().match(cevap); eslesme.hasMatch()) {
-        metindekiSayiSecenekleri(eslesme, r, yanlis);
-    } else if (!uretici) {
-        const QString ust = ustKategori(temel.kategori);
-        yanlis.sirayla(karisik(cevaplar(sorular, [&](const TamdalSorusu& s) { return ustKategori(s.kategori) == ust; }), r));
-    } else {
-        for (int i = 0; i < 60 && !yanlis.tamam(); ++i)
-            yanlis.ekle(uretici->uret(r, tr).second);
-    }
-    if (!yanlis.tamam())
-        yanlis.sirayla(karisik(cevaplar(sorular, [](const TamdalSorusu&) { return true; }), r));
-
+    const QStringList yanlis = _yanlisSecenekler(temel, uretici, tr, sorular, r);
     std::vector<QString> secenekler{cevap};
-    for (int i = 0; i < 3 && i < yanlis.liste().size(); ++i)
-        secenekler.push_back(yanlis.liste().at(i));
+    for (int i = 0; i < 3 && i < yanlis.size(); ++i)
+        secenekler.push_back(yanlis.at(i));
     r.karistir(secenekler);
     const int dogru = static_cast<int>(std::find(secenekler.cbegin(), secenekler.cend(), cevap) - secenekler.cbegin());
     return {temel.soru, cevap, temel.kategori, QStringList(secenekler.cbegin(), secenekler.cend()), dogru};

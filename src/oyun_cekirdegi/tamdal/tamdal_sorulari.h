@@ -2,6 +2,7 @@
 
 #include "altyapi/rastgele.h"
 #include "oyun_cekirdegi/tamdal/tamdal_sorusu.h"
+#include "oyun_cekirdegi/tamdal/tamdal_ureticileri.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -55,5 +56,10 @@ QString _binlikYaz(qint64 n);
 const QRegularExpression& _sayiIcerenDesen();
 // A whole number written with thousands points ("40.000").
 const QRegularExpression& _binlikDesen();
+// At most three wrong options for the base question, by the form of its
+// answer: numbers near a number, else other answers of its top category
+// (bank question) or further runs of its generator, then any bank answer.
+QStringList _yanlisSecenekler(const TamdalSorusu& temel, const SoruUretici* uretici, bool tr,
+                              const std::vector<TamdalSorusu>& banka, Rastgele& r);
 
 }  // namespace tamdal_sorulari

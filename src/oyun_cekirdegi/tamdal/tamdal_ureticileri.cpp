@@ -1,5 +1,8 @@
 #include "oyun_cekirdegi/tamdal/tamdal_ureticileri.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 
 namespace {
