@@ -424,9 +424,14 @@ std::vector<ElementAdi> elementTablosu()
     return sonuc;
 }
 
-QRegularExpression desen(const char* metin)
+// Compiled once per literal: the loops match tens of thousands of questions.
+const QRegularExpression& desen(const char* metin)
 {
-    return QRegularExpression(q(metin));
+    static std::map<const char*, QRegularExpression> derlenmis;
+    auto it = derlenmis.find(metin);
+    if (it == derlenmis.end())
+        it = derlenmis.emplace(metin, QRegularExpression(q(metin))).first;
+    return it->second;
 }
 
 }  // namespace
@@ -536,6 +541,8 @@ TEST(TamdalUreticileri, MathematicsAnswersFollowFromTheQuestionTextInBothLanguag
 {
     for (const Kalip& k : matematikKaliplari()) {
         const SoruUretici& u = uretici(k.sira);
+        const QRegularExpression& trDesen = desen(k.tr);
+        const QRegularExpression& enDesen = desen(k.en ? k.en : k.tr);
         Hatalar hatalar;
         std::map<std::string, std::pair<qint64, qint64>> gorulen;
         for (int tohum = 0; tohum < tohumSayisi; ++tohum) {
@@ -546,7 +553,7 @@ TEST(TamdalUreticileri, MathematicsAnswersFollowFromTheQuestionTextInBothLanguag
                 const QString yer = soru.soru + QStringLiteral(" → ") + soru.cevap;
                 if (soru.kategori != (tr ? u.trKat : u.enKat))
                     hatalar.ekle(QStringLiteral("category ") + soru.kategori);
-                const auto e = desen(tr || !k.en ? k.tr : k.en).match(soru.soru);
+                const auto e = (tr ? trDesen : enDesen).match(soru.soru);
                 if (!e.hasMatch()) {
                     hatalar.ekle(QStringLiteral("unexpected wording: ") + yer);
                     continue;
@@ -785,8 +792,8 @@ TEST(TamdalUreticileri, WordTranslationsGoBothWaysOverEachLevelsPairs)
             };
             const TamdalSorusu a = uret(trden, true);
             const TamdalSorusu b = uret(trden, false);
-            const auto ae = desen(R"(^"(.+)" kelimesinin İngilizcesi nedir\?$)").match(a.soru);
-            const auto be = desen(R"(^What is the English word for "(.+)" \(Turkish\)\?$)").match(b.soru);
+            const auto ae = desen(R"x(^"(.+)" kelimesinin İngilizcesi nedir\?$)x").match(a.soru);
+            const auto be = desen(R"x(^What is the English word for "(.+)" \(Turkish\)\?$)x").match(b.soru);
             if (!ae.hasMatch() || !be.hasMatch() || ae.captured(1) != be.captured(1) ||
                 a.cevap != trdenEn.value(ae.captured(1)) || b.cevap != a.cevap)
                 hatalar.ekle(a.soru + QStringLiteral(" → ") + a.cevap + QStringLiteral(" / ") + b.soru);
@@ -794,8 +801,8 @@ TEST(TamdalUreticileri, WordTranslationsGoBothWaysOverEachLevelsPairs)
 
             const TamdalSorusu c = uret(enden, true);
             const TamdalSorusu d = uret(enden, false);
-            const auto ce = desen(R"(^"(.+)" kelimesinin Türkçesi nedir\?$)").match(c.soru);
-            const auto de = desen(R"(^What is the Turkish word for "(.+)"\?$)").match(d.soru);
+            const auto ce = desen(R"x(^"(.+)" kelimesinin Türkçesi nedir\?$)x").match(c.soru);
+            const auto de = desen(R"x(^What is the Turkish word for "(.+)"\?$)x").match(d.soru);
             if (!ce.hasMatch() || !de.hasMatch() || ce.captured(1) != de.captured(1) ||
                 c.cevap != endenTr.value(ce.captured(1)) || d.cevap != c.cevap)
                 hatalar.ekle(c.soru + QStringLiteral(" → ") + c.cevap + QStringLiteral(" / ") + d.soru);

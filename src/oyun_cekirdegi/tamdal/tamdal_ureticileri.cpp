@@ -41,7 +41,7 @@ SoruUretici matematik(int seviye, const QString& trAd, const QString& enAd, std:
 Soru toplama(Rastgele& r, bool)
 {
     const int a = r.sayi(90) + 10;
-    const int b = r.sayi(90) + 10;
+    const int b = r.sayi(89) + 10;
     return {s(a) + QStringLiteral(" + ") + s(b) + QStringLiteral(" = ?"), s(a + b)};
 }
 
