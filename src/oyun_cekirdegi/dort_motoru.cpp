@@ -1,5 +1,6 @@
 #include "oyun_cekirdegi/dort_motoru.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>

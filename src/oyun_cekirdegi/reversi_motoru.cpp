@@ -1,5 +1,6 @@
 #include "oyun_cekirdegi/reversi_motoru.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
@@ -308,6 +309,7 @@ int ReversiMotoru::_botSec(int seviye)
     const Taslar t = taslar(_tahta);
     int secim = legal.front();
     int enIyi = -999999;
+    int enIyiDeger = -99999;
     for (const int hucre : legal) {
         int puan;
         if (seviye == 1) {
@@ -315,7 +317,12 @@ int ReversiMotoru::_botSec(int seviye)
         } else {
             Taslar kopya = t;
             koy(kopya, ben, hucre);
-            puan = 10 * ab(kopya, 1 - ben, 2, -99999, 99999, ben) + rastgele.sayi(3);
+            // A value below the best so far loses whatever the random part
+            // (10 apart against at most 2), so it is searched only as far as
+            // that bound; values that can win come out exact.
+            const int v = ab(kopya, 1 - ben, 2, std::max(enIyiDeger - 1, -99999), 99999, ben);
+            enIyiDeger = std::max(enIyiDeger, v);
+            puan = 10 * v + rastgele.sayi(3);
         }
         if (puan > enIyi) {
             enIyi = puan;

@@ -3,6 +3,7 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 UltimateMotoru::UltimateMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)

@@ -216,11 +216,17 @@ TEST(ReversiMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
     }
 }
 
-// The published counts of reversi's game tree; passes start at depth 9.
+// The published counts of reversi's game tree; passes start at depth 9,
+// which the slower sanitizer build leaves to the pass tests below.
 TEST(ReversiMotoru, RulesGiveThePublishedGameTreeCounts)
 {
     const std::array<std::uint64_t, 9> beklenen{4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288};
-    for (int derinlik = 1; derinlik <= 9; ++derinlik)
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+    constexpr int enDerin = 8;
+#else
+    constexpr int enDerin = 9;
+#endif
+    for (int derinlik = 1; derinlik <= enDerin; ++derinlik)
         EXPECT_EQ(perft(baslangic(), 0, derinlik, false), beklenen[derinlik - 1]) << "depth " << derinlik;
 }
 

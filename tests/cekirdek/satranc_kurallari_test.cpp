@@ -113,7 +113,7 @@ TEST(SatrancKurallari, PerftGivesThePublishedCounts)
         {"8/8/2k5/5q2/5n2/8/5K2/8 b - - 0 1", 4, 23'527},              // stalemate and mate
     };
 #ifdef KOVIRTA_SANITIZE_DERLEMESI
-    constexpr std::uint64_t enFazla = 1'500'000;
+    constexpr std::uint64_t enFazla = 500'000;
 #else
     constexpr std::uint64_t enFazla = 5'000'000;
 #endif

@@ -113,22 +113,30 @@ std::optional<qint64> tamKok(qint64 x)
 std::vector<Kalip> matematikKaliplari()
 {
     return {
-        {1, R"(^(\d+) \+ (\d+) = \?$)", nullptr,
+        {1,
+         R"(^(\d+) \+ (\d+) = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              return Hesap{n(g[1]) + n(g[2]), {{"a", n(g[1])}, {"b", n(g[2])}}};
          },
          {{"a", {10, 99}}, {"b", {10, 99}}}},
-        {2, R"(^(\d+) − (\d+) = \?$)", nullptr,
+        {2,
+         R"(^(\d+) − (\d+) = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              return Hesap{n(g[1]) - n(g[2]), {{"a", n(g[1])}, {"b", n(g[2])}}};
          },
          {{"a", {50, 99}}, {"b", {10, 49}}}},
-        {3, R"(^(\d+) × (\d+) = \?$)", nullptr,
+        {3,
+         R"(^(\d+) × (\d+) = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              return Hesap{n(g[1]) * n(g[2]), {{"a", n(g[1])}, {"b", n(g[2])}}};
          },
          {{"a", {2, 10}}, {"b", {2, 10}}}},
-        {4, R"(^(\d+) ÷ (\d+) = \?$)", nullptr,
+        {4,
+         R"(^(\d+) ÷ (\d+) = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 bolunen = n(g[1]);
              const qint64 bolen = n(g[2]);
@@ -137,7 +145,9 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{bolunen / bolen, {{"a", bolen}, {"b", bolunen / bolen}}};
          },
          {{"a", {2, 10}}, {"b", {2, 10}}}},
-        {5, R"(^(\d+) sayısının %(\d+) kadarı kaçtır\?$)", R"(^What is (\d+)% of (\d+)\?$)",
+        {5,
+         R"(^(\d+) sayısının %(\d+) kadarı kaçtır\?$)",
+         R"(^What is (\d+)% of (\d+)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              // The Turkish text names the number first, the English one the percentage.
              const bool tr = !g[0].startsWith(QLatin1String("What"));
@@ -148,7 +158,9 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{p * x / 100, {{"p", p}, {"x", x}}};
          },
          {{"p", {10, 75}}, {"x", {20, 400}}}},
-        {6, R"(^(?:(\d+)²|2\^(\d+)) = \?$)", nullptr,
+        {6,
+         R"(^(?:(\d+)²|2\^(\d+)) = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              if (!g[1].isEmpty())
                  return Hesap{n(g[1]) * n(g[1]), {{"n", n(g[1])}}};
@@ -158,18 +170,22 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{us, {{"e", n(g[2])}}};
          },
          {{"n", {11, 25}}, {"e", {4, 10}}}},
-        {7, R"(^\(−(\d+)\) \+ (\d+) = \?$)", nullptr,
+        {7,
+         R"(^\(−(\d+)\) \+ (\d+) = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              return Hesap{n(g[2]) - n(g[1]), {{"a", n(g[1])}, {"b", n(g[2])}}};
          },
          {{"a", {1, 30}}, {"b", {1, 30}}}},
-        {8, R"(^Kenarları (\d+) cm ve (\d+) cm olan dikdörtgenin alanı kaç cm²'dir\?$)",
+        {8,
+         R"(^Kenarları (\d+) cm ve (\d+) cm olan dikdörtgenin alanı kaç cm²'dir\?$)",
          R"(^What is the area \(cm²\) of a rectangle with sides (\d+) cm and (\d+) cm\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              return Hesap{n(g[1]) * n(g[2]), {{"a", n(g[1])}, {"b", n(g[2])}}};
          },
          {{"a", {3, 20}}, {"b", {3, 20}}}},
-        {9, R"(^Şu sayıların aritmetik ortalaması kaçtır\? (-?\d+), (-?\d+), (-?\d+), (-?\d+)$)",
+        {9,
+         R"(^Şu sayıların aritmetik ortalaması kaçtır\? (-?\d+), (-?\d+), (-?\d+), (-?\d+)$)",
          R"(^What is the mean of these numbers\? (-?\d+), (-?\d+), (-?\d+), (-?\d+)$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              std::vector<qint64> v{n(g[1]), n(g[2]), n(g[3]), n(g[4])};
@@ -184,7 +200,9 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{m, {{"m", m}, {"genis", m - v[0]}, {"dar", m - v[1]}}};
          },
          {{"m", {5, 34}}, {"genis", {1, 6}}, {"dar", {1, 6}}}},
-        {10, R"(^(\d+)x ([−+]) (\d+) = (-?\d+) ise x kaçtır\?$)", R"(^If (\d+)x ([−+]) (\d+) = (-?\d+), what is x\?$)",
+        {10,
+         R"(^(\d+)x ([−+]) (\d+) = (-?\d+) ise x kaçtır\?$)",
+         R"(^If (\d+)x ([−+]) (\d+) = (-?\d+), what is x\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 a = n(g[1]);
              const auto c = isaretli(g[2], g[3]);
@@ -194,7 +212,8 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{(d - *c) / a, {{"a", a}, {"c", *c}, {"x", (d - *c) / a}}};
          },
          {{"a", {2, 9}}, {"c", {-15, 15}}, {"x", {-10, 12}}}},
-        {11, R"(^x² − (\d+)x \+ (\d+) = 0 denkleminin büyük kökü kaçtır\?$)",
+        {11,
+         R"(^x² − (\d+)x \+ (\d+) = 0 denkleminin büyük kökü kaçtır\?$)",
          R"(^What is the larger root of x² − (\d+)x \+ (\d+) = 0\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 toplam = n(g[1]);
@@ -206,7 +225,8 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{buyuk, {{"buyuk", buyuk}, {"kucuk", toplam - buyuk}}};
          },
          {{"buyuk", {2, 9}}, {"kucuk", {1, 8}}}},
-        {12, R"(^f\(x\) = (\d+)x² ([−+]) (\d+)x ise f'\((\d+)\) kaçtır\?$)",
+        {12,
+         R"(^f\(x\) = (\d+)x² ([−+]) (\d+)x ise f'\((\d+)\) kaçtır\?$)",
          R"(^If f\(x\) = (\d+)x² ([−+]) (\d+)x, what is f'\((\d+)\)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 a = n(g[1]);
@@ -217,7 +237,8 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{2 * a * c + *b, {{"a", a}, {"b", *b}, {"c", c}}};
          },
          {{"a", {2, 9}}, {"b", {-5, 5}}, {"c", {1, 6}}}},
-        {13, R"(^(\d+) tabanında (\d+) sayısının logaritması kaçtır\?$)",
+        {13,
+         R"(^(\d+) tabanında (\d+) sayısının logaritması kaçtır\?$)",
          R"(^What is the base-(\d+) logarithm of (\d+)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 taban = n(g[1]);
@@ -234,7 +255,8 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{us, {{"t", taban}, {"e", us}}};
          },
          {{"t", {2, 10}}, {"e", {2, 5}}}},
-        {14, R"(^İlk terimi (\d+), ortak farkı (\d+) olan aritmetik dizinin (\d+)\. terimi kaçtır\?$)",
+        {14,
+         R"(^İlk terimi (\d+), ortak farkı (\d+) olan aritmetik dizinin (\d+)\. terimi kaçtır\?$)",
          R"(^An arithmetic sequence has first term (\d+) and common difference (\d+)\. What is term number (\d+)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              qint64 terim = n(g[1]);
@@ -243,7 +265,8 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{terim, {{"a", n(g[1])}, {"d", n(g[2])}, {"n", n(g[3])}}};
          },
          {{"a", {1, 15}}, {"d", {2, 7}}, {"n", {8, 15}}}},
-        {15, R"(^Örüntüyü tamamla: (\d+), (\d+), (\d+), (\d+), \.\.\.$)",
+        {15,
+         R"(^Örüntüyü tamamla: (\d+), (\d+), (\d+), (\d+), \.\.\.$)",
          R"(^Complete the pattern: (\d+), (\d+), (\d+), (\d+), \.\.\.$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 d = n(g[2]) - n(g[1]);
@@ -252,14 +275,16 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{n(g[4]) + d, {{"a", n(g[1])}, {"d", d}}};
          },
          {{"a", {1, 20}}, {"d", {2, 9}}}},
-        {16, R"(^(\d+) ve (\d+) sayılarının EBOB'u kaçtır\?$)",
+        {16,
+         R"(^(\d+) ve (\d+) sayılarının EBOB'u kaçtır\?$)",
          R"(^What is the greatest common divisor of (\d+) and (\d+)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 k = ebob(n(g[1]), n(g[2]));
              return Hesap{k, {{"k", k}}};
          },
          {{"k", {2, 8}}}},
-        {17, R"(^(\d+) ve (\d+) sayılarının EKOK'u kaçtır\?$)",
+        {17,
+         R"(^(\d+) ve (\d+) sayılarının EKOK'u kaçtır\?$)",
          R"(^What is the least common multiple of (\d+) and (\d+)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 a = n(g[1]);
@@ -270,7 +295,8 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{ekok, {{"k", ebob(a, b)}}};
          },
          {{"k", {1, 4}}}},
-        {18, R"(^Dik kenarları (\d+) ve (\d+) olan dik üçgenin hipotenüsü kaçtır\?$)",
+        {18,
+         R"(^Dik kenarları (\d+) ve (\d+) olan dik üçgenin hipotenüsü kaçtır\?$)",
          R"(^A right triangle has legs (\d+) and (\d+)\. What is the hypotenuse\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              const qint64 a = n(g[1]);
@@ -281,7 +307,9 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{*c, {{"k", ebob(a, b)}, {"kisa", std::min(a, b)}}};
          },
          {{"k", {1, 4}}, {"kisa", {3, 32}}}},
-        {19, R"(^(\d+)! = \?$)", nullptr,
+        {19,
+         R"(^(\d+)! = \?$)",
+         nullptr,
          [](const QStringList& g) -> std::optional<Hesap> {
              qint64 f = 1;
              for (qint64 i = n(g[1]); i > 1; --i)
@@ -289,7 +317,9 @@ std::vector<Kalip> matematikKaliplari()
              return Hesap{f, {{"n", n(g[1])}}};
          },
          {{"n", {4, 7}}}},
-        {20, R"(^C\((\d+), 2\) kaçtır\?$)", R"(^What is C\((\d+), 2\)\?$)",
+        {20,
+         R"(^C\((\d+), 2\) kaçtır\?$)",
+         R"(^What is C\((\d+), 2\)\?$)",
          [](const QStringList& g) -> std::optional<Hesap> {
              // Counts the pairs one by one.
              qint64 ciftler = 0;
@@ -657,8 +687,8 @@ TEST(TamdalUreticileri, CapitalsAgreeWithAReferenceTableAtEveryLevel)
             const Baskent* c = trT.hasMatch() ? trBaskent.value(trT.captured(1)) : nullptr;
             if (!c || trTers.cevap != c->trUlke || !enT.hasMatch() || enBaskent.value(enT.captured(1)) != c ||
                 enTers.cevap != ulkeCevabi(c->enUlke))
-                hatalar.ekle(trTers.soru + QStringLiteral(" → ") + trTers.cevap + QStringLiteral(" / ") +
-                             enTers.soru + QStringLiteral(" → ") + enTers.cevap);
+                hatalar.ekle(trTers.soru + QStringLiteral(" → ") + trTers.cevap + QStringLiteral(" / ") + enTers.soru +
+                             QStringLiteral(" → ") + enTers.cevap);
             baskenttenGorulen.insert(c);
         }
         EXPECT_TRUE(hatalar.bos()) << "level " << seviye << ": " << hatalar.ozet();
@@ -821,8 +851,8 @@ TEST(TamdalUreticileri, WordTranslationsGoBothWaysOverEachLevelsPairs)
                           Cift{1, "pazartesi", "Monday"}, Cift{1, "ilkbahar", "spring"}, Cift{2, "kanıt", "evidence"},
                           Cift{2, "keşfetmek", "discover"}}) {
         const auto& kelimeler = tamdalKelimeler(c.seviye);
-        EXPECT_TRUE(std::any_of(kelimeler.begin(), kelimeler.end(),
-                                [&](const TamdalKelime& k) { return k.tr == q(c.tr) && k.en == q(c.en); }))
-            << c.tr;
+        EXPECT_TRUE(std::any_of(kelimeler.begin(), kelimeler.end(), [&](const TamdalKelime& k) {
+            return k.tr == q(c.tr) && k.en == q(c.en);
+        })) << c.tr;
     }
 }

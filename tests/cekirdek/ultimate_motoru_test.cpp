@@ -233,8 +233,9 @@ TEST(UltimateMotoru, GameEndsAtABigLineOrWhenEveryBoardIsDecided)
             sonlar.insert(QStringLiteral("big line"));
         else
             sonlar.insert(m->mesaj() == QStringLiteral("Berabere!") ? QStringLiteral("draw") : QStringLiteral("points"));
-        degismedenReddedilir(*m, [&] { return m->hamle(legalHucreler(*m).empty() ? 0 : legalHucreler(*m).front()); },
-                             "game over");
+        const auto bos = std::find(m->tahta().begin(), m->tahta().end(), -1);
+        const int hucre = bos == m->tahta().end() ? 0 : static_cast<int>(bos - m->tahta().begin());
+        degismedenReddedilir(*m, [&] { return m->hamle(hucre); }, "game over");
     }
     EXPECT_EQ(sonlar.size(), 3u);
 }

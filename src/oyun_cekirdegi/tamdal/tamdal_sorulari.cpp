@@ -171,8 +171,8 @@ QString _norm(const QString& metin)
     sonuc.reserve(kucuk.size());
     for (const QChar c : kucuk) {
         const char16_t k = c.unicode();
-        const bool tut = (k >= u'a' && k <= u'z') || (k >= u'0' && k <= u'9') || k == u'ç' || k == u'ğ' ||
-                         k == u'ı' || k == u'ö' || k == u'ş' || k == u'ü';
+        const bool tut = (k >= u'a' && k <= u'z') || (k >= u'0' && k <= u'9') || k == u'ç' || k == u'ğ' || k == u'ı' ||
+                         k == u'ö' || k == u'ş' || k == u'ü';
         if (tut)
             sonuc += c;
     }
@@ -299,8 +299,9 @@ TamdalCoktanSorusu tamdalCoktanSoru(Rastgele& r, const QSet<QString>& kullanilan
     if (r.sayi(100) < 35) {
         const auto sozluk = Banka::al(tr ? QStringLiteral("tr") : QStringLiteral("en")).soruUret(r, kullanilan);
         if (sozluk) {
-            return {sozluk->soru, sozluk->cevap, tr ? QStringLiteral("Türkçe›Sözlük") : QStringLiteral("English›Dictionary"),
-                    sozluk->secenekler, sozluk->dogru};
+            return {sozluk->soru, sozluk->cevap,
+                    tr ? QStringLiteral("Türkçe›Sözlük") : QStringLiteral("English›Dictionary"), sozluk->secenekler,
+                    sozluk->dogru};
         }
     }
 

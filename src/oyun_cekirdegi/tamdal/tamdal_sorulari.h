@@ -19,8 +19,8 @@
 
 struct TamdalCoktanSorusu {
     QString soru;
-    QString cevap;     // the right option
-    QString kategori;  // category path
+    QString cevap;           // the right option
+    QString kategori;        // category path
     QStringList secenekler;  // four, in display order
     int dogru = 0;           // index of cevap in secenekler
 };

@@ -41,7 +41,7 @@ SoruUretici matematik(int seviye, const QString& trAd, const QString& enAd, std:
 Soru toplama(Rastgele& r, bool)
 {
     const int a = r.sayi(90) + 10;
-    const int b = r.sayi(89) + 10;
+    const int b = r.sayi(90) + 10;
     return {s(a) + QStringLiteral(" + ") + s(b) + QStringLiteral(" = ?"), s(a + b)};
 }
 
@@ -164,9 +164,9 @@ Soru logaritma(Rastgele& r, bool tr)
     qint64 x = 1;
     for (int i = 0; i < e; ++i)
         x *= t;
-    const QString soru = tr ? s(t) + QStringLiteral(" tabanında ") + s(x) + QStringLiteral(" sayısının logaritması kaçtır?")
-                            : QStringLiteral("What is the base-") + s(t) + QStringLiteral(" logarithm of ") + s(x) +
-                                  QStringLiteral("?");
+    const QString soru =
+        tr ? s(t) + QStringLiteral(" tabanında ") + s(x) + QStringLiteral(" sayısının logaritması kaçtır?")
+           : QStringLiteral("What is the base-") + s(t) + QStringLiteral(" logarithm of ") + s(x) + QStringLiteral("?");
     return {soru, s(e)};
 }
 
@@ -199,9 +199,10 @@ Soru ebob(Rastgele& r, bool tr)
         {{2, 3}, {3, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 6}, {2, 7}, {3, 7}}};
     const int k = r.sayi(7) + 2;
     const auto [x, y] = ciftler[static_cast<std::size_t>(r.sayi(8))];
-    const QString soru = tr ? s(k * x) + QStringLiteral(" ve ") + s(k * y) + QStringLiteral(" sayılarının EBOB'u kaçtır?")
-                            : QStringLiteral("What is the greatest common divisor of ") + s(k * x) +
-                                  QStringLiteral(" and ") + s(k * y) + QStringLiteral("?");
+    const QString soru =
+        tr ? s(k * x) + QStringLiteral(" ve ") + s(k * y) + QStringLiteral(" sayılarının EBOB'u kaçtır?")
+           : QStringLiteral("What is the greatest common divisor of ") + s(k * x) + QStringLiteral(" and ") + s(k * y) +
+                 QStringLiteral("?");
     return {soru, s(k)};
 }
 
@@ -210,9 +211,10 @@ Soru ekok(Rastgele& r, bool tr)
     static constexpr std::array<std::pair<int, int>, 6> ciftler{{{2, 3}, {3, 4}, {2, 5}, {3, 5}, {4, 5}, {3, 7}}};
     const auto [x, y] = ciftler[static_cast<std::size_t>(r.sayi(6))];
     const int k = r.sayi(4) + 1;
-    const QString soru = tr ? s(k * x) + QStringLiteral(" ve ") + s(k * y) + QStringLiteral(" sayılarının EKOK'u kaçtır?")
-                            : QStringLiteral("What is the least common multiple of ") + s(k * x) +
-                                  QStringLiteral(" and ") + s(k * y) + QStringLiteral("?");
+    const QString soru =
+        tr ? s(k * x) + QStringLiteral(" ve ") + s(k * y) + QStringLiteral(" sayılarının EKOK'u kaçtır?")
+           : QStringLiteral("What is the least common multiple of ") + s(k * x) + QStringLiteral(" and ") + s(k * y) +
+                 QStringLiteral("?");
     return {soru, s(k * x * y)};
 }
 
@@ -628,7 +630,8 @@ const std::vector<TamdalUlke>& tamdalUlkeler(int seviye)
              QStringLiteral("Canberra")},
             {QStringLiteral("Arjantin"), QStringLiteral("Argentina"), QStringLiteral("Buenos Aires"),
              QStringLiteral("Buenos Aires")},
-            {QStringLiteral("Güney Kore"), QStringLiteral("South Korea"), QStringLiteral("Seul"), QStringLiteral("Seoul")},
+            {QStringLiteral("Güney Kore"), QStringLiteral("South Korea"), QStringLiteral("Seul"),
+             QStringLiteral("Seoul")},
             {QStringLiteral("Suudi Arabistan"), QStringLiteral("Saudi Arabia"), QStringLiteral("Riyad"),
              QStringLiteral("Riyadh")},
             {QStringLiteral("İran"), QStringLiteral("Iran"), QStringLiteral("Tahran"), QStringLiteral("Tehran")},
@@ -636,21 +639,27 @@ const std::vector<TamdalUlke>& tamdalUlkeler(int seviye)
             {QStringLiteral("Polonya"), QStringLiteral("Poland"), QStringLiteral("Varşova"), QStringLiteral("Warsaw")},
             {QStringLiteral("Hollanda"), QStringLiteral("the Netherlands"), QStringLiteral("Amsterdam"),
              QStringLiteral("Amsterdam")},
-            {QStringLiteral("Belçika"), QStringLiteral("Belgium"), QStringLiteral("Brüksel"), QStringLiteral("Brussels")},
+            {QStringLiteral("Belçika"), QStringLiteral("Belgium"), QStringLiteral("Brüksel"),
+             QStringLiteral("Brussels")},
             {QStringLiteral("İsviçre"), QStringLiteral("Switzerland"), QStringLiteral("Bern"), QStringLiteral("Bern")},
-            {QStringLiteral("Avusturya"), QStringLiteral("Austria"), QStringLiteral("Viyana"), QStringLiteral("Vienna")},
-            {QStringLiteral("Portekiz"), QStringLiteral("Portugal"), QStringLiteral("Lizbon"), QStringLiteral("Lisbon")},
-            {QStringLiteral("İsveç"), QStringLiteral("Sweden"), QStringLiteral("Stockholm"), QStringLiteral("Stockholm")},
+            {QStringLiteral("Avusturya"), QStringLiteral("Austria"), QStringLiteral("Viyana"),
+             QStringLiteral("Vienna")},
+            {QStringLiteral("Portekiz"), QStringLiteral("Portugal"), QStringLiteral("Lizbon"),
+             QStringLiteral("Lisbon")},
+            {QStringLiteral("İsveç"), QStringLiteral("Sweden"), QStringLiteral("Stockholm"),
+             QStringLiteral("Stockholm")},
             {QStringLiteral("Norveç"), QStringLiteral("Norway"), QStringLiteral("Oslo"), QStringLiteral("Oslo")},
             {QStringLiteral("Meksika"), QStringLiteral("Mexico"), QStringLiteral("Mexico City"),
              QStringLiteral("Mexico City")},
-            {QStringLiteral("Azerbaycan"), QStringLiteral("Azerbaijan"), QStringLiteral("Bakü"), QStringLiteral("Baku")},
+            {QStringLiteral("Azerbaycan"), QStringLiteral("Azerbaijan"), QStringLiteral("Bakü"),
+             QStringLiteral("Baku")},
             {QStringLiteral("Pakistan"), QStringLiteral("Pakistan"), QStringLiteral("İslamabad"),
              QStringLiteral("Islamabad")},
             {QStringLiteral("Endonezya"), QStringLiteral("Indonesia"), QStringLiteral("Cakarta"),
              QStringLiteral("Jakarta")},
             {QStringLiteral("Ukrayna"), QStringLiteral("Ukraine"), QStringLiteral("Kiev"), QStringLiteral("Kyiv")},
-            {QStringLiteral("Romanya"), QStringLiteral("Romania"), QStringLiteral("Bükreş"), QStringLiteral("Bucharest")},
+            {QStringLiteral("Romanya"), QStringLiteral("Romania"), QStringLiteral("Bükreş"),
+             QStringLiteral("Bucharest")},
         },
         {
             {QStringLiteral("Kazakistan"), QStringLiteral("Kazakhstan"), QStringLiteral("Astana"),
@@ -658,17 +667,20 @@ const std::vector<TamdalUlke>& tamdalUlkeler(int seviye)
             {QStringLiteral("Yeni Zelanda"), QStringLiteral("New Zealand"), QStringLiteral("Wellington"),
              QStringLiteral("Wellington")},
             {QStringLiteral("Peru"), QStringLiteral("Peru"), QStringLiteral("Lima"), QStringLiteral("Lima")},
-            {QStringLiteral("Kolombiya"), QStringLiteral("Colombia"), QStringLiteral("Bogota"), QStringLiteral("Bogotá")},
+            {QStringLiteral("Kolombiya"), QStringLiteral("Colombia"), QStringLiteral("Bogota"),
+             QStringLiteral("Bogotá")},
             {QStringLiteral("Şili"), QStringLiteral("Chile"), QStringLiteral("Santiago"), QStringLiteral("Santiago")},
             {QStringLiteral("Nijerya"), QStringLiteral("Nigeria"), QStringLiteral("Abuja"), QStringLiteral("Abuja")},
             {QStringLiteral("Kenya"), QStringLiteral("Kenya"), QStringLiteral("Nairobi"), QStringLiteral("Nairobi")},
             {QStringLiteral("Etiyopya"), QStringLiteral("Ethiopia"), QStringLiteral("Addis Ababa"),
              QStringLiteral("Addis Ababa")},
-            {QStringLiteral("Tayland"), QStringLiteral("Thailand"), QStringLiteral("Bangkok"), QStringLiteral("Bangkok")},
+            {QStringLiteral("Tayland"), QStringLiteral("Thailand"), QStringLiteral("Bangkok"),
+             QStringLiteral("Bangkok")},
             {QStringLiteral("Vietnam"), QStringLiteral("Vietnam"), QStringLiteral("Hanoi"), QStringLiteral("Hanoi")},
             {QStringLiteral("Filipinler"), QStringLiteral("the Philippines"), QStringLiteral("Manila"),
              QStringLiteral("Manila")},
-            {QStringLiteral("Bangladeş"), QStringLiteral("Bangladesh"), QStringLiteral("Dakka"), QStringLiteral("Dhaka")},
+            {QStringLiteral("Bangladeş"), QStringLiteral("Bangladesh"), QStringLiteral("Dakka"),
+             QStringLiteral("Dhaka")},
             {QStringLiteral("Nepal"), QStringLiteral("Nepal"), QStringLiteral("Katmandu"), QStringLiteral("Kathmandu")},
             {QStringLiteral("Macaristan"), QStringLiteral("Hungary"), QStringLiteral("Budapeşte"),
              QStringLiteral("Budapest")},
@@ -680,8 +692,10 @@ const std::vector<TamdalUlke>& tamdalUlkeler(int seviye)
             {QStringLiteral("İrlanda"), QStringLiteral("Ireland"), QStringLiteral("Dublin"), QStringLiteral("Dublin")},
             {QStringLiteral("Türkmenistan"), QStringLiteral("Turkmenistan"), QStringLiteral("Aşkabat"),
              QStringLiteral("Ashgabat")},
-            {QStringLiteral("Gürcistan"), QStringLiteral("Georgia"), QStringLiteral("Tiflis"), QStringLiteral("Tbilisi")},
-            {QStringLiteral("Cezayir"), QStringLiteral("Algeria"), QStringLiteral("Cezayir"), QStringLiteral("Algiers")},
+            {QStringLiteral("Gürcistan"), QStringLiteral("Georgia"), QStringLiteral("Tiflis"),
+             QStringLiteral("Tbilisi")},
+            {QStringLiteral("Cezayir"), QStringLiteral("Algeria"), QStringLiteral("Cezayir"),
+             QStringLiteral("Algiers")},
             {QStringLiteral("Fas"), QStringLiteral("Morocco"), QStringLiteral("Rabat"), QStringLiteral("Rabat")},
             {QStringLiteral("Libya"), QStringLiteral("Libya"), QStringLiteral("Trablus"), QStringLiteral("Tripoli")},
         },
