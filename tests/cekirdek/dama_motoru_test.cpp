@@ -61,9 +61,6 @@ public:
         const Tahta& t = _m.tahta();
         if (t == _onceki) {
             // Only a move passes the turn; the wheel gives the first one.
-            if (!_m.bitti() && !_m.carkAktif()) {
-                EXPECT_FALSE(_m.hamleler().empty());
-            }
             _oncekiSira = _m.sira();
             return;
         }
@@ -94,6 +91,7 @@ public:
         if (!_m.bitti()) {
             EXPECT_EQ(_m.puan(), (std::vector<int>{_yenen[0], _yenen[1]}));
             EXPECT_EQ(_m.sira(), 1 - kim);
+            EXPECT_FALSE(_m.hamleler().empty());
             if (yenen > 0) {
                 EXPECT_EQ(_m.mesaj(), _m.oyuncular()[kim]->ad + QStringLiteral(" %1 taş yedi!").arg(yenen));
             }

@@ -59,6 +59,9 @@ public:
     {
         const Tahta& t = _m.tahta();
         const auto& e = _m.elde();
+        if (t == _t && e == _elde && _m.almali() == _almali && _m.secili() == _secili && _m.sira() == _sira
+            && !_m.bitti())
+            return;  // a tick of the turn timer
         std::array<int, 2> once{}, simdi{};
         for (int s = 0; s < 2; ++s) {
             once[s] = tasSayisi(_t, s);
@@ -327,7 +330,7 @@ TEST(DegirmenMotoru, MovingSelectsThenMovesAlongALineAndRefusesTheRest)
     reddedilir(*m, {2, 5, 0, 24, -1});  // empty without a selection, a shut-in stone, the opponent's
     dokun(*m, {4});
     EXPECT_EQ(m->hedefler(), (std::vector<int>{3, 8, 10, 16, 19, 22}));
-    reddedilir(*m, {2, 9, 5});  // not a line from 4, not a line from 4, a shut-in stone
+    reddedilir(*m, {2, 9, 5});  // no destination of 4 (2, 9), a shut-in stone (5)
     dokun(*m, {10});  // re-selecting is allowed
     EXPECT_EQ(m->secili(), 10);
     EXPECT_EQ(m->hedefler(), (std::vector<int>{9, 4, 8, 16, 19, 22}));
