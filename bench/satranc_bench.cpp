@@ -1,3 +1,5 @@
+#include "bot_oyunlari.h"
+
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/satranc/perft.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
@@ -30,13 +32,7 @@ BENCHMARK(SatrancPerft)->ArgNames({"konum", "derinlik"})->Args({0, 5})->Args({1,
 static void SatrancZorHamle(benchmark::State& durum)
 {
     SanalSaat saat;
-    OyuncuListesi oyuncular;
-    for (int i = 0; i < 2; ++i) {
-        Oyuncu o;
-        o.ad = QStringLiteral("Bot %1").arg(i + 1);
-        o.bot = true;
-        oyuncular.push_back(yeniOyuncu(std::move(o)));
-    }
+    const auto oyuncular = botlar();
     const auto konum = *satranc::Oyun::fenden(konumlar[durum.range(0)]);
     for (auto _ : durum) {
         durum.PauseTiming();

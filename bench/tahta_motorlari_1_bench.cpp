@@ -1,3 +1,5 @@
+#include "bot_oyunlari.h"
+
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/dort_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
@@ -13,18 +15,6 @@
 namespace {
 
 const QString bot = QStringLiteral("bot");
-
-OyuncuListesi botlar()
-{
-    OyuncuListesi oyuncular;
-    for (int i = 0; i < 2; ++i) {
-        Oyuncu o;
-        o.ad = QStringLiteral("Bot %1").arg(i + 1);
-        o.bot = true;
-        oyuncular.push_back(yeniOyuncu(std::move(o)));
-    }
-    return oyuncular;
-}
 
 // Counts the moves of a game by watching its board change.
 template <typename Motor>
@@ -76,25 +66,6 @@ void ZorHamle(benchmark::State& durum)
             break;
         }
     }
-}
-
-template <typename Motor>
-void BotOyunu(benchmark::State& durum)
-{
-    const auto seviye = durum.range(0);
-    SanalSaat saat;
-    const auto oyuncular = botlar();
-    std::int64_t oyunlar = 0;
-    for (auto _ : durum) {
-        Motor m(AyarHaritasi{{bot, seviye}}, oyuncular);
-        while (!m.bitti() && saat.sonrakiniCalistir()) {
-        }
-        if (!m.bitti())
-            durum.SkipWithError("the game did not end");
-        benchmark::DoNotOptimize(m.puan().data());
-        ++oyunlar;
-    }
-    durum.counters["oyun/s"] = benchmark::Counter(static_cast<double>(oyunlar), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "bot_oyunlari.h"
+
 #include "altyapi/rastgele.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/dama_motoru.h"
@@ -15,18 +17,6 @@
 // and after some moves of two "Zor" bots.
 
 namespace {
-
-OyuncuListesi botlar()
-{
-    OyuncuListesi oyuncular;
-    for (int i = 0; i < 2; ++i) {
-        Oyuncu o;
-        o.ad = QStringLiteral("Bot %1").arg(i + 1);
-        o.bot = true;
-        oyuncular.push_back(yeniOyuncu(std::move(o)));
-    }
-    return oyuncular;
-}
 
 // What a move changes, so a move is seen whatever the engine.
 auto imza(const DamaMotoru& m)
@@ -52,25 +42,6 @@ bool sonrakiHamle(SanalSaat& saat, const Motor& m)
             return true;
     }
     return false;
-}
-
-template <typename Motor>
-void BotOyunu(benchmark::State& durum)
-{
-    const auto seviye = durum.range(0);
-    SanalSaat saat;
-    const auto oyuncular = botlar();
-    std::int64_t oyunlar = 0;
-    for (auto _ : durum) {
-        Motor m(AyarHaritasi{{QStringLiteral("bot"), seviye}}, oyuncular);
-        while (!m.bitti() && saat.sonrakiniCalistir()) {
-        }
-        if (!m.bitti())
-            durum.SkipWithError("the game did not end");
-        benchmark::DoNotOptimize(m.puan().data());
-        ++oyunlar;
-    }
-    durum.counters["oyun/s"] = benchmark::Counter(static_cast<double>(oyunlar), benchmark::Counter::kIsRate);
 }
 
 // range(0) moves are played first by two "Zor" bots from a fixed seed, so

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/dama_motoru.h"
 
-#include <algorithm>
+#include "oyun_cekirdegi/alfa_beta.h"
+
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -261,23 +262,15 @@ int ab(const Izgara& t, int deg, int sira, int derinlik, int alfa, int beta, int
         legal.reserve(32);
         uret(t, sira, legal);
         if (!legal.empty()) {
-            const bool enBuyuk = sira == kok;
-            int enIyi = enBuyuk ? -sonsuz : sonsuz;
+            AlfaBetaDugumu dugum(sira == kok, alfa, beta, sonsuz);
             for (const Hamle& h : legal) {
                 Izgara sonra = t;
                 uygula(sonra, h);
-                const int v = ab(sonra, deg + degerFarki(t, h, kok), 1 - sira, derinlik - 1, alfa, beta, kok);
-                if (enBuyuk) {
-                    enIyi = std::max(enIyi, v);
-                    alfa = std::max(alfa, enIyi);
-                } else {
-                    enIyi = std::min(enIyi, v);
-                    beta = std::min(beta, enIyi);
-                }
-                if (alfa >= beta)
+                const int v = ab(sonra, deg + degerFarki(t, h, kok), 1 - sira, derinlik - 1, dugum.alfa, dugum.beta, kok);
+                if (dugum.ekle(v))
                     break;
             }
-            return enIyi;
+            return dugum.enIyi;
         }
     } else if (hamleVar(t, sira)) {
         return deg;
@@ -409,23 +402,14 @@ void DamaMotoru::_uygula(const DamaHamle& hamle, bool otomatik)
         _sira = rakip;
         _siraBasla();
     } else {
-        _bitti = true;
-        sureDurdur();
-        botIptal();
-        _mesaj = QStringLiteral("Berabere (60 hamlede yeme yok).");
+        oyunuBitir(QStringLiteral("Berabere (60 hamlede yeme yok)."));
         notifyListeners();
     }
 }
 
 void DamaMotoru::_bitir(int kazanan)
 {
-    _bitti = true;
-    sureDurdur();
-    botIptal();
-    const int kaybeden = 1 - kazanan;
-    if (_puan[kaybeden] >= _puan[kazanan])
-        _puan[kazanan] = _puan[kaybeden] + 1;
-    _mesaj = _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!");
+    kazananlaBitir(kazanan, _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
     notifyListeners();
 }
 

@@ -254,22 +254,13 @@ void DegirmenMotoru::_turBitti(int kim)
         _sira = rakip;
         _sureyiBaslat();
     } else {
-        _bitti = true;
-        sureDurdur();
-        botIptal();
-        _mesaj = QStringLiteral("Berabere (60 hamlede değirmen yok).");
+        oyunuBitir(QStringLiteral("Berabere (60 hamlede değirmen yok)."));
     }
 }
 
 void DegirmenMotoru::_bitir(int kazanan)
 {
-    _bitti = true;
-    sureDurdur();
-    botIptal();
-    const int kaybeden = 1 - kazanan;
-    if (_puan[kaybeden] >= _puan[kazanan])
-        _puan[kazanan] = _puan[kaybeden] + 1;
-    _mesaj = _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!");
+    kazananlaBitir(kazanan, _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
 }
 
 void DegirmenMotoru::_sureyiBaslat()

@@ -171,7 +171,7 @@ std::vector<int> dortHat(const DortGorunumu::Tahta& tahta)
 }
 
 DortMotoru::DortMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
-    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+    : IkiKisilikTurluMotor(std::move(ayarlar_), std::move(oyuncular_))
 {
     if (_oyuncular.size() != 2)
         throw std::logic_error("Dört bağlantı tam 2 oyuncuyla oynanır.");
@@ -194,31 +194,16 @@ Json DortMotoru::durumJson() const
 
 bool DortMotoru::birak(int sutun)
 {
-    if (_bitti || _carkAktif || _turBitti)
+    if (_turKapali())
         return false;
     return _uygula(sutun);
 }
 
-void DortMotoru::dispose()
-{
-    _turZamanlayici.iptal();
-    OyunMotoru::dispose();
-}
-
-void DortMotoru::_ilkTur()
-{
-    _ilkBaslayan = _sira;
-    _turBasla();
-}
-
-void DortMotoru::_turBasla()
+void DortMotoru::_yeniTur()
 {
     _tahta.fill(-1);
     _hat.clear();
     _sonHamle = -1;
-    _turBitti = false;
-    _sira = (_ilkBaslayan + _tur - 1) % 2;
-    _mesaj.clear();
     _siraBasla();
 }
 
@@ -257,31 +242,9 @@ bool DortMotoru::_uygula(int sutun)
     return true;
 }
 
-void DortMotoru::_turBitir()
-{
-    sureDurdur();
-    botIptal();
-    _turBitti = true;
-    if (_tur < _toplamTur) {
-        _turZamanlayici.birKez(2500, [this] {
-            if (kapandi() || _bitti || !_turBitti)
-                return;
-            ++_tur;
-            _turBasla();
-        });
-    } else {
-        _bitti = true;
-        if (_puan[0] == _puan[1])
-            _mesaj = QStringLiteral("Berabere!");
-        else
-            _mesaj = _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
-    }
-    notifyListeners();
-}
-
 void DortMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif || _turBitti)
+    if (_turKapali())
         return;
     const auto acik = _acikSutunlar();
     if (acik.empty())
@@ -292,7 +255,7 @@ void DortMotoru::sureDoldu()
 
 void DortMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || _turBitti || !botMu(_sira))
+    if (_turKapali() || !botMu(_sira))
         return;
     _uygula(_botSec(botSeviyesi()));
 }

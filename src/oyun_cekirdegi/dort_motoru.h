@@ -1,7 +1,7 @@
 #pragma once
 
+#include "oyun_cekirdegi/iki_kisilik_turlu_motor.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "oyun_cekirdegi/oyun_motoru.h"
 
 #include <array>
 #include <vector>
@@ -34,7 +34,7 @@ std::vector<int> dortHat(const DortGorunumu::Tahta& tahta);
 // "dort_baglanti" for exactly two players over a set number of rounds: four
 // in a row wins the round and a point, the round starter alternates from the
 // wheel's seat.
-class DortMotoru final : public OyunMotoru, public DortGorunumu {
+class DortMotoru final : public IkiKisilikTurluMotor, public DortGorunumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     DortMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -53,17 +53,13 @@ public:
     bool turBitti() const override { return _turBitti; }
     bool birak(int sutun) override;
 
-    void dispose() override;
-
 protected:
     void sureDoldu() override;
 
 private:
-    void _ilkTur();
-    void _turBasla();
+    void _yeniTur() override;
     void _siraBasla();
     bool _uygula(int sutun);
-    void _turBitir();
     void _botHamle();
     int _botSec(int seviye);
     std::vector<int> _acikSutunlar() const;
@@ -71,9 +67,4 @@ private:
     Tahta _tahta;
     std::vector<int> _hat;
     int _sonHamle = -1;
-    int _tur = 1;
-    int _toplamTur;
-    bool _turBitti = false;
-    int _ilkBaslayan = 0;
-    Sayac _turZamanlayici;
 };

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/mangala_motoru.h"
 
-#include <algorithm>
+#include "oyun_cekirdegi/alfa_beta.h"
+
 #include <stdexcept>
 
 namespace {
@@ -53,24 +54,15 @@ int mm(const Cukurlar& c, int sira, int derinlik, int alfa, int beta, int kok)
     }
     if (derinlik == 0)
         return fark(c, kok);
-    const bool enBuyuk = sira == kok;
-    int enIyi = enBuyuk ? -sinir : sinir;
+    AlfaBetaDugumu dugum(sira == kok, alfa, beta, sinir);
     for (int p = 0; p < 6; ++p) {
         if (c[sira * 7 + p] == 0)
             continue;
         const auto s = MangalaMotoru::oyna(c, sira, p);
-        const int v = mm(s.cukur, s.tekrar ? sira : 1 - sira, derinlik - 1, alfa, beta, kok);
-        if (enBuyuk) {
-            enIyi = std::max(enIyi, v);
-            alfa = std::max(alfa, enIyi);
-        } else {
-            enIyi = std::min(enIyi, v);
-            beta = std::min(beta, enIyi);
-        }
-        if (alfa >= beta)
+        if (dugum.ekle(mm(s.cukur, s.tekrar ? sira : 1 - sira, derinlik - 1, dugum.alfa, dugum.beta, kok)))
             break;
     }
-    return enIyi;
+    return dugum.enIyi;
 }
 
 }  // namespace
@@ -166,13 +158,7 @@ void MangalaMotoru::_uygula(int cukurNo, const QString& mesaj)
     }
     topla(_cukur);
     _puan = {_cukur[6], _cukur[13]};
-    _bitti = true;
-    sureDurdur();
-    botIptal();
-    if (_puan[0] == _puan[1])
-        _mesaj = QStringLiteral("Berabere!");
-    else
-        _mesaj = _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+    oyunuBitir(puanSonucu());
     notifyListeners();
 }
 

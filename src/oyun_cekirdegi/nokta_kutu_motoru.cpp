@@ -90,10 +90,7 @@ bool NoktaKutuMotoru::_uygula(const Kenar& k, int kim)
     _alinanKutu += kapanan;
 
     if (_alinanKutu == _n * _n) {
-        _bitti = true;
-        sureDurdur();
-        botIptal();
-        _mesaj.clear();
+        oyunuBitir({});
         notifyListeners();
         return true;
     }

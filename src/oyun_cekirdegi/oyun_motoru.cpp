@@ -129,6 +129,29 @@ bool OyunMotoru::sonrakiOyuncu(const std::function<bool(int)>& atla)
     return false;
 }
 
+void OyunMotoru::oyunuBitir(const QString& metin)
+{
+    _bitti = true;
+    sureDurdur();
+    botIptal();
+    _mesaj = metin;
+}
+
+void OyunMotoru::kazananlaBitir(int kazanan, const QString& metin)
+{
+    const int kaybeden = 1 - kazanan;
+    if (_puan[kaybeden] >= _puan[kazanan])
+        _puan[kazanan] = _puan[kaybeden] + 1;
+    oyunuBitir(metin);
+}
+
+QString OyunMotoru::puanSonucu() const
+{
+    if (_puan[0] == _puan[1])
+        return QStringLiteral("Berabere!");
+    return _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+}
+
 bool OyunMotoru::benimSiram() const
 {
     if (_bitti || _carkAktif)

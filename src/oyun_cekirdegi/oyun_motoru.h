@@ -108,6 +108,16 @@ protected:
     // Moves sira to the next seat that atla does not skip (the current seat is
     // tried last); false and nothing changes when every seat is skipped.
     bool sonrakiOyuncu(const std::function<bool(int)>& atla);
+    // Ends the game: bitti, the turn timer stopped, a pending bot move
+    // cancelled and the status line set. Does not notify: the caller does at
+    // the end of its step.
+    void oyunuBitir(const QString& metin);
+    // Ends a two-seat game won by rule: a winner not ahead on points gets the
+    // loser's score + 1. Does not notify.
+    void kazananlaBitir(int kazanan, const QString& metin);
+    // The result of a two-seat game by score: "Berabere!" when both are equal,
+    // else the name of the higher seat followed by " kazandı!".
+    QString puanSonucu() const;
 
     OyuncuListesi _oyuncular;
     std::vector<int> _puan;

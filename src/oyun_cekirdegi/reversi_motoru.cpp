@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/reversi_motoru.h"
 
+#include "oyun_cekirdegi/alfa_beta.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -142,23 +144,14 @@ int ab(const Taslar& t, int sira, int derinlik, int alfa, int beta, int kok)
         return deger(t, kok);
     Bit legal = gecerliMaske(t[sira], t[1 - sira]);
     if (legal != 0) {
-        const bool enBuyuk = sira == kok;
-        int enIyi = enBuyuk ? -99999 : 99999;
+        AlfaBetaDugumu dugum(sira == kok, alfa, beta, 99999);
         for (; legal != 0; legal &= legal - 1) {
             Taslar kopya = t;
             koy(kopya, sira, std::countr_zero(legal));
-            const int v = ab(kopya, 1 - sira, derinlik - 1, alfa, beta, kok);
-            if (enBuyuk) {
-                enIyi = std::max(enIyi, v);
-                alfa = std::max(alfa, enIyi);
-            } else {
-                enIyi = std::min(enIyi, v);
-                beta = std::min(beta, enIyi);
-            }
-            if (alfa >= beta)
+            if (dugum.ekle(ab(kopya, 1 - sira, derinlik - 1, dugum.alfa, dugum.beta, kok)))
                 break;
         }
-        return enIyi;
+        return dugum.enIyi;
     }
     if (gecerliMaske(t[1 - sira], t[sira]) != 0)
         return ab(t, 1 - sira, derinlik - 1, alfa, beta, kok);
@@ -254,13 +247,7 @@ bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)
     if (!reversiGecerli(_tahta, rakip).empty()) {
         _sira = rakip;
     } else if (reversiGecerli(_tahta, kim).empty()) {
-        _bitti = true;
-        sureDurdur();
-        botIptal();
-        if (_puan[0] == _puan[1])
-            _mesaj = QStringLiteral("Berabere!");
-        else
-            _mesaj = _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+        oyunuBitir(puanSonucu());
         notifyListeners();
         return true;
     } else {

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/satranc_motoru.h"
 
-#include <algorithm>
+#include "oyun_cekirdegi/alfa_beta.h"
+
 #include <bitset>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,6 +26,18 @@ int kareCevir(int k)
 std::size_t indeks(TasTuru tur)
 {
     return static_cast<std::size_t>(tur);
+}
+
+// The status line of a drawn game: the first rule that applies.
+QString beraberlikMetni(const satranc::Oyun& oyun)
+{
+    if (oyun.patMi())
+        return QStringLiteral("Berabere (pat).");
+    if (oyun.yetersizTas())
+        return QStringLiteral("Berabere (yetersiz taş).");
+    if (oyun.ucKezTekrar())
+        return QStringLiteral("Berabere (üç kez tekrar).");
+    return QStringLiteral("Berabere (50 hamle kuralı).");
 }
 
 }  // namespace
@@ -136,31 +149,14 @@ void SatrancMotoru::_uygula(const satranc::Hamle& h, bool sureNotu)
         _siraBasla();
         return;
     }
-    _bitti = true;
-    sureDurdur();
-    botIptal();
-    if (_oyun.patMi())
-        _mesaj = QStringLiteral("Berabere (pat).");
-    else if (_oyun.yetersizTas())
-        _mesaj = QStringLiteral("Berabere (yetersiz taş).");
-    else if (_oyun.ucKezTekrar())
-        _mesaj = QStringLiteral("Berabere (üç kez tekrar).");
-    else
-        _mesaj = QStringLiteral("Berabere (50 hamle kuralı).");
+    oyunuBitir(beraberlikMetni(_oyun));
     _oku();
     notifyListeners();
 }
 
 void SatrancMotoru::_bitir(int kazanan, const QString& metin)
 {
-    _bitti = true;
-    sureDurdur();
-    botIptal();
-    auto& kazananPuani = _puan[static_cast<std::size_t>(kazanan)];
-    const int kaybedenPuani = _puan[static_cast<std::size_t>(1 - kazanan)];
-    if (kaybedenPuani >= kazananPuani)
-        kazananPuani = kaybedenPuani + 1;
-    _mesaj = metin;
+    kazananlaBitir(kazanan, metin);
     _oku();
     notifyListeners();
 }
@@ -276,21 +272,13 @@ int SatrancMotoru::_ab(int derinlik, int alfa, int beta, Renk kok)
     const auto hamleler = _oyun.yasalHamleler();
     if (hamleler.empty())
         return sonuc();
-    const bool enBuyugu = _oyun.siradaki() == kok;
-    int enIyi = enBuyugu ? -enBuyuk : enBuyuk;
+    AlfaBetaDugumu dugum(_oyun.siradaki() == kok, alfa, beta, enBuyuk);
     for (const auto& h : hamleler) {
         _oyun.oyna(h);
-        const int deger = _ab(derinlik - 1, alfa, beta, kok);
+        const int deger = _ab(derinlik - 1, dugum.alfa, dugum.beta, kok);
         _oyun.geriAl();
-        if (enBuyugu) {
-            enIyi = std::max(enIyi, deger);
-            alfa = std::max(alfa, enIyi);
-        } else {
-            enIyi = std::min(enIyi, deger);
-            beta = std::min(beta, enIyi);
-        }
-        if (alfa >= beta)
+        if (dugum.ekle(deger))
             break;
     }
-    return enIyi;
+    return dugum.enIyi;
 }

@@ -69,27 +69,15 @@ void UltimateMotoru::_uygula(int hucre, int kim, const QString& mesaj)
 
     if (hatVar(_kazananlar, kim)) {
         _puan[kim] += 3;
-        _oyunuBitir(_oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
-        return;
-    }
-    if (std::find(_kazananlar.begin(), _kazananlar.end(), -1) != _kazananlar.end()) {
+        oyunuBitir(_oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
+    } else if (std::find(_kazananlar.begin(), _kazananlar.end(), -1) != _kazananlar.end()) {
         _hedef = _acik(p) ? p : -1;
         _sira = 1 - kim;
         _siraBasla();
         return;
+    } else {
+        oyunuBitir(puanSonucu());
     }
-    if (_puan[0] == _puan[1])
-        _oyunuBitir(QStringLiteral("Berabere!"));
-    else
-        _oyunuBitir(_oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!"));
-}
-
-void UltimateMotoru::_oyunuBitir(const QString& metin)
-{
-    _bitti = true;
-    sureDurdur();
-    botIptal();
-    _mesaj = metin;
     notifyListeners();
 }
 

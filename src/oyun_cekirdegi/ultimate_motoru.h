@@ -53,7 +53,6 @@ private:
     // mesaj replaces the previous move's text; a won board or the end of
     // the game overwrites it.
     void _uygula(int hucre, int kim, const QString& mesaj = {});
-    void _oyunuBitir(const QString& metin);
     void _botHamle();
     int _botSec(int seviye);
     std::vector<int> _legal() const;

@@ -82,7 +82,7 @@ const MinimaxTablosu& minimaxTablosu()
 }  // namespace
 
 XoxMotoru::XoxMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
-    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+    : IkiKisilikTurluMotor(std::move(ayarlar_), std::move(oyuncular_))
 {
     if (_oyuncular.size() != 2)
         throw std::logic_error("XOX tam 2 oyuncuyla oynanır.");
@@ -114,30 +114,15 @@ Json XoxMotoru::durumJson() const
 
 bool XoxMotoru::hamle(int hucre)
 {
-    if (_bitti || _carkAktif || _turBitti)
+    if (_turKapali())
         return false;
     return _uygula(hucre, _sira);
 }
 
-void XoxMotoru::dispose()
-{
-    _turZamanlayici.iptal();
-    OyunMotoru::dispose();
-}
-
-void XoxMotoru::_ilkTur()
-{
-    _ilkBaslayan = _sira;
-    _turBasla();
-}
-
-void XoxMotoru::_turBasla()
+void XoxMotoru::_yeniTur()
 {
     _tahta.fill(-1);
     _hat.clear();
-    _turBitti = false;
-    _sira = (_ilkBaslayan + _tur - 1) % 2;
-    _mesaj.clear();
     _siraBasla();
 }
 
@@ -176,31 +161,9 @@ bool XoxMotoru::_uygula(int hucre, int kim)
     return true;
 }
 
-void XoxMotoru::_turBitir()
-{
-    sureDurdur();
-    botIptal();
-    _turBitti = true;
-    if (_tur < _toplamTur) {
-        _turZamanlayici.birKez(2500, [this] {
-            if (kapandi() || _bitti || !_turBitti)
-                return;
-            ++_tur;
-            _turBasla();
-        });
-    } else {
-        _bitti = true;
-        if (_puan[0] == _puan[1])
-            _mesaj = QStringLiteral("Berabere!");
-        else
-            _mesaj = _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
-    }
-    notifyListeners();
-}
-
 void XoxMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif || _turBitti)
+    if (_turKapali())
         return;
     _mesaj = _oyuncular[_sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
     _uygula(_rastgeleBosHucre(), _sira);
@@ -208,7 +171,7 @@ void XoxMotoru::sureDoldu()
 
 void XoxMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || _turBitti || !botMu(_sira))
+    if (_turKapali() || !botMu(_sira))
         return;
     _uygula(_botSec(botSeviyesi()), _sira);
 }

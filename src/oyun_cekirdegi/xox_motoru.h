@@ -1,7 +1,7 @@
 #pragma once
 
+#include "oyun_cekirdegi/iki_kisilik_turlu_motor.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "oyun_cekirdegi/oyun_motoru.h"
 
 #include <array>
 
@@ -24,7 +24,7 @@ public:
 
 // "xox" for exactly two players over a set number of rounds: a line wins the
 // round and a point, the round starter alternates from the wheel's seat.
-class XoxMotoru final : public OyunMotoru, public XoxGorunumu {
+class XoxMotoru final : public IkiKisilikTurluMotor, public XoxGorunumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     XoxMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -47,17 +47,13 @@ public:
     bool turBitti() const override { return _turBitti; }
     bool hamle(int hucre) override;
 
-    void dispose() override;
-
 protected:
     void sureDoldu() override;
 
 private:
-    void _ilkTur();
-    void _turBasla();
+    void _yeniTur() override;
     void _siraBasla();
     bool _uygula(int hucre, int kim);
-    void _turBitir();
     void _botHamle();
     int _botSec(int seviye);
     int _minimax(int p) const;
@@ -67,9 +63,4 @@ private:
 
     Tahta _tahta;
     std::vector<int> _hat;
-    int _tur = 1;
-    int _toplamTur;
-    bool _turBitti = false;
-    int _ilkBaslayan = 0;
-    Sayac _turZamanlayici;
 };

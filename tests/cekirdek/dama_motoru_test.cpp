@@ -129,17 +129,6 @@ private:
     std::array<int, 2> _yenen{};
 };
 
-std::unique_ptr<DamaMotoru> carkiSecen(int koltuk, const AyarHaritasi& ayarlar, const OyuncuListesi& oyuncular)
-{
-    for (;;) {
-        auto m = std::make_unique<DamaMotoru>(ayarlar, oyuncular);
-        if (m->carkH() == koltuk) {
-            m->carkBitir();
-            return m;
-        }
-    }
-}
-
 std::vector<int> duz(const std::vector<DamaHamle>& hamleler)
 {
     std::vector<int> d;
@@ -230,7 +219,7 @@ TEST(DamaMotoru, StartOffersEachFrontManOneStepAndTheStateMapFollowsTheMoves)
     EXPECT_TRUE(cark.carkAktif());
     EXPECT_FALSE(cark.hamle(40, 32)) << "the wheel spins";
 
-    auto m = carkiSecen(1, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<DamaMotoru>(1, {}, testOyunculari({false, false}));
     EXPECT_EQ(m->hamleler(), (std::vector<int>{16, 24, 17, 25, 18, 26, 19, 27, 20, 28, 21, 29, 22, 30, 23, 31}));
     EXPECT_EQ(duz(damaHamleler(damaBaslangic(), 0)),
               (std::vector<int>{40, 32, 41, 33, 42, 34, 43, 35, 44, 36, 45, 37, 46, 38, 47, 39}));
@@ -261,7 +250,7 @@ TEST(DamaMotoru, StartOffersEachFrontManOneStepAndTheStateMapFollowsTheMoves)
 TEST(DamaMotoru, SixtyMovesWithoutACaptureDrawAndRefuseEverythingAfter)
 {
     SanalSaat saat;
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<DamaMotoru>(0, {}, testOyunculari({false, false}));
     // Two men step out far apart and shuffle sideways: nothing can be captured.
     ASSERT_TRUE(m->hamle(40, 32));
     ASSERT_TRUE(m->hamle(23, 31));
@@ -284,7 +273,7 @@ TEST(DamaMotoru, SixtyMovesWithoutACaptureDrawAndRefuseEverythingAfter)
 TEST(DamaMotoru, RefusedMovesChangeNothingAndTheDueCaptureCrownsTheMan)
 {
     SanalSaat saat;
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<DamaMotoru>(0, {}, testOyunculari({false, false}));
     ASSERT_TRUE(m->hamle(43, 35));
     ASSERT_TRUE(m->hamle(19, 27));
     // The man on 35 must take 27 and then 11, ending on the far row.
@@ -318,7 +307,7 @@ TEST(DamaMotoru, RefusedMovesChangeNothingAndTheDueCaptureCrownsTheMan)
 TEST(DamaMotoru, TimeOutPlaysARandomLegalMoveAndSaysSo)
 {
     SanalSaat saat;
-    auto m = carkiSecen(0, AyarHaritasi{{QStringLiteral("sure"), 5}}, testOyunculari({false, false}));
+    auto m = carkiSecen<DamaMotoru>(0, AyarHaritasi{{QStringLiteral("sure"), 5}}, testOyunculari({false, false}));
     DamaDenetci denetci(*m);
     saat.ilerlet(4999);
     EXPECT_EQ(m->tahta(), damaBaslangic());

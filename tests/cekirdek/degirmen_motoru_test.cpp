@@ -171,17 +171,6 @@ private:
     std::array<int, 2> _aldi{};
 };
 
-std::unique_ptr<DegirmenMotoru> carkiSecen(int koltuk, const AyarHaritasi& ayarlar, const OyuncuListesi& oyuncular)
-{
-    for (;;) {
-        auto m = std::make_unique<DegirmenMotoru>(ayarlar, oyuncular);
-        if (m->carkH() == koltuk) {
-            m->carkBitir();
-            return m;
-        }
-    }
-}
-
 void dokun(DegirmenMotoru& m, std::initializer_list<int> noktalar)
 {
     for (const int n : noktalar)
@@ -269,7 +258,7 @@ TEST(DegirmenMotoru, MillsTakeOneStoneFromOutsideMillsUnlessAllStandInMills)
         {"every stone stands in the mill", {0, 16, 1, 17, 9, 18, 9, 2}, {16, 17, 18}, {0, 9}},
     };
     for (const auto& d : durumlar) {
-        auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+        auto m = carkiSecen<DegirmenMotoru>(0, {}, testOyunculari({false, false}));
         for (const int n : d.yerlestir)
             ASSERT_TRUE(m->dokun(n)) << d.ad << ", point " << n;
         ASSERT_TRUE(m->almali()) << d.ad;
@@ -294,7 +283,7 @@ TEST(DegirmenMotoru, MillsTakeOneStoneFromOutsideMillsUnlessAllStandInMills)
 TEST(DegirmenMotoru, PlacingIsNeverBlockedAndTheStateMapSendsAFlagAsABoolean)
 {
     SanalSaat saat;
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<DegirmenMotoru>(0, {}, testOyunculari({false, false}));
     dokun(*m, {1, 0, 7});
     EXPECT_FALSE(m->bitti()) << "seat 1's stone is shut in, but it still has stones to place";
     EXPECT_EQ(m->sira(), 1);
@@ -323,7 +312,7 @@ TEST(DegirmenMotoru, MovingSelectsThenMovesAlongALineAndRefusesTheRest)
     DegirmenMotoru cark({}, testOyunculari({false, false}));
     reddedilir(cark, {3});  // the wheel spins
 
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<DegirmenMotoru>(0, {}, testOyunculari({false, false}));
     millsizYerlestir(*m);
     ASSERT_EQ(m->elde(), (std::array<int, 2>{0, 0}));
     EXPECT_EQ(m->hedefler(), (std::vector<int>{4, 8, 10, 16, 19, 22}));
@@ -349,7 +338,7 @@ TEST(DegirmenMotoru, TimeOutAlwaysEndsTheTurnInTheMovingPhase)
 {
     SanalSaat saat;
     for (const bool seciliyken : {true, false}) {
-        auto m = carkiSecen(0, AyarHaritasi{{QStringLiteral("sure"), 10}}, testOyunculari({false, false}));
+        auto m = carkiSecen<DegirmenMotoru>(0, AyarHaritasi{{QStringLiteral("sure"), 10}}, testOyunculari({false, false}));
         millsizYerlestir(*m);
         if (seciliyken)
             dokun(*m, {4});

@@ -212,7 +212,7 @@ TEST(LudoMotoru, BotGamesOfTwoToFourSeatsAtEveryLevelKeepTheRules)
             seviyeOyunu[v] += iceriyor(seviye, v);
         LudoMotoru m({}, testOyunculari(std::vector<bool>(static_cast<std::size_t>(n), true)));
         LudoDenetci denetci(m);
-        m.dinle(&m, [&] { m.ayarlar.ayarla(bot, seviye[static_cast<std::size_t>(m.sira())]); });
+        seviyeleriDagit(m, seviye);
         ASSERT_TRUE(sonunaKadarOyna(saat, m)) << "game " << oyun;
         denetci.sonuDenetle();
         EXPECT_EQ(saat.bekleyenSayisi(), 0u);

@@ -97,17 +97,6 @@ private:
     int _oncekiSira = 0;
 };
 
-std::unique_ptr<MangalaMotoru> carkiSecen(int koltuk, const AyarHaritasi& ayarlar, const OyuncuListesi& oyuncular)
-{
-    for (;;) {
-        auto m = std::make_unique<MangalaMotoru>(ayarlar, oyuncular);
-        if (m->carkH() == koltuk) {
-            m->carkBitir();
-            return m;
-        }
-    }
-}
-
 }  // namespace
 
 class MangalaMaratonu : public testing::TestWithParam<SeviyeCifti> {};
@@ -182,7 +171,7 @@ TEST(MangalaKurallari, SowingSkipsTheOpponentsStoreAndCapturesFromAnEmptyOwnPit)
 TEST(MangalaMotoru, AnotherTurnKeepsTheSeatWithAFreshTimerAndTheStateMapShowsIt)
 {
     SanalSaat saat;
-    auto m = carkiSecen(1, AyarHaritasi{{QStringLiteral("sure"), 15}}, testOyunculari({false, false}));
+    auto m = carkiSecen<MangalaMotoru>(1, AyarHaritasi{{QStringLiteral("sure"), 15}}, testOyunculari({false, false}));
     saat.ilerlet(4000);
     EXPECT_EQ(m->kalan(), 11);
     ASSERT_TRUE(m->hamle(2));
@@ -213,7 +202,7 @@ TEST(MangalaMotoru, RefusedMovesChangeNothing)
     EXPECT_FALSE(cark.hamle(0)) << "the wheel spins";
     EXPECT_EQ(jsonYaz(cark.durumJson()), carkta);
 
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<MangalaMotoru>(0, {}, testOyunculari({false, false}));
     ASSERT_TRUE(m->hamle(2));  // another turn, pit 2 now empty
     for (const int p : {2, -1, 6, 7, 13}) {
         const std::string once = jsonYaz(m->durumJson());
@@ -238,7 +227,7 @@ TEST(MangalaMotoru, StonesPerPitAreClampedAndTimeOutSowsARandomPit)
         EXPECT_EQ(m.sure(), 20) << "fallback of a missing setting";
     }
 
-    auto m = carkiSecen(0, AyarHaritasi{{tas, 3}, {QStringLiteral("sure"), 10}}, testOyunculari({false, false}));
+    auto m = carkiSecen<MangalaMotoru>(0, AyarHaritasi{{tas, 3}, {QStringLiteral("sure"), 10}}, testOyunculari({false, false}));
     MangalaDenetci denetci(*m);
     saat.ilerlet(9999);
     EXPECT_EQ(m->son(), -1);

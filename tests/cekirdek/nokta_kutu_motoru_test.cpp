@@ -1,5 +1,4 @@
 #include "cekirdek/motor_surucusu.h"
-#include "cekirdek/zar_ve_cizgi_yardimcilari.h"
 
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
@@ -172,7 +171,7 @@ TEST(NoktaKutuMotoru, BotGamesOnEveryGridAtEveryLevelTakeEveryBox)
                           testOyunculari(std::vector<bool>(static_cast<std::size_t>(koltuk), true)));
         ASSERT_EQ(m.n(), n);
         NoktaDenetci denetci(m);
-        m.dinle(&m, [&] { m.ayarlar.ayarla(bot, seviye[static_cast<std::size_t>(m.sira())]); });
+        seviyeleriDagit(m, seviye);
         ASSERT_TRUE(sonunaKadarOyna(saat, m)) << "game " << oyun;
         denetci.sonuDenetle();
         EXPECT_EQ(saat.bekleyenSayisi(), 0u) << "no timer and no bot move is left";

@@ -39,17 +39,6 @@ void oyna(SatrancMotoru& m, std::initializer_list<std::string_view> hamleler)
         ASSERT_TRUE(hamleYap(m, ad)) << ad;
 }
 
-std::unique_ptr<SatrancMotoru> carkiSecen(int koltuk, const AyarHaritasi& ayarlar, const OyuncuListesi& oyuncular)
-{
-    for (;;) {
-        auto m = std::make_unique<SatrancMotoru>(ayarlar, oyuncular);
-        if (m->carkH() == koltuk) {
-            m->carkBitir();
-            return m;
-        }
-    }
-}
-
 satranc::Oyun konum(const char* fen)
 {
     auto oyun = satranc::Oyun::fenden(fen);
@@ -172,7 +161,7 @@ TEST(SatrancMotoru, BotsOfEveryLevelPlayWholeGamesByTheRules)
         const std::array<int, 2> seviye{oyun % 3, oyun / 3 % 3};
         SatrancMotoru m({}, testOyunculari({true, true}));
         SatrancDenetci denetci(m);
-        m.dinle(&m, [&] { m.ayarlar.ayarla(bot, seviye[static_cast<std::size_t>(m.sira())]); });
+        seviyeleriDagit(m, seviye);
         ASSERT_TRUE(sonunaKadarOyna(saat, m)) << "game " << oyun;
         ASSERT_FALSE(HasFailure()) << "levels " << seviye[0] << "-" << seviye[1] << ", game " << oyun;
         EXPECT_EQ(saat.bekleyenSayisi(), 0u);
@@ -254,7 +243,7 @@ TEST(SatrancMotoru, PromotionIsOnePairAndTakesTheLetter)
     };
     const Durum durumlar[] = {{nullptr, 8}, {"q", 8}, {"r", 6}, {"b", 4}, {"n", 2}, {"k", -1}, {"x", -1}, {"", -1}};
     for (const auto& d : durumlar) {
-        auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+        auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
         m->konumuKur(konum("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
         int ciftler = 0;
         for (std::size_t i = 0; i < m->hamleler().size(); i += 2)
@@ -267,7 +256,7 @@ TEST(SatrancMotoru, PromotionIsOnePairAndTakesTheLetter)
         EXPECT_EQ(m->tahta()[kare("a7")], kabul ? -1 : 0);
     }
     // A move that promotes nothing ignores the letter.
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
     EXPECT_TRUE(m->hamle(kare("e2"), kare("e4"), QStringLiteral("x")));
 }
 
@@ -275,7 +264,7 @@ TEST(SatrancMotoru, CapturesScoreAndNameThePieceUnlessTheyCheck)
 {
     SanalSaat saat;
     // The wheel's seat 1 plays white.
-    auto m = carkiSecen(1, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<SatrancMotoru>(1, {}, testOyunculari({false, false}));
     oyna(*m, {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6"});
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 piyon aldı")) << "en passant";
     EXPECT_EQ(m->puan(), (std::vector<int>{0, 1}));
@@ -293,7 +282,7 @@ TEST(SatrancMotoru, CapturesScoreAndNameThePieceUnlessTheyCheck)
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 vezir aldı"));
     EXPECT_EQ(m->puan(), (std::vector<int>{13, 2}));
 
-    auto sah = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto sah = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
     oyna(*sah, {"e2e4", "e7e5", "f1c4", "b8c6", "c4f7"});
     EXPECT_EQ(sah->mesaj(), QStringLiteral("Şah!"));
     EXPECT_EQ(sah->puan(), (std::vector<int>{1, 0})) << "the capture still scores";
@@ -327,7 +316,7 @@ TEST(SatrancMotoru, MateEndsTheGameAndLiftsTheWinnerAboveTheLoser)
          "e1"},
     };
     for (const auto& d : durumlar) {
-        auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+        auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
         for (const auto h : d.hamleler)
             ASSERT_TRUE(hamleYap(*m, h)) << d.ad << ": " << h;
         EXPECT_TRUE(m->bitti()) << d.ad;
@@ -368,7 +357,7 @@ TEST(SatrancMotoru, DrawsEndTheGameWithTheirText)
          QStringLiteral("Berabere (50 hamle kuralı)."), {0, 0}},
     };
     for (const auto& d : durumlar) {
-        auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+        auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
         if (d.fen)
             m->konumuKur(konum(d.fen));
         for (const auto h : d.hamleler)
@@ -382,7 +371,7 @@ TEST(SatrancMotoru, DrawsEndTheGameWithTheirText)
     }
 
     // A mate on the hundredth half-move is a mate.
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
     m->konumuKur(konum("7k/8/6K1/8/8/8/8/R7 w - - 99 70"));
     oyna(*m, {"a1a8"});
     EXPECT_EQ(m->mesaj(), QStringLiteral("Şah mat! Oyuncu 1 kazandı."));
@@ -391,7 +380,7 @@ TEST(SatrancMotoru, DrawsEndTheGameWithTheirText)
 TEST(SatrancMotoru, TimeOutPlaysARandomMoveAndSaysSoUnlessTheMoveSpeaks)
 {
     SanalSaat saat;
-    auto m = carkiSecen(1, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
+    auto m = carkiSecen<SatrancMotoru>(1, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
     saat.ilerlet(14'999);
     EXPECT_TRUE(m->oyun().gecmis().empty());
     saat.ilerlet(1);
@@ -401,7 +390,7 @@ TEST(SatrancMotoru, TimeOutPlaysARandomMoveAndSaysSoUnlessTheMoveSpeaks)
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2: süre doldu, otomatik hamle."));
 
     // The only move takes the queen: the capture's text replaces the notice.
-    auto alan = carkiSecen(0, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
+    auto alan = carkiSecen<SatrancMotoru>(0, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
     alan->konumuKur(konum("4k3/p7/8/8/8/8/3q4/3K4 w - - 0 1"));
     saat.ilerlet(15'000);
     EXPECT_EQ(alan->mesaj(), QStringLiteral("Oyuncu 1 vezir aldı"));
@@ -410,7 +399,7 @@ TEST(SatrancMotoru, TimeOutPlaysARandomMoveAndSaysSoUnlessTheMoveSpeaks)
     // Any of the promotions may be played.
     std::set<int> terfiler;
     for (int i = 0; i < 60; ++i) {
-        auto t = carkiSecen(0, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
+        auto t = carkiSecen<SatrancMotoru>(0, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
         t->konumuKur(konum("8/P7/8/8/8/8/k7/2K5 w - - 0 1"));
         saat.ilerlet(15'000);
         if (t->sonSon() == kare("a8"))
@@ -427,7 +416,7 @@ TEST(SatrancMotoru, RefusedMovesChangeNothing)
     EXPECT_FALSE(hamleYap(cark, "e2e4")) << "the wheel spins";
     EXPECT_EQ(jsonYaz(cark.durumJson()), carkta);
 
-    auto m = carkiSecen(0, {}, testOyunculari({false, false}));
+    auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
     const auto reddedilir = [&](int bas, int son, const char* neden) {
         const std::string once = jsonYaz(m->durumJson());
         EXPECT_FALSE(m->hamle(bas, son)) << neden;
@@ -461,7 +450,7 @@ TEST(SatrancMotoru, BoardTurnsOnlyForAKnownBlackSeat)
         {{false, true}, 1, 1, false},
     };
     for (const auto& d : durumlar) {
-        auto m = carkiSecen(d.beyaz, {}, testOyunculari(d.botlar));
+        auto m = carkiSecen<SatrancMotoru>(d.beyaz, {}, testOyunculari(d.botlar));
         m->yerelKoltuk = d.yerel;
         EXPECT_EQ(m->siyahAltta(), d.turlu) << d.botlar[0] << d.botlar[1] << " white " << d.beyaz;
     }
@@ -485,7 +474,7 @@ TEST(SatrancMotoru, BotsTakeTheObviousMove)
     for (const auto& d : durumlar) {
         for (int tekrar = 0; tekrar < 5; ++tekrar) {
             auto oyuncular = testOyunculari({false, false});
-            auto m = carkiSecen(0, AyarHaritasi{{bot, d.seviye}}, oyuncular);
+            auto m = carkiSecen<SatrancMotoru>(0, AyarHaritasi{{bot, d.seviye}}, oyuncular);
             oyuncular[0]->bot = true;
             m->konumuKur(konum(d.fen));
             ASSERT_TRUE(kosulaKadar(saat, [&] { return !m->oyun().gecmis().empty(); }));
@@ -510,7 +499,7 @@ TEST(SatrancMotoru, NeedsExactlyTwoPlayers)
 TEST(SatrancMotoru, DisposeStopsAPendingBotMove)
 {
     SanalSaat saat;
-    auto m = carkiSecen(0, {}, testOyunculari({false, true}));
+    auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, true}));
     int bildirim = 0;
     m->dinle(m.get(), [&] { ++bildirim; });
     oyna(*m, {"e2e4"});  // the bot's reply is pending now

@@ -34,9 +34,8 @@ struct MaratonSonucu {
 };
 
 // Denetci is built on the engine before play, is called with nothing by its
-// own listener, and checks the finished game in sonuDenetle(). "bot" is set
-// to the level of the seat to move after every change, since engines read it
-// at every bot move. Stops at the first failing game.
+// own listener, and checks the finished game in sonuDenetle(); the levels
+// meet through seviyeleriDagit. Stops at the first failing game.
 template <typename Motor, typename Denetci>
 MaratonSonucu seviyeMaratonu(SeviyeCifti cift, int oyunSayisi, qint64 oyunSiniriMs, const AyarHaritasi& ayarlar = {})
 {
@@ -46,7 +45,7 @@ MaratonSonucu seviyeMaratonu(SeviyeCifti cift, int oyunSayisi, qint64 oyunSiniri
     for (int i = 0; i < oyunSayisi; ++i) {
         Motor m(ayarlar, testOyunculari({true, true}));
         Denetci denetci(m);
-        m.dinle(&m, [&] { m.ayarlar.ayarla(QStringLiteral("bot"), seviye[static_cast<std::size_t>(m.sira())]); });
+        seviyeleriDagit(m, seviye);
         ++sonuc.oyun;
         if (!sonunaKadarOyna(saat, m, oyunSiniriMs)) {
             ++sonuc.siniraTakilan;

@@ -477,6 +477,7 @@ TEST(TamdalSorulari, ManyMultipleChoiceQuestionsInBothLanguages)
     Rastgele r(2024);
     QSet<QString> kullanilan;
     int sozluk = 0, sayili = 0, ondalikli = 0;
+    std::array<int, 4> dogrular{};
     const int tur = 8000;
     for (int i = 0; i < tur; ++i) {
         // The language may change between two questions.
@@ -491,6 +492,7 @@ TEST(TamdalSorulari, ManyMultipleChoiceQuestionsInBothLanguages)
         ASSERT_EQ(s.secenekler.size(), 4) << yer;
         ASSERT_TRUE(s.dogru >= 0 && s.dogru < 4) << yer;
         EXPECT_EQ(s.secenekler[s.dogru], s.cevap) << yer;
+        ++dogrular[static_cast<std::size_t>(s.dogru)];
         EXPECT_TRUE((tr ? trUstler : enUstler).contains(ust(s.kategori))) << s.kategori;
         if (s.kategori == (tr ? q("Türkçe›Sözlük") : q("English›Dictionary"))) {
             ++sozluk;
@@ -531,6 +533,9 @@ TEST(TamdalSorulari, ManyMultipleChoiceQuestionsInBothLanguages)
     EXPECT_GT(sozluk, tur / 5);
     EXPECT_GT(sayili, tur / 5);
     EXPECT_GT(ondalikli, 10);
+    // The right answer can stand at any place.
+    for (const int adet : dogrular)
+        EXPECT_NEAR(static_cast<double>(adet) / tur, 0.25, 0.03);
 }
 
 TEST(TamdalSorulari, EnglishGravityGetsDecimalOptions)

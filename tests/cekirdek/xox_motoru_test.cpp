@@ -120,19 +120,6 @@ private:
     bool _oncekiTurBitti = false;
 };
 
-// Engines are made until the wheel picks the wanted seat; the wheel is then
-// stopped, so the game starts at once.
-std::unique_ptr<XoxMotoru> carkiSecen(int koltuk, const AyarHaritasi& ayarlar, const OyuncuListesi& oyuncular)
-{
-    for (;;) {
-        auto m = std::make_unique<XoxMotoru>(ayarlar, oyuncular);
-        if (m->carkH() == koltuk) {
-            m->carkBitir();
-            return m;
-        }
-    }
-}
-
 void oyna(XoxMotoru& m, std::initializer_list<int> hucreler)
 {
     for (const int h : hucreler)
@@ -284,7 +271,7 @@ TEST(XoxMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
             for (int oyun = 0; oyun < 1000; ++oyun) {
                 XoxMotoru m(AyarHaritasi{{tur, 3}}, testOyunculari({true, true}));
                 XoxDenetci denetci(m);
-                m.dinle(&m, [&] { m.ayarlar.ayarla(bot, seviye[m.sira()]); });
+                seviyeleriDagit(m, seviye);
                 ASSERT_TRUE(sonunaKadarOyna(saat, m)) << s0 << "-" << s1;
                 denetci.sonuDenetle();
                 ASSERT_FALSE(HasFailure()) << "levels " << s0 << "-" << s1 << ", game " << oyun;
@@ -401,7 +388,7 @@ TEST(XoxMotoru, StateMapKeepsKeyOrderAndTypesAndReadsBackIntoTheSameView)
     ikinci.avatar = 7;
     ikinci.renk = 1;
     const OyuncuListesi oyuncular{yeniOyuncu(ayse), yeniOyuncu(ikinci)};
-    auto m = carkiSecen(0, AyarHaritasi{{tur, 2}, {sure, 15}}, oyuncular);
+    auto m = carkiSecen<XoxMotoru>(0, AyarHaritasi{{tur, 2}, {sure, 15}}, oyuncular);
 
     oyna(*m, {4, 1, 0, 2});
     saat.ilerlet(3000);
@@ -434,7 +421,7 @@ TEST(XoxMotoru, StateMapKeepsKeyOrderAndTypesAndReadsBackIntoTheSameView)
 TEST(XoxMotoru, RoundsAlternateTheStarterAndEndInADrawnGame)
 {
     SanalSaat saat;
-    auto m = carkiSecen(1, AyarHaritasi{{tur, 3}}, testOyunculari({false, false}));
+    auto m = carkiSecen<XoxMotoru>(1, AyarHaritasi{{tur, 3}}, testOyunculari({false, false}));
     EXPECT_EQ(m->sira(), 1);
     oyna(*m, {0, 3, 1, 4, 2});
     EXPECT_TRUE(m->turBitti());
@@ -479,7 +466,7 @@ TEST(XoxMotoru, NinthCellDecidesTheRoundByMoveOrByTimeOut)
     const std::vector<int> beraberlik{0, 1, 2, 4, 3, 5, 7, 6};
     for (const Durum& d : {Durum{kazanc, false, {6, 7, 8}}, Durum{kazanc, true, {6, 7, 8}},
                            Durum{beraberlik, false, {}}, Durum{beraberlik, true, {}}}) {
-        auto m = carkiSecen(0, AyarHaritasi{{tur, 1}, {sure, 5}}, testOyunculari({false, false}));
+        auto m = carkiSecen<XoxMotoru>(0, AyarHaritasi{{tur, 1}, {sure, 5}}, testOyunculari({false, false}));
         for (const int h : d.sekizHamle)
             ASSERT_TRUE(m->hamle(h));
         if (d.zamanAsimi) {
@@ -501,7 +488,7 @@ TEST(XoxMotoru, NinthCellDecidesTheRoundByMoveOrByTimeOut)
 TEST(XoxMotoru, TimeOutMarksARandomFreeCellAndSaysSo)
 {
     SanalSaat saat;
-    auto m = carkiSecen(1, AyarHaritasi{{sure, 7}}, testOyunculari({false, false}));
+    auto m = carkiSecen<XoxMotoru>(1, AyarHaritasi{{sure, 7}}, testOyunculari({false, false}));
     EXPECT_EQ(m->kalan(), 7);
     saat.ilerlet(6999);
     EXPECT_EQ(m->kalan(), 1);
@@ -526,7 +513,7 @@ TEST(XoxMotoru, RefusedMovesChangeNothing)
     EXPECT_FALSE(cark.hamle(4)) << "the wheel spins";
     EXPECT_EQ(jsonYaz(cark.durumJson()), carkta);
 
-    auto m = carkiSecen(0, AyarHaritasi{{tur, 2}}, testOyunculari({false, false}));
+    auto m = carkiSecen<XoxMotoru>(0, AyarHaritasi{{tur, 2}}, testOyunculari({false, false}));
     oyna(*m, {4});
     const auto reddedilir = [&](int hucre, const char* neden) {
         const std::string once = jsonYaz(m->durumJson());
@@ -562,7 +549,7 @@ TEST(XoxMotoru, BotTakesItsWinBeforeBlockingAndBlocksTheFirstThreat)
     for (const auto& d : durumlar) {
         for (const int seviye : {1, 2}) {
             auto oyuncular = testOyunculari({false, false});
-            auto m = carkiSecen(0, AyarHaritasi{{tur, 2}, {bot, seviye}}, oyuncular);
+            auto m = carkiSecen<XoxMotoru>(0, AyarHaritasi{{tur, 2}, {bot, seviye}}, oyuncular);
             for (std::size_t i = 0; i < d.hamleler.size(); ++i) {
                 if (i + 1 == d.hamleler.size())
                     oyuncular[d.botKoltuk]->bot = true;  // plans the bot at the next turn start
@@ -613,7 +600,7 @@ TEST(XoxMotoru, NeedsExactlyTwoPlayers)
 TEST(XoxMotoru, DisposeDuringThePauseOrABotWaitStopsEverything)
 {
     SanalSaat saat;
-    auto m = carkiSecen(0, AyarHaritasi{{tur, 3}}, testOyunculari({false, true}));
+    auto m = carkiSecen<XoxMotoru>(0, AyarHaritasi{{tur, 3}}, testOyunculari({false, true}));
     int bildirim = 0;
     m->dinle(m.get(), [&] { ++bildirim; });
     oyna(*m, {4});  // the bot's move is pending now
@@ -622,7 +609,7 @@ TEST(XoxMotoru, DisposeDuringThePauseOrABotWaitStopsEverything)
     EXPECT_EQ(isaretSayisi(*m), 1);
     EXPECT_EQ(bildirim, 1);
 
-    auto ikinci = carkiSecen(0, AyarHaritasi{{tur, 3}}, testOyunculari({false, false}));
+    auto ikinci = carkiSecen<XoxMotoru>(0, AyarHaritasi{{tur, 3}}, testOyunculari({false, false}));
     oyna(*ikinci, {0, 3, 1, 4, 2});
     ikinci->dispose();
     saat.ilerlet(60'000);

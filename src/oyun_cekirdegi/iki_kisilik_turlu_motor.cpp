@@ -1,0 +1,40 @@
+#include "oyun_cekirdegi/iki_kisilik_turlu_motor.h"
+
+void IkiKisilikTurluMotor::dispose()
+{
+    _turZamanlayici.iptal();
+    OyunMotoru::dispose();
+}
+
+void IkiKisilikTurluMotor::_ilkTur()
+{
+    _ilkBaslayan = _sira;
+    _turBasla();
+}
+
+void IkiKisilikTurluMotor::_turBasla()
+{
+    _turBitti = false;
+    _sira = (_ilkBaslayan + _tur - 1) % 2;
+    _mesaj.clear();
+    _yeniTur();
+}
+
+void IkiKisilikTurluMotor::_turBitir()
+{
+    sureDurdur();
+    botIptal();
+    _turBitti = true;
+    if (_tur < _toplamTur) {
+        _turZamanlayici.birKez(2500, [this] {
+            if (kapandi() || _bitti || !_turBitti)
+                return;
+            ++_tur;
+            _turBasla();
+        });
+    } else {
+        _bitti = true;
+        _mesaj = puanSonucu();
+    }
+    notifyListeners();
+}
