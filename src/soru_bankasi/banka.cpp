@@ -68,8 +68,7 @@ void Banka::_temizle()
     _yaygin.clear();
     _yayginKumesi.clear();
     _tanimYasak.clear();
-    _yasakTam.clear();
-    _yasakOnek.clear();
+    _yasak.temizle();
     _adaylar = QStringList();
 }
 
@@ -91,15 +90,7 @@ bool Banka::_yukle()
     const auto yasak = _oku(QStringLiteral("yasakli.txt"));
     if (!yasak)
         return false;
-    for (const QString& satir : satirlar(*yasak)) {
-        const QString giris = satir.trimmed();
-        if (giris.isEmpty() || giris.startsWith(QLatin1Char('#')))
-            continue;
-        if (giris.endsWith(QLatin1Char('*')))
-            _yasakOnek.append(giris.chopped(1));
-        else
-            _yasakTam.insert(giris);
-    }
+    _yasak.kur(*yasak);
 
     if (const auto tanimYasak = _oku(QStringLiteral("tanim_yasakli.txt"))) {
         for (const QString& satir : satirlar(*tanimYasak)) {
@@ -176,18 +167,7 @@ QString Banka::_bas(const QString& s) const
 
 bool Banka::yasakli(const QString& metin) const
 {
-    const QString duz = _tr() ? metin::sozNormalize(metin) : metin.toLower();
-    for (const QString& parca : duz.split(QLatin1Char(' '))) {
-        if (parca.isEmpty())
-            continue;
-        if (_yasakTam.contains(parca))
-            return true;
-        for (const QString& onek : _yasakOnek) {
-            if (parca.startsWith(onek))
-                return true;
-        }
-    }
-    return false;
+    return _yasak.bulur(_tr() ? metin::sozNormalize(metin) : metin.toLower());
 }
 
 bool Banka::_sizdirir(const QString& kelime, const QString& anlam) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "altyapi/rastgele.h"
+#include "soru_bankasi/yasak_listesi.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -75,7 +76,6 @@ private:
     QStringList _yaygin;
     QSet<QString> _yayginKumesi;
     std::vector<QRegularExpression> _tanimYasak;
-    QSet<QString> _yasakTam;
-    QStringList _yasakOnek;
+    YasakListesi _yasak;
     QStringList _adaylar;
 };

@@ -3,8 +3,7 @@
 #include "altyapi/varliklar.h"
 #include "soru_bankasi/metin.h"
 
-QSet<QString> Sozluk::_yasakTam;
-QStringList Sozluk::_yasakOnek;
+YasakListesi Sozluk::_yasak;
 
 namespace {
 
@@ -131,33 +130,10 @@ const QStringList& Sozluk::onekle(const QString& bas)
 
 bool Sozluk::yasakli(const QString& metin)
 {
-    if (_yasakTam.isEmpty() && _yasakOnek.isEmpty())
-        return false;
-    const QStringList parcalar = metin::sozNormalize(metin).split(QLatin1Char(' '));
-    for (const QString& parca : parcalar) {
-        if (parca.isEmpty())
-            continue;
-        if (_yasakTam.contains(parca))
-            return true;
-        for (const QString& onek : _yasakOnek) {
-            if (parca.startsWith(onek))
-                return true;
-        }
-    }
-    return false;
+    return !_yasak.bos() && _yasak.bulur(metin::sozNormalize(metin));
 }
 
 void Sozluk::yasaklariKur(const QString& metin)
 {
-    _yasakTam.clear();
-    _yasakOnek.clear();
-    for (const QString& satir : metin.split(QLatin1Char('\n'))) {
-        const QString giris = satir.trimmed();
-        if (giris.isEmpty() || giris.startsWith(QLatin1Char('#')))
-            continue;
-        if (giris.endsWith(QLatin1Char('*')))
-            _yasakOnek.append(giris.chopped(1));
-        else
-            _yasakTam.insert(giris);
-    }
+    _yasak.kur(metin);
 }

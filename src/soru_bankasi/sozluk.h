@@ -1,5 +1,7 @@
 #pragma once
 
+#include "soru_bankasi/yasak_listesi.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -50,6 +52,5 @@ private:
     QHash<int, QHash<QString, QStringList>> _desenler;
     QHash<QString, QStringList> _onekler;
 
-    static QSet<QString> _yasakTam;
-    static QStringList _yasakOnek;
+    static YasakListesi _yasak;
 };
