@@ -6,8 +6,8 @@
 #include "tema/kagit_arkaplan.h"
 #include "tema/karakter_boy.h"
 #include "tema/tema.h"
-#include "yayin/tv/ekran_disi_cizici.h"
-#include "yayin/tv/kare_uretici.h"
+#include "tv/ekran_disi_cizici.h"
+#include "tv/kare_uretici.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 // The room message decoder on arbitrary frames: it must never crash, only
 // accept objects with a text "tip" within the length limit, and whatever it
-// accepts must survive being written and read again unchanged.
+// accepts must survive being written and read again unchanged (as a map: writing
+// puts "tip" first, so key order may differ).
 #include "ag/protokol.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     const QString yeniden = mesaj(QString::fromStdString(tip->get<std::string>()), *nesne);
     if (yeniden.size() <= enUzunMesaj) {
         const auto ikinci = mesajCoz(yeniden);
-        if (!ikinci || *ikinci != *nesne)
+        if (!ikinci || nlohmann::json(*ikinci) != nlohmann::json(*nesne))
             std::abort();
     }
     return 0;

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/kur.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=OFF -DKOVIRTA_BENCH=OFF
-cmake --build build -j"$(nproc)"
-exec build/bin/kovirta "$@"
+cmake -S . -B build-calistir -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=OFF -DKOVIRTA_BENCH=OFF
+cmake --build build-calistir -j"$(nproc)"
+exec build-calistir/bin/kovirta "$@"

@@ -13,13 +13,13 @@ IS=$(nproc)
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=ON
 cmake --build build -j"$IS"
 
 if [ "${KOVIRTA_SANITIZE_ATLA:-0}" != "1" ]; then
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_BENCH=OFF
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF
   cmake --build build-san -j"$IS"
-  (cd build-san && ctest --output-on-failure -j"$IS" --timeout 900)
+  (cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900)
 fi
 
-cd build && ctest --output-on-failure -j"$IS" --timeout 600
+cd build && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 600

@@ -1,4 +1,4 @@
-#include "yayin/tv/kare_uretici.h"
+#include "tv/kare_uretici.h"
 
 #include <QBuffer>
 #include <QImage>

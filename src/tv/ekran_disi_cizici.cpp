@@ -1,4 +1,4 @@
-#include "yayin/tv/ekran_disi_cizici.h"
+#include "tv/ekran_disi_cizici.h"
 
 #include "tema/tema.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "yayin/tv/ekran_disi_cizici.h"
+#include "tv/ekran_disi_cizici.h"
 
 #include <QFuture>
 #include <QPointer>
