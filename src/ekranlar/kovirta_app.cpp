@@ -3,7 +3,6 @@
 #include "altyapi/varliklar.h"
 #include "ekranlar/acilis_ekrani.h"
 #include "ekranlar/oda_kapatma.h"
-#include "ekranlar/uygulama_yasami.h"
 #include "tema/gezgin.h"
 #include "tema/tema.h"
 
@@ -58,8 +57,13 @@ KovirtaApp::KovirtaApp(QWidget* ebeveyn)
     for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Back)})
         connect(new QShortcut(tus, this), &QShortcut::activated, _gezgin, &Gezgin::belkiCikar);
 
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [](Qt::ApplicationState durum) { UygulamaYasami::ben().bildir(durumu(durum)); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
+        const YasamDurumu yeni = durumu(durum);
+        if (yeni == _yasam || _kapaniyor)
+            return;
+        _yasam = yeni;
+        UygulamaYasami::ben().bildir(yeni);
+    });
 }
 
 void KovirtaApp::closeEvent(QCloseEvent* olay)
@@ -72,6 +76,7 @@ void KovirtaApp::closeEvent(QCloseEvent* olay)
     if (_kapaniyor)
         return;
     _kapaniyor = true;
+    _yasam = YasamDurumu::detached;
     _kapanisSiniri.birKez(kapanisSiniriMs, [this] { kapanisiBitir(); });
     QPointer<KovirtaApp> ben(this);
     UygulamaYasami::ben().bildir(YasamDurumu::detached, [ben] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "altyapi/zamanlayici.h"
+#include "ekranlar/uygulama_yasami.h"
 
 #include <QWidget>
 
@@ -33,6 +34,8 @@ private:
     void kapanisiBitir();
 
     Gezgin* _gezgin;
+    // The application starts resumed; only changes are reported.
+    YasamDurumu _yasam = YasamDurumu::resumed;
     bool _ilkKare = false;
     bool _kapaniyor = false;
     bool _kapanabilir = false;

@@ -4,7 +4,6 @@
 #include "ekranlar/acilis_ekrani.h"
 #include "ekranlar/karakter_ekrani.h"
 #include "ekranlar/mesaj_cubugu.h"
-#include "ekranlar/uygulama_yasami.h"
 #include "ortak/karakter.h"
 #include "tema/cizgi_kutu.h"
 #include "tema/hareketli_karakter.h"
@@ -186,14 +185,21 @@ TEST_F(AcilisEkraniTest, OneGelinceGuncellemeYalnizEnUsttekenDenetlenir)
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     baslat();
     denetimler.clear();
-    UygulamaYasami::ben().bildir(YasamDurumu::resumed);
+    // The window's states as the platform reports them. The first activation
+    // is the start, which is resumed already.
+    const auto platform = [](Qt::ApplicationState durum) { emit qApp->applicationStateChanged(durum); };
+    platform(Qt::ApplicationActive);
+    EXPECT_TRUE(denetimler.empty());
+    for (auto durum : {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationSuspended})
+        platform(durum);
+    EXPECT_TRUE(denetimler.empty());
+    platform(Qt::ApplicationActive);
     ASSERT_EQ(denetimler.size(), 1u);
     EXPECT_FALSE(denetimler[0].zorla);
-    for (auto durum : {YasamDurumu::inactive, YasamDurumu::hidden, YasamDurumu::paused})
-        UygulamaYasami::ben().bildir(durum);
-    EXPECT_EQ(denetimler.size(), 1u);
+    // Under another page: no check.
     tikla(buton(acilis(), QStringLiteral("Karakterim")));
-    UygulamaYasami::ben().bildir(YasamDurumu::resumed);
+    platform(Qt::ApplicationInactive);
+    platform(Qt::ApplicationActive);
     EXPECT_EQ(denetimler.size(), 1u);
 }
 
