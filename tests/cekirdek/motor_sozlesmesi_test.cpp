@@ -46,7 +46,9 @@ struct MotorKaydi {
     const char* sayiMesaji;
     // Seats of the played games.
     int oyuncu;
-    // A move the seat to move may make as play starts (and may try at any time).
+    // A move the seat to move (any seat, when every seat may act) may make as
+    // play starts; it is also tried at other times. An action that answers
+    // with a refusal text is wrapped to answer whether it was taken.
     Eylem hamle;
     // An action the rules never allow; empty when the engine has none.
     Eylem gecersiz;
