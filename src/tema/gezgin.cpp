@@ -15,6 +15,9 @@ void Gezgin::itele(QWidget* sayfa)
 
 void Gezgin::itele(QWidget* sayfa, std::function<void()> kapaninca)
 {
+    // A page deleted behind the navigator's back takes its callback with it.
+    if (!_kapanincalar.contains(sayfa))
+        connect(sayfa, &QObject::destroyed, this, [this, sayfa] { _kapanincalar.erase(sayfa); });
     _kapanincalar[sayfa] = std::move(kapaninca);
     itele(sayfa);
 }
