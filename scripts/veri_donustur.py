@@ -78,16 +78,17 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     synset with a banned word (mal: fahişe) or whose definition holds a banned
     word or matches tanim_yasakli.txt, nor a "Bu ..." sub-sense that only
     makes sense under its parent ("Bu türde yazılmış eser");
-  - a circumflexed word is never merged into another: the senses whose synset
-    lists a circumflexed spelling of the key (kâr) are used only when the key
-    has no sense without one (kar is snow, kağıt keeps kâğıt's senses);
-  - of the rest, in this order: a sense that is not an interjection or a
-    set phrase (POS i) before one that is (ay); a definition that is not a
-    usage note (quoted, "... anlamında", "deyim") before one that is; a sense
-    in which the word is the first literal (the synset is about this word:
-    baş is the head, not an abscess) before one where it is a synonym; a
-    definition that does not give the word away before one that does; then
-    the lowest sense number.
+  - a circumflexed word is never merged into another: when the key's first
+    sense is one of its own (its synset lists no circumflexed spelling of the
+    key: kar is snow, hala an aunt), the senses whose synset lists one (kâr,
+    hâlâ) are left out; WordNet lists both spellings together in many synsets
+    of one word (cami and câmi, kağıt and kâğıt), which then keep them;
+  - of the rest, in this order: the sense SECILEN_ANLAMLAR names for the
+    word, for the few words whose everyday sense no rule finds (baş is the
+    head, not an abscess); a sense that is not an interjection or a set phrase
+    (POS i) before one that is (ay); then the lowest sense number, which
+    mostly puts the everyday sense first (a sense preferred because the word
+    heads its synset loses more everyday senses than it wins: ana, boş, bina).
 Close words (yakin.tsv): the words under the same WordNet hypernym as the
 word's chosen sense (its sisters), most frequent first; words without enough
 sisters are topped up with words of the same part of speech that begin with
@@ -463,8 +464,11 @@ SINIFLAR = {"CL_ISIM", "CL_FIIL", "IS_ADJ", "IS_ADVERB", "IS_INTERJ", "IS_CONJ",
 
 _YER_KISI = re.compile(r"illerinden biri|ilçelerinden biri|ilçelerden biri|iline bağlı|"
                        r"\bdoğumlu\b|başkenti \S+ olan")
-_KULLANIM_NOTU = re.compile(r'^["`]|anlamında|anlamlarında|anlamına gelen|deyim|birleşik kelime|'
-                            r"kelimesi ile")
+# Words whose everyday sense comes late in WordNet and that no rule above
+# finds: word -> synset id.
+SECILEN_ANLAMLAR = {
+    "baş": "TUR10-0397540",  # the head, not an abscess (sense 1)
+}
 
 
 def mastar(kok):
@@ -494,13 +498,13 @@ def ad_anlami_mi(a):
 
 def anlam_sec(kelime, anlamlar, yasak, tanim_yasak):
     """The sense whose definition the word gets, or None (see the header)."""
-    sade = [a for a in anlamlar if not sapkali_mi(a.yazilis)]
-
     def sapkali_esi_var(a):
         return any(sapkali_mi(l) and tr_kucuk(katla(l)) == kelime for l, _ in a.synset.literaller)
 
-    duz = [a for a in sade if not sapkali_esi_var(a)]
-    adaylar = duz if duz else anlamlar
+    duz = [a for a in anlamlar if not sapkali_esi_var(a)]
+    sapkali = [a for a in anlamlar if sapkali_esi_var(a)]
+    adaylar = duz if duz and min(a.sira for a in duz) <= min((a.sira for a in sapkali), default=99) \
+        else anlamlar
     uygun = []
     for a in adaylar:
         s = a.synset
@@ -514,9 +518,7 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak):
         kucuk = tr_kucuk(t)
         if any(d.search(kucuk) for d in tanim_yasak):
             continue
-        ilk = tr_kucuk(katla(s.literaller[0][0])) == kelime
-        uygun.append(((s.pos == "i", _KULLANIM_NOTU.search(t) is not None, not ilk,
-                       sizdirir(kelime, t, True), a.sira), a))
+        uygun.append(((SECILEN_ANLAMLAR.get(kelime) not in (None, s.kimlik), s.pos == "i", a.sira), a))
     if not uygun:
         return None
     return min(uygun, key=lambda x: x[0])[1].synset

@@ -316,7 +316,7 @@ TEST_F(KelimeVerisi, MeaningsAreTheEverydaySenses)
     };
     for (const Satir& s : std::initializer_list<Satir>{{"mal", "ticaret"},
                                                        {"baş", "beyin"},
-                                                       {"ay", "Yılın"},
+                                                       {"ay", "süre"},
                                                        {"roman", "serüven"},
                                                        {"kar", "yağan"},
                                                        {"kağıt", "yazı"}}) {
