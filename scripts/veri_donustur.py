@@ -198,7 +198,7 @@ HAFIF_FIILLER = {"etmek", "olmak", "yapmak", "eylemek", "kılmak", "edilmek",
                  "vermek", "çekmek", "göstermek", "beslemek", "kesbetmek",
                  "kazanmak", "görmek", "getirmek", "çıkmak", "çıkarmak",
                  "tutmak", "girmek", "koymak", "düşmek", "gelmek", "kalmak",
-                 "bulunmak", "eylemek", "uğramak", "geçirmek", "sağlamak"}
+                 "bulunmak", "uğramak", "geçirmek", "sağlamak"}
 # Body parts and the like, of which Turkish idioms are made: a verb phrase
 # that begins with one is an idiom even with a light verb (gözü kalmak).
 MECAZ_ISIMLER = ("göz", "baş", "el", "ayak", "ağız", "ağz", "dil", "kulak",
@@ -208,7 +208,7 @@ MECAZ_ISIMLER = ("göz", "baş", "el", "ayak", "ağız", "ağz", "dil", "kulak",
                  "kıl", "tüy", "alın", "aln", "kaş", "dudak", "çene", "bel",
                  "diz", "göğüs", "göğs", "karın", "karn", "ense", "avuç", "tırnak",
                  "kemik", "deri", "akıl", "akl", "ruh", "göbek", "topuk", "bilek",
-                 "yaka", "etek", "burun", "ateş", "taş", "toprak", "pabuç", "ekmek",
+                 "yaka", "etek", "ateş", "taş", "toprak", "pabuç", "ekmek",
                  "tuz", "yağ", "bal", "kuyruk", "kanat", "ipek", "iğne", "dünya")
 # Sayings that hold one of these (a beginning) are crude, though not banned.
 SOZ_KABA = ("büzü", "göt", "kıç", "osur", "sıç", "bok", "sik", "taşa", "yarra",
