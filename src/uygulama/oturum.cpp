@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int adSiniri = 24;
 constexpr qint64 hareketAraligiMs = 700;
 
 int renkSinirla(qint64 renk)
