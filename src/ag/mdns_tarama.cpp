@@ -137,8 +137,8 @@ void MdnsTarama::_yanitlar(const std::vector<MdnsKaydi>& yanitlar)
     for (const QString& tam : bulunan)
         olaylar.append({MdnsOlayi::bulundu, ornek(tam), {}, -1, {}});
     for (auto h = _hizmetler.begin(); h != _hizmetler.end(); ++h) {
-        if (!h->bildirildi && h->port >= 0 && h->txtVar && !h->adresler.isEmpty()) {
-            h->bildirildi = true;
+        if (h->port >= 0 && h->txtVar && h->adresler.size() > h->bildirilenAdres) {
+            h->bildirilenAdres = h->adresler.size();
             olaylar.append({MdnsOlayi::cozuldu, ornek(h.key()), h->adresler, h->port, h->txt});
         }
     }

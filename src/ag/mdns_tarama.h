@@ -21,7 +21,8 @@ struct MdnsOlayi {
 
 // A DNS-SD browse for "_kovirta._tcp": found and lost services as their PTR
 // records come and go (a lost one once no live record is left), and resolved
-// ones once the SRV, the TXT and at least one A record of the target are known.
+// ones once the SRV, the TXT and at least one A record of the target are known,
+// and again whenever another address of the target turns up.
 class MdnsTarama final : public QObject {
 public:
     explicit MdnsTarama(MdnsUcu ucu);
@@ -41,7 +42,7 @@ private:
         bool txtVar = false;
         QHash<QString, QString> txt;
         QStringList adresler;
-        bool bildirildi = false;
+        qsizetype bildirilenAdres = 0;  // addresses known at the last report
     };
 
     void _yanitlar(const std::vector<MdnsKaydi>& yanitlar);
