@@ -104,3 +104,22 @@ std::optional<OdaBilgisi> mdnstenOda(const MdnsOlayi& olay)
     }
     return std::nullopt;
 }
+
+QHash<QString, QString> txtCoz(const QByteArray& veri)
+{
+    QHash<QString, QString> sonuc;
+    qsizetype i = 0;
+    while (i < veri.size()) {
+        const auto boy = static_cast<unsigned char>(veri.at(i));
+        ++i;
+        if (boy > veri.size() - i)
+            break;
+        const QByteArray parca = veri.mid(i, boy);
+        i += boy;
+        const qsizetype esit = parca.indexOf('=');
+        const QString anahtar = QString::fromUtf8(esit < 0 ? parca : parca.left(esit));
+        if (!anahtar.isEmpty() && !sonuc.contains(anahtar))
+            sonuc.insert(anahtar, esit < 0 ? QString() : QString::fromUtf8(parca.mid(esit + 1)));
+    }
+    return sonuc;
+}

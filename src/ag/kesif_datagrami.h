@@ -3,6 +3,7 @@
 #include "altyapi/json.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -40,3 +41,8 @@ std::optional<Json> kesifCoz(const QByteArray& veri);
 std::optional<OdaBilgisi> duyurudanOda(const Json& duyuru, const QHostAddress& gonderen);
 // The same checks for a resolved mDNS service: its first private IPv4 address.
 std::optional<OdaBilgisi> mdnstenOda(const MdnsOlayi& olay);
+
+// The strings of an mDNS TXT record as key and value ("s=1" → "s", "1"); a
+// key without "=" maps to "", a repeated key keeps its first value. Reads only
+// within the record.
+QHash<QString, QString> txtCoz(const QByteArray& veri);

@@ -19,9 +19,9 @@ struct MdnsSarmal {
     MdnsYanitIslevi islev;
     void* baglam;
     int cakisma;
-    /* Kept here, not on the stack: the message alone is about 70 KB. */
-    struct message mesaj;
-    unsigned char paket[MAX_PACKET_LEN];
+    /* Off the stack: the message alone is about 70 KB. */
+    struct message* mesaj;
+    unsigned char* paket; /* MAX_PACKET_LEN */
 };
 
 static unsigned ikiBayt(const uint8_t* p)
@@ -157,9 +157,11 @@ MdnsSarmal* mdns_yeni(MdnsYanitIslevi islev, void* baglam)
     MdnsSarmal* s = calloc(1, sizeof *s);
     if (!s)
         return NULL;
+    s->mesaj = malloc(sizeof *s->mesaj);
+    s->paket = malloc(MAX_PACKET_LEN);
     s->d = mdnsd_new(QCLASS_IN, CERCEVE);
-    if (!s->d) {
-        free(s);
+    if (!s->mesaj || !s->paket || !s->d) {
+        mdns_sil(s);
         return NULL;
     }
     s->islev = islev;
@@ -171,7 +173,10 @@ void mdns_sil(MdnsSarmal* s)
 {
     if (!s)
         return;
-    mdnsd_free(s->d);
+    if (s->d)
+        mdnsd_free(s->d);
+    free(s->mesaj);
+    free(s->paket);
     free(s);
 }
 
@@ -180,36 +185,60 @@ int mdns_gelen(MdnsSarmal* s, const uint8_t* veri, size_t boyut, uint32_t ip, ui
     if (!mdns_dogrula(veri, boyut))
         return -1;
     /* The parser takes no length: it reads a zeroed buffer of the full size. */
-    memset(s->paket, 0, sizeof s->paket);
+    memset(s->paket, 0, MAX_PACKET_LEN);
     memcpy(s->paket, veri, boyut);
-    memset(&s->mesaj, 0, sizeof s->mesaj);
-    if (message_parse(&s->mesaj, s->paket) != 0)
+    memset(s->mesaj, 0, sizeof *s->mesaj);
+    if (message_parse(s->mesaj, s->paket) != 0)
         return -1;
     /* mDNS caches the additional records of an answer as well (a PTR comes
      * with its SRV, TXT and A), but the library reads only the answer
      * section. The parser lays the additional records right behind it. */
-    if (s->mesaj.header.qr && s->mesaj.nscount == 0 && s->mesaj.ar == s->mesaj.an + s->mesaj.ancount)
-        s->mesaj.ancount = (unsigned short)(s->mesaj.ancount + s->mesaj.arcount);
+    if (s->mesaj->header.qr && s->mesaj->nscount == 0 && s->mesaj->ar == s->mesaj->an + s->mesaj->ancount)
+        s->mesaj->ancount = (unsigned short)(s->mesaj->ancount + s->mesaj->arcount);
     struct in_addr adres;
     adres.s_addr = ip;
-    mdnsd_in(s->d, &s->mesaj, adres, port);
+    mdnsd_in(s->d, s->mesaj, adres, port);
     return 0;
+}
+
+/* A query's known answers are written from the cache, where the library
+ * keeps the sender's address beside each record and writes it into the data
+ * of any record: PTR and SRV answers leave with four stray bytes and a wrong
+ * length. A query therefore goes out with its questions only (the owners then
+ * answer what we know already), and nothing leaves that this side would
+ * refuse to read. */
+static size_t yalnizSorular(uint8_t* p, size_t n)
+{
+    if (n < 12 || (p[2] & 0x80) || ikiBayt(p + 6) == 0)
+        return n;
+    size_t i = 12;
+    for (unsigned q = ikiBayt(p + 4); q > 0; --q) {
+        if (adGec(p, n, &i) || n - i < 4)
+            return 0;
+        i += 4;
+    }
+    memset(p + 6, 0, 6);
+    return i;
 }
 
 size_t mdns_giden(MdnsSarmal* s, uint8_t* hedef, uint32_t* ip, uint16_t* port)
 {
     struct in_addr adres;
     unsigned short p = 0;
-    if (!mdnsd_out(s->d, &s->mesaj, &adres, &p))
-        return 0;
-    const unsigned char* paket = message_packet(&s->mesaj);
-    const int boy = message_packet_len(&s->mesaj);
-    if (boy <= 0 || boy > MDNS_EN_BUYUK_PAKET)
-        return 0;
-    memcpy(hedef, paket, (size_t)boy);
-    *ip = adres.s_addr;
-    *port = p;
-    return (size_t)boy;
+    while (mdnsd_out(s->d, s->mesaj, &adres, &p)) {
+        const unsigned char* paket = message_packet(s->mesaj);
+        const int boy = message_packet_len(s->mesaj);
+        if (boy <= 0 || boy > MDNS_EN_BUYUK_PAKET)
+            continue;
+        memcpy(hedef, paket, (size_t)boy);
+        const size_t kalan = yalnizSorular(hedef, (size_t)boy);
+        if (kalan == 0 || !mdns_dogrula(hedef, kalan))
+            continue;
+        *ip = adres.s_addr;
+        *port = p;
+        return kalan;
+    }
+    return 0;
 }
 
 long mdns_bekleme(MdnsSarmal* s)
@@ -262,10 +291,10 @@ void mdns_sor(MdnsSarmal* s, const char* ad, int tur)
 
 size_t mdns_soru(MdnsSarmal* s, const char* ad, int tur, uint8_t* hedef)
 {
-    memset(&s->mesaj, 0, sizeof s->mesaj);
-    message_qd(&s->mesaj, (char*)ad, (unsigned short)tur, QCLASS_IN);
-    const unsigned char* paket = message_packet(&s->mesaj);
-    const int boy = message_packet_len(&s->mesaj);
+    memset(s->mesaj, 0, sizeof *s->mesaj);
+    message_qd(s->mesaj, (char*)ad, (unsigned short)tur, QCLASS_IN);
+    const unsigned char* paket = message_packet(s->mesaj);
+    const int boy = message_packet_len(s->mesaj);
     if (boy <= 0 || boy > MDNS_EN_BUYUK_PAKET)
         return 0;
     memcpy(hedef, paket, (size_t)boy);

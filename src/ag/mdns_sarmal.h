@@ -45,8 +45,9 @@ int mdns_dogrula(const uint8_t* veri, size_t boyut);
 int mdns_gelen(MdnsSarmal* s, const uint8_t* veri, size_t boyut, uint32_t ip, uint16_t port);
 
 /* The next datagram to send (its length; 0 when none): ip and port in
- * network byte order, 224.0.0.251:5353 for the group. hedef must hold
- * MDNS_EN_BUYUK_PAKET bytes. */
+ * network byte order, 224.0.0.251:5353 for the group. Queries leave without
+ * known answers, and only what mdns_dogrula accepts leaves at all. hedef
+ * must hold MDNS_EN_BUYUK_PAKET bytes. */
 size_t mdns_giden(MdnsSarmal* s, uint8_t* hedef, uint32_t* ip, uint16_t* port);
 
 /* Milliseconds until mdns_giden has more to say, at most an hour. */

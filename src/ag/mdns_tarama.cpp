@@ -1,5 +1,6 @@
 #include "ag/mdns_tarama.h"
 
+#include "ag/kesif_datagrami.h"
 #include "ag/mdns_yayini.h"
 
 #include <QPointer>
@@ -17,25 +18,6 @@ const QString& turEki()
 }
 
 }  // namespace
-
-QHash<QString, QString> txtCoz(const QByteArray& veri)
-{
-    QHash<QString, QString> sonuc;
-    qsizetype i = 0;
-    while (i < veri.size()) {
-        const auto boy = static_cast<unsigned char>(veri.at(i));
-        ++i;
-        if (boy > veri.size() - i)
-            break;
-        const QByteArray parca = veri.mid(i, boy);
-        i += boy;
-        const qsizetype esit = parca.indexOf('=');
-        const QString anahtar = QString::fromUtf8(esit < 0 ? parca : parca.left(esit));
-        if (!anahtar.isEmpty() && !sonuc.contains(anahtar))
-            sonuc.insert(anahtar, esit < 0 ? QString() : QString::fromUtf8(parca.mid(esit + 1)));
-    }
-    return sonuc;
-}
 
 MdnsTarama::MdnsTarama(MdnsUcu ucu)
     : _motor(new MdnsMotoru(std::move(ucu), [this](const std::vector<MdnsKaydi>& y) { _yanitlar(y); }))

@@ -53,7 +53,3 @@ private:
     Sayac _yeniden;
     qint64 _aralikMs = 1000;
 };
-
-// A TXT record's strings as key and value ("s=1" → "s", "1"); a key without
-// "=" maps to "". Reads only within the record.
-QHash<QString, QString> txtCoz(const QByteArray& veri);
