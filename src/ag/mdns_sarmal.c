@@ -32,8 +32,8 @@ static unsigned ikiBayt(const uint8_t* p)
 /* Walks the name at *konum as the parser will, refusing anything that would
  * take it out of the datagram: labels past the end, the length codes 0x40 and
  * 0x80, pointers that do not point strictly below the previous target (so no
- * walk can loop) or that the parser would clamp. Moves *konum past the name's
- * own bytes. */
+ * walk can loop), that the parser would clamp, or that point at a root label.
+ * Moves *konum past the name's own bytes. */
 static int adGec(const uint8_t* p, size_t n, size_t* konum)
 {
     size_t i = *konum;
@@ -54,7 +54,9 @@ static int adGec(const uint8_t* p, size_t n, size_t* konum)
             if (i + 1 >= n)
                 return -1;
             const size_t hedef = (size_t)(c & 0x3F) << 8 | p[i + 1];
-            if (hedef >= sinir || hedef >= ISARETCI_SINIRI)
+            /* The parser takes a pointer to a root label for an empty label
+             * and reads on behind it. */
+            if (hedef >= sinir || hedef >= ISARETCI_SINIRI || p[hedef] == 0)
                 return -1;
             if (!atladi)
                 son = i + 2;

@@ -193,6 +193,10 @@ def yol_tarama(cift, esi):
 
 
 def hemen_durdur(cift, esi, zc):
+    # The interface list inside the namespace: its one address, no loopback.
+    ipler = komut("ip", "netns", "exec", cift.h, esi, "ipler").stdout.split()
+    if ipler != [cift.h_ip]:
+        raise AssertionError(f"yerel adresler: {ipler}")
     h = kurucu(cift, esi, "Ali", 34001, 3, "1", "--hemen-dur")
     h.bekle(lambda s: s == "DURDU")
     t = tarayici(cift, esi)

@@ -120,6 +120,23 @@ protected:
 
 }  // namespace
 
+TEST(KesifDatagrami, YerelIplerDongusuzVeBaglantiYerelsiz)
+{
+    for (const QString& ip : kesif::yerelIpler()) {
+        const QHostAddress adres(ip);
+        EXPECT_FALSE(adres.isNull()) << ip.toStdString();
+        EXPECT_FALSE(adres.isLoopback()) << ip.toStdString();
+        EXPECT_FALSE(adres.isLinkLocal()) << ip.toStdString();
+    }
+    kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("10.1.2.3"), QStringLiteral("fd00::1"),
+                                                         QStringLiteral("192.168.0.7"), QStringLiteral("10.1.2.9")}; });
+    kesif::yayinAdresleriniYenile();
+    EXPECT_EQ(kesif::yayinAdresleri(), (QStringList{QStringLiteral("10.1.2.255"), QStringLiteral("192.168.0.255"),
+                                                    QStringLiteral("10.1.2.255")}));
+    EXPECT_EQ(kesif::hedefler(), (QStringList{QStringLiteral("255.255.255.255"), QStringLiteral("10.1.2.255"),
+                                              QStringLiteral("192.168.0.255")}));
+}
+
 TEST(KesifDatagrami, YazilanlarTamOlarak)
 {
     EXPECT_EQ(kesifIstegi(), QByteArray(R"({"tip":"kesif_istek"})"));

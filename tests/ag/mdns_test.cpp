@@ -71,6 +71,9 @@ TEST(MdnsSarmal, AyristiriciyaYalnizSinirIcindekilerGider)
         {paket(1, 0, QByteArray("\xc0\x0c", 2) + kTurIn, false), false},  // points at itself
         {paket(1, 0, QByteArray("\xc0\x12", 2) + kTurIn + kYerel, false), false},  // points forward
         {paket(1, 0, QByteArray("\x01" "a" "\xc0\x0c", 4) + kTurIn, false), false},  // back into its own start
+        // A pointer at a root label: the parser would read on behind it.
+        {paket(2, 0, kYerel + kTurIn + QByteArray("\x01x\xc0\x12", 4) + kTurIn, false), false},
+        {paket(2, 0, kYerel + kTurIn + QByteArray("\x01x\xc0\x0c", 4) + kTurIn, false), true},
         {paket(1, 0, QByteArray("\x3f" "abc", 4), false), false},  // label past the end
         {paket(1, 0, QByteArray("\x41" "a\x00", 3) + kTurIn, false), false},  // reserved label type
         {paket(1, 0, QByteArray("\xc0", 1), false), false},  // pointer cut in half
