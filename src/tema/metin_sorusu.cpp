@@ -16,7 +16,6 @@
 namespace {
 
 constexpr qreal kartYaricapi = 28;       // Material dialog corners
-constexpr QRgb engel = 0x8A000000;       // the dimmed barrier behind the card
 
 }  // namespace
 
@@ -95,7 +94,7 @@ void MetinSorusu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor::fromRgba(engel));
+    p.fillRect(rect(), QColor::fromRgba(tema::perde));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(renk_semasi::surfaceContainerHigh));
     p.drawRoundedRect(QRectF(_kart->geometry()), kartYaricapi, kartYaricapi);
