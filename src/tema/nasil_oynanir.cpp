@@ -7,11 +7,9 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPromise>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -200,14 +198,12 @@ QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zo
     const auto bulunan = kurallar().constFind(oyunId);
     if (bulunan == kurallar().constEnd() || (!zorla && _gizliMi(oyunId)) || !baglam)
         return QtFuture::makeReadyFuture();
-    QWidget* pencere = baglam->window();
-    auto* diyalog = new NasilOynanirDiyalogu(oyunId, _baslik(oyunId), *bulunan, zorla, _gizliMi(oyunId), pencere);
-    diyalog->setAttribute(Qt::WA_DeleteOnClose);
-    diyalog->setGeometry(pencere->geometry());
+    auto* diyalog =
+        new NasilOynanirDiyalogu(oyunId, _baslik(oyunId), *bulunan, zorla, _gizliMi(oyunId), baglam->window());
     auto soz = std::make_shared<QPromise<void>>();
     soz->start();
     QObject::connect(diyalog, &QDialog::finished, diyalog, [soz](int) { soz->finish(); });
-    diyalog->open();
+    diyalog->ac();
     return soz->future();
 }
 
@@ -223,19 +219,6 @@ constexpr int enGenisKart = 460;
 constexpr int yanBosluk = 40;     // between the window's sides and the card
 constexpr int dikeyBosluk = 24;   // between the window's top or bottom and the card
 constexpr int icSol = 20, icUst = 16, icAlt = 14;
-
-class Kart : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(tema::murekkep), kartKenari));
-        p.setBrush(QColor::fromRgba(kartZemini));
-        const qreal ic = kartKenari / 2;
-        p.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), kartYaricapi - ic, kartYaricapi - ic);
-    }
-};
 
 class Madde : public QWidget {
 public:
@@ -292,19 +275,14 @@ QWidget* cumleSatiri(const QString& cumle, QList<QLabel*>& etiketler)
 
 NasilOynanirDiyalogu::NasilOynanirDiyalogu(const QString& oyunId, const QString& baslik, const QStringList& cumleler,
                                            bool zorla, bool gizli, QWidget* ebeveyn)
-    : QDialog(ebeveyn, Qt::Dialog | Qt::FramelessWindowHint)
+    : KartliDialog(ebeveyn)
     , _oyunId(oyunId)
     , _zorla(zorla)
     , _gizli(gizli)
-    , _kart(new Kart)
     , _baslik(new QLabel(baslik + QStringLiteral(" — nasıl oynanır?")))
     , _kaydirma(new QScrollArea)
     , _cumleAlani(new QWidget)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setModal(true);
-    _kart->setParent(this);
-
     tema::uygula(_baslik, tema::baslikYazi(28));
     _baslik->setWordWrap(true);
 
@@ -321,7 +299,7 @@ NasilOynanirDiyalogu::NasilOynanirDiyalogu(const QString& oyunId, const QString&
     _kaydirma->viewport()->setAutoFillBackground(false);
     _cumleAlani->setAutoFillBackground(false);
 
-    auto* duzen = new QVBoxLayout(_kart);
+    auto* duzen = new QVBoxLayout(kart());
     duzen->setContentsMargins(icSol, icUst, icSol, icAlt);
     duzen->setSpacing(0);
     duzen->addWidget(_baslik);
@@ -358,13 +336,20 @@ NasilOynanirDiyalogu::NasilOynanirDiyalogu(const QString& oyunId, const QString&
 
 void NasilOynanirDiyalogu::reject()
 {
-    // Esc and the window's close end here: the rules are closed only by their button.
+    // A tap beside the card, Esc and the window's close end here: the rules
+    // are closed only by their button.
 }
 
 void NasilOynanirDiyalogu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor::fromRgba(tema::perde));
+    // The border lies inside the card's edge.
+    const qreal ic = kartKenari / 2;
+    p.setPen(QPen(QColor::fromRgba(tema::murekkep), kartKenari));
+    p.setBrush(QColor::fromRgba(kartZemini));
+    p.drawRoundedRect(QRectF(kart()->geometry()).adjusted(ic, ic, -ic, -ic), kartYaricapi - ic, kartYaricapi - ic);
 }
 
 void NasilOynanirDiyalogu::resizeEvent(QResizeEvent*)
@@ -384,5 +369,5 @@ void NasilOynanirDiyalogu::_yerlestir()
     const int sigan = std::max(0, std::min(cumleler, height() - 2 * dikeyBosluk - sabit));
     _kaydirma->setFixedHeight(sigan);
     const int yukseklik = sabit + sigan;
-    _kart->setGeometry((width() - genislik) / 2, (height() - yukseklik) / 2, genislik, yukseklik);
+    kart()->setGeometry((width() - genislik) / 2, (height() - yukseklik) / 2, genislik, yukseklik);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "tema/kartli_dialog.h"
+
 #include <QFuture>
 #include <QHash>
 #include <QStringList>
@@ -38,14 +39,16 @@ QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zo
 // sentences (scrolling when they don't fit), the "don't show again" row and
 // the pen button. Only the button closes it: a tap beside the card, Esc and
 // the window's close do nothing.
-class NasilOynanirDiyalogu : public QDialog {
+class NasilOynanirDiyalogu : public KartliDialog {
     Q_OBJECT
 public:
     NasilOynanirDiyalogu(const QString& oyunId, const QString& baslik, const QStringList& cumleler, bool zorla,
                          bool gizli, QWidget* ebeveyn = nullptr);
 
+    // Opens over the window without blocking; the dialog deletes itself.
+    void ac() { pencereninUstundeAc(); }
+
     bool gizli() const { return _gizli; }
-    QWidget* kart() const { return _kart; }
     QLabel* baslik() const { return _baslik; }
     QList<QLabel*> cumleler() const { return _cumleler; }
     // The "don't show again" row and its box; null with zorla.
@@ -66,7 +69,6 @@ private:
     QString _oyunId;
     bool _zorla;
     bool _gizli;
-    QWidget* _kart;
     QLabel* _baslik;
     QScrollArea* _kaydirma;
     QWidget* _cumleAlani;
