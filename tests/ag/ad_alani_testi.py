@@ -21,6 +21,7 @@ import json
 import os
 import queue
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -30,6 +31,7 @@ ATLA = 77
 HIZ = "5"  # the program's timers run five times faster: expiry 2 s, tick 0.6 s
 BEKLEME = 15.0
 BURASI = os.path.dirname(os.path.abspath(__file__))
+ONEK = "kvkesif-"  # namespaces are named ONEK<pid>-<pair><side>
 
 
 def atla(neden):
@@ -116,7 +118,7 @@ class Cift:
     """Two namespaces, h (10.88.k.1) and s (10.88.k.2), on one veth pair."""
 
     def __init__(self, kimlik, k):
-        self.h, self.s = f"kv{kimlik}{k}h", f"kv{kimlik}{k}s"
+        self.h, self.s = f"{ONEK}{os.getpid()}-{k}h", f"{ONEK}{os.getpid()}-{k}s"
         self.h_ip, self.s_ip = f"10.88.{k}.1", f"10.88.{k}.2"
         self.yayin = f"10.88.{k}.255"
         self.surecler = []
@@ -149,6 +151,17 @@ class Cift:
             surec.kapat()
         for ns in (self.h, self.s):
             subprocess.run(["ip", "netns", "del", ns], capture_output=True)
+
+
+def artiklari_sil():
+    """Namespaces of an earlier run that was killed before it could clean up."""
+    liste = subprocess.run(["ip", "netns", "list"], capture_output=True, text=True).stdout.split()
+    for ad in liste:
+        if not ad.startswith(ONEK):
+            continue
+        pid = ad[len(ONEK):].split("-")[0]
+        if pid.isdigit() and not os.path.exists(f"/proc/{pid}"):
+            subprocess.run(["ip", "netns", "del", ad], capture_output=True)
 
 
 def kurucu(cift, esi, ad, port, n, sifreli, *ek):
@@ -264,6 +277,9 @@ def main():
     if zc is None:
         atla("python3-zeroconf yok (scripts/kur.sh kurar)")
 
+    # A stop from outside (ctest's timeout) still cleans up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    artiklari_sil()
     kimlik = os.getpid() % 100000
     senaryolar = [
         ("mdns", yol_mdns, ()), ("udp", yol_udp, ()), ("tarama", yol_tarama, ()),
