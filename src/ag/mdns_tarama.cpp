@@ -40,7 +40,8 @@ bool MdnsTarama::baslat(QString* hata)
 void MdnsTarama::_yenidenSor()
 {
     QByteArray paket(MDNS_EN_BUYUK_PAKET, Qt::Uninitialized);
-    const size_t boy = mdns_soru(_motor->sarmal(), mdnsHizmetTuru, MDNS_TUR_PTR, reinterpret_cast<uint8_t*>(paket.data()));
+    const size_t boy
+        = mdns_soru(_motor->sarmal(), mdnsHizmetTuru, MDNS_TUR_PTR, reinterpret_cast<uint8_t*>(paket.data()));
     _motor->gruba(paket.first(static_cast<qsizetype>(boy)));
     _aralikMs = std::min(_aralikMs * 2, enUzunAralikMs);
     _yeniden.birKez(_aralikMs, [this] { _yenidenSor(); });

@@ -138,7 +138,8 @@ std::optional<OdaQr> OdaQr::coz(const QString& metin)
     const auto port = portOku(degerler.value(QStringLiteral("p")));
     const QString anahtar = degerler.value(QStringLiteral("k"));
     // Anchored as a whole: "$" alone would let a trailing newline through.
-    static const QRegularExpression anahtarKalibi(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{6,64}")));
+    static const QRegularExpression anahtarKalibi(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{6,64}")));
     if (ipler.isEmpty() || !port || *port < enKucukPort || *port > enBuyukPort
         || !anahtarKalibi.match(anahtar).hasMatch())
         return std::nullopt;

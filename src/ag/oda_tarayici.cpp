@@ -210,8 +210,7 @@ void OdaTarayici::mdnsOlayi(const MdnsOlayi& olay)
         const QString ip = _mdnsAdlari.take(olay.ad);
         if (ip.isEmpty() || _udpGorulme.contains(ip))
             break;
-        const auto eski = std::find_if(_odalar.begin(), _odalar.end(), [&](const auto& oda) { return oda.first == ip; });
-        if (eski != _odalar.end()) {
+        if (const auto eski = _bul(ip); eski != _odalar.end()) {
             _odalar.erase(eski);
             notifyListeners();
         }
@@ -220,9 +219,14 @@ void OdaTarayici::mdnsOlayi(const MdnsOlayi& olay)
     }
 }
 
+std::vector<std::pair<QString, OdaBilgisi>>::iterator OdaTarayici::_bul(const QString& ip)
+{
+    return std::find_if(_odalar.begin(), _odalar.end(), [&](const auto& oda) { return oda.first == ip; });
+}
+
 void OdaTarayici::_ekle(const OdaBilgisi& bilgi, bool mdns)
 {
-    const auto eski = std::find_if(_odalar.begin(), _odalar.end(), [&](const auto& oda) { return oda.first == bilgi.ip; });
+    const auto eski = _bul(bilgi.ip);
     if (eski != _odalar.end() && mdns)
         return;
     if (eski != _odalar.end()) {
@@ -248,8 +252,7 @@ void OdaTarayici::temizle()
         it = _udpGorulme.erase(it);
         if (std::find(_mdnsAdlari.cbegin(), _mdnsAdlari.cend(), ip) != _mdnsAdlari.cend())
             continue;
-        const auto oda = std::find_if(_odalar.begin(), _odalar.end(), [&](const auto& o) { return o.first == ip; });
-        if (oda != _odalar.end()) {
+        if (const auto oda = _bul(ip); oda != _odalar.end()) {
             _odalar.erase(oda);
             silindi = true;
         }

@@ -62,6 +62,7 @@ private:
     void _tara24();
     void _taramaSur(Tarama* tarama);
     void _ekle(const OdaBilgisi& bilgi, bool mdns = false);
+    std::vector<std::pair<QString, OdaBilgisi>>::iterator _bul(const QString& ip);
     void _gonder(const QHostAddress& hedef);
 
     std::vector<std::pair<QString, OdaBilgisi>> _odalar;
