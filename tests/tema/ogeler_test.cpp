@@ -344,6 +344,45 @@ TEST_F(OgeTest, GezginYiginIslemleri)
     EXPECT_TRUE(a && !b && !c && !d);  // left pages are deleted
 }
 
+TEST_F(OgeTest, GezginKapanincaHaberVerirIlkSayfaGeriyiDuyar)
+{
+    Gezgin gezgin;
+    QWidget* ilk = new QWidget;
+    gezgin.itele(ilk);
+    // The first page stays, but its guard hears every back press.
+    int geriBasildi = 0;
+    gezgin.cikisKorumasi(ilk, [&] {
+        ++geriBasildi;
+        return true;
+    });
+    gezgin.belkiCikar();
+    EXPECT_EQ(geriBasildi, 1);
+    EXPECT_EQ(gezgin.count(), 1);
+
+    // A pushed page reports its leave once, by whatever operation, after the
+    // stack has settled; the callback may push again.
+    QStringList kapananlar;
+    const auto izle = [&](const QString& ad) {
+        return [&kapananlar, &gezgin, ad] { kapananlar << ad + QString::number(gezgin.count()); };
+    };
+    gezgin.itele(new QWidget, izle(QStringLiteral("a")));
+    gezgin.belkiCikar();
+    gezgin.itele(new QWidget, izle(QStringLiteral("b")));
+    gezgin.degistir(new QWidget);
+    gezgin.itele(new QWidget, izle(QStringLiteral("c")));
+    gezgin.itele(new QWidget, [&] {
+        kapananlar << QStringLiteral("d");
+        gezgin.itele(new QWidget, izle(QStringLiteral("e")));
+    });
+    gezgin.ilkeKadarCikar();
+    EXPECT_EQ(kapananlar, (QStringList{QStringLiteral("a1"), QStringLiteral("b2"), QStringLiteral("d"),
+                                       QStringLiteral("c2")}));
+    EXPECT_EQ(gezgin.count(), 2);
+    gezgin.cikar();
+    EXPECT_EQ(kapananlar.last(), QStringLiteral("e1"));
+    EXPECT_EQ(geriBasildi, 1);
+}
+
 TEST_F(OgeTest, OgelerinToplamGorunumu)
 {
     // One page as the navigation screens build it, for a person to look at.
