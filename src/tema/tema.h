@@ -20,6 +20,7 @@ inline constexpr QRgb tohum = 0xFFF0A21B;         // orange: main buttons, selec
 inline constexpr QRgb kartBeyazi = 0xFFFFFDF3;    // usual box fill
 inline constexpr QRgb soluk = 0xFFFFF3B0;         // pale yellow highlight
 inline constexpr QRgb kirmizi = 0xFFE8453C;       // refusals and status lines
+inline constexpr QRgb perde = 0x8A000000;         // the dimmed window behind a dialog's card
 
 // Font families as the program names them; tema::yaziTipleriniYukle maps them
 // onto the packed font files with symbol and emoji fallbacks behind them.
