@@ -81,7 +81,7 @@ std::optional<OdaBilgisi> duyurudanOda(const Json& duyuru, const QHostAddress& g
     }
     const auto ad = duyuru.find("ad");
     const auto metin = ad == duyuru.end() ? std::nullopt : jsonMetin(*ad);
-    oda.ad = ilkBirimler(metin.value_or(QStringLiteral("Oda")), adSiniri) + odaEki();
+    oda.ad = ilkBirimler(metin.value_or(QStringLiteral("Oda")), oyuncuAdiSiniri) + odaEki();
     const auto sifreli = duyuru.find("sifreli");
     oda.sifreli = sifreli != duyuru.end() && *sifreli == Json(true);
     return oda;
@@ -98,8 +98,9 @@ std::optional<OdaBilgisi> mdnstenOda(const MdnsOlayi& olay)
         oda.ip = adres;
         oda.port = olay.port;
         oda.sifreli = olay.txt.value(QStringLiteral("s")) == QLatin1String("1");
-        oda.ad = olay.ad.endsWith(odaEki()) ? ilkBirimler(olay.ad.chopped(odaEki().size()), adSiniri) + odaEki()
-                                            : ilkBirimler(olay.ad, adSiniri);
+        oda.ad = olay.ad.endsWith(odaEki())
+            ? ilkBirimler(olay.ad.chopped(odaEki().size()), oyuncuAdiSiniri) + odaEki()
+            : ilkBirimler(olay.ad, oyuncuAdiSiniri);
         return oda;
     }
     return std::nullopt;

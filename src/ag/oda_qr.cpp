@@ -144,5 +144,6 @@ std::optional<OdaQr> OdaQr::coz(const QString& metin)
         || !anahtarKalibi.match(anahtar).hasMatch())
         return std::nullopt;
 
-    return OdaQr(ipler, *port, anahtar, ilkBirimler(degerler.value(QStringLiteral("ad")).trimmed(), adSiniri));
+    const QString ad = ilkBirimler(degerler.value(QStringLiteral("ad")).trimmed(), oyuncuAdiSiniri);
+    return OdaQr(ipler, *port, anahtar, ad);
 }

@@ -45,7 +45,7 @@ QString temizAd(const QString& deger)
     const QString ad = deger.trimmed();
     if (ad.isEmpty())
         return QStringLiteral("Oyuncu");
-    return ilkBirimler(ad, adSiniri);
+    return ilkBirimler(ad, oyuncuAdiSiniri);
 }
 
 QString temizAd(const Json& deger)
