@@ -297,6 +297,10 @@ TEST_F(HttpSinirlariTest, BasiSuresindeTamamlanmayanBaglantiKapanir)
 TEST_F(HttpSinirlariTest, TanimlayiciKalmayincaKabulZamanlayiciylaSurer)
 {
     baslat();
+    // Under UndefinedBehaviorSanitizer a type check needs a descriptor the
+    // first time it meets a type: what runs while none is left runs once before.
+    EXPECT_EQ(istek(port, "/oda").durum, 200);
+    EXPECT_FALSE(sunucu.kabulDurakli());
     std::vector<std::unique_ptr<PosixIstemci>> istemciler;
     for (int i = 0; i < 3; ++i) {
         istemciler.push_back(std::make_unique<PosixIstemci>(port));
