@@ -14,6 +14,7 @@ PAKETLER=(
   fonts-noto-color-emoji fonts-dejavu-core librsvg2-bin
   clang libclang-rt-dev chromium
   python3 wordnet-base curl
+  xvfb xauth python3-xlib
 )
 
 SUDO=""

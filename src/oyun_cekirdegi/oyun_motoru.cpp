@@ -71,6 +71,10 @@ void OyunMotoru::carkBitir()
 void OyunMotoru::botPlanla(std::function<void()> eylem, int ms)
 {
     botIptal();
+    // A late action on a disposed engine (a remote move after the screen
+    // left) must not wake a timer.
+    if (kapandi())
+        return;
     _botZamanlayici.birKez(static_cast<qint64>(ms) + rastgele.sayi(1200),
                            [this, eylem = std::move(eylem)] { _botDene(eylem, 0); });
 }
@@ -94,6 +98,8 @@ void OyunMotoru::botIptal()
 void OyunMotoru::sureBaslat(int saniye)
 {
     _sureZamanlayici.iptal();
+    if (kapandi())
+        return;
     _sure = _kalan = saniye;
     _sureZamanlayici.periyodik(1000, [this] { _sureTik(); });
 }
@@ -114,6 +120,21 @@ void OyunMotoru::_sureTik()
 void OyunMotoru::sureDurdur()
 {
     _sureZamanlayici.iptal();
+}
+
+void OyunMotoru::siraSuresiBaslat(int yedekSaniye)
+{
+    sureBaslat(ayar(QStringLiteral("sure"), yedekSaniye));
+}
+
+void OyunMotoru::siraBaslat(int yedekSaniye, std::function<void()> botAdimi, int botMs)
+{
+    if (gecerliKoltuk(_sira)) {
+        siraSuresiBaslat(yedekSaniye);
+        if (botMu(_sira))
+            botPlanla(std::move(botAdimi), botMs);
+    }
+    notifyListeners();
 }
 
 bool OyunMotoru::sonrakiOyuncu(const std::function<bool(int)>& atla)

@@ -1,0 +1,297 @@
+// The contract every engine keeps, whatever its game: its player-count
+// message, refusals that change nothing, a disposal that silences it and
+// cancels every timer, the common keys first in its state map, and a game of
+// absent players that the time-outs still bring to its end.
+//
+// A new engine joins with one line in `motorlar` below.
+
+#include "cekirdek/motor_surucusu.h"
+
+#include "altyapi/json.h"
+#include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Eylem = std::function<bool(OyunMotoru&)>;
+
+// One engine under the contract.
+struct MotorKaydi {
+    std::string ad;
+    std::function<std::unique_ptr<OyunMotoru>(const AyarHaritasi&, OyuncuListesi)> olustur;
+    // Player counts the engine takes; any other count throws sayiMesaji.
+    // nullptr: the engine checks no count (every count from 0 is taken).
+    int enAz;
+    int enCok;
+    const char* sayiMesaji;
+    // Seats of the played games.
+    int oyuncu;
+    // A move the seat to move (any seat, when every seat may act) may make as
+    // play starts; it is also tried at other times. An action that answers
+    // with a refusal text is wrapped to answer whether it was taken.
+    Eylem hamle;
+    // An action the rules never allow; empty when the engine has none.
+    Eylem gecersiz;
+    // A game of absent players ends within this many virtual hours.
+    int enFazlaSaat;
+};
+
+// Test names and failures show the engine's name, not its bytes.
+void PrintTo(const MotorKaydi& kayit, std::ostream* os)
+{
+    *os << kayit.ad;
+}
+
+// The line of one engine: Motor is built from the settings, the players and
+// ek...; hamle and gecersiz take a Motor&.
+template <typename Motor, typename... Ek>
+MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, int oyuncu, int enFazlaSaat,
+                 std::function<bool(Motor&)> hamle, std::function<bool(Motor&)> gecersiz, Ek... ek)
+{
+    const auto sar = [](std::function<bool(Motor&)> f) -> Eylem {
+        if (!f)
+            return {};
+        return [f](OyunMotoru& m) { return f(dynamic_cast<Motor&>(m)); };
+    };
+    return MotorKaydi{
+        .ad = std::move(ad),
+        .olustur = [ek...](const AyarHaritasi& a, OyuncuListesi o) -> std::unique_ptr<OyunMotoru> {
+            return std::make_unique<Motor>(a, std::move(o), ek...);
+        },
+        .enAz = enAz,
+        .enCok = enCok,
+        .sayiMesaji = sayiMesaji,
+        .oyuncu = oyuncu,
+        .hamle = sar(std::move(hamle)),
+        .gecersiz = sar(std::move(gecersiz)),
+        .enFazlaSaat = enFazlaSaat,
+    };
+}
+
+// The index of the first cell holding deger, or the list's size.
+template <typename Liste>
+int ilk(const Liste& liste, int deger)
+{
+    return static_cast<int>(std::find(liste.begin(), liste.end(), deger) - liste.begin());
+}
+
+// The first of a flat start/end list, or a pair no rule allows once it is empty.
+template <typename Motor>
+bool ilkCift(Motor& m, const std::vector<int>& g)
+{
+    return g.empty() ? m.hamle(0, 0) : m.hamle(g[0], g[1]);
+}
+
+bool ultimateIlk(UltimateMotoru& m)
+{
+    for (int c = 0; c < 81; ++c) {
+        const int b = c / 9;
+        if (m.tahta()[c] == -1 && m.kazananlar()[b] == -1 && (m.hedef() == -1 || m.hedef() == b))
+            return m.hamle(c);
+    }
+    return m.hamle(0);
+}
+
+bool noktaIlk(NoktaKutuMotoru& m)
+{
+    for (int r = 0; r < m.n() + 1; ++r) {
+        const int c = ilk(m.yatay()[r], -1);
+        if (c < m.n())
+            return m.cizgiYap(true, r, c);
+    }
+    for (int r = 0; r < m.n(); ++r) {
+        const int c = ilk(m.dikey()[r], -1);
+        if (c <= m.n())
+            return m.cizgiYap(false, r, c);
+    }
+    return m.cizgiYap(true, 0, 0);
+}
+
+constexpr int sinirsiz = 8;
+
+// Add your engine here: one line, as the ones below.
+const std::vector<MotorKaydi>& motorlar()
+{
+    static const std::vector<MotorKaydi> liste{
+        motor<XoxMotoru>("Xox", 2, 2, "XOX tam 2 oyuncuyla oynanır.", 2, 1,
+                         [](auto& m) { return m.hamle(ilk(m.tahta(), -1)); }, [](auto& m) { return m.hamle(9); }),
+        motor<UltimateMotoru>("Ultimate", 2, 2, "Ultimate XOX tam 2 oyuncuyla oynanır.", 2, 1, ultimateIlk,
+                              [](auto& m) { return m.hamle(81); }),
+        motor<DortMotoru>("Dort", 2, 2, "Dört bağlantı tam 2 oyuncuyla oynanır.", 2, 1,
+                          [](auto& m) { return m.birak(std::min(ilk(m.tahta(), -1), 6)); },
+                          [](auto& m) { return m.birak(7); }),
+        motor<ReversiMotoru>("Reversi", 2, 2, "Reversi tam 2 oyuncuyla oynanır.", 2, 1,
+                             [](auto& m) { return m.hamle(m.gecerli().empty() ? 0 : m.gecerli().front()); },
+                             [](auto& m) { return m.hamle(64); }),
+        motor<MangalaMotoru>("Mangala", 2, 2, "Mangala tam 2 oyuncuyla oynanır.", 2, 4,
+                             [](auto& m) {
+                                 const auto& c = m.cukur();
+                                 const auto sira = c.begin() + m.sira() * 7;
+                                 return m.hamle(static_cast<int>(std::find_if(sira, sira + 6, [](int t) { return t > 0; }) - sira));
+                             },
+                             [](auto& m) { return m.hamle(6); }),
+        motor<DamaMotoru>("Dama", 2, 2, "Dama tam 2 oyuncuyla oynanır.", 2, 24,
+                          [](auto& m) { return ilkCift(m, m.hamleler()); }, [](auto& m) { return m.hamle(-1, 64); }),
+        motor<SatrancMotoru>("Satranc", 2, 2, "Satranç tam 2 oyuncuyla oynanır.", 2, 96,
+                             [](auto& m) { return ilkCift(m, m.hamleler()); },
+                             [](auto& m) { return m.hamle(-1, 64); }),
+        motor<DegirmenMotoru>("Degirmen", 2, 2, "Değirmen tam 2 oyuncuyla oynanır.", 2, 24,
+                              [](auto& m) { return m.dokun(m.hedefler().empty() ? 0 : m.hedefler().front()); },
+                              [](auto& m) { return m.dokun(24); }),
+        motor<LudoMotoru>("Ludo", 2, 4, "Birader 2–4 oyuncuyla oynanır.", 4, 24, [](auto& m) { return m.zarAt(); },
+                          [](auto& m) { return m.piyonOyna(4); }),
+        motor<ZarYarisiMotoru>("Kaz", 0, sinirsiz, nullptr, 3, 24, [](auto& m) { return m.zarAt(); }, {},
+                               QStringLiteral("kaz")),
+        motor<ZarYarisiMotoru>("YilanMerdiven", 0, sinirsiz, nullptr, 3, 24, [](auto& m) { return m.zarAt(); }, {},
+                               QStringLiteral("yilan_merdiven")),
+        motor<NoktaKutuMotoru>("NoktaKutu", 0, sinirsiz, nullptr, 3, 1, noktaIlk,
+                               [](auto& m) { return m.cizgiYap(true, -1, 0); }),
+    };
+    return liste;
+}
+
+class MotorSozlesmesi : public testing::TestWithParam<MotorKaydi> {
+protected:
+    std::unique_ptr<OyunMotoru> yeni(const std::vector<bool>& botlar, const AyarHaritasi& ayarlar = {}) const
+    {
+        return GetParam().olustur(ayarlar, testOyunculari(botlar));
+    }
+    std::vector<bool> insanlar() const { return std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), false); }
+    std::vector<bool> botlar() const { return std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), true); }
+};
+
+// The action is refused: false, the same state map and no notification.
+void degismeden(OyunMotoru& m, const Eylem& eylem, const char* ne)
+{
+    if (!eylem)
+        return;
+    const std::string once = jsonYaz(m.durumJson());
+    int bildirim = 0;
+    QObject baglam;
+    m.dinle(&baglam, [&] { ++bildirim; });
+    EXPECT_FALSE(eylem(m)) << ne;
+    EXPECT_EQ(jsonYaz(m.durumJson()), once) << ne;
+    EXPECT_EQ(bildirim, 0) << ne;
+}
+
+TEST_P(MotorSozlesmesi, EveryOtherPlayerCountThrowsTheEnginesWholeMessage)
+{
+    const MotorKaydi& k = GetParam();
+    SanalSaat saat;
+    for (int n = 0; n <= sinirsiz + 1; ++n) {
+        const bool uygun = n >= k.enAz && (n <= k.enCok || !k.sayiMesaji);
+        try {
+            auto m = k.olustur({}, testOyunculari(std::vector<bool>(static_cast<std::size_t>(n), false)));
+            EXPECT_TRUE(uygun) << n << " players accepted";
+            // A game without seats starts and stops without harm.
+            m->carkBitir();
+            m->dispose();
+        } catch (const std::logic_error& hata) {
+            EXPECT_FALSE(uygun) << n << " players refused: " << hata.what();
+            EXPECT_STREQ(hata.what(), k.sayiMesaji) << n << " players";
+        }
+    }
+}
+
+TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
+{
+    const MotorKaydi& k = GetParam();
+    SanalSaat saat;
+    auto m = yeni(insanlar());
+    ASSERT_TRUE(m->carkAktif());
+    degismeden(*m, k.hamle, "a move while the wheel spins");
+    degismeden(*m, k.gecersiz, "a forbidden action while the wheel spins");
+
+    m->carkBitir();
+    degismeden(*m, k.gecersiz, "a forbidden action in play");
+    const std::string once = jsonYaz(m->durumJson());
+    EXPECT_TRUE(k.hamle(*m)) << "the move is allowed as play starts";
+    EXPECT_NE(jsonYaz(m->durumJson()), once) << "an accepted move shows";
+
+    ASSERT_TRUE(sonunaKadarOyna(saat, *m, qint64{k.enFazlaSaat} * 3'600'000));
+    degismeden(*m, k.hamle, "a move after the end");
+    degismeden(*m, k.gecersiz, "a forbidden action after the end");
+}
+
+TEST_P(MotorSozlesmesi, DisposeSilencesTheEngineAndCancelsEveryTimer)
+{
+    const MotorKaydi& k = GetParam();
+    // At the wheel, as play starts, and at moments through a game of bots.
+    for (const int adim : {0, 1, 2, 5, 12, 30, 80, 200, 500}) {
+        SanalSaat saat;
+        auto m = yeni(botlar());
+        for (int i = 0; i < adim && !m->bitti(); ++i)
+            ASSERT_TRUE(saat.sonrakiniCalistir());
+        int bildirim = 0;
+        m->dinle(m.get(), [&] { ++bildirim; });
+        m->dispose();
+        EXPECT_EQ(saat.bekleyenSayisi(), 0u) << "after " << adim << " timers";
+
+        // A late call from outside, as a remote action that arrives after the
+        // screen has gone, neither speaks nor wakes a timer.
+        m->carkBitir();
+        k.hamle(*m);
+        if (k.gecersiz)
+            k.gecersiz(*m);
+        EXPECT_EQ(saat.bekleyenSayisi(), 0u) << "after " << adim << " timers and late calls";
+        saat.ilerlet(3'600'000);
+        EXPECT_EQ(bildirim, 0) << "after " << adim << " timers";
+    }
+}
+
+TEST_P(MotorSozlesmesi, TheCommonKeysComeFirstInTheStateMap)
+{
+    SanalSaat saat;
+    auto m = yeni(botlar(), AyarHaritasi{{QStringLiteral("bot"), 0}});
+    oyunKismi(*m);  // the wheel
+    int denetlenen = 0;
+    int sira = -1;
+    m->dinle(m.get(), [&] {
+        // Once a turn and at the end: every change would be the turn timer's ticks.
+        if (m->sira() == sira && !m->bitti())
+            return;
+        sira = m->sira();
+        oyunKismi(*m);
+        ++denetlenen;
+    });
+    ASSERT_TRUE(sonunaKadarOyna(saat, *m, qint64{GetParam().enFazlaSaat} * 3'600'000));
+    EXPECT_GT(denetlenen, 1);
+}
+
+TEST_P(MotorSozlesmesi, AbsentPlayersStillReachTheEndThroughTimeOuts)
+{
+    const MotorKaydi& k = GetParam();
+    const qint64 sinir = qint64{k.enFazlaSaat} * 3'600'000;
+    for (int oyun = 0; oyun < 3; ++oyun) {
+        SanalSaat saat;
+        auto m = yeni(insanlar());
+        ASSERT_TRUE(sonunaKadarOyna(saat, *m, sinir)) << "game " << oyun << " still runs after " << k.enFazlaSaat
+                                                       << " virtual hours: " << m->mesaj().toStdString();
+        RecordProperty("dakika" + std::to_string(oyun), static_cast<int>(saat.simdi() / 60'000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motorlar, MotorSozlesmesi, testing::ValuesIn(motorlar()),
+                         [](const testing::TestParamInfo<MotorKaydi>& bilgi) { return bilgi.param.ad; });
+
+}  // namespace
