@@ -17,6 +17,7 @@
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -54,6 +55,9 @@ struct MotorKaydi {
     Eylem gecersiz;
     // A game of absent players ends within this many virtual hours.
     int enFazlaSaat;
+    // Play opens with the start-player wheel; an engine that draws its first
+    // seat itself starts play at once.
+    bool cark = true;
 };
 
 // Test names and failures show the engine's name, not its bytes.
@@ -86,6 +90,13 @@ MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, in
         .gecersiz = sar(std::move(gecersiz)),
         .enFazlaSaat = enFazlaSaat,
     };
+}
+
+// The line of an engine that opens without the wheel.
+MotorKaydi carksiz(MotorKaydi kayit)
+{
+    kayit.cark = false;
+    return kayit;
 }
 
 // The index of the first cell holding deger, or the list's size.
@@ -166,6 +177,10 @@ const std::vector<MotorKaydi>& motorlar()
                                QStringLiteral("yilan_merdiven")),
         motor<NoktaKutuMotoru>("NoktaKutu", 0, sinirsiz, nullptr, 3, 1, noktaIlk,
                                [](auto& m) { return m.cizgiYap(true, -1, 0); }),
+        carksiz(motor<TamdalMotoru>(
+            "Tamdal", 2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
+            [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
+            [](auto& m) { return m.aracKim(m.sira(), 4); })),
     };
     return liste;
 }
@@ -218,11 +233,12 @@ TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
     const MotorKaydi& k = GetParam();
     SanalSaat saat;
     auto m = yeni(insanlar());
-    ASSERT_TRUE(m->carkAktif());
-    degismeden(*m, k.hamle, "a move while the wheel spins");
-    degismeden(*m, k.gecersiz, "a forbidden action while the wheel spins");
-
-    m->carkBitir();
+    ASSERT_EQ(m->carkAktif(), k.cark);
+    if (k.cark) {
+        degismeden(*m, k.hamle, "a move while the wheel spins");
+        degismeden(*m, k.gecersiz, "a forbidden action while the wheel spins");
+        m->carkBitir();
+    }
     degismeden(*m, k.gecersiz, "a forbidden action in play");
     const std::string once = jsonYaz(m->durumJson());
     EXPECT_TRUE(k.hamle(*m)) << "the move is allowed as play starts";
