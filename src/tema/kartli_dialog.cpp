@@ -1,6 +1,7 @@
 #include "tema/kartli_dialog.h"
 
 #include "tema/renk_semasi.h"
+#include "tema/tema.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr qreal kartYaricapi = 28;  // Material dialog corners
-constexpr QRgb engel = 0x8A000000;  // the dimmed barrier behind the card
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void KartliDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor::fromRgba(engel));
+    p.fillRect(rect(), QColor::fromRgba(tema::perde));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(renk_semasi::surfaceContainerHigh));
     p.drawRoundedRect(QRectF(_kart->geometry()), kartYaricapi, kartYaricapi);

@@ -21,6 +21,7 @@
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -59,8 +60,9 @@ struct MotorKaydi {
     Eylem gecersiz;
     // A game of absent players ends within this many virtual hours.
     int enFazlaSaat;
-    // The game opens with the start-player wheel.
-    bool carkli = true;
+    // Play opens with the start-player wheel; an engine that draws its first
+    // seat itself starts play at once.
+    bool cark = true;
     // The tables of the tests with absent humans and of those played by bots
     // (true seats a bot); empty: `oyuncu` humans, `oyuncu` bots.
     std::vector<bool> insanMasasi = {};
@@ -99,11 +101,10 @@ MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, in
     };
 }
 
-// A game that opens without the wheel: play (or the placement of fleets)
-// starts at once.
+// The line of an engine that opens without the wheel.
 MotorKaydi carksiz(MotorKaydi kayit)
 {
-    kayit.carkli = false;
+    kayit.cark = false;
     return kayit;
 }
 
@@ -227,6 +228,10 @@ const std::vector<MotorKaydi>& motorlar()
                                              return !m.cizimIslemleri(m.cizen(), renk11);
                                          })),
                 {}, {false, false, false}),
+        carksiz(motor<TamdalMotoru>(
+            "Tamdal", 2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
+            [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
+            [](auto& m) { return m.aracKim(m.sira(), 4); })),
     };
     return liste;
 }
@@ -287,8 +292,8 @@ TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
     const MotorKaydi& k = GetParam();
     SanalSaat saat;
     auto m = yeni(insanlar());
-    ASSERT_EQ(m->carkAktif(), k.carkli);
-    if (k.carkli) {
+    ASSERT_EQ(m->carkAktif(), k.cark);
+    if (k.cark) {
         degismeden(*m, k.hamle, "a move while the wheel spins");
         degismeden(*m, k.gecersiz, "a forbidden action while the wheel spins");
         m->carkBitir();
