@@ -73,7 +73,8 @@ void SozMotoru::_havuzKur(const SozListesi& liste)
     const QString kod = kategori >= 1 && kategori <= 4 ? QString(QStringLiteral("ADIS").at(kategori - 1)) : QString();
     std::vector<Soz> uzunlar;
     for (const Soz& soz : liste.sozler()) {
-        const auto harf = metin::harfListesi(soz.metin).size();
+        const QString duz = metin::sozNormalize(soz.metin);
+        const auto harf = duz.size() - duz.count(QLatin1Char(' '));
         if (harf < enAzHarf)
             continue;
         uzunlar.push_back(soz);
