@@ -14,11 +14,7 @@ namespace {
 // no letters of the game.
 bool alfabedenMi(const QString& kelime)
 {
-    for (const QChar c : kelime) {
-        if (!alfabe.contains(c))
-            return false;
-    }
-    return true;
+    return std::all_of(kelime.begin(), kelime.end(), [](QChar c) { return kelime_oyunlari::harfIndeksi(c) >= 0; });
 }
 
 }  // namespace
@@ -233,7 +229,7 @@ QString AsmacaMotoru::botHarfi(int seviye)
     std::array<bool, harfSayisi> soylendi{};
     for (const QStringList* liste : {&_dogru, &_yanlis}) {
         for (const QString& harf : *liste)
-            soylendi[static_cast<std::size_t>(alfabe.indexOf(harf))] = true;
+            soylendi[static_cast<std::size_t>(kelime_oyunlari::harfIndeksi(harf.at(0)))] = true;
     }
     QString gorunen = _kelime;
     for (QChar& c : gorunen) {
@@ -251,7 +247,7 @@ QString AsmacaMotoru::botHarfi(int seviye)
             if (!gorunen.at(i).isNull()) {
                 uyar = c == gorunen.at(i);
             } else {
-                const auto h = alfabe.indexOf(c);
+                const int h = kelime_oyunlari::harfIndeksi(c);
                 uyar = h < 0 || !soylendi[static_cast<std::size_t>(h)];
             }
         }
@@ -259,7 +255,7 @@ QString AsmacaMotoru::botHarfi(int seviye)
             continue;
         ++kelimeNo;
         for (const QChar c : aday) {
-            const auto h = static_cast<std::size_t>(alfabe.indexOf(c));
+            const auto h = static_cast<std::size_t>(kelime_oyunlari::harfIndeksi(c));
             if (h >= harfSayisi || soylendi[h] || gorulen[h] == kelimeNo)
                 continue;
             gorulen[h] = kelimeNo;

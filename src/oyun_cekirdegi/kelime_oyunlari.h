@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -17,6 +18,21 @@ namespace kelime_oyunlari {
 
 // The 29 Turkish letters in alphabet order.
 inline const QString alfabe = QStringLiteral("abcçdefgğhıijklmnoöprsştuüvyz");
+
+// The letter's index in alfabe, -1 for any other character; a table, since
+// the bots ask it for every letter of thousands of words.
+inline int harfIndeksi(QChar c)
+{
+    static const auto tablo = [] {
+        std::array<qint8, 0x160> t;  // ş, the last letter, is U+015F
+        t.fill(-1);
+        for (qsizetype i = 0; i < alfabe.size(); ++i)
+            t[alfabe.at(i).unicode()] = static_cast<qint8>(i);
+        return t;
+    }();
+    const char16_t kod = c.unicode();
+    return kod < tablo.size() ? tablo[kod] : -1;
+}
 
 // A game without seats has nobody to draw a word or a turn for.
 inline const QString oyuncuYok = QStringLiteral("Oyun için en az bir oyuncu gerekir.");

@@ -406,7 +406,8 @@ void SozMotoru::_turBitir(const QString& not_)
 
 void SozMotoru::sonrakiTur()
 {
-    if (!_turBitti || _bitti)
+    // A late call after the screen has gone starts no wheel.
+    if (!_turBitti || _bitti || kapandi())
         return;
     ++_tur;
     if (_tur < _toplamTur) {

@@ -395,6 +395,8 @@ TEST_P(MotorSozlesmesi, DisposeSilencesTheEngineAndCancelsEveryTimer)
         k.hamle(*m);
         if (k.gecersiz)
             k.gecersiz(*m);
+        if (k.ekranAdimi)
+            k.ekranAdimi(*m);
         EXPECT_EQ(saat.bekleyenSayisi(), 0u) << "after " << adim << " timers and late calls";
         saat.ilerlet(3'600'000);
         EXPECT_EQ(bildirim, 0) << "after " << adim << " timers";
