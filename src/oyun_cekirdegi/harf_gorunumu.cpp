@@ -1,5 +1,8 @@
 #include "oyun_cekirdegi/harf_gorunumu.h"
 
+#include <algorithm>
+#include <climits>
+
 Json MerdivenAdimi::json() const
 {
     Json m = Json::object();

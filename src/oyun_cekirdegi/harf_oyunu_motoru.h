@@ -18,8 +18,8 @@ public:
     bool kalp() const override { return true; }
     std::optional<QString> gonder(const QString& yazi) override;
     void pas() override;
-    // The seat has no life left and is skipped.
-    bool elendi(int kim) const { return _can[static_cast<std::size_t>(kim)] < 1; }
+    // The seat has no life left (or is no seat) and is skipped.
+    bool elendi(int kim) const { return !gecerliKoltuk(kim) || _can[static_cast<std::size_t>(kim)] < 1; }
 
     // The word a bot of the level would write now, none to pass (also
     // measured by the benchmarks). Draws from the engine's random source.

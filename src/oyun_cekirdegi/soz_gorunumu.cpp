@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/soz_gorunumu.h"
 
 #include <algorithm>
+#include <climits>
 
 Json Kutu::json() const
 {

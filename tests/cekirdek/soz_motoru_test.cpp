@@ -14,8 +14,16 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
+
+// Test names and failures show the variant, not its bytes.
+void PrintTo(SozKip kip, std::ostream* os)
+{
+    static const char* const adlar[] = {"eksikHarf", "eksikKelime", "joker", "karisik"};
+    *os << adlar[static_cast<int>(kip)];
+}
 
 namespace {
 
