@@ -22,6 +22,7 @@
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -63,7 +64,8 @@ struct MotorKaydi {
     Eylem gecersiz;
     // A game of absent players ends within this many virtual hours.
     int enFazlaSaat;
-    // The wheel spins as the engine is made (a race starts at once).
+    // Play opens with the start-player wheel; an engine that draws its first
+    // seat itself, or a race, starts play at once.
     bool cark = true;
     // What the game screen does for the host between timers, in engines
     // that wait on it (the next round once the last one's solution was read).
@@ -300,6 +302,10 @@ const std::vector<MotorKaydi>& motorlar()
                                           degistirirse<SozMotoru>([](auto& m) { m.takas(ilkSecilebilir(m)); }),
                                           degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(); }), SozKip::karisik),
                          sonrakiSoz)),
+        carksiz(motor<TamdalMotoru>(
+            "Tamdal", 2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
+            [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
+            [](auto& m) { return m.aracKim(m.sira(), 4); })),
     };
     return liste;
 }
