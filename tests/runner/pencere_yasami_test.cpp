@@ -127,10 +127,9 @@ TEST_F(PencereYasami, YenidenAcmakOncekiPencereyiVeGorunumuKaldirir)
     EXPECT_LT(kayit.sira("pencereyiYokEt"), kayit.sira("pencereYap"));
     EXPECT_EQ(kayit.say("sinifiKaydet"), 0);
     EXPECT_EQ(gomme.canli, 1);
-    // The new window's size message moves only the new view.
-    kayit.satirlar.clear();
-    sistem.gonder(pencere->pencere(), pencere_mesaji::size);
+    // The new window's first size message finds no child: the old view is gone.
     EXPECT_EQ(kayit.say("cocuguYerlestir 1264x681"), 1);
+    EXPECT_GT(kayit.sira("cocuguYerlestir 1264x681"), kayit.sira("cocukEkle"));
 }
 
 TEST_F(PencereYasami, AcilistaGorunumKurulurIlkKareyleGosterilir)

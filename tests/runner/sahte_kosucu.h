@@ -72,6 +72,8 @@ struct SahteSistem final : PencereSistemi {
         sonYer = yer;
         bagli[p] = nesne;
         nesne->pencereBaglandi(p);
+        // CreateWindowExW sends the first size before it returns.
+        nesne->HandleMessage(p, pencere_mesaji::size, 0, 0);
         return p;
     }
     void pencereyiYokEt(YerelPencere p) override
