@@ -3,6 +3,7 @@
 #include "tema/cizgi_kutu.h"
 #include "tema/gezgin.h"
 #include "tema/kagit_arkaplan.h"
+#include "tema/yazi_etiketi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,8 +56,7 @@ CizgiKutu* kart(QWidget* icerik)
 
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza)
 {
-    auto* e = new QLabel(metin);
-    tema::uygula(e, stil);
+    auto* e = new YaziEtiketi(metin, stil);
     e->setAlignment(hiza | Qt::AlignVCenter);
     e->setWordWrap(true);
     return e;

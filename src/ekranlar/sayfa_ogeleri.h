@@ -35,7 +35,7 @@ QScrollArea* kaydirmaAlani(QWidget* icerik);
 // A card: the ink-outlined box filled 0xFFFFFDF3 around the content.
 CizgiKutu* kart(QWidget* icerik);
 
-// A label in a text style.
+// A label in a text style, the title style with its line height.
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft);
 
 // The one-line name field: at most 16 units, no frame, hint "Adını yaz ✎".

@@ -4,6 +4,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/kalem_buton.h"
 #include "tema/tema.h"
+#include "tema/yazi_etiketi.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -279,11 +280,10 @@ NasilOynanirDiyalogu::NasilOynanirDiyalogu(const QString& oyunId, const QString&
     , _oyunId(oyunId)
     , _zorla(zorla)
     , _gizli(gizli)
-    , _baslik(new QLabel(baslik + QStringLiteral(" — nasıl oynanır?")))
+    , _baslik(new YaziEtiketi(baslik + QStringLiteral(" — nasıl oynanır?"), tema::baslikYazi(28)))
     , _kaydirma(new QScrollArea)
     , _cumleAlani(new QWidget)
 {
-    tema::uygula(_baslik, tema::baslikYazi(28));
     _baslik->setWordWrap(true);
 
     auto* cumleDuzeni = new QVBoxLayout(_cumleAlani);

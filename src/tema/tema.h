@@ -39,7 +39,8 @@ struct YaziStili {
 YaziStili yazi(qreal boyut, QColor renk = QColor::fromRgba(murekkep));
 // Titles: "Caveat", bold, line height 1.05 of the size, ink.
 YaziStili baslikYazi(qreal boyut);
-// Gives a label or any text widget the style's font and colour.
+// Gives a label or any text widget the style's font and colour, and a
+// YaziEtiketi also the style's line height (QLabel has none of its own).
 void uygula(QWidget* w, const YaziStili& stil);
 
 // The application theme: the palette from the Material Design 3 scheme of the

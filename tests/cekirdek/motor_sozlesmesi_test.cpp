@@ -9,14 +9,19 @@
 
 #include "altyapi/json.h"
 #include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
 #include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -25,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -54,6 +60,13 @@ struct MotorKaydi {
     Eylem gecersiz;
     // A game of absent players ends within this many virtual hours.
     int enFazlaSaat;
+    // Play opens with the start-player wheel; an engine that draws its first
+    // seat itself starts play at once.
+    bool cark = true;
+    // The tables of the tests with absent humans and of those played by bots
+    // (true seats a bot); empty: `oyuncu` humans, `oyuncu` bots.
+    std::vector<bool> insanMasasi = {};
+    std::vector<bool> botMasasi = {};
 };
 
 // Test names and failures show the engine's name, not its bytes.
@@ -86,6 +99,21 @@ MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, in
         .gecersiz = sar(std::move(gecersiz)),
         .enFazlaSaat = enFazlaSaat,
     };
+}
+
+// The line of an engine that opens without the wheel.
+MotorKaydi carksiz(MotorKaydi kayit)
+{
+    kayit.cark = false;
+    return kayit;
+}
+
+// A game that absent humans or bots alone cannot play: the tables used instead.
+MotorKaydi masalar(MotorKaydi kayit, std::vector<bool> insanMasasi, std::vector<bool> botMasasi)
+{
+    kayit.insanMasasi = std::move(insanMasasi);
+    kayit.botMasasi = std::move(botMasasi);
+    return kayit;
 }
 
 // The index of the first cell holding deger, or the list's size.
@@ -127,7 +155,24 @@ bool noktaIlk(NoktaKutuMotoru& m)
     return m.cizgiYap(true, 0, 0);
 }
 
+bool hafizaIlk(HafizaMotoru& m)
+{
+    for (int i = 0; i < static_cast<int>(m.sahip().size()); ++i) {
+        if (m.sahip()[i] == -1 && ilk(m.acik(), i) == static_cast<int>(m.acik().size()))
+            return m.ac(i);
+    }
+    return m.ac(0);
+}
+
+// A wrong guess from the first seat that does not draw.
+bool cizIlk(CizMotoru& m)
+{
+    return m.tahminEt(m.cizen() == 0 ? 1 : 0, QStringLiteral("xyz"));
+}
+
 constexpr int sinirsiz = 8;
+// The engine takes any count from its least.
+constexpr int ustSinirYok = std::numeric_limits<int>::max();
 
 // Add your engine here: one line, as the ones below.
 const std::vector<MotorKaydi>& motorlar()
@@ -166,6 +211,27 @@ const std::vector<MotorKaydi>& motorlar()
                                QStringLiteral("yilan_merdiven")),
         motor<NoktaKutuMotoru>("NoktaKutu", 0, sinirsiz, nullptr, 3, 1, noktaIlk,
                                [](auto& m) { return m.cizgiYap(true, -1, 0); }),
+        carksiz(motor<MakasMotoru>("Makas", 0, sinirsiz, nullptr, 3, 1, [](auto& m) { return m.sec(0); },
+                                   [](auto& m) { return m.secKim(0, 3); })),
+        // A time-out turns no card: the bots beside the absent human take the pairs.
+        masalar(motor<HafizaMotoru>("Hafiza", 0, sinirsiz, nullptr, 3, 1, hafizaIlk,
+                                    [](auto& m) { return m.ac(-1); }),
+                {false, true, true}, {}),
+        // Every seat places its fleet first; the wheel comes after.
+        carksiz(motor<AmiralMotoru>("Amiral", 2, 4, "Gemi batırma 2–4 oyuncuyla oynanır.", 4, 6,
+                                    [](auto& m) { return !m.filoGonder(amiralRastgeleFilo(m.rastgele)); },
+                                    [](auto& m) { return m.hamle(0, 100); })),
+        // Bots take no part: absent humans stand in for them.
+        masalar(carksiz(motor<CizMotoru>("Ciz", 2, ustSinirYok, "Çiz ve Tahmin Et için en az 2 insan oyuncu gerekir.",
+                                         3, 1, cizIlk, [](auto& m) {
+                                             const Json renk11 = Json::array({Json::array({0, 11, 5, 5})});
+                                             return !m.cizimIslemleri(m.cizen(), renk11);
+                                         })),
+                {}, {false, false, false}),
+        carksiz(motor<TamdalMotoru>(
+            "Tamdal", 2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
+            [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
+            [](auto& m) { return m.aracKim(m.sira(), 4); })),
     };
     return liste;
 }
@@ -176,8 +242,16 @@ protected:
     {
         return GetParam().olustur(ayarlar, testOyunculari(botlar));
     }
-    std::vector<bool> insanlar() const { return std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), false); }
-    std::vector<bool> botlar() const { return std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), true); }
+    std::vector<bool> insanlar() const
+    {
+        const auto& masa = GetParam().insanMasasi;
+        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), false) : masa;
+    }
+    std::vector<bool> botlar() const
+    {
+        const auto& masa = GetParam().botMasasi;
+        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), true) : masa;
+    }
 };
 
 // The action is refused: false, the same state map and no notification.
@@ -218,11 +292,12 @@ TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
     const MotorKaydi& k = GetParam();
     SanalSaat saat;
     auto m = yeni(insanlar());
-    ASSERT_TRUE(m->carkAktif());
-    degismeden(*m, k.hamle, "a move while the wheel spins");
-    degismeden(*m, k.gecersiz, "a forbidden action while the wheel spins");
-
-    m->carkBitir();
+    ASSERT_EQ(m->carkAktif(), k.cark);
+    if (k.cark) {
+        degismeden(*m, k.hamle, "a move while the wheel spins");
+        degismeden(*m, k.gecersiz, "a forbidden action while the wheel spins");
+        m->carkBitir();
+    }
     degismeden(*m, k.gecersiz, "a forbidden action in play");
     const std::string once = jsonYaz(m->durumJson());
     EXPECT_TRUE(k.hamle(*m)) << "the move is allowed as play starts";
