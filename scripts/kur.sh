@@ -16,6 +16,7 @@ PAKETLER=(
   python3 wordnet-base curl
   xvfb xauth python3-xlib
   iproute2 nftables socat python3-zeroconf
+  g++-mingw-w64-x86-64 mingw-w64
 )
 
 SUDO=""
