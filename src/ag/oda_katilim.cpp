@@ -1,0 +1,152 @@
+// The join handshake of the room host: a return to a held seat, a new join,
+// or a refusal.
+#include "ag/ag_gunlugu.h"
+#include "ag/oda_sunucusu.h"
+#include "ag/oda_sureleri.h"
+#include "ag/oyun_agi.h"
+#include "ag/protokol.h"
+#include "ortak/karakter.h"
+#include "uygulama/oturum.h"
+
+#include <algorithm>
+
+namespace {
+
+// Compares secrets without an early exit, so the time taken tells nothing
+// of where they differ (only whether the lengths do).
+bool esitSir(const QString& a, const QString& b)
+{
+    const QByteArray x = a.toUtf8();
+    const QByteArray y = b.toUtf8();
+    if (x.size() != y.size())
+        return false;
+    unsigned char fark = 0;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        fark |= static_cast<unsigned char>(x[i] ^ y[i]);
+    return fark == 0;
+}
+
+}  // namespace
+
+bool OdaSunucusu::_katilimSiniriDoldu(const QString& adres)
+{
+    auto& denemeler = _katilimDenemeleri[adres];
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    while (!denemeler.empty() && simdi - denemeler.front() >= oda::katilimPenceresiMs)
+        denemeler.pop_front();
+    return static_cast<int>(denemeler.size()) >= oda::adresBasinaKatilim;
+}
+
+void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
+{
+    // Too many refused attempts from this address: not even looked at.
+    if (_katilimSiniriDoldu(baglanti->adres)) {
+        _kapat(baglanti, 1008);
+        return;
+    }
+    const auto alan = [&m](const char* ad) { return m.contains(ad) ? m[ad] : Json(); };
+
+    const auto istemciId = jsonMetin(alan("istemciId"));
+    if (!istemciId || istemciId->size() < 8 || istemciId->size() > 64) {
+        _reddet(baglanti, QStringLiteral("gecersiz"));
+        return;
+    }
+    const std::optional<QString> token = jsonMetin(alan("token"));
+    const auto saklanan = _tokenlar.find(*istemciId);
+    const bool tokenGecerli = token && saklanan != _tokenlar.end() && esitSir(*token, saklanan->second);
+    const auto anahtar = jsonMetin(alan("anahtar"));
+    const bool anahtarGecerli = !_oturum.anahtar.isEmpty() && anahtar && esitSir(*anahtar, _oturum.anahtar);
+    const auto sifre = jsonMetin(alan("sifre"));
+    const bool sifreGecerli = _oturum.sifre.isEmpty() || anahtarGecerli || (sifre && esitSir(*sifre, _oturum.sifre));
+
+    const OyuncuRef eski = _oturum.uzakOyuncu(*istemciId);
+    // A return needs the token, or, during the game that holds the seat, what
+    // a new join would need: the client id alone is no proof.
+    if (eski && (tokenGecerli || (_oyunAgi.motordaMi(eski) && sifreGecerli))) {
+        for (const auto& b : std::vector(_baglantilar)) {
+            if (b != baglanti && b->istemciId == *istemciId)
+                _kapat(b);
+        }
+        _koltukZamanlayicisiniKaldir(*istemciId);
+        baglanti->istemciId = *istemciId;
+        baglanti->oyuncu = eski;
+        baglanti->dogrulandi = true;
+        eski->bagli = true;
+        auto& kayitli = _tokenlar[*istemciId];
+        if (kayitli.isEmpty())
+            kayitli = rastgeleHex(32);
+        _gonder(baglanti, mesaj(QStringLiteral("katil_kabul"),
+                                Json{{"koltuk", _oyunAgi.koltukOf(eski)}, {"token", kayitli}, {"donus", true}}));
+        _gunluk.yaz(QStringLiteral("Geri döndü: ") + eski->ad + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
+                    + QStringLiteral(")"));
+        const std::weak_ptr<_Baglanti> zayif = baglanti;
+        _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {
+            if (const auto b = zayif.lock())
+                _gonder(b, metin);
+        });
+        _oturum.notifyListeners();
+        return;
+    }
+
+    if (!sifreGecerli) {
+        _gunluk.yaz(QStringLiteral("Yanlış şifre (") + gunlukMetni(baglanti->adres) + QStringLiteral(")"));
+        _reddet(baglanti, QStringLiteral("sifre"));
+        return;
+    }
+    if (static_cast<int>(_oturum.oyuncular.size()) >= Oturum::enFazlaOyuncu) {
+        _reddet(baglanti, QStringLiteral("dolu"));
+        return;
+    }
+    // Every field is read before anything changes: a malformed request
+    // leaves the room as it was.
+    const Json avatarAlani = alan("avatar");
+    const Json renkAlani = alan("renk");
+    if ((!avatarAlani.is_null() && !avatarAlani.is_number()) || (!renkAlani.is_null() && !renkAlani.is_number()))
+        return;
+    // A player who is connected right now is never replaced by a join
+    // without its token.
+    if (eski && eski->bagli) {
+        _reddet(baglanti, QStringLiteral("gecersiz"));
+        return;
+    }
+    if (eski) {
+        for (const auto& b : std::vector(_baglantilar)) {
+            if (b != baglanti && b->istemciId == *istemciId)
+                _kapat(b);
+        }
+        _oturum.oyuncuyuKaldir(eski);
+        _tokenlar.erase(*istemciId);
+        _koltukZamanlayicisiniKaldir(*istemciId);
+    }
+    const QString ad = temizAd(alan("ad"));
+    const qint64 avatar = avatarKodu(avatarAlani);
+    const int renk = static_cast<int>(std::clamp<qint64>(jsonTamsayi(renkAlani).value_or(0), -1, 6));
+    const OyuncuRef oyuncu = _oturum.uzakOyuncuEkle(ad, avatar, *istemciId, renk);
+    const QString yeniToken = rastgeleHex(32);
+    _tokenlar[*istemciId] = yeniToken;
+    baglanti->istemciId = *istemciId;
+    baglanti->oyuncu = oyuncu;
+    baglanti->dogrulandi = true;
+    _gonder(baglanti,
+            mesaj(QStringLiteral("katil_kabul"), Json{{"koltuk", _oyunAgi.koltukOf(oyuncu)}, {"token", yeniToken}}));
+    _gunluk.yaz(QStringLiteral("Katıldı: ") + gunlukMetni(ad) + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
+                + QStringLiteral(")"));
+    const std::weak_ptr<_Baglanti> zayif = baglanti;
+    _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {
+        if (const auto b = zayif.lock())
+            _gonder(b, metin);
+    });
+}
+
+void OdaSunucusu::_reddet(const BaglantiRef& baglanti, const QString& neden)
+{
+    _katilimDenemeleri[baglanti->adres].push_back(Zamanlayici::ben().simdi());
+    baglanti->reddedildi = true;
+    _gonder(baglanti, mesaj(QStringLiteral("katil_red"), Json{{"neden", neden}}));
+    _gunluk.yaz(QStringLiteral("Reddedildi (") + gunlukMetni(baglanti->adres) + QStringLiteral("): ") + neden);
+    const std::weak_ptr<_Baglanti> zayif = baglanti;
+    baglanti->redSayaci.birKez(oda::redKapanisiMs, [this, zayif] {
+        if (const auto b = zayif.lock(); b && _listede(b))
+            _kapat(b);
+    });
+}

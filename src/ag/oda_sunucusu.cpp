@@ -1,0 +1,436 @@
+#include "ag/oda_sunucusu.h"
+
+#include "ag/ag_gunlugu.h"
+#include "ag/arka_plan.h"
+#include "ag/oda_sureleri.h"
+#include "ag/oyun_agi.h"
+#include "ag/protokol.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "uygulama/oturum.h"
+
+#include <algorithm>
+#include <limits>
+
+OdaSunucusu& OdaSunucusu::ben()
+{
+    static OdaSunucusu* tek = new OdaSunucusu(Oturum::ben(), OyunAgi::ben());
+    return *tek;
+}
+
+OdaSunucusu::OdaSunucusu(Oturum& oturum, OyunAgi& oyunAgi)
+    : _oturum(oturum), _oyunAgi(oyunAgi), _gunluk(AgGunlugu::ben())
+{
+}
+
+OdaSunucusu::~OdaSunucusu()
+{
+    QObject::disconnect(_oturumDinlemesi);
+    if (_acik) {
+        _oyunAgi.yayinlaKancasi = nullptr;
+        _oyunAgi.oyuncuyaGonderKancasi = nullptr;
+        _oturum.hareketYayinci = nullptr;
+    }
+}
+
+bool OdaSunucusu::_sifreli() const
+{
+    return !_oturum.sifre.isEmpty();
+}
+
+QString OdaSunucusu::_odaAdi() const
+{
+    return _oturum.oyuncular.empty() ? QStringLiteral("Oda") : _oturum.oyuncular.front()->ad;
+}
+
+int OdaSunucusu::_oturumKoltugu(const OyuncuRef& oyuncu) const
+{
+    const auto& liste = _oturum.oyuncular;
+    const auto bulunan = std::find(liste.begin(), liste.end(), oyuncu);
+    return bulunan == liste.end() ? -1 : static_cast<int>(bulunan - liste.begin());
+}
+
+void OdaSunucusu::baslat(std::function<void()> bitti)
+{
+    if (_acik || _basliyor) {
+        if (bitti)
+            bitti();
+        return;
+    }
+    _basliyor = true;
+    const quint64 nesil = ++_nesil;
+    auto devam = [this, nesil, bitti](std::optional<quint16> port) mutable {
+        // A stop while the server was starting: nothing opens.
+        if (nesil != _nesil) {
+            if (bitti)
+                bitti();
+            return;
+        }
+        _basliyor = false;
+        _ac(port, nesil, std::move(bitti));
+    };
+    if (sunucuyuBaslatKancasi)
+        sunucuyuBaslatKancasi(std::move(devam));
+    else
+        devam(std::nullopt);
+}
+
+void OdaSunucusu::_ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti)
+{
+    if (wsKancasi)
+        wsKancasi([this](std::unique_ptr<Baglanti> soket) { yeniBaglanti(std::move(soket)); });
+    _acik = true;
+    _oyunAgi.yayinlaKancasi = [this](const QString& metin) { yayinla(metin); };
+    _oturum.hareketYayinci = [this](int koltuk, int poz) {
+        yayinla(mesaj(QStringLiteral("lobi_hareket"), Json{{"k", koltuk}, {"p", poz}}));
+    };
+    if (odaBilgisiKancasi) {
+        odaBilgisiKancasi([this]() -> std::optional<Json> {
+            return Json{{"var", true},
+                        {"ad", _odaAdi() + QStringLiteral(" odası")},
+                        {"n", static_cast<int>(_oturum.oyuncular.size())},
+                        {"sifreli", _sifreli()}};
+        });
+    }
+    _oyunAgi.oyuncuyaGonderKancasi = [this](const OyuncuRef& oyuncu, const QString& metin) {
+        oyuncuyaGonder(oyuncu, metin);
+    };
+    _oturum.anahtar = rastgeleHex(10);
+    _sonSifre = _oturum.sifre;
+    ArkaPlan::iste(QStringLiteral("oda"), QStringLiteral("Oda açık"));
+    if (tvKancasi)
+        tvKancasi();
+    _oturumDinlemesi = _oturum.dinle(this, [this] { _oturumDegisti(); });
+    _nabizZamanlayici.periyodik(oda::nabizAraligiMs, [this] { _nabizTurla(); });
+
+    const int ilanPortu = port ? *port : 33820;
+    _kesif.yayinaBasla(
+        _odaAdi(), [this] { return static_cast<int>(_oturum.oyuncular.size()); }, ilanPortu,
+        [this] { return _sifreli(); },
+        [this, nesil, ilanPortu, bitti = std::move(bitti)] {
+            if (nesil == _nesil) {
+                _gunluk.yaz(QStringLiteral("Oda açıldı: port ") + QString::number(ilanPortu) + QStringLiteral(", ")
+                            + (_sifreli() ? QStringLiteral("şifreli") : QStringLiteral("şifresiz")));
+                notifyListeners();
+            }
+            if (bitti)
+                bitti();
+        });
+}
+
+void OdaSunucusu::durdur(std::function<void()> bitti)
+{
+    if (_basliyor) {
+        // The start still waits for the server: its continuation will see
+        // the new generation and open nothing.
+        ++_nesil;
+        _basliyor = false;
+        if (bitti)
+            bitti();
+        return;
+    }
+    if (!_acik) {
+        if (bitti)
+            bitti();
+        return;
+    }
+    ++_nesil;
+    _acik = false;
+    _oyunAgi.yayinlaKancasi = nullptr;
+    _oturum.hareketYayinci = nullptr;
+    if (odaBilgisiKancasi)
+        odaBilgisiKancasi({});
+    _oyunAgi.oyuncuyaGonderKancasi = nullptr;
+    _oyunAgi.hostKapat(true);
+    ArkaPlan::birak(QStringLiteral("oda"));
+    QObject::disconnect(_oturumDinlemesi);
+    _nabizZamanlayici.iptal();
+    _lobiZamanlayici.iptal();
+    if (wsKancasi)
+        wsKancasi({});
+    const auto kopya = _baglantilar;
+    _baglantilar.clear();
+    for (const auto& b : kopya) {
+        _gonder(b, mesaj(QStringLiteral("oda_kapandi")));
+        b->soket->kapat();
+    }
+    _tokenlar.clear();
+    _koltukZamanlayicilari.clear();
+    _katilimDenemeleri.clear();
+    _kesif.durdur([this, bitti = std::move(bitti)] {
+        _gunluk.yaz(QStringLiteral("Oda kapandı"));
+        notifyListeners();
+        if (bitti)
+            bitti();
+    });
+}
+
+void OdaSunucusu::yayinla(const QString& metin)
+{
+    for (const auto& b : std::vector(_baglantilar)) {
+        if (b->dogrulandi)
+            _gonder(b, metin);
+    }
+}
+
+void OdaSunucusu::oyuncuyaGonder(const OyuncuRef& oyuncu, const QString& metin)
+{
+    for (const auto& b : std::vector(_baglantilar)) {
+        if (b->dogrulandi && b->oyuncu == oyuncu)
+            _gonder(b, metin);
+    }
+}
+
+std::vector<OdaSunucusu::BaglantiBilgisi> OdaSunucusu::baglantiBilgisi() const
+{
+    std::vector<BaglantiBilgisi> liste;
+    for (const auto& b : _baglantilar) {
+        if (b->dogrulandi)
+            liste.push_back({b->oyuncu ? b->oyuncu->ad : QStringLiteral("?"), b->adres, b->gecikme});
+    }
+    return liste;
+}
+
+int OdaSunucusu::baglantiSayisi() const
+{
+    return static_cast<int>(std::count_if(_baglantilar.begin(), _baglantilar.end(),
+                                          [](const BaglantiRef& b) { return b->dogrulandi; }));
+}
+
+bool OdaSunucusu::_listede(const BaglantiRef& baglanti) const
+{
+    return std::find(_baglantilar.begin(), _baglantilar.end(), baglanti) != _baglantilar.end();
+}
+
+void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
+{
+    if (!soket)
+        return;
+    const QString adres = soket->adres();
+    if (!_acik) {
+        soket->kapat(1001);
+        return;
+    }
+    // Sockets that never join hold the host's memory and time: at the cap
+    // a new one is closed at once ("try again later").
+    int toplam = 0;
+    int adrestenGelen = 0;
+    for (const auto& b : _baglantilar) {
+        if (!b->dogrulandi) {
+            ++toplam;
+            adrestenGelen += b->adres == adres ? 1 : 0;
+        }
+    }
+    if (toplam >= oda::dogrulanmamisSiniri || adrestenGelen >= oda::adresBasinaDogrulanmamis) {
+        soket->kapat(1013);
+        return;
+    }
+
+    auto baglanti = std::make_shared<_Baglanti>();
+    baglanti->soket = std::move(soket);
+    baglanti->adres = adres;
+    baglanti->sonGorulme = Zamanlayici::ben().simdi();
+    _baglantilar.push_back(baglanti);
+    _gunluk.yaz(QStringLiteral("Bağlantı geldi: ") + gunlukMetni(adres));
+    _gonder(baglanti, mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", _sifreli()}}));
+
+    const std::weak_ptr<_Baglanti> zayif = baglanti;
+    baglanti->dogrulamaSayaci.birKez(oda::dogrulamaSuresiMs, [this, zayif] {
+        const auto b = zayif.lock();
+        if (!b || b->dogrulandi || !_listede(b))
+            return;
+        _gunluk.yaz(QStringLiteral("Doğrulanmadı, kapatıldı: ") + gunlukMetni(b->adres));
+        _kapat(b);
+    });
+    baglanti->soket->metinGeldi = [this, zayif](const QString& cerceve) {
+        if (const auto b = zayif.lock())
+            _mesajGeldi(b, cerceve);
+    };
+    baglanti->soket->kapandi = [this, zayif] {
+        if (const auto b = zayif.lock())
+            _koptu(b);
+    };
+}
+
+void OdaSunucusu::_mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve)
+{
+    if (baglanti->reddedildi || !_listede(baglanti))
+        return;
+    const auto m = mesajCoz(cerceve);
+    if (!m)
+        return;
+    baglanti->sonGorulme = Zamanlayici::ben().simdi();
+    const QString tip = *jsonMetin((*m)["tip"]);
+    if (!baglanti->dogrulandi) {
+        if (tip == u"katil")
+            _katil(baglanti, *m);
+        return;
+    }
+    _kabulEdilmisMesaj(baglanti, *m, tip);
+}
+
+void OdaSunucusu::_kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip)
+{
+    const auto alan = [&m](const char* ad) { return m.contains(ad) ? m[ad] : Json(); };
+    if (tip == u"nabiz_yanit") {
+        const auto t = jsonTamsayi(alan("t"));
+        if (!t)
+            return;
+        qint64 fark = 0;
+        if (__builtin_sub_overflow(Zamanlayici::ben().duvarSaati(), *t, &fark))
+            fark = *t < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        baglanti->gecikme = static_cast<int>(
+            std::clamp<qint64>(fark, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        notifyListeners();
+    } else if (tip == u"nabiz") {
+        _gonder(baglanti, mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", alan("t")}}));
+    } else if (tip == u"hazir") {
+        baglanti->oyuncu->hazir = alan("deger") == Json(true);
+        _oturum.notifyListeners();
+    } else if (tip == u"lobi_hareket") {
+        // Lobby emotes name session seats, whatever the engine's seats are.
+        if (const auto poz = OyunAgi::tamDeger(alan("p")))
+            _oturum.lobiHareketYap(_oturumKoltugu(baglanti->oyuncu), *poz, true);
+    } else if (tip == u"oyun_eylem") {
+        _oyunAgi.eylemGeldi(baglanti->oyuncu, m);
+    } else if (tip == u"ayril") {
+        _ayrildi(baglanti);
+    } else {
+        _gunluk.yaz(QStringLiteral("Bilinmeyen mesaj: ") + gunlukMetni(tip));
+    }
+}
+
+void OdaSunucusu::_gonder(const BaglantiRef& baglanti, const QString& metin)
+{
+    baglanti->soket->gonder(metin);
+}
+
+void OdaSunucusu::_kapat(const BaglantiRef& baglanti, int kod)
+{
+    std::erase(_baglantilar, baglanti);
+    baglanti->soket->kapat(kod);
+}
+
+void OdaSunucusu::_koptu(const BaglantiRef& baglanti)
+{
+    if (!_listede(baglanti))
+        return;
+    std::erase(_baglantilar, baglanti);
+    if (!baglanti->dogrulandi)
+        return;
+    const bool yeniSoketiVar = std::any_of(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {
+        return b->dogrulandi && b->istemciId == baglanti->istemciId;
+    });
+    if (yeniSoketiVar)
+        return;
+    baglanti->oyuncu->bagli = false;
+    _gunluk.yaz(QStringLiteral("Koptu: ") + baglanti->oyuncu->ad + QStringLiteral(" (30 sn bekleniyor)"));
+    _oturum.notifyListeners();
+    _koltukBekle(baglanti->oyuncu, *baglanti->istemciId);
+}
+
+void OdaSunucusu::_koltukBekle(const OyuncuRef& oyuncu, const QString& istemciId)
+{
+    auto& sayac = _koltukZamanlayicilari[istemciId];
+    sayac = std::make_unique<Sayac>();
+    sayac->birKez(oda::koltukBeklemeMs, [this, oyuncu, istemciId] {
+        _koltukZamanlayicilari.erase(istemciId);
+        if (oyuncu->bagli)
+            return;
+        if (_oyunAgi.motordaMi(oyuncu)) {
+            _koltukBekle(oyuncu, istemciId);
+        } else {
+            _tokenlar.erase(istemciId);
+            _oturum.oyuncuyuKaldir(oyuncu);
+            _gunluk.yaz(QStringLiteral("Koltuk boşaltıldı: ") + oyuncu->ad);
+        }
+    });
+}
+
+void OdaSunucusu::_koltukZamanlayicisiniKaldir(const QString& istemciId)
+{
+    _koltukZamanlayicilari.erase(istemciId);
+}
+
+void OdaSunucusu::_ayrildi(const BaglantiRef& baglanti)
+{
+    _kapat(baglanti);
+    if (!baglanti->oyuncu)
+        return;
+    _gunluk.yaz(QStringLiteral("Ayrıldı: ") + baglanti->oyuncu->ad);
+    if (baglanti->istemciId) {
+        _tokenlar.erase(*baglanti->istemciId);
+        _koltukZamanlayicisiniKaldir(*baglanti->istemciId);
+    }
+    _oturum.oyuncuyuKaldir(baglanti->oyuncu);
+}
+
+void OdaSunucusu::cikar(const OyuncuRef& oyuncu)
+{
+    if (!oyuncu)
+        return;
+    for (const auto& b : std::vector(_baglantilar)) {
+        if (b->oyuncu != oyuncu)
+            continue;
+        _gonder(b, mesaj(QStringLiteral("atildi")));
+        _kapat(b);
+    }
+    if (oyuncu->istemciId) {
+        _tokenlar.erase(*oyuncu->istemciId);
+        _koltukZamanlayicisiniKaldir(*oyuncu->istemciId);
+    }
+    _gunluk.yaz(QStringLiteral("Çıkarıldı: ") + oyuncu->ad);
+    // A removed device may know the room key; it must not walk back in with it.
+    if (_acik)
+        _oturum.anahtar = rastgeleHex(10);
+    _oturum.oyuncuyuKaldir(oyuncu);
+}
+
+void OdaSunucusu::_nabizTurla()
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    for (const auto& b : std::vector(_baglantilar)) {
+        if (!b->dogrulandi || !_listede(b))
+            continue;
+        if (simdi - b->sonGorulme <= oda::sessizlikSiniriMs) {
+            _gonder(b, mesaj(QStringLiteral("nabiz"), Json{{"t", Zamanlayici::ben().duvarSaati()}}));
+        } else {
+            _gunluk.yaz(QStringLiteral("Nabız yok: ") + b->oyuncu->ad);
+            b->soket->kapat(1001);
+            _koptu(b);
+        }
+    }
+}
+
+void OdaSunucusu::_oturumDegisti()
+{
+    if (!_acik)
+        return;
+    if (_sifreli() != _sifreliOnbellek) {
+        _sifreliOnbellek = _sifreli();
+        _kesif.yenile();
+    }
+    // A new password also makes a new room key: a key handed out with the
+    // old password must not open the room past the new one.
+    if (_oturum.sifre != _sonSifre) {
+        _sonSifre = _oturum.sifre;
+        _oturum.anahtar = rastgeleHex(10);
+    }
+    _lobiZamanlayici.birKez(oda::lobiGecikmesiMs, [this] { lobiYayinla(); });
+}
+
+void OdaSunucusu::lobiYayinla()
+{
+    if (!_acik)
+        return;
+    ++_seq;
+    const Json lobi = _oturum.lobiJson();
+    for (const auto& b : std::vector(_baglantilar)) {
+        if (!b->dogrulandi || !b->oyuncu)
+            continue;
+        Json alanlar{{"seq", _seq}, {"koltuk", _oyunAgi.koltukOf(b->oyuncu)}};
+        for (const auto& [anahtar, deger] : lobi.items())
+            alanlar[anahtar] = deger;
+        _gonder(b, mesaj(QStringLiteral("lobi"), alanlar));
+    }
+    notifyListeners();
+}

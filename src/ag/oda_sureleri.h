@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Every duration and limit of the room, in one place.
+namespace oda {
+
+inline constexpr qint64 dogrulamaSuresiMs = 10000;   // a new connection's time to join
+inline constexpr qint64 redKapanisiMs = 300;         // a refused connection is closed after this
+inline constexpr qint64 nabizAraligiMs = 5000;       // one heartbeat round
+inline constexpr qint64 sessizlikSiniriMs = 15000;   // quieter than this (bound included: not) is dropped
+inline constexpr qint64 koltukBeklemeMs = 30000;     // a dropped player's seat is held
+inline constexpr qint64 lobiGecikmesiMs = 60;        // lobby broadcast after a burst of changes
+inline constexpr qint64 durumGecikmesiMs = 30;       // state broadcast after a burst of engine changes
+inline constexpr qint64 sozTuruBeklemesiMs = 6000;   // next round of a saying game with remote players
+
+// Connections that have not joined yet, in all and per peer address.
+inline constexpr int dogrulanmamisSiniri = 16;
+inline constexpr int adresBasinaDogrulanmamis = 4;
+// Join requests per peer address within one window: a password can't be
+// tried at line speed.
+inline constexpr int adresBasinaKatilim = 6;
+inline constexpr qint64 katilimPenceresiMs = 10000;
+
+}  // namespace oda

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "altyapi/degisim_bildirici.h"
+#include "altyapi/json.h"
+#include "altyapi/zamanlayici.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/oyuncu.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AgGunlugu;
+class Oturum;
+
+// The bridge between a game and the room. On the host it holds the running
+// engine: seat 0 is played here, the whole state goes to every joined device
+// after each burst of changes, and a joined player's action becomes a call
+// of the engine's action for that player's seat.
+class OyunAgi final : public DegisimBildirici {
+public:
+    static OyunAgi& ben();
+    // The program uses ben(); tests build bridges over sessions of their own.
+    explicit OyunAgi(Oturum& oturum);
+    ~OyunAgi() override;
+
+    // Send to every joined device, and to the devices of one player; set by
+    // the room host while it runs.
+    std::function<void(const QString& metin)> yayinlaKancasi;
+    std::function<void(const OyuncuRef& oyuncu, const QString& metin)> oyuncuyaGonderKancasi;
+
+    // The host's running engine, owned by the game screen; none when detached.
+    OyunMotoru* motor() const { return _motor; }
+
+    void hostBaslat(OyunMotoru& motor);
+    // A replay and the room's stop detach silently; leaving the game tells every device.
+    void hostKapat(bool sessiz = false);
+    // A joined player's "oyun_eylem": "e" the action, "v" its value.
+    void eylemGeldi(const OyuncuRef& oyuncu, const Json& mesaj);
+    // Brings a device that joins now up to date: "oyun_baslat", then "oyun_durum".
+    void katilanaGonder(const std::function<void(const QString&)>& gonder) const;
+
+    // The player's seat in the running engine, -1 when it is not in it
+    // (joined after the start, or left). Without a game, its index in the
+    // session, -1 when not seated.
+    int koltukOf(const OyuncuRef& oyuncu) const;
+    bool motordaMi(const OyuncuRef& oyuncu) const;
+
+    // An action of the table: whether the engine knows the name with a
+    // value of the shape it asks for, and the refusal to send when refused.
+    struct EylemSonucu {
+        bool uygulandi = false;
+        std::optional<QString> red;
+    };
+    static EylemSonucu eylemUygula(OyunMotoru& motor, int koltuk, const QString& ad, const Json& deger);
+    // A JSON number whose value is a whole number within int; 1e300 is not.
+    static std::optional<int> tamDeger(const Json& deger);
+
+    static inline const QString siraDegilMetni = QStringLiteral("Sıra sende değil.");
+
+private:
+    bool _uzakOyuncuVar() const;
+    void _motorDegisti();
+    void _yayinla();
+    int _motordakiKoltuk(const OyuncuRef& oyuncu) const;
+    void _reddet(const OyuncuRef& oyuncu, const QString& metin);
+
+    Oturum& _oturum;
+    AgGunlugu& _gunluk;
+    QPointer<OyunMotoru> _motor;
+    QMetaObject::Connection _dinleme;
+    Sayac _yayinZamanlayici;
+    Sayac _sozZamanlayici;
+};
