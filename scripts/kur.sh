@@ -3,6 +3,7 @@
 set -euo pipefail
 
 PAKETLER=(
+  python3-websockets
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
   qt6-websockets-dev libqt6opengl6-dev

@@ -8,6 +8,8 @@
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "uygulama/oturum.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <limits>
 
@@ -106,8 +108,8 @@ void OdaSunucusu::_ac(std::optional<quint16> port, quint64 nesil, std::function<
     _kesif.yayinaBasla(
         _odaAdi(), [this] { return static_cast<int>(_oturum.oyuncular.size()); }, ilanPortu,
         [this] { return _sifreli(); },
-        [this, nesil, ilanPortu, bitti = std::move(bitti)] {
-            if (nesil == _nesil) {
+        [this, ben = QPointer<OdaSunucusu>(this), nesil, ilanPortu, bitti = std::move(bitti)] {
+            if (ben && nesil == _nesil) {
                 _gunluk.yaz(QStringLiteral("Oda açıldı: port ") + QString::number(ilanPortu) + QStringLiteral(", ")
                             + (_sifreli() ? QStringLiteral("şifreli") : QStringLiteral("şifresiz")));
                 notifyListeners();
@@ -156,9 +158,12 @@ void OdaSunucusu::durdur(std::function<void()> bitti)
     _tokenlar.clear();
     _koltukZamanlayicilari.clear();
     _katilimDenemeleri.clear();
-    _kesif.durdur([this, bitti = std::move(bitti)] {
-        _gunluk.yaz(QStringLiteral("Oda kapandı"));
-        notifyListeners();
+    // Discovery answers later, perhaps after this host is gone.
+    _kesif.durdur([this, ben = QPointer<OdaSunucusu>(this), bitti = std::move(bitti)] {
+        if (ben) {
+            _gunluk.yaz(QStringLiteral("Oda kapandı"));
+            notifyListeners();
+        }
         if (bitti)
             bitti();
     });

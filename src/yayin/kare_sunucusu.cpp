@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -355,6 +356,10 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
     const auto damgala = [this] { _tvSayfaZamani = Zamanlayici::ben().simdi(); };
 
     if (tek("ws") && istek.websocketIstegi()) {
+        if (!kokenUygun(istek)) {
+            _yanitla(soket, istek, HttpYanit::bos(403));
+            return;
+        }
         _websocketaDevret(soket, istek);
     } else if ((n == 2 && p[0] == u"f") || tek("canli.ts") || tek("yayin.ts")) {
         // DLNA photos and MPEG-TS streams: nothing to serve until casting provides them.
@@ -385,6 +390,22 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
     } else {
         _yanitla(soket, istek, htmlYaniti(web_sayfalari::giris()));
     }
+}
+
+bool KareSunucusu::kokenUygun(const HttpIstek& istek)
+{
+    const auto koken = istek.baslik("origin");
+    if (!koken)
+        return true;
+    const auto evSahibi = istek.baslik("host");
+    if (!evSahibi)
+        return false;
+    // Host is "name[:port]" ("[v6]:port" for IPv6); only the names are compared.
+    const QUrl kokenUrl(QString::fromLatin1(*koken));
+    const QUrl evSahibiUrl(QStringLiteral("http://") + QString::fromLatin1(*evSahibi));
+    const QString ad = kokenUrl.host();
+    return kokenUrl.isValid() && evSahibiUrl.isValid() && !ad.isEmpty()
+        && ad.compare(evSahibiUrl.host(), Qt::CaseInsensitive) == 0;
 }
 
 void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)

@@ -82,6 +82,11 @@ public:
     std::optional<QString> yayinAdresi() const;
     std::optional<QString> canliAdres(const QString& m) const;
 
+    // A "/ws" upgrade from a browser page is taken only from a page of this
+    // host (its Origin names the request's Host): another page on the network
+    // must not join a room for its visitor. The program's own client sends no Origin.
+    static bool kokenUygun(const HttpIstek& istek);
+
     // The first private IPv4 address that is neither loopback nor link-local,
     // else the first such address of any family, else "127.0.0.1".
     static QString evSahibiAdresiSec(const QList<QHostAddress>& adresler);

@@ -3,6 +3,8 @@
 #include "ag/arka_plan.h"
 #include "ekranlar/kovirta_app.h"
 #include "ekranlar/oda_kapatma.h"
+#include "yayin/oda_baglantisi.h"
+#include "yayin/yayin_servisi.h"
 
 #include <QApplication>
 #include <QImage>
@@ -48,6 +50,7 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
 
     // The application's entry point.
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
+    odaSunucusunuBagla(YayinServisi::ben());
     _kok = new KovirtaApp;
 #ifdef _WIN32
     _kok->setWindowFlag(Qt::FramelessWindowHint);

@@ -1,0 +1,63 @@
+// The room host behind the real HTTP server, driven by WebSocket clients the
+// project did not write (python3-websockets) on loopback.
+#include "oda_yardimcisi.h"
+
+#include "../ag/olay_dongusu.h"
+#include "../ag/yerel_sunucu.h"
+#include "yayin/kare_sunucusu.h"
+#include "yayin/oda_baglantisi.h"
+#include "yayin/yayin_servisi.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/lib/python3/dist-packages/websockets")))
+        GTEST_SKIP() << "python3-websockets is not installed (scripts/kur.sh)";
+    kesfiYerelYap();
+    AgGunlugu::ben().temizle();
+    KareSunucusu sunucu;
+    yerelDinle(sunucu);
+    YayinServisi servis(sunucu);
+    odaSunucusunuBagla(servis);
+    Oturum oturum;
+    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
+    OyunAgi agi(oturum);
+    OdaSunucusu oda(oturum, agi);
+    bool basladi = false;
+    oda.baslat([&] { basladi = true; });
+    ASSERT_TRUE(oda.acik());
+    ASSERT_TRUE(sunucu.port());
+
+    QProcess betik;
+    betik.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(ODA_ISTEMCI_BETIGI), QString::number(*sunucu.port())});
+    ASSERT_TRUE(bekle([&] { return betik.state() == QProcess::NotRunning; }));
+    const QByteArray cikti = betik.readAllStandardOutput();
+    ASSERT_EQ(betik.exitCode(), 0) << betik.readAllStandardError().toStdString();
+    const auto sonuc = jsonOku(cikti.toStdString());
+    ASSERT_TRUE(sonuc) << cikti.toStdString();
+    const Json& s = *sonuc;
+
+    EXPECT_EQ(s["selam"], R"({"tip":"meydan","surum":1,"sifreli":false})");
+    EXPECT_EQ(s["kabulA"]["koltuk"], 1);
+    EXPECT_EQ(s["kabulA"]["token"].get<std::string>().size(), 64u);
+    EXPECT_EQ(s["kabulB"]["koltuk"], 2);
+    EXPECT_EQ(s["lobiA"]["koltuk"], 1);
+    EXPECT_EQ(s["lobiB"]["koltuk"], 2);
+    EXPECT_EQ(s["nabiz"]["t"], 12345);
+    EXPECT_EQ(s["ayrilKapandi"], true);
+    EXPECT_EQ(s["red"]["neden"], "gecersiz");
+    EXPECT_TRUE(s["redSonrasi"].empty());
+    EXPECT_GE(s["redKapanisSn"].get<double>(), 0.2);
+    EXPECT_EQ(s["yabanciKoken"], 403);
+    EXPECT_EQ(s["ayniKoken"], "meydan");
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Ayrıldı: Bora")));
+    EXPECT_EQ(oturum.oyuncular.size(), 2u);
+
+    bool durdu = false;
+    oda.durdur([&] { durdu = true; });
+    EXPECT_TRUE(bekle([&] { return durdu; }));
+    EXPECT_FALSE(sunucu.wsBaglantisi);
+}

@@ -1,0 +1,402 @@
+// The room host and its join handshake on loopback ends and the virtual clock.
+#include "oda_yardimcisi.h"
+
+#include "ag/oda_sureleri.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+
+#include "../cekirdek/motor_surucusu.h"
+
+TEST_F(OdaTesti, GreetsEveryNewSocketExactly)
+{
+    Istemci i(oda);
+    saat.ilerlet(1);
+    ASSERT_EQ(i.hamGelen.size(), 1u);
+    EXPECT_EQ(i.hamGelen[0], QStringLiteral(R"({"tip":"meydan","surum":1,"sifreli":false})"));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Bağlantı geldi: 127.0.0.2")));
+
+    oturum.sifre = QStringLiteral("gizli");
+    Istemci j(oda, QStringLiteral("127.0.0.3"));
+    saat.ilerlet(1);
+    EXPECT_EQ(j.hamGelen[0], QStringLiteral(R"({"tip":"meydan","surum":1,"sifreli":true})"));
+}
+
+TEST_F(OdaTesti, JoinTable)
+{
+    struct Durum {
+        const char* ad;
+        QString sifre;
+        Json istek;
+        const char* beklenen;  // "kabul" or the refusal reason
+    };
+    const std::vector<Durum> durumlar = {
+        {"id of 7", {}, Json{{"istemciId", kimlik(7)}}, "gecersiz"},
+        {"id of 65", {}, Json{{"istemciId", kimlik(65)}}, "gecersiz"},
+        {"id of 8", {}, Json{{"istemciId", kimlik(8)}}, "kabul"},
+        {"id of 64", {}, Json{{"istemciId", kimlik(64)}}, "kabul"},
+        {"no id", {}, Json{{"istemciId", nullptr}}, "gecersiz"},
+        {"number id", {}, Json{{"istemciId", 12345678}}, "gecersiz"},
+        {"right password", "gizli", Json{{"istemciId", kimlik(10)}, {"sifre", "gizli"}}, "kabul"},
+        {"wrong password, right key", "gizli", Json{{"istemciId", kimlik(10)}, {"sifre", "x"}, {"anahtar", "KEY"}}, "kabul"},
+        {"neither", "gizli", Json{{"istemciId", kimlik(10)}, {"sifre", "x"}, {"anahtar", "yanlis"}}, "sifre"},
+        {"no password at all", "gizli", Json{{"istemciId", kimlik(10)}}, "sifre"},
+        {"open room reads neither", {}, Json{{"istemciId", kimlik(10)}, {"sifre", 5}, {"anahtar", 5}}, "kabul"},
+    };
+    int adres = 10;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        oturum.sifre = d.sifre;
+        Json istek = d.istek;
+        if (istek.contains("anahtar") && istek["anahtar"] == "KEY")
+            istek["anahtar"] = oturum.anahtar;
+        if (istek["istemciId"].is_null())
+            istek.erase("istemciId");
+        // A new address each time: refusals count per address.
+        auto i = std::make_unique<Istemci>(oda, QStringLiteral("127.0.1.%1").arg(adres++));
+        saat.ilerlet(1);
+        i->gelen.clear();
+        Json tam = katilIstegi(QString());
+        tam.erase("istemciId");
+        for (const auto& [k, v] : istek.items())
+            tam[k] = v;
+        i->gonder(tam);
+        saat.ilerlet(1);
+        if (std::string(d.beklenen) == "kabul") {
+            ASSERT_TRUE(i->son("katil_kabul"));
+            EXPECT_EQ((*i->son("katil_kabul"))["token"].get<std::string>().size(), 64u);
+            oda.cikar(oturum.oyuncular.back());
+        } else {
+            ASSERT_TRUE(i->son("katil_red"));
+            EXPECT_EQ((*i->son("katil_red"))["neden"], d.beklenen);
+        }
+        saat.ilerlet(400);
+    }
+}
+
+TEST_F(OdaTesti, ANinthPlayerIsRefusedAlsoWhenOneSeatIsItsOwnStaleOne)
+{
+    std::vector<std::unique_ptr<Istemci>> istemciler;
+    for (int n = 1; n < 8; ++n)
+        istemciler.push_back(katil(kimlik(10, static_cast<char>('a' + n)), {}, QStringLiteral("127.0.2.%1").arg(n)));
+    ASSERT_EQ(oturum.oyuncular.size(), 8u);
+    auto dokuzuncu = katil(kimlik(10, 'z'), {}, QStringLiteral("127.0.3.1"));
+    EXPECT_EQ((*dokuzuncu->son("katil_red"))["neden"], "dolu");
+
+    // The seat of 'b' goes stale (dropped in the lobby); it returns without its token.
+    istemciler[0]->uc.reset();
+    saat.ilerlet(1);
+    ASSERT_FALSE(oturum.oyuncular[1]->bagli);
+    auto geri = katil(kimlik(10, 'b'), {}, QStringLiteral("127.0.3.2"));
+    EXPECT_EQ((*geri->son("katil_red"))["neden"], "dolu");
+    EXPECT_EQ(oturum.oyuncular.size(), 8u);
+}
+
+TEST_F(OdaTesti, RefusedSocketIsClosedAfter300MsAndHandlesNothingMore)
+{
+    oturum.sifre = QStringLiteral("gizli");
+    Istemci i(oda);
+    i.gonder(katilIstegi(kimlik(12), {{"sifre", "yanlis"}}));
+    saat.ilerlet(1);
+    ASSERT_TRUE(i.son("katil_red"));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Yanlış şifre (127.0.0.2)")));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Reddedildi (127.0.0.2): sifre")));
+    // A second join on the refused socket, now right, is not looked at.
+    i.gonder(katilIstegi(kimlik(12), {{"sifre", "gizli"}}));
+    saat.ilerlet(297);
+    EXPECT_FALSE(i.son("katil_kabul"));
+    EXPECT_FALSE(i.kapandi);
+    saat.ilerlet(3);
+    EXPECT_TRUE(i.kapandi);
+    EXPECT_EQ(oturum.oyuncular.size(), 1u);
+    saat.ilerlet(oda::dogrulamaSuresiMs);
+    EXPECT_FALSE(gunlukteVar(QStringLiteral("Doğrulanmadı, kapatıldı: 127.0.0.2")));
+}
+
+TEST_F(OdaTesti, SilentSocketIsClosedAtTheDeadline)
+{
+    Istemci i(oda);
+    saat.ilerlet(oda::dogrulamaSuresiMs - 1);
+    EXPECT_FALSE(i.kapandi);
+    saat.ilerlet(1);
+    EXPECT_TRUE(i.kapandi);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Doğrulanmadı, kapatıldı: 127.0.0.2")));
+}
+
+TEST_F(OdaTesti, SecondJoinOnAnAcceptedSocketIsLoggedAndChangesNothing)
+{
+    auto i = katil(kimlik(12));
+    i->gonder(katilIstegi(kimlik(12, 'q')));
+    saat.ilerlet(1);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Bilinmeyen mesaj: katil")));
+    EXPECT_EQ(oturum.oyuncular.size(), 2u);
+    EXPECT_EQ(i->tipler("katil_kabul").size(), 1u);
+}
+
+TEST_F(OdaTesti, HeartbeatDropsASilentDeviceAndTheLobbyFreesItsSeat)
+{
+    auto i = katil(kimlik(12));
+    // Answers heartbeats while told to; then goes silent.
+    bool cevapla = true;
+    i->uc->metinGeldi = [&](const QString& m) {
+        const Json j = *jsonOku(m.toStdString());
+        i->gelen.push_back(j);
+        if (cevapla && j["tip"] == "nabiz")
+            i->gonder(Json{{"tip", "nabiz_yanit"}, {"t", j["t"]}});
+    };
+    saat.ilerlet(30000);
+    EXPECT_TRUE(oturum.oyuncular[1]->bagli);
+    ASSERT_EQ(oda.baglantiBilgisi().size(), 1u);
+    EXPECT_EQ(oda.baglantiBilgisi()[0].gecikme, 0);
+    cevapla = false;
+    const qint64 sessizlik = saat.simdi();
+    kosulaKadar(saat, [&] { return i->kapandi; }, 60000);
+    EXPECT_GT(saat.simdi() - sessizlik, oda::sessizlikSiniriMs - oda::nabizAraligiMs);
+    EXPECT_LE(saat.simdi() - sessizlik, oda::sessizlikSiniriMs + oda::nabizAraligiMs);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Nabız yok: Konuk")));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Koptu: Konuk (30 sn bekleniyor)")));
+    EXPECT_FALSE(oturum.oyuncular[1]->bagli);
+    saat.ilerlet(oda::koltukBeklemeMs);
+    EXPECT_EQ(oturum.oyuncular.size(), 1u);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Koltuk boşaltıldı: Konuk")));
+}
+
+TEST_F(OdaTesti, LobbyReturnWithTokenKeepsTheSeatWithoutItTheSeatIsNew)
+{
+    auto a = katil(kimlik(12));
+    auto b = katil(kimlik(12, 'b'), {}, QStringLiteral("127.0.0.3"));
+    const QString token = QString::fromStdString((*a->son("katil_kabul"))["token"].get<std::string>());
+    a->uc.reset();
+    saat.ilerlet(1000);
+    auto geri = katil(kimlik(12), {{"token", token}});
+    const Json kabul = *geri->son("katil_kabul");
+    EXPECT_EQ(kabul["koltuk"], 1);
+    EXPECT_EQ(kabul["donus"], true);
+    EXPECT_EQ(kabul["token"], token.toStdString());
+    // Past the old seat timer, which the return cancelled.
+    saat.ilerlet(oda::koltukBeklemeMs);
+    EXPECT_EQ(oturum.oyuncular.size(), 3u);
+
+    geri->uc.reset();
+    saat.ilerlet(1000);
+    auto yeni = katil(kimlik(12));
+    const Json yeniKabul = *yeni->son("katil_kabul");
+    EXPECT_EQ(yeniKabul["koltuk"], 2);
+    EXPECT_FALSE(yeniKabul.contains("donus"));
+    EXPECT_NE(yeniKabul["token"], token.toStdString());
+}
+
+class OyunluOdaTesti : public OdaTesti {
+protected:
+    std::unique_ptr<XoxMotoru> motor;
+    std::unique_ptr<Istemci> oyuncu;
+    QString token;
+
+    void SetUp() override
+    {
+        OdaTesti::SetUp();
+        oturum.sifre = QStringLiteral("gizli");
+        oyuncu = katil(kimlik(12), {{"sifre", "gizli"}});
+        token = QString::fromStdString((*oyuncu->son("katil_kabul"))["token"].get<std::string>());
+        motor = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+        agi.hostBaslat(*motor);
+        saat.ilerlet(100);
+    }
+    void TearDown() override
+    {
+        agi.hostKapat(true);
+        motor->dispose();
+        OdaTesti::TearDown();
+    }
+};
+
+TEST_F(OyunluOdaTesti, DroppedPlayerKeepsItsSeatAndReturnsIntoTheGameAtOnce)
+{
+    oyuncu->uc.reset();
+    saat.ilerlet(oda::koltukBeklemeMs * 3);
+    ASSERT_EQ(oturum.oyuncular.size(), 2u);
+    EXPECT_FALSE(gunlukteVar(QStringLiteral("Koltuk boşaltıldı: Konuk")));
+
+    auto geri = katil(kimlik(12), {{"token", token}});
+    ASSERT_GE(geri->gelen.size(), 4u);
+    EXPECT_EQ(geri->gelen[1]["tip"], "katil_kabul");
+    EXPECT_EQ(geri->gelen[1]["donus"], true);
+    EXPECT_EQ(geri->gelen[1]["koltuk"], 1);
+    EXPECT_EQ(geri->gelen[2]["tip"], "oyun_baslat");
+    EXPECT_EQ(geri->gelen[2]["oyun"], "xox");
+    EXPECT_EQ(geri->gelen[3]["tip"], "oyun_durum");
+
+    // Once the game is gone the next drop frees the seat.
+    agi.hostKapat();
+    geri->uc.reset();
+    saat.ilerlet(oda::koltukBeklemeMs + 1);
+    EXPECT_EQ(oturum.oyuncular.size(), 1u);
+}
+
+TEST_F(OyunluOdaTesti, AReturnOnTheClientIdAloneIsNoHijack)
+{
+    // Someone who learnt the client id, without token or password.
+    auto saldirgan = katil(kimlik(12), {}, QStringLiteral("127.0.0.9"));
+    EXPECT_FALSE(saldirgan->son("katil_kabul"));
+    EXPECT_EQ((*saldirgan->son("katil_red"))["neden"], "sifre");
+    EXPECT_FALSE(oyuncu->kapandi);
+    EXPECT_TRUE(oturum.oyuncular[1]->bagli);
+    // With the token it is the real device coming back: the old socket goes.
+    auto geri = katil(kimlik(12), {{"token", token}}, QStringLiteral("127.0.0.9"));
+    EXPECT_TRUE(geri->son("katil_kabul"));
+    EXPECT_TRUE(oyuncu->kapandi);
+    saat.ilerlet(10);
+    EXPECT_FALSE(gunlukteVar(QStringLiteral("Koptu: Konuk (30 sn bekleniyor)")));
+}
+
+TEST_F(OyunluOdaTesti, APlayerWhoJoinsDuringTheGameIsToldNoSeatOfIt)
+{
+    auto sonra = katil(kimlik(12, 'b'), {{"sifre", "gizli"}}, QStringLiteral("127.0.0.3"));
+    EXPECT_EQ((*sonra->son("katil_kabul"))["koltuk"], -1);
+    EXPECT_TRUE(sonra->son("oyun_durum"));
+    saat.ilerlet(100);
+    EXPECT_EQ((*sonra->son("lobi"))["koltuk"], -1);
+    EXPECT_EQ((*oyuncu->son("lobi"))["koltuk"], 1);
+    sonra->gonder(Json{{"tip", "oyun_eylem"}, {"e", "xox"}, {"v", 4}});
+    saat.ilerlet(1);
+    EXPECT_EQ((*sonra->son("hamle_red"))["mesaj"], "Sıra sende değil.");
+}
+
+TEST_F(OdaTesti, AMalformedJoinForAConnectedIdChangesNothing)
+{
+    auto a = katil(kimlik(12));
+    const OyuncuRef oyuncu = oturum.oyuncular[1];
+    for (const Json& kotu : {Json{{"avatar", "x"}}, Json{{"renk", Json::array()}}, Json::object()}) {
+        auto b = katil(kimlik(12), kotu, QStringLiteral("127.0.0.3"));
+        EXPECT_FALSE(b->son("katil_kabul"));
+        EXPECT_FALSE(a->kapandi);
+        ASSERT_EQ(oturum.oyuncular.size(), 2u);
+        EXPECT_EQ(oturum.oyuncular[1], oyuncu);
+        EXPECT_TRUE(oyuncu->bagli);
+        saat.ilerlet(400);
+    }
+}
+
+TEST_F(OdaTesti, LobbyBroadcastIsDebouncedAndCarriesEachSeat)
+{
+    auto a = katil(kimlik(12));
+    auto b = katil(kimlik(12, 'b'), {}, QStringLiteral("127.0.0.3"));
+    saat.ilerlet(200);
+    a->gelen.clear();
+    b->gelen.clear();
+    const int seq = oda.seq();
+    for (int n = 0; n < 5; ++n) {
+        oturum.notifyListeners();
+        saat.ilerlet(12);
+    }
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    ASSERT_EQ(a->tipler("lobi").size(), 1u);
+    ASSERT_EQ(b->tipler("lobi").size(), 1u);
+    EXPECT_EQ(oda.seq(), seq + 1);
+    EXPECT_EQ((*a->son("lobi"))["koltuk"], 1);
+    EXPECT_EQ((*b->son("lobi"))["koltuk"], 2);
+    EXPECT_EQ((*a->son("lobi"))["seq"], seq + 1);
+    EXPECT_EQ((*a->son("lobi"))["oyuncular"].size(), 3u);
+}
+
+TEST_F(OdaTesti, LobbyEmoteComesBackToItsSenderWithItsSeat)
+{
+    auto a = katil(kimlik(12));
+    auto b = katil(kimlik(12, 'b'), {}, QStringLiteral("127.0.0.3"));
+    b->gonder(Json{{"tip", "lobi_hareket"}, {"p", 2.0}});
+    b->gonder(Json{{"tip", "lobi_hareket"}, {"p", 1e300}});
+    saat.ilerlet(1);
+    ASSERT_EQ(b->tipler("lobi_hareket").size(), 1u);
+    EXPECT_EQ(*b->son("lobi_hareket"), (Json{{"tip", "lobi_hareket"}, {"k", 2}, {"p", 2}}));
+    EXPECT_EQ(*a->son("lobi_hareket"), *b->son("lobi_hareket"));
+}
+
+TEST_F(OdaTesti, RemovalAndRoomCloseSendTheirMessages)
+{
+    auto a = katil(kimlik(12));
+    auto b = katil(kimlik(12, 'b'), {}, QStringLiteral("127.0.0.3"));
+    Istemci bekleyen(oda, QStringLiteral("127.0.0.4"));
+    const QString anahtar = oturum.anahtar;
+    oda.cikar(oturum.oyuncular[1]);
+    saat.ilerlet(1);
+    EXPECT_TRUE(a->son("atildi"));
+    EXPECT_TRUE(a->kapandi);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Çıkarıldı: Konuk")));
+    EXPECT_NE(oturum.anahtar, anahtar);
+    EXPECT_EQ(oturum.oyuncular.size(), 2u);
+
+    oda.durdur();
+    saat.ilerlet(1);
+    EXPECT_TRUE(b->son("oda_kapandi"));
+    EXPECT_TRUE(bekleyen.son("oda_kapandi"));
+    EXPECT_TRUE(b->kapandi && bekleyen.kapandi);
+    EXPECT_FALSE(oda.acik());
+}
+
+TEST_F(OdaTesti, ANewPasswordMakesANewRoomKey)
+{
+    const QString anahtar = oturum.anahtar;
+    EXPECT_EQ(anahtar.size(), 20);
+    oturum.sifre = QStringLiteral("yeni");
+    oturum.notifyListeners();
+    EXPECT_NE(oturum.anahtar, anahtar);
+    auto eski = katil(kimlik(12), {{"anahtar", anahtar}});
+    EXPECT_EQ((*eski->son("katil_red"))["neden"], "sifre");
+}
+
+TEST_F(OdaTesti, JoinAttemptsPerAddressAreCapped)
+{
+    oturum.sifre = QStringLiteral("gizli");
+    for (int n = 0; n < oda::adresBasinaKatilim; ++n) {
+        auto i = katil(kimlik(12), {{"sifre", QString::number(n)}});
+        EXPECT_TRUE(i->son("katil_red"));
+        saat.ilerlet(400);
+    }
+    // Even the right password is not tried until the window has passed.
+    auto dogru = katil(kimlik(12), {{"sifre", "gizli"}});
+    EXPECT_FALSE(dogru->son("katil_kabul"));
+    EXPECT_TRUE(dogru->kapandi || (saat.ilerlet(1), dogru->kapandi));
+    saat.ilerlet(oda::katilimPenceresiMs);
+    auto sonra = katil(kimlik(12), {{"sifre", "gizli"}});
+    EXPECT_TRUE(sonra->son("katil_kabul"));
+}
+
+TEST_F(OdaTesti, SocketsThatNeverJoinAreCapped)
+{
+    std::vector<std::unique_ptr<Istemci>> bekleyenler;
+    for (int n = 0; n < oda::adresBasinaDogrulanmamis + 1; ++n)
+        bekleyenler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.0.7")));
+    saat.ilerlet(1);
+    EXPECT_TRUE(bekleyenler.back()->kapandi);
+    EXPECT_TRUE(bekleyenler.back()->gelen.empty());
+    EXPECT_FALSE(bekleyenler.front()->kapandi);
+}
+
+TEST(OdaBaslatma, AStopDuringTheStartLeavesNoRoomOpenOrAnnounced)
+{
+    SanalSaat saat;
+    kesfiYerelYap();
+    Oturum oturum;
+    OyunAgi agi(oturum);
+    OdaSunucusu oda(oturum, agi);
+    std::function<void(std::optional<quint16>)> sunucuBitti;
+    bool wsKuruldu = false;
+    OdaSunucusu::sunucuyuBaslatKancasi.kur([&](auto bitti) { sunucuBitti = std::move(bitti); });
+    OdaSunucusu::wsKancasi.kur([&](auto yeni) { wsKuruldu = static_cast<bool>(yeni); });
+    bool baslatBitti = false;
+    bool durdurBitti = false;
+    oda.baslat([&] { baslatBitti = true; });
+    oda.durdur([&] { durdurBitti = true; });
+    EXPECT_TRUE(durdurBitti);
+    sunucuBitti(quint16(40000));
+    EXPECT_TRUE(baslatBitti);
+    EXPECT_FALSE(oda.acik());
+    EXPECT_FALSE(wsKuruldu);
+    EXPECT_FALSE(oda.kesif().duyuruyor());
+    EXPECT_FALSE(static_cast<bool>(agi.yayinlaKancasi));
+    // Hosting can start again afterwards.
+    oda.baslat();
+    sunucuBitti(quint16(40000));
+    EXPECT_TRUE(oda.acik());
+    EXPECT_TRUE(wsKuruldu);
+    oda.durdur();
+    EXPECT_FALSE(wsKuruldu);
+}
