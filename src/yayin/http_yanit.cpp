@@ -10,6 +10,7 @@ QByteArray durumMetni(int durum)
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
     default: return "Unknown";
     }
 }

@@ -158,6 +158,51 @@ void MjpegIstemcisi::_oku()
     }
 }
 
+AkisIstemcisi::AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem)
+{
+    QObject::connect(&soket, &QTcpSocket::readyRead, [this] { _oku(); });
+    QObject::connect(&soket, &QTcpSocket::disconnected, [this] {
+        _oku();
+        kapandi = true;
+    });
+    soket.connectToHost(QHostAddress::LocalHost, port);
+    soket.write(yontem + ' ' + hedef + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+}
+
+AkisIstemcisi::~AkisIstemcisi()
+{
+    soket.disconnect();
+}
+
+void AkisIstemcisi::okumayiDurdur()
+{
+    soket.setReadBufferSize(1);
+}
+
+void AkisIstemcisi::okumayaDevam()
+{
+    soket.setReadBufferSize(0);
+    _oku();
+}
+
+void AkisIstemcisi::_oku()
+{
+    if (soket.readBufferSize() == 1 || !soket.isOpen())
+        return;
+    const QByteArray gelen = soket.readAll();
+    if (_basBitti) {
+        govde += gelen;
+        return;
+    }
+    bas += gelen;
+    const qsizetype bitis = bas.indexOf("\r\n\r\n");
+    if (bitis < 0)
+        return;
+    _basBitti = true;
+    govde += bas.mid(bitis + 4);
+    bas.truncate(bitis + 4);
+}
+
 WsIstemcisi::WsIstemcisi(quint16 port)
 {
     QObject::connect(&soket, &QTcpSocket::readyRead, [this] { _oku(); });

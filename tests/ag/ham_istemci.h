@@ -57,6 +57,27 @@ private:
     QByteArray _tampon;
 };
 
+// A client of a response that streams: its head, then the body bytes as they
+// come, until the server closes.
+class AkisIstemcisi {
+public:
+    AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET");
+    ~AkisIstemcisi();
+
+    QTcpSocket soket;
+    QByteArray bas;  // the response head, through its blank line
+    QByteArray govde;
+    bool kapandi = false;
+
+    // Stops taking bytes from the kernel, so the server's writes back up.
+    void okumayiDurdur();
+    void okumayaDevam();
+
+private:
+    void _oku();
+    bool _basBitti = false;
+};
+
 // A minimal RFC 6455 client: opening handshake, masked client frames,
 // unmasked server frames.
 class WsIstemcisi {
