@@ -24,9 +24,12 @@ bool ayniAdreste(const QUrl& url, const QHostAddress& adres)
 QString adTemizle(const QString& ad)
 {
     QString temiz;
-    for (const QChar c : ad)
-        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)
+    for (const QChar c : ad) {
+        if (c.category() == QChar::Other_Control)
+            temiz += u' ';
+        else if (c.category() != QChar::Other_Format)
             temiz += c;
+    }
     return ilkBirimler(temiz.simplified(), dlna::enUzunAd);
 }
 

@@ -13,7 +13,6 @@ struct DlnaIstemcisi::Istek {
     QNetworkRequest istek;
     QByteArray yontem;  // "GET" or "POST"
     QByteArray govde;
-    bool tekrarlanabilir = false;
     Sonuc sonuc;
     QPointer<QNetworkReply> yanit;
     QByteArray alinan;
@@ -63,7 +62,6 @@ void DlnaIstemcisi::soapGonder(const QUrl& adres, const QString& eylem, const QB
     istek->istek.setRawHeader("SOAPAction", "\"urn:schemas-upnp-org:service:AVTransport:1#" + eylem.toUtf8() + '"');
     istek->yontem = "POST";
     istek->govde = govde;
-    istek->tekrarlanabilir = true;
     istek->sonuc = std::move(sonuc);
     _gonder(istek);
 }
@@ -77,32 +75,36 @@ void DlnaIstemcisi::_gonder(const std::shared_ptr<Istek>& istek)
     }
     istek->istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     istek->istek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    istek->istek.setRawHeader("Connection", "close");
     istek->alinan.clear();
     istek->hata.reset();
     QNetworkReply* yanit = istek->yontem == "POST" ? _erisim->post(istek->istek, istek->govde) : _erisim->get(istek->istek);
     istek->yanit = yanit;
-    if (std::find(_bekleyenler.begin(), _bekleyenler.end(), istek) == _bekleyenler.end())
-        _bekleyenler.push_back(istek);
+    _bekleyenler.push_back(istek);
 
-    const auto kes = [istek](const QString& neden) {
+    const auto kes = [](const std::shared_ptr<Istek>& istek, const QString& neden) {
         if (istek->hata || !istek->yanit)
             return;
         istek->hata = neden;
         istek->yanit->abort();
     };
-    const auto buyuk = [kes] { kes(QStringLiteral("Yanıt çok büyük")); };
-    connect(yanit, &QNetworkReply::metaDataChanged, this, [istek, buyuk] {
+    const QString buyuk = QStringLiteral("Yanıt çok büyük");
+    connect(yanit, &QNetworkReply::metaDataChanged, this, [istek, kes, buyuk] {
         const QVariant uzunluk = istek->yanit->header(QNetworkRequest::ContentLengthHeader);
         if (uzunluk.isValid() && uzunluk.toLongLong() > enBuyukGovde)
-            buyuk();
+            kes(istek, buyuk);
     });
-    connect(yanit, &QNetworkReply::readyRead, this, [istek, buyuk] {
+    connect(yanit, &QNetworkReply::readyRead, this, [istek, kes, buyuk] {
         istek->alinan += istek->yanit->read(enBuyukGovde + 1 - istek->alinan.size());
         if (istek->alinan.size() > enBuyukGovde)
-            buyuk();
+            kes(istek, buyuk);
     });
     connect(yanit, &QNetworkReply::finished, this, [this, istek] { _bitti(istek); });
-    istek->sure.birKez(zamanAsimiMs, [kes] { kes(QStringLiteral("%1 sn içinde yanıt gelmedi").arg(zamanAsimiMs / 1000)); });
+    // Weak: the request must not keep its own timer's owner alive.
+    istek->sure.birKez(zamanAsimiMs, [zayif = std::weak_ptr<Istek>(istek), kes] {
+        if (const auto istek = zayif.lock())
+            kes(istek, QStringLiteral("%1 sn içinde yanıt gelmedi").arg(zamanAsimiMs / 1000));
+    });
 }
 
 void DlnaIstemcisi::_bitti(const std::shared_ptr<Istek>& istek)
@@ -116,12 +118,6 @@ void DlnaIstemcisi::_bitti(const std::shared_ptr<Istek>& istek)
             istek->hata = QStringLiteral("Yanıt çok büyük");
     }
     const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!istek->hata && yanit->error() == QNetworkReply::RemoteHostClosedError && istek->tekrarlanabilir) {
-        // The connection went before the answer: once more, then it counts.
-        istek->tekrarlanabilir = false;
-        _gonder(istek);
-        return;
-    }
     std::erase(_bekleyenler, istek);
 
     DlnaYaniti sonuc;

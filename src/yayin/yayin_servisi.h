@@ -65,7 +65,11 @@ public:
     void canliDurdurYerel();
     void canliKareYolla(const QByteArray& rgba, qint64 g, qint64 y, std::function<void()> bitti = {});
     struct CanliAyar {
-        std::optional<qint64> genislik, fps, bitKbps, gopMs, pcrMs;
+        std::optional<qint64> genislik = {};
+        std::optional<qint64> fps = {};
+        std::optional<qint64> bitKbps = {};
+        std::optional<qint64> gopMs = {};
+        std::optional<qint64> pcrMs = {};
     };
     void canliAyarDegistir(const CanliAyar& ayar);
     void dolguAyarla(qint64 mbps, std::function<void()> bitti = {});

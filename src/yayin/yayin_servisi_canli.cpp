@@ -6,6 +6,7 @@
 #include "altyapi/zamanlayici.h"
 #include "yayin/dlna_zarflari.h"
 #include "yayin/kare_sunucusu.h"
+#include "yayin/sureli_bekleme.h"
 #include "yayin/yayin_servisi.h"
 
 #include <QDebug>
@@ -44,23 +45,11 @@ qint64 doygunCarp(qint64 a, qint64 b)
 void sureliCagir(const QString& yontem, const QVariant& argumanlar, qint64 ms, const QString& zamanAsimi,
                  YanitIslevi sonuc)
 {
-    struct Bekleme {
-        bool bitti = false;
-        Sayac sure;
-        YanitIslevi sonuc;
-    };
-    auto bekleme = std::make_shared<Bekleme>();
-    bekleme->sonuc = std::move(sonuc);
-    const auto bitir = [bekleme](const KanalYaniti& yanit) {
-        if (bekleme->bitti)
-            return;
-        bekleme->bitti = true;
-        bekleme->sure.iptal();
-        const YanitIslevi sonuc = std::move(bekleme->sonuc);
-        sonuc(yanit);
-    };
-    bekleme->sure.birKez(ms, [bitir, zamanAsimi] { bitir({{}, zamanAsimi}); });
-    kodlayici().cagir(yontem, argumanlar, bitir);
+    kodlayici().cagir(yontem, argumanlar,
+                      sureliBekle<KanalYaniti>(ms, [zamanAsimi, sonuc = std::move(sonuc)](
+                                                       const std::optional<KanalYaniti>& yanit) {
+                          sonuc(yanit.value_or(KanalYaniti{{}, zamanAsimi}));
+                      }));
 }
 
 }  // namespace
@@ -154,28 +143,26 @@ void YayinServisi::canliTvyeVer(std::function<void(bool)> sonuc)
         bildir(false);
     };
     const auto oynat = [this, bekci, hedef, bildir, basarisiz] {
-        struct Bekleme {
-            bool bitti = false;
-            Sayac sure;
-        };
-        auto bekleme = std::make_shared<Bekleme>();
         playYanitMs = 0;
         const qint64 baslangic = Zamanlayici::ben().simdi();
-        const auto basarili = [this, bildir](const QString& metin) {
-            sonHata = metin;
-            _konumSaatiniBaslat();
-            notifyListeners();
-            bildir(true);
-        };
         // Some TVs answer Play only once they receive data: the run goes on
         // after the wait, and a late answer still shows its time.
-        bekleme->sure.birKez(playBeklemesiMs, [bekleme, bekci, basarili] {
-            bekleme->bitti = true;
-            if (bekci)
-                basarili(QStringLiteral("Play 4 sn yanit vermedi (TV akisi bekliyor olabilir); yayin suruyor"));
-        });
+        auto bekle = sureliBekle<DlnaYaniti>(
+            playBeklemesiMs, [this, bekci, bildir, basarisiz](const std::optional<DlnaYaniti>& yanit) {
+                if (!bekci)
+                    return;
+                if (yanit && !yanit->basarili()) {
+                    basarisiz(*yanit->hata);
+                    return;
+                }
+                sonHata = yanit ? QString()
+                                : QStringLiteral("Play 4 sn yanit vermedi (TV akisi bekliyor olabilir); yayin suruyor");
+                _konumSaatiniBaslat();
+                notifyListeners();
+                bildir(true);
+            });
         _eylem(hedef, QStringLiteral("Play"), dlna::standartIstek(QStringLiteral("Play")),
-               [this, bekci, bekleme, baslangic, basarili, basarisiz](const DlnaYaniti& yanit) {
+               [this, bekci, baslangic, bekle](const DlnaYaniti& yanit) {
                    if (bekci) {
                        if (yanit.basarili()) {
                            playYanitMs = Zamanlayici::ben().simdi() - baslangic;
@@ -184,16 +171,7 @@ void YayinServisi::canliTvyeVer(std::function<void(bool)> sonuc)
                            playYanitMs = -1;
                        }
                    }
-                   if (bekleme->bitti)
-                       return;
-                   bekleme->bitti = true;
-                   bekleme->sure.iptal();
-                   if (!bekci)
-                       return;
-                   if (yanit.basarili())
-                       basarili(QString());
-                   else
-                       basarisiz(*yanit.hata);
+                   bekle(yanit);
                });
     };
     _eylem(hedef, QStringLiteral("Stop"), dlna::standartIstek(QStringLiteral("Stop")), [=, this](const DlnaYaniti&) {

@@ -5,6 +5,7 @@
 #include "altyapi/zamanlayici.h"
 #include "yayin/dlna_zarflari.h"
 #include "yayin/kare_sunucusu.h"
+#include "yayin/sureli_bekleme.h"
 #include "yayin/yayin_servisi.h"
 
 #include <QPointer>
@@ -123,23 +124,10 @@ void YayinServisi::_eylem(const DlnaCihazi& cihaz, const QString& eylem, const Q
 
 void YayinServisi::_sureliEylem(const DlnaCihazi& cihaz, const QString& eylem, qint64 ms, EylemSonucu sonuc)
 {
-    struct Bekleme {
-        bool bitti = false;
-        Sayac sure;
-        EylemSonucu sonuc;
-    };
-    auto bekleme = std::make_shared<Bekleme>();
-    bekleme->sonuc = std::move(sonuc);
-    const auto bitir = [bekleme](const DlnaYaniti& yanit) {
-        if (bekleme->bitti)
-            return;
-        bekleme->bitti = true;
-        bekleme->sure.iptal();
-        const EylemSonucu sonuc = std::move(bekleme->sonuc);
-        sonuc(yanit);
-    };
-    bekleme->sure.birKez(ms, [bitir, ms] { bitir({QStringLiteral("%1 sn içinde yanıt gelmedi").arg(ms / 1000), {}}); });
-    _eylem(cihaz, eylem, dlna::standartIstek(eylem), bitir);
+    _eylem(cihaz, eylem, dlna::standartIstek(eylem),
+           sureliBekle<DlnaYaniti>(ms, [ms, sonuc = std::move(sonuc)](const std::optional<DlnaYaniti>& yanit) {
+               sonuc(yanit.value_or(DlnaYaniti{QStringLiteral("%1 sn içinde yanıt gelmedi").arg(ms / 1000), {}}));
+           }));
 }
 
 void YayinServisi::kareGonder(const QByteArray& jpeg, std::function<void()> bitti)

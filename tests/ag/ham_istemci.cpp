@@ -1,5 +1,7 @@
 #include "ham_istemci.h"
 
+#include "altyapi/sanal_saat.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -19,6 +21,16 @@ bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs)
         dongu.exec();
     }
     return true;
+}
+
+bool saatleBekle(SanalSaat& saat, const std::function<bool()>& kosul, qint64 enFazlaMs, qint64 adimMs)
+{
+    for (qint64 gecen = 0; gecen < enFazlaMs; gecen += adimMs) {
+        if (olanaKadarBekle(kosul, 5))
+            return true;
+        saat.ilerlet(adimMs);
+    }
+    return olanaKadarBekle(kosul, 5);
 }
 
 std::optional<QByteArray> HamYanit::baslik(const QByteArray& ad) const

@@ -13,9 +13,16 @@
 #include <utility>
 #include <vector>
 
+class SanalSaat;
+
 // Runs the event loop until kosul holds; false when it never did (a hang guard,
 // not a timing check).
 bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs = 30000);
+
+// Moves the virtual clock in steps of adimMs until kosul holds, letting the
+// sockets work between the steps; false after enFazlaMs of virtual time. For
+// waits on timers that start only once an answer has come back.
+bool saatleBekle(SanalSaat& saat, const std::function<bool()>& kosul, qint64 enFazlaMs = 5000, qint64 adimMs = 10);
 
 struct HamYanit {
     bool geldi = false;  // a status line arrived before the connection ended
