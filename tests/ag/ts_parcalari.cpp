@@ -69,13 +69,15 @@ void KlipKodlayici::baslat()
 {
     _sira = 0;
     _baslangic = Zamanlayici::ben().simdi();
-    _sayac.periyodik(20, [this] { _gonder(); });
+    _sayac.periyodik(10, [this] { _gonder(); });
 }
 
 void KlipKodlayici::_gonder()
 {
+    // One chunk per turn of the event loop at most, as events arrive from a
+    // native side: chunks sent back to back would find a viewer still flushing.
     const qint64 gecen = Zamanlayici::ben().simdi() - _baslangic;
-    while (_sira < _parcalar.size() && _zamanlar[_sira] <= gecen)
+    if (_sira < _parcalar.size() && _zamanlar[_sira] <= gecen)
         YerelOlayKanali::yereldenOlay(QStringLiteral("kovirta/ts"), _parcalar[_sira++]);
     if (_sira == _parcalar.size())
         _sayac.iptal();

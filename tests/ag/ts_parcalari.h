@@ -12,7 +12,8 @@
 std::vector<QByteArray> tsParcalari(const QByteArray& klip);
 
 // Stands in for the encoder's output channel "kovirta/ts": replays the clip's
-// chunks at the clip's own pace (once around every 20 s) on the scheduler.
+// chunks at the clip's own pace (once around every 20 s) on the scheduler,
+// one chunk per tick.
 class KlipKodlayici {
 public:
     explicit KlipKodlayici(const QByteArray& klip);
