@@ -14,6 +14,7 @@ PAKETLER=(
   fonts-noto-color-emoji fonts-dejavu-core librsvg2-bin
   clang libclang-rt-dev chromium
   python3 wordnet-base
+  libxml2-utils curl iproute2 gmediarender gstreamer1.0-plugins-bad gstreamer1.0-libav
 )
 
 SUDO=""
