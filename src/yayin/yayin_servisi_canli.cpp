@@ -41,15 +41,11 @@ qint64 doygunCarp(qint64 a, qint64 b)
     return sonuc;
 }
 
-// A native call that answers within ms, or counts as failed with zamanAsimi.
-void sureliCagir(const QString& yontem, const QVariant& argumanlar, qint64 ms, const QString& zamanAsimi,
-                 YanitIslevi sonuc)
+// A call to the encoder with a time limit: none when no answer came in ms.
+void sureliCagir(const QString& yontem, const QVariant& argumanlar, qint64 ms,
+                 std::function<void(const std::optional<KanalYaniti>&)> sonuc)
 {
-    kodlayici().cagir(yontem, argumanlar,
-                      sureliBekle<KanalYaniti>(ms, [zamanAsimi, sonuc = std::move(sonuc)](
-                                                       const std::optional<KanalYaniti>& yanit) {
-                          sonuc(yanit.value_or(KanalYaniti{{}, zamanAsimi}));
-                      }));
+    kodlayici().cagir(yontem, argumanlar, sureliBekle<KanalYaniti>(ms, std::move(sonuc)));
 }
 
 }  // namespace
@@ -80,15 +76,16 @@ void YayinServisi::canliBaslat(std::function<void(bool)> sonuc)
     // The wait has a limit: a native side that never answers must not leave
     // the start hanging.
     sureliCagir(QStringLiteral("ayar"), ayar, kodlayiciBeklemesiMs,
-                QStringLiteral("%1 sn yanit vermedi").arg(kodlayiciBeklemesiMs / 1000),
-                [this, bekci, calisma, bildir](const KanalYaniti& yanit) {
+                [this, bekci, calisma, bildir](const std::optional<KanalYaniti>& yanit) {
                     // Stopped or started again meanwhile: this start is over.
                     if (!bekci || calisma != _calisma) {
                         bildir(false);
                         return;
                     }
-                    if (!yanit.basarili())
-                        sonHata = QStringLiteral("Kodlayici ayari: ") + *yanit.hata;
+                    if (!yanit)
+                        sonHata = QStringLiteral("Kodlayici ayari: %1 sn yanit vermedi").arg(kodlayiciBeklemesiMs / 1000);
+                    else if (!yanit->basarili())
+                        sonHata = QStringLiteral("Kodlayici ayari: ") + *yanit->hata;
                     tvBaglanmaMs = 0;
                     dolguAyarla(dolguMbps);
                     oncekiUretilenBayt = 0;
@@ -239,21 +236,19 @@ void YayinServisi::canliKareYolla(const QByteArray& rgba, qint64 g, qint64 y, st
     kodlayiciMesgul = true;
     const QVariantMap kare{{QStringLiteral("rgba"), rgba}, {QStringLiteral("g"), g}, {QStringLiteral("y"), y}};
     sureliCagir(QStringLiteral("kare"), kare, kodlayiciBeklemesiMs,
-                QStringLiteral("Kodlayici %1 sn yanit vermedi (kare)").arg(kodlayiciBeklemesiMs / 1000),
-                [bekci = QPointer<YayinServisi>(this), son](const KanalYaniti& yanit) {
+                [bekci = QPointer<YayinServisi>(this), son](const std::optional<KanalYaniti>& yanit) {
                     if (bekci) {
                         YayinServisi& s = *bekci;
-                        if (!yanit.basarili()) {
-                            ++s.hataSayisi;
-                            // The time-out text stands alone; other failures get the prefix.
-                            s.sonHata = yanit.hata->startsWith(QStringLiteral("Kodlayici "))
-                                            ? *yanit.hata
-                                            : QStringLiteral("Kodlayici: ") + *yanit.hata;
-                        } else if (yanit.deger.isNull() || !yanit.deger.isValid()) {
+                        if (yanit && yanit->basarili() && yanit->deger.isNull()) {
                             ++s.kodlayiciyaKare;
                         } else {
                             ++s.hataSayisi;
-                            s.sonHata = QStringLiteral("Kodlayici: ") + yanit.deger.toString();
+                            if (!yanit)
+                                s.sonHata = QStringLiteral("Kodlayici %1 sn yanit vermedi (kare)")
+                                                .arg(kodlayiciBeklemesiMs / 1000);
+                            else
+                                s.sonHata = QStringLiteral("Kodlayici: ")
+                                            + (yanit->hata ? *yanit->hata : yanit->deger.toString());
                         }
                         s.kodlayiciMesgul = false;
                         s.notifyListeners();

@@ -166,20 +166,27 @@ TEST_F(TsAkislariTest, KlipBasIstegiVeAkisSiniri)
 
 TEST_F(TsAkislariTest, KlibiOkumayanIzleyiciDusurulur)
 {
-    // 1 MB per second: a viewer that stops reading fills the socket buffers.
+    // 1 MB per second: in 30 s, more than the loopback buffers hold for a
+    // viewer that stops reading. Each second of the clock gets real time for
+    // the writes, so the reading viewer keeps up.
     sunucu.testKlibi = desenli(20 * 1024 * 1024);
     AkisIstemcisi okuyan(port, "/canli.ts");
     AkisIstemcisi durgun(port, "/canli.ts");
     ASSERT_TRUE(olanaKadarBekle([&] { return !durgun.bas.isEmpty() && !okuyan.bas.isEmpty(); }));
     durgun.okumayiDurdur();
-    ilerlet(20000, 40);
-    oturt();
+    const auto saniyeler = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            saat.ilerlet(1000);
+            olanaKadarBekle([] { return false; }, 50);
+        }
+    };
+    saniyeler(20);
     EXPECT_EQ(sunucu.canliAkisSayisi(), 2);
     const qsizetype okunan = okuyan.govde.size();
-    EXPECT_GT(okunan, 10 * 1024 * 1024);
+    EXPECT_GT(okunan, 15 * 1024 * 1024);
 
     // Its flush stays open past the limit: it goes, the other goes on.
-    ilerlet(KareSunucusu::klipDurmaSiniriMs + 1000, 100);
+    saniyeler(KareSunucusu::klipDurmaSiniriMs / 1000 + 2);
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.canliAkisSayisi() == 1; }));
     durgun.okumayaDevam();
     ASSERT_TRUE(olanaKadarBekle([&] { return durgun.kapandi; }));
