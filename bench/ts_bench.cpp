@@ -45,6 +45,8 @@ QByteArray parca(char tur, qint64 yuk)
 void BM_TsIkiIzleyiciyeAkis(benchmark::State& durum)
 {
     KareSunucusu sunucu;
+    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
+    sunucu.ayarlar.port = 0;
     if (!sunucu.baslat()) {
         durum.SkipWithError("no port");
         return;
@@ -118,6 +120,8 @@ void BM_TsYayinCpu(benchmark::State& durum)
     const qint64 kbps = durum.range(0);
     constexpr qint64 sureMs = 3000;
     KareSunucusu sunucu;
+    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
+    sunucu.ayarlar.port = 0;
     if (!sunucu.baslat()) {
         durum.SkipWithError("no port");
         return;
@@ -167,6 +171,8 @@ void BM_KlipCpu(benchmark::State& durum)
     }
     constexpr qint64 sureMs = 3000;
     KareSunucusu sunucu;
+    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
+    sunucu.ayarlar.port = 0;
     sunucu.testKlibi = *klip;
     if (!sunucu.baslat()) {
         durum.SkipWithError("no port");

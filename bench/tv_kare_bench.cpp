@@ -1,53 +1,140 @@
-// Time of one TV frame: a paper scene with eight characters laid out at
-// 1920 × 1080 and read back at 1280 × 720, and its JPEG at quality 78. The
-// render must stay well under the producer's 120 ms tick.
+// Cost of one TV frame on a scene like the game scene: the paper at scale
+// 2.2, a title, a board drawn with the board painters' helpers, eight figures
+// with their names and a status line, laid out at 1920 × 1080 and read back
+// at 1280 × 720, then encoded to JPEG at quality 78 as the frame producer
+// does. Render and encode together should stay under 12 ms (a tenth of the
+// producer's 120 ms tick); BM_KareVeJpeg1280 reports it as "hedef_ms".
 
 #include "ortak/karakter.h"
 #include "tema/kagit_arkaplan.h"
+#include "tema/kagit_cizimleri.h"
 #include "tema/karakter_boy.h"
+#include "tema/oyuncu_renkleri.h"
+#include "tema/tahta_boyayicilari.h"
 #include "tema/tema.h"
 #include "tv/ekran_disi_cizici.h"
 #include "tv/kare_uretici.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QWidget* kagitSahnesi(int ms)
-{
-    auto* icerik = new QWidget;
-    auto* satir = new QHBoxLayout(icerik);
-    for (int i = 0; i < 8; ++i) {
-        std::vector<int> d{i % 8, i % 4, i % 6, i % 5, i % 12, (i * 3) % 10, i % 8, i % 3, i % 6, i % 5, i % 5,
-                           i % 6, i % 6, i % 2, i % 4, i % 6};
-        satir->addWidget(new KarakterBoy(Karakter(d).kod(), ms, static_cast<KarakterPoz>(i), 320));
+constexpr double olcek = 2.2;
+constexpr double hedefMs = 12;
+
+// An 8 × 8 board with pieces in two seat colours, coordinates in painted
+// text, and the winner's halo pulsing on one piece.
+class TahtaOrnegi : public QWidget {
+public:
+    explicit TahtaOrnegi(int ms)
+        : _ms(ms)
+    {
+        setFixedSize(700, 700);
     }
-    return new KagitArkaplan(icerik, 2.2);
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        using namespace tahta_boyayicilari;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF tahta = QRectF(rect()).adjusted(40, 0, 0, -40);
+        cizgiKutuCiz(p, tahta, QColor::fromRgba(tema::kartBeyazi));
+        const double kare = tahta.width() / 8;
+        for (int s = 0; s < 8; ++s) {
+            for (int k = 0; k < 8; ++k) {
+                if ((s + k) % 2)
+                    p.fillRect(QRectF(tahta.left() + k * kare, tahta.top() + s * kare, kare, kare),
+                               QColor(0xFFE9DFC4));
+            }
+            _yaz(p, QString::number(8 - s), QPointF(20, tahta.top() + (s + 0.5) * kare), 14 * olcek);
+            _yaz(p, QString(QChar(u'a' + s)), QPointF(tahta.left() + (s + 0.5) * kare, tahta.bottom() + 20),
+                 14 * olcek);
+        }
+        p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 1.5 * olcek / 2));
+        for (int i = 1; i < 8; ++i) {
+            p.drawLine(QPointF(tahta.left() + i * kare, tahta.top()), QPointF(tahta.left() + i * kare, tahta.bottom()));
+            p.drawLine(QPointF(tahta.left(), tahta.top() + i * kare), QPointF(tahta.right(), tahta.top() + i * kare));
+        }
+        for (int s = 0; s < 8; ++s) {
+            if (s == 3 || s == 4)
+                continue;
+            for (int k = (s + 1) % 2; k < 8; k += 2) {
+                const QPointF merkez(tahta.left() + (k + 0.5) * kare, tahta.top() + (s + 0.5) * kare);
+                if (s == 0 && k == 1)
+                    _kazananHalkasi(p, merkez, kare * 0.45, bitisNabzi(_ms % 4500), olcek);
+                p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 2 * olcek));
+                p.setBrush(QColor::fromRgba(oyuncuRengi(s < 3 ? 0 : 1)));
+                p.drawEllipse(merkez, kare * 0.36, kare * 0.36);
+            }
+        }
+    }
+
+private:
+    int _ms;
+};
+
+QLabel* yazi(const QString& metin, const tema::YaziStili& stil)
+{
+    auto* etiket = new QLabel(metin);
+    tema::uygula(etiket, stil);
+    return etiket;
 }
 
-// A new scene every frame, as the frame producer builds one per tick.
-void BM_SahneCizimi1280(benchmark::State& durum)
+// The scene at a moment: the figures play their poses at ms.
+QWidget* oyunSahnesi(int ms)
+{
+    auto* icerik = new QWidget;
+    auto* dikey = new QVBoxLayout(icerik);
+    dikey->addWidget(yazi(QStringLiteral("Dama — 3. tur"), tema::baslikYazi(40 * olcek)));
+    auto* yatay = new QHBoxLayout;
+    dikey->addLayout(yatay, 1);
+    yatay->addWidget(new TahtaOrnegi(ms));
+    auto* oyuncular = new QGridLayout;
+    yatay->addLayout(oyuncular, 1);
+    for (int i = 0; i < 8; ++i) {
+        std::vector<int> d{i % 8, i % 4, i % 6, i % 5, i % 12, (i * 3) % 10, i % 8, i % 3,
+                           i % 6, i % 5, i % 5, i % 6, i % 6, i % 2, i % 4, i % 6};
+        auto* kutu = new QVBoxLayout;
+        kutu->addWidget(new KarakterBoy(Karakter(d).kod(), ms, static_cast<KarakterPoz>(i), 240), 0,
+                        Qt::AlignHCenter);
+        kutu->addWidget(yazi(QStringLiteral("Oyuncu %1").arg(i + 1), tema::yazi(16 * olcek)), 0, Qt::AlignHCenter);
+        oyuncular->addLayout(kutu, i / 4, i % 4);
+    }
+    dikey->addWidget(yazi(QStringLiteral("Sıra Ayşe'de: taşını oynasın."),
+                          tema::yazi(18 * olcek, QColor::fromRgba(tema::kirmizi))));
+    return new KagitArkaplan(icerik, olcek);
+}
+
+// The frame producer builds the scene anew at every tick.
+void BM_TvKaresi1280(benchmark::State& durum)
 {
     EkranDisiCizici cizici;
-    cizici.yakala(kagitSahnesi(0), 1280);  // heads decoded once, outside the timing
+    cizici.yakala(oyunSahnesi(0), 1280);  // heads decoded once, outside the timing
     int ms = 0;
     for (auto _ : durum) {
-        auto kare = cizici.yakala(kagitSahnesi(ms), 1280);
-        benchmark::DoNotOptimize(kare);
         ms += 120;
+        auto kare = cizici.yakala(oyunSahnesi(ms), 1280);
+        benchmark::DoNotOptimize(kare);
     }
     durum.SetLabel("1280x720");
 }
-BENCHMARK(BM_SahneCizimi1280)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TvKaresi1280)->Unit(benchmark::kMillisecond);
 
-// The same scene object captured again (only the poses move).
+// The same scene object captured again, only the poses moving: the paint
+// and the read-back without building widgets.
 void BM_AyniSahneyiYenidenCiz(benchmark::State& durum)
 {
     EkranDisiCizici cizici;
-    QWidget* sahne = kagitSahnesi(0);
+    QWidget* sahne = oyunSahnesi(0);
     cizici.yakala(sahne, 1280);
     const auto figurler = sahne->findChildren<KarakterBoy*>();
     int ms = 0;
@@ -61,10 +148,26 @@ void BM_AyniSahneyiYenidenCiz(benchmark::State& durum)
 }
 BENCHMARK(BM_AyniSahneyiYenidenCiz)->Unit(benchmark::kMillisecond);
 
+// The read-back alone: a painted 1280 × 720 picture to the frame's RGBA bytes.
+void BM_RgbaDonusumu1280(benchmark::State& durum)
+{
+    QImage resim(1280, 720, QImage::Format_RGB32);
+    {
+        QPainter p(&resim);
+        kagitCiz(p, resim.size(), olcek * 1280 / 1920);
+    }
+    for (auto _ : durum) {
+        resim.reinterpretAsFormat(QImage::Format_RGB32);  // as the renderer's canvas before each capture
+        auto kare = YakalananKare::resimden(resim);
+        benchmark::DoNotOptimize(kare);
+    }
+}
+BENCHMARK(BM_RgbaDonusumu1280)->Unit(benchmark::kMillisecond);
+
 void BM_JpegKodlama1280(benchmark::State& durum)
 {
     EkranDisiCizici cizici;
-    const auto kare = cizici.yakala(kagitSahnesi(500), 1280);
+    const auto kare = cizici.yakala(oyunSahnesi(500), 1280);
     for (auto _ : durum) {
         QByteArray jpeg = kare_uretici::rgbaJpeg(kare->rgba, kare->g, kare->y, 78);
         benchmark::DoNotOptimize(jpeg);
@@ -72,18 +175,24 @@ void BM_JpegKodlama1280(benchmark::State& durum)
 }
 BENCHMARK(BM_JpegKodlama1280)->Unit(benchmark::kMillisecond);
 
-// Encoding in the background task, waited for as the producer does.
-void BM_ArkaPlandaJpeg1280(benchmark::State& durum)
+// One whole frame as the producer makes it: a new scene rendered, then
+// encoded in the background task and waited for.
+void BM_KareVeJpeg1280(benchmark::State& durum)
 {
     EkranDisiCizici cizici;
-    const auto kare = cizici.yakala(kagitSahnesi(500), 1280);
+    cizici.yakala(oyunSahnesi(0), 1280);
+    int ms = 0;
     for (auto _ : durum) {
+        ms += 120;
+        const auto kare = cizici.yakala(oyunSahnesi(ms), 1280);
         auto is = kare_uretici::arkaPlandaJpeg(*kare, 78);
         is.waitForFinished();
         benchmark::DoNotOptimize(is.result());
     }
+    durum.counters["hedef_ms"] = hedefMs;
+    durum.SetLabel("render + encode");
 }
-BENCHMARK(BM_ArkaPlandaJpeg1280)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KareVeJpeg1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

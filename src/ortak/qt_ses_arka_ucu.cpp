@@ -100,6 +100,16 @@ void medyaArkaUcunuSec()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // Where gstreamer1.0-libav is installed its MP3 decoder wins and hands
+    // out planar samples that Qt 6.4's pipelines refuse, so no MP3 plays.
+    // Unranked, it leaves MP3 to mpg123 (gstreamer1.0-plugins-good). GStreamer
+    // reads this once, when it starts.
+    QByteArray siralar = qgetenv("GST_PLUGIN_FEATURE_RANK");
+    if (!siralar.contains("avdec_mp3")) {
+        if (!siralar.isEmpty())
+            siralar += ',';
+        qputenv("GST_PLUGIN_FEATURE_RANK", siralar + "avdec_mp3:NONE,avdec_mp3float:NONE");
+    }
 }
 
 QtSesArkaUcu::QtSesArkaUcu()

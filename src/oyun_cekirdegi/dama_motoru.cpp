@@ -13,11 +13,15 @@ namespace {
 // move list per node and nothing per move.
 using Izgara = std::array<std::int8_t, 64>;
 
+// Pieces of one side at the start; no move adds any, so the generator's
+// fixed arrays hold every piece of a side and every capture of a sequence.
+constexpr int enCokTas = 16;
+
 struct Hamle {
     std::int8_t bas = 0;
     std::int8_t son = 0;
     std::int8_t sayi = 0;  // captured pieces
-    std::array<std::int8_t, 16> yenen{};
+    std::array<std::int8_t, enCokTas> yenen{};
 };
 
 // Directions: 0 up (row - 1), 1 down, 2 left (column - 1), 3 right.
@@ -73,7 +77,7 @@ public:
     void uret()
     {
         _sonuc.clear();
-        std::array<int, 16> taslar;  // a side never has more than its sixteen
+        std::array<int, enCokTas> taslar;
         int n = 0;
         for (int c = 0; c < 64; ++c) {
             if (_t[c] >= 0 && (_t[c] & 1) == _kim)
@@ -291,6 +295,20 @@ DamaHamle disa(const Hamle& h)
     return DamaHamle{h.bas, h.son, std::vector<int>(h.yenen.begin(), h.yenen.begin() + h.sayi)};
 }
 
+// Only boards a game can reach go to the generator, whose arrays are sized
+// for them.
+bool oynanabilirTahta(const DamaGorunumu::Tahta& tahta)
+{
+    std::array<int, 2> tas{};
+    for (const int deger : tahta) {
+        if (deger < -1 || deger > 3)
+            return false;
+        if (deger >= 0 && ++tas[deger & 1] > enCokTas)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DamaGorunumu::Tahta damaBaslangic()
@@ -306,6 +324,8 @@ DamaGorunumu::Tahta damaBaslangic()
 
 std::vector<DamaHamle> damaHamleler(const DamaGorunumu::Tahta& tahta, int kim)
 {
+    if (!oynanabilirTahta(tahta))
+        return {};
     std::vector<Hamle> legal;
     uret(izgara(tahta), kim, legal);
     std::vector<DamaHamle> sonuc;
@@ -374,10 +394,7 @@ bool DamaMotoru::hamle(int bas, int son)
 
 void DamaMotoru::_siraBasla()
 {
-    sureBaslat(ayar(QStringLiteral("sure"), 25));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 800);
-    notifyListeners();
+    siraBaslat(25, [this] { _botHamle(); }, 800);
 }
 
 void DamaMotoru::_uygula(const DamaHamle& hamle, bool otomatik)

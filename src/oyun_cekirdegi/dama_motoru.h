@@ -35,9 +35,12 @@ struct DamaHamle {
 
 DamaGorunumu::Tahta damaBaslangic();
 // The legal moves of a seat: the longest capture sequences when any capture
-// exists (capturing is compulsory), else every plain move.
+// exists (capturing is compulsory), else every plain move. A board a game can
+// reach holds only -1..3 and at most 16 pieces a side (nobody gains pieces);
+// any other board has no legal moves.
 std::vector<DamaHamle> damaHamleler(const DamaGorunumu::Tahta& tahta, int kim);
-// The board after the move; a man ending on its far row is crowned.
+// The board after the move, one of damaHamleler's for this board; a man
+// ending on its far row is crowned.
 DamaGorunumu::Tahta damaUygula(const DamaGorunumu::Tahta& tahta, const DamaHamle& hamle);
 
 // "dama" for exactly two players: a side without a piece or a move loses,

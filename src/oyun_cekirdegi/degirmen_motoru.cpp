@@ -7,6 +7,10 @@ namespace {
 
 using Tahta = DegirmenGorunumu::Tahta;
 
+// The turn timer's seconds without a "sure" setting, and the bot's delay.
+constexpr int varsayilanSure = 25;
+constexpr int botGecikmesi = 650;
+
 struct KomsuTablosu {
     std::array<std::array<int, 4>, 24> nokta{};
     std::array<int, 24> sayi{};
@@ -242,7 +246,7 @@ void DegirmenMotoru::_koyuldu(int kim, int nokta)
     }
     _almali = true;
     _mesaj = _oyuncular[kim]->ad + QStringLiteral(" değirmen yaptı! Bir taş al.");
-    _sureyiBaslat();
+    siraSuresiBaslat(varsayilanSure);
 }
 
 void DegirmenMotoru::_turBitti(int kim)
@@ -252,7 +256,7 @@ void DegirmenMotoru::_turBitti(int kim)
         _bitir(kim);
     } else if (_alissizHamle < 60) {
         _sira = rakip;
-        _sureyiBaslat();
+        siraSuresiBaslat(varsayilanSure);
     } else {
         oyunuBitir(QStringLiteral("Berabere (60 hamlede değirmen yok)."));
     }
@@ -263,22 +267,15 @@ void DegirmenMotoru::_bitir(int kazanan)
     kazananlaBitir(kazanan, _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
 }
 
-void DegirmenMotoru::_sureyiBaslat()
-{
-    sureBaslat(ayar(QStringLiteral("sure"), 25));
-}
-
 void DegirmenMotoru::_siraBasla()
 {
-    _sureyiBaslat();
-    _botPlanla();
-    notifyListeners();
+    siraBaslat(varsayilanSure, [this] { _botAdimi(); }, botGecikmesi);
 }
 
 void DegirmenMotoru::_botPlanla()
 {
     if (!_bitti && botMu(_sira))
-        botPlanla([this] { _botAdimi(); }, 650);
+        botPlanla([this] { _botAdimi(); }, botGecikmesi);
 }
 
 void DegirmenMotoru::_botAdimi()

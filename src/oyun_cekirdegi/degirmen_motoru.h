@@ -77,7 +77,6 @@ private:
     // The seat's stones that have a destination, ascending.
     std::vector<int> _oynayabilen(int kim) const;
     void _siraBasla();
-    void _sureyiBaslat();
     // duzMesaj: the status line after a plain placement or move.
     bool _isle(int nokta, const QString& duzMesaj = {});
     void _koyuldu(int kim, int nokta);

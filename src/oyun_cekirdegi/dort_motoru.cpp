@@ -209,10 +209,7 @@ void DortMotoru::_yeniTur()
 
 void DortMotoru::_siraBasla()
 {
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 700);
-    notifyListeners();
+    siraBaslat(20, [this] { _botHamle(); }, 700);
 }
 
 bool DortMotoru::_uygula(int sutun)

@@ -26,6 +26,8 @@ void IkiKisilikTurluMotor::_turBitir()
     botIptal();
     _turBitti = true;
     if (_tur < _toplamTur) {
+        if (kapandi())
+            return;  // a late move on a disposed engine wakes no pause
         _turZamanlayici.birKez(2500, [this] {
             if (kapandi() || _bitti || !_turBitti)
                 return;
@@ -33,8 +35,7 @@ void IkiKisilikTurluMotor::_turBitir()
             _turBasla();
         });
     } else {
-        _bitti = true;
-        _mesaj = puanSonucu();
+        oyunuBitir(puanSonucu());
     }
     notifyListeners();
 }

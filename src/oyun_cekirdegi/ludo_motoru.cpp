@@ -36,14 +36,10 @@ void LudoMotoru::_siraBasla()
     _zar = 0;
     _zarAtildi = false;
     _hareketli.clear();
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira)) {
-        botPlanla([this] {
-            if (botMu(_sira))
-                zarAt();
-        }, 800);
-    }
-    notifyListeners();
+    siraBaslat(20, [this] {
+        if (botMu(_sira))
+            zarAt();
+    }, 800);
 }
 
 bool LudoMotoru::zarAt()
@@ -54,7 +50,7 @@ bool LudoMotoru::zarAt()
     _zar = rastgele.sayi(6) + 1;
     _zarAtildi = true;
     _hareketli = _hareketliHesapla(_sira, _zar);
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
+    siraSuresiBaslat(20);
     if (_hareketli.empty()) {
         _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(": oynanacak piyon yok.");
         botPlanla([this] { _pasGec(); }, 700);
@@ -110,9 +106,7 @@ bool LudoMotoru::piyonOyna(int piyon)
     const QString& ad = _oyuncular[kim]->ad;
     if (_puan[kim] == 4) {
         _puan[kim] += 4;
-        _bitti = true;
-        sureDurdur();
-        _mesaj = ad + QStringLiteral(" kazandı!");
+        oyunuBitir(ad + QStringLiteral(" kazandı!"));
         notifyListeners();
         return true;
     }
@@ -123,14 +117,9 @@ bool LudoMotoru::piyonOyna(int piyon)
     else
         _mesaj.clear();
     if (_zar != 6)
-        _sonrakiKoltuk();
+        sonrakiOyuncu();
     _siraBasla();
     return true;
-}
-
-void LudoMotoru::_sonrakiKoltuk()
-{
-    _sira = (_sira + 1) % static_cast<int>(_oyuncular.size());
 }
 
 void LudoMotoru::_pasGec()
@@ -139,7 +128,7 @@ void LudoMotoru::_pasGec()
     if (_bitti || !_zarAtildi || !_hareketli.empty())
         return;
     if (_zar != 6)
-        _sonrakiKoltuk();
+        sonrakiOyuncu();
     _siraBasla();
 }
 

@@ -68,7 +68,6 @@ protected:
 private:
     void _siraBasla();
     std::vector<int> _hareketliHesapla(int kim, int deger) const;
-    void _sonrakiKoltuk();
     void _pasGec();
     void _otomatikPiyon();
     int _botPiyon();

@@ -133,10 +133,7 @@ bool MangalaMotoru::hamle(int cukurNo)
 
 void MangalaMotoru::_siraBasla()
 {
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 900);
-    notifyListeners();
+    siraBaslat(20, [this] { _botHamle(); }, 900);
 }
 
 void MangalaMotoru::_uygula(int cukurNo, const QString& mesaj)

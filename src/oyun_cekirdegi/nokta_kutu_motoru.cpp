@@ -96,7 +96,7 @@ bool NoktaKutuMotoru::_uygula(const Kenar& k, int kim)
     }
     if (kapanan == 0) {
         _mesaj.clear();
-        _sira = (_sira + 1) % static_cast<int>(_oyuncular.size());
+        sonrakiOyuncu();
     } else {
         _mesaj = _oyuncular[static_cast<std::size_t>(kim)]->ad + QStringLiteral(" kutu aldı, tekrar oynar.");
     }
@@ -106,14 +106,7 @@ bool NoktaKutuMotoru::_uygula(const Kenar& k, int kim)
 
 void NoktaKutuMotoru::_siraBasla()
 {
-    if (_oyuncular.empty()) {
-        notifyListeners();
-        return;
-    }
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 700);
-    notifyListeners();
+    siraBaslat(20, [this] { _botHamle(); }, 700);
 }
 
 void NoktaKutuMotoru::sureDoldu()

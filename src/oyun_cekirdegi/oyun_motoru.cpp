@@ -49,7 +49,10 @@ void OyunMotoru::carkBaslat(std::function<void()> devam)
     _carkAktif = true;
     _carkSonrasi = std::move(devam);
     _mesaj.clear();
-    _carkZamanlayici.birKez(carkMs, [this] { carkBitir(); });
+    // A late call on a disposed engine (a fleet that completes the placement
+    // after the screen left) must not wake a timer.
+    if (!kapandi())
+        _carkZamanlayici.birKez(carkMs, [this] { carkBitir(); });
     notifyListeners();
 }
 
@@ -71,6 +74,10 @@ void OyunMotoru::carkBitir()
 void OyunMotoru::botPlanla(std::function<void()> eylem, int ms)
 {
     botIptal();
+    // A late action on a disposed engine (a remote move after the screen
+    // left) must not wake a timer.
+    if (kapandi())
+        return;
     _botZamanlayici.birKez(static_cast<qint64>(ms) + rastgele.sayi(1200),
                            [this, eylem = std::move(eylem)] { _botDene(eylem, 0); });
 }
@@ -94,6 +101,8 @@ void OyunMotoru::botIptal()
 void OyunMotoru::sureBaslat(int saniye)
 {
     _sureZamanlayici.iptal();
+    if (kapandi())
+        return;
     _sure = _kalan = saniye;
     _sureZamanlayici.periyodik(1000, [this] { _sureTik(); });
 }
@@ -114,6 +123,21 @@ void OyunMotoru::_sureTik()
 void OyunMotoru::sureDurdur()
 {
     _sureZamanlayici.iptal();
+}
+
+void OyunMotoru::siraSuresiBaslat(int yedekSaniye)
+{
+    sureBaslat(ayar(QStringLiteral("sure"), yedekSaniye));
+}
+
+void OyunMotoru::siraBaslat(int yedekSaniye, std::function<void()> botAdimi, int botMs)
+{
+    if (gecerliKoltuk(_sira)) {
+        siraSuresiBaslat(yedekSaniye);
+        if (botMu(_sira))
+            botPlanla(std::move(botAdimi), botMs);
+    }
+    notifyListeners();
 }
 
 bool OyunMotoru::sonrakiOyuncu(const std::function<bool(int)>& atla)
@@ -150,6 +174,14 @@ QString OyunMotoru::puanSonucu() const
     if (_puan[0] == _puan[1])
         return QStringLiteral("Berabere!");
     return _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+}
+
+Json OyunMotoru::birSifir(const std::vector<bool>& bayraklar)
+{
+    Json liste = Json::array();
+    for (const bool bayrak : bayraklar)
+        liste.push_back(bayrak ? 1 : 0);
+    return liste;
 }
 
 bool OyunMotoru::benimSiram() const

@@ -96,18 +96,29 @@ protected:
     // Spins the wheel; when it stops, sira is its seat and devam runs.
     void carkBaslat(std::function<void()> devam);
     // Runs eylem ms + 0..1199 ms later, waiting while the screen is busy.
-    // The action must re-check the state it was planned for.
+    // The action must re-check the state it was planned for. Like the turn
+    // timer, plans nothing once the engine is disposed.
     void botPlanla(std::function<void()> eylem, int ms = 2200);
     void botIptal();
     // Starts the turn timer without notifying: the caller notifies at the end
-    // of its turn start.
+    // of its turn start. Nothing starts on a disposed engine.
     void sureBaslat(int saniye);
     void sureDurdur();
+    // The turn timer from the setting "sure", yedekSaniye when it is missing
+    // (not clamped: the engines' own ranges are the catalogue's). Does not
+    // notify.
+    void siraSuresiBaslat(int yedekSaniye);
+    // The turn start of the seat to move: its turn timer (siraSuresiBaslat),
+    // botAdimi planned after botMs when the seat is a bot, then one
+    // notification. An engine without seats starts nothing and only notifies.
+    void siraBaslat(int yedekSaniye, std::function<void()> botAdimi, int botMs);
     // The turn timer reached 0.
     virtual void sureDoldu() = 0;
     // Moves sira to the next seat that atla does not skip (the current seat is
     // tried last); false and nothing changes when every seat is skipped.
     bool sonrakiOyuncu(const std::function<bool(int)>& atla);
+    // The next seat in order, skipping none.
+    bool sonrakiOyuncu() { return sonrakiOyuncu([](int) { return false; }); }
     // Ends the game: bitti, the turn timer stopped, a pending bot move
     // cancelled and the status line set. Does not notify: the caller does at
     // the end of its step.
@@ -118,6 +129,8 @@ protected:
     // The result of a two-seat game by score: "Berabere!" when both are equal,
     // else the name of the higher seat followed by " kazandı!".
     QString puanSonucu() const;
+    // Per-seat flags as the 1/0 list of a state map.
+    static Json birSifir(const std::vector<bool>& bayraklar);
 
     OyuncuListesi _oyuncular;
     std::vector<int> _puan;

@@ -225,10 +225,7 @@ bool ReversiMotoru::hamle(int hucre)
 
 void ReversiMotoru::_siraBasla()
 {
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 700);
-    notifyListeners();
+    siraBaslat(20, [this] { _botHamle(); }, 700);
 }
 
 bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)

@@ -116,10 +116,7 @@ void SatrancMotoru::_siraBasla()
         _renklerBelli = true;
         _beyaz = _sira;
     }
-    sureBaslat(ayar(QStringLiteral("sure"), 45));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 900);
-    notifyListeners();
+    siraBaslat(45, [this] { _botHamle(); }, 900);
 }
 
 void SatrancMotoru::_uygula(const satranc::Hamle& h, bool sureNotu)

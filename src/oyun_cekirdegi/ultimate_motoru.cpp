@@ -44,10 +44,7 @@ bool UltimateMotoru::hamle(int hucre)
 
 void UltimateMotoru::_siraBasla()
 {
-    sureBaslat(ayar(QStringLiteral("sure"), 25));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 700);
-    notifyListeners();
+    siraBaslat(25, [this] { _botHamle(); }, 700);
 }
 
 void UltimateMotoru::_uygula(int hucre, int kim, const QString& mesaj)

@@ -128,10 +128,7 @@ void XoxMotoru::_yeniTur()
 
 void XoxMotoru::_siraBasla()
 {
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira))
-        botPlanla([this] { _botHamle(); }, 600);
-    notifyListeners();
+    siraBaslat(20, [this] { _botHamle(); }, 600);
 }
 
 bool XoxMotoru::_uygula(int hucre, int kim)

@@ -149,40 +149,26 @@ bool ZarYarisiMotoru::zarAt()
     _konum[kim] = _puan[kim] = adim.kare;
 
     if (adim.kare == _tahta.bitis) {
-        _bitti = true;
-        sureDurdur();
-        _mesaj = _oyuncular[kim]->ad + QStringLiteral(" kazandı!");
+        oyunuBitir(_oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
         notifyListeners();
         return true;
     }
     _mesaj = adim.mesaj;
     const bool tekrarAtar = _tur != kazKodu && _zar.front() == 6;
     if (!tekrarAtar)
-        _sonrakiKoltuk();
+        sonrakiOyuncu();
     _siraBasla();
     return true;
 }
 
-void ZarYarisiMotoru::_sonrakiKoltuk()
-{
-    _sira = (_sira + 1) % static_cast<int>(_oyuncular.size());
-}
-
 void ZarYarisiMotoru::_siraBasla()
 {
-    if (_oyuncular.empty()) {
-        notifyListeners();
-        return;
-    }
-    _bekleyenleriGec();
-    sureBaslat(ayar(QStringLiteral("sure"), 20));
-    if (botMu(_sira)) {
-        botPlanla([this] {
-            if (botMu(_sira))
-                zarAt();
-        }, 800);
-    }
-    notifyListeners();
+    if (!_oyuncular.empty())
+        _bekleyenleriGec();
+    siraBaslat(20, [this] {
+        if (botMu(_sira))
+            zarAt();
+    }, 800);
 }
 
 void ZarYarisiMotoru::_bekleyenleriGec()
@@ -193,7 +179,7 @@ void ZarYarisiMotoru::_bekleyenleriGec()
         if (!_mesaj.isEmpty())
             _mesaj += QLatin1Char(' ');
         _mesaj += _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(" bu tur bekliyor, sıra atlandı.");
-        _sonrakiKoltuk();
+        sonrakiOyuncu();
     }
 }
 

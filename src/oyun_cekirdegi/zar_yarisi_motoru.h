@@ -85,7 +85,6 @@ protected:
 private:
     void _siraBasla();
     void _bekleyenleriGec();
-    void _sonrakiKoltuk();
 
     QString _tur;
     const ZarTahtasi& _tahta;

@@ -1,5 +1,7 @@
 #include "tema/gezgin.h"
 
+#include <utility>
+
 Gezgin::Gezgin(QWidget* ebeveyn)
     : QStackedWidget(ebeveyn)
 {
@@ -11,6 +13,15 @@ void Gezgin::itele(QWidget* sayfa)
     emit yiginDegisti();
 }
 
+void Gezgin::itele(QWidget* sayfa, std::function<void()> kapaninca)
+{
+    // A page deleted behind the navigator's back takes its callback with it.
+    if (!_kapanincalar.contains(sayfa))
+        connect(sayfa, &QObject::destroyed, this, [this, sayfa] { _kapanincalar.erase(sayfa); });
+    _kapanincalar[sayfa] = std::move(kapaninca);
+    itele(sayfa);
+}
+
 void Gezgin::degistir(QWidget* sayfa)
 {
     if (count() == 0) {
@@ -19,24 +30,27 @@ void Gezgin::degistir(QWidget* sayfa)
     }
     QWidget* eski = ust();
     setCurrentIndex(addWidget(sayfa));
-    _korumalar.erase(eski);
-    removeWidget(eski);
-    eski->deleteLater();
+    kaldir(eski);
     emit yiginDegisti();
+    kapananlariBildir();
 }
 
 bool Gezgin::cikar()
 {
     if (!geriGidebilir())
         return false;
-    ustuKaldir();
+    // The page below is shown before the top one goes, so no other page shows between.
+    QWidget* ustSayfa = ust();
+    setCurrentIndex(count() - 2);
+    kaldir(ustSayfa);
     emit yiginDegisti();
+    kapananlariBildir();
     return true;
 }
 
 void Gezgin::belkiCikar()
 {
-    if (!geriGidebilir())
+    if (count() == 0)
         return;
     const auto koruma = _korumalar.find(ust());
     if (koruma != _korumalar.end() && koruma->second && !koruma->second())
@@ -48,9 +62,11 @@ void Gezgin::ilkeKadarCikar()
 {
     if (!geriGidebilir())
         return;
+    setCurrentIndex(0);
     while (geriGidebilir())
-        ustuKaldir();
+        kaldir(ust());
     emit yiginDegisti();
+    kapananlariBildir();
 }
 
 int Gezgin::sirasi(const QWidget* sayfa) const
@@ -83,11 +99,22 @@ QWidget* Gezgin::sayfasi(const QWidget* w) const
     return nullptr;
 }
 
-void Gezgin::ustuKaldir()
+void Gezgin::kaldir(QWidget* sayfa)
 {
-    QWidget* sayfa = ust();
     _korumalar.erase(sayfa);
+    if (const auto k = _kapanincalar.find(sayfa); k != _kapanincalar.end()) {
+        if (k->second)
+            _bildirilecekler.push_back(std::move(k->second));
+        _kapanincalar.erase(k);
+    }
     removeWidget(sayfa);
-    setCurrentIndex(count() - 1);
     sayfa->deleteLater();
+}
+
+void Gezgin::kapananlariBildir()
+{
+    // A caller may push or pop again from its callback: take the list first.
+    auto liste = std::exchange(_bildirilecekler, {});
+    for (auto& kapaninca : liste)
+        kapaninca();
 }

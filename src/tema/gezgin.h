@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 // The one navigator of the application: a stack of pages, the top one shown.
 // Pages are plain widgets; a popped page is deleted. Dialogs are separate
@@ -14,11 +15,15 @@ public:
     explicit Gezgin(QWidget* ebeveyn = nullptr);
 
     void itele(QWidget* sayfa);
+    // Pushes and calls kapaninca once the page has left the stack, by any
+    // operation; the call comes after the operation has finished.
+    void itele(QWidget* sayfa, std::function<void()> kapaninca);
     // Replaces the top page with a new one.
     void degistir(QWidget* sayfa);
     // Removes the top page unless it is the first; false when nothing was removed.
     bool cikar();
-    // Leaves the top page as the back button asks: the page's guard may refuse.
+    // Leaves the top page as a back press asks: the page's guard may refuse.
+    // The first page is never removed, but its guard still hears the press.
     void belkiCikar();
     // Back to the first page.
     void ilkeKadarCikar();
@@ -42,6 +47,10 @@ signals:
     void yiginDegisti();
 
 private:
-    void ustuKaldir();
+    void kaldir(QWidget* sayfa);
+    void kapananlariBildir();
+
     std::unordered_map<const QWidget*, std::function<bool()>> _korumalar;
+    std::unordered_map<const QWidget*, std::function<void()>> _kapanincalar;
+    std::vector<std::function<void()>> _bildirilecekler;
 };

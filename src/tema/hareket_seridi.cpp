@@ -14,11 +14,13 @@ constexpr int dikeyAra = 4;
 constexpr int cipYuksekligi = 32;
 constexpr int icBosluk = 12;
 
-// An outlined Material chip with the emote's emoji and label.
+// An outlined Material chip with the emote's emoji and label; a chosen chip
+// is filled orange.
 class HareketCipi : public QAbstractButton {
 public:
-    HareketCipi(const QString& metin, QWidget* ebeveyn)
+    HareketCipi(const QString& metin, int pozIndeksi, QWidget* ebeveyn)
         : QAbstractButton(ebeveyn)
+        , pozIndeksi(pozIndeksi)
     {
         setText(metin);
         tema::uygula(this, tema::yazi(15));
@@ -37,7 +39,9 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         QColor dolgu = Qt::transparent;
-        if (isDown())
+        if (secili)
+            dolgu = QColor::fromRgba(tema::tohum);
+        else if (isDown())
             dolgu = QColor::fromRgba(renk_semasi::surfaceContainerHigh);
         else if (underMouse())
             dolgu = QColor::fromRgba(renk_semasi::surfaceContainerLow);
@@ -47,6 +51,10 @@ protected:
         p.setPen(QColor::fromRgba(tema::murekkep));
         p.drawText(rect(), Qt::AlignCenter, text());
     }
+
+public:
+    const int pozIndeksi;
+    bool secili = false;
 };
 
 }  // namespace
@@ -56,8 +64,8 @@ HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* e
     , _hareketSecildi(std::move(hareketSecildi))
 {
     for (const KarakterHareketi& hareket : karakterHareketleri()) {
-        auto* cip = new HareketCipi(hareket.emoji + QLatin1Char(' ') + hareket.etiket, this);
         const int indeks = int(hareket.poz);
+        auto* cip = new HareketCipi(hareket.emoji + QLatin1Char(' ') + hareket.etiket, indeks, this);
         connect(cip, &QAbstractButton::clicked, this, [this, indeks] {
             if (_hareketSecildi)
                 _hareketSecildi(indeks);
@@ -67,6 +75,19 @@ HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* e
     QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politika.setHeightForWidth(true);
     setSizePolicy(politika);
+}
+
+void HareketSeridi::seciliAyarla(int pozIndeksi)
+{
+    _secili = pozIndeksi;
+    for (QAbstractButton* c : _cipler) {
+        auto* cip = static_cast<HareketCipi*>(c);
+        const bool secili = cip->pozIndeksi == pozIndeksi;
+        if (cip->secili != secili) {
+            cip->secili = secili;
+            cip->update();
+        }
+    }
 }
 
 int HareketSeridi::yerlestir(int genislik, bool uygula) const

@@ -7,15 +7,19 @@
 
 class QAbstractButton;
 
-// The row of emote chips under the room's player list, one per emote in the
-// emote table's order; a chip reports the index of its emote's pose. Chips
-// wrap onto further rows, centred.
+// The row of emote chips (under the room's player list, under the figure in
+// the character editor), one per emote in the emote table's order; a chip
+// reports the index of its emote's pose. Chips wrap onto further rows, centred.
 class HareketSeridi : public QWidget {
     Q_OBJECT
 public:
     explicit HareketSeridi(std::function<void(int pozIndeksi)> hareketSecildi, QWidget* ebeveyn = nullptr);
 
     const std::vector<QAbstractButton*>& cipler() const { return _cipler; }
+    // Shows the chip of the emote whose pose has this index as chosen (orange);
+    // any other index leaves every chip unchosen.
+    void seciliAyarla(int pozIndeksi);
+    int secili() const { return _secili; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int genislik) const override;
@@ -31,4 +35,5 @@ private:
 
     std::function<void(int)> _hareketSecildi;
     std::vector<QAbstractButton*> _cipler;
+    int _secili = 0;
 };

@@ -69,13 +69,20 @@ void cizgiKutuCiz(QPainter& p, const QRectF& r, QColor dolgu, const Koseler& k, 
     p.restore();
 }
 
-void kalemButonCiz(QPainter& p, const QRectF& r, const QString& etiket, QColor renk, qreal yaziBoyutu)
+void kalemButonGolgesiCiz(QPainter& p, const QRectF& r)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(tema::murekkep));
     p.drawPath(koseliYol(r.translated(butonGolgeX, butonGolgeY), butonKoseleri));
+    p.restore();
+}
+
+void kalemButonCiz(QPainter& p, const QRectF& r, const QString& etiket, QColor renk, qreal yaziBoyutu)
+{
+    kalemButonGolgesiCiz(p, r);
+    p.save();
     cizgiKutuCiz(p, r, renk, butonKoseleri);
 
     const tema::YaziStili stil = tema::yazi(yaziBoyutu);

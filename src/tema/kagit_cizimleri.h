@@ -35,6 +35,8 @@ void cizgiKutuCiz(QPainter& p, const QRectF& r, QColor dolgu, const Koseler& k =
 // the outline, and the label centred in the body font. The shadow lies
 // outside r.
 void kalemButonCiz(QPainter& p, const QRectF& r, const QString& etiket, QColor renk, qreal yaziBoyutu);
+// The hard ink shadow alone of a pen-drawn button whose box is r.
+void kalemButonGolgesiCiz(QPainter& p, const QRectF& r);
 inline constexpr qreal butonGolgeX = 3;
 inline constexpr qreal butonGolgeY = 4;
 

@@ -117,8 +117,11 @@ void KagitStili::drawPrimitive(PrimitiveElement eleman, const QStyleOption* sece
             return;  // the state layer shows the focus
         break;
     case PE_PanelLineEdit:
-        if (qobject_cast<const QLineEdit*>(w) || qstyleoption_cast<const QStyleOptionFrame*>(secenek)) {
-            alanCiz(secenek, p);
+        if (const auto* cerceve = qstyleoption_cast<const QStyleOptionFrame*>(secenek);
+            qobject_cast<const QLineEdit*>(w) || cerceve) {
+            // A field without a frame is bare text: no underline, no fill.
+            if (!cerceve || cerceve->lineWidth > 0)
+                alanCiz(secenek, p);
             return;
         }
         break;

@@ -3,14 +3,29 @@
 #include "tema/kagit_cizimleri.h"
 #include "tema/tema.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+
+namespace {
+
+constexpr qreal pasifOpaklik = 0.5;
+
+}  // namespace
 
 KalemButon::KalemButon(const QString& etiket, std::function<void()> eylem, QColor renk, qreal yaziBoyutu,
                        QWidget* ebeveyn)
     : QAbstractButton(ebeveyn)
     , _renk(renk)
     , _yaziBoyutu(yaziBoyutu)
+    , _golge(
+          this, [] { return QMarginsF(0, 0, butonGolgeX, butonGolgeY); },
+          [this](QPainter& p) {
+              // Only the shadow outside the box: the button paints the rest.
+              p.setClipRegion(QRegion(rect().adjusted(0, 0, int(butonGolgeX), int(butonGolgeY))) - QRegion(rect()));
+              p.setOpacity(isEnabled() ? 1.0 : pasifOpaklik);
+              kalemButonGolgesiCiz(p, QRectF(rect()));
+          })
 {
     setText(etiket);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -33,8 +48,8 @@ QSize KalemButon::sizeHint() const
 {
     const QFontMetricsF fm(tema::yazi(_yaziBoyutu).font);
     const qreal ic = kutuCizgisi;
-    const qreal g = fm.horizontalAdvance(text()) + 2 * (18 + ic) + butonGolgeX;
-    const qreal y = fm.height() + 2 * (8 + ic) + butonGolgeY;
+    const qreal g = fm.horizontalAdvance(text()) + 2 * (18 + ic);
+    const qreal y = fm.height() + 2 * (8 + ic);
     return QSizeF(g, y).toSize();
 }
 
@@ -43,10 +58,16 @@ QSize KalemButon::minimumSizeHint() const
     return sizeHint();
 }
 
+void KalemButon::changeEvent(QEvent* olay)
+{
+    if (olay->type() == QEvent::EnabledChange)
+        _golge.guncelle();
+    QAbstractButton::changeEvent(olay);
+}
+
 void KalemButon::paintEvent(QPaintEvent*)
 {
-    // The shadow needs its room inside the widget: nothing may paint outside it.
-    const QRectF kutu = QRectF(rect()).adjusted(0, 0, -butonGolgeX, -butonGolgeY);
+    const QRectF kutu(rect());
     QPainter p(this);
     if (isEnabled()) {
         kalemButonCiz(p, kutu, text(), _renk, _yaziBoyutu);
@@ -61,6 +82,6 @@ void KalemButon::paintEvent(QPaintEvent*)
         QPainter k(&katman);
         kalemButonCiz(k, kutu, text(), _renk, _yaziBoyutu);
     }
-    p.setOpacity(0.5);
+    p.setOpacity(pasifOpaklik);
     p.drawImage(QPointF(0, 0), katman);
 }

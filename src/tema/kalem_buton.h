@@ -1,13 +1,17 @@
 #pragma once
 
+#include "tema/tasma_katmani.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
 #include <functional>
 
 // A pen-drawn button as wide as its place: the fill colour, an ink outline and
-// a hard ink shadow, the label centred in the body font. Without an action it
-// is drawn at half opacity and takes no taps.
+// a hard ink shadow, the label centred in the body font. The box fills the
+// widget; the shadow takes no room in the layout and falls 3 right and 4 below
+// it, over the neighbours (its overflow layer paints the part outside).
+// Without an action it is drawn at half opacity and takes no taps.
 class KalemButon : public QAbstractButton {
     Q_OBJECT
 public:
@@ -23,9 +27,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* olay) override;
 
 private:
     std::function<void()> _eylem;
     QColor _renk;
     qreal _yaziBoyutu;
+    TasmaKatmani _golge;
 };

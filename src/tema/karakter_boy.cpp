@@ -81,6 +81,9 @@ KarakterBoy::KarakterBoy(qint64 kod, int ms, KarakterPoz poz, double boy, QWidge
     , _ms(ms)
     , _poz(poz)
     , _boy(boy)
+    , _tasma(
+          this, [this] { return tasmaPayi(_boy); },
+          [this](QPainter& p) { ciz(p, _kod, _ms, _poz, _boy); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     boyutuUygula();
@@ -93,25 +96,20 @@ void KarakterBoy::ayarla(qint64 kod, int ms, KarakterPoz poz)
     _kod = kod;
     _ms = ms;
     _poz = poz;
-    update();
+    _tasma.guncelle();
 }
 
 void KarakterBoy::boyAyarla(double boy)
 {
     _boy = boy;
     boyutuUygula();
-    update();
+    _tasma.yerlestir();
+    _tasma.guncelle();
 }
 
 void KarakterBoy::boyutuUygula()
 {
     setFixedSize(kutuBoyutu(_boy).toSize());
-}
-
-void KarakterBoy::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    ciz(p, _kod, _ms, _poz, _boy);
 }
 
 void KarakterBoy::ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double boy)

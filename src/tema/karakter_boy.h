@@ -1,14 +1,17 @@
 #pragma once
 
 #include "ortak/karakter_poz.h"
+#include "tema/tasma_katmani.h"
 
 #include <QWidget>
 
 #include <optional>
 
 // A player's full-body figure: the character's head on a drawn body, moving
-// in a pose. The element is 130 × boy / 208 wide and boy high and shows the
-// pose at ms; the static painters draw the same figure on any canvas.
+// in a pose. The element takes 130 × boy / 208 by boy in its layout and shows
+// the pose at ms; a lifted head, raised hands and clap rays may leave that
+// box over the neighbours (its overflow layer paints the figure). The static
+// painters draw the same figure on any canvas.
 class KarakterBoy : public QWidget {
     Q_OBJECT
 public:
@@ -35,8 +38,17 @@ public:
 
     static QSizeF kutuBoyutu(double boy) { return {130.0 * boy / 208.0, boy}; }
 
-protected:
-    void paintEvent(QPaintEvent* olay) override;
+    // How far the figure may paint outside its box on every side: 16 design
+    // units of the 208-high box (the hands of the arms-out poses reach 9 left
+    // of it, the clap rays 14 above it).
+    static QMarginsF tasmaPayi(double boy)
+    {
+        const double d = 16 * boy / 208.0;
+        return {d, d, d, d};
+    }
+
+    // The layer that paints the figure; none while the element has no parent.
+    QWidget* katman() const { return _tasma.katman(); }
 
 private:
     void boyutuUygula();
@@ -45,4 +57,5 @@ private:
     int _ms;
     KarakterPoz _poz;
     double _boy;
+    TasmaKatmani _tasma;
 };

@@ -1,36 +1,20 @@
 #include "tema/metin_sorusu.h"
 
-#include "tema/renk_semasi.h"
 #include "tema/tema.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-namespace {
-
-constexpr qreal kartYaricapi = 28;       // Material dialog corners
-constexpr QRgb engel = 0x8A000000;       // the dimmed barrier behind the card
-
-}  // namespace
-
 MetinSorusu::MetinSorusu(const QString& baslik, const QString& ipucu, bool gizli, const QString& onayEtiketi,
                          QWidget* ebeveyn)
-    : QDialog(ebeveyn, Qt::Dialog | Qt::FramelessWindowHint)
-    , _kart(new QWidget(this))
+    : KartliDialog(ebeveyn)
     , _alan(new QLineEdit)
     , _vazgec(new QPushButton(QStringLiteral("Vazgeç")))
     , _onay(new QPushButton(onayEtiketi))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setModal(true);
-
     auto* baslikEtiketi = new QLabel(baslik);
     tema::uygula(baslikEtiketi, tema::yazi(24));
     baslikEtiketi->setWordWrap(true);
@@ -50,7 +34,7 @@ MetinSorusu::MetinSorusu(const QString& baslik, const QString& ipucu, bool gizli
     butonlar->addWidget(_vazgec);
     butonlar->addWidget(_onay);
 
-    auto* yerlesim = new QVBoxLayout(_kart);
+    auto* yerlesim = new QVBoxLayout(kart());
     yerlesim->setContentsMargins(24, 24, 24, 24);
     yerlesim->setSpacing(16);
     yerlesim->addWidget(baslikEtiketi);
@@ -69,16 +53,11 @@ MetinSorusu* MetinSorusu::sor(QWidget* baglam, const QString& baslik, Sonuc sonu
 {
     QWidget* pencere = baglam ? baglam->window() : nullptr;
     auto* soru = new MetinSorusu(baslik, QStringLiteral("şifre"), true, QStringLiteral("Katıl"), pencere);
-    soru->setAttribute(Qt::WA_DeleteOnClose);
-    if (pencere)
-        soru->setGeometry(pencere->geometry());
-    else
-        soru->resize(480, 320);
     connect(soru, &QDialog::finished, soru, [soru, sonuc = std::move(sonuc)](int) {
         if (sonuc)
             sonuc(soru->sonuc());
     });
-    soru->open();
+    soru->pencereninUstundeAc();
     return soru;
 }
 
@@ -89,29 +68,6 @@ void MetinSorusu::bitir(std::optional<QString> metin)
         done(QDialog::Accepted);
     else
         reject();
-}
-
-void MetinSorusu::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor::fromRgba(engel));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(renk_semasi::surfaceContainerHigh));
-    p.drawRoundedRect(QRectF(_kart->geometry()), kartYaricapi, kartYaricapi);
-}
-
-void MetinSorusu::mousePressEvent(QMouseEvent* olay)
-{
-    if (!_kart->geometry().contains(olay->position().toPoint()))
-        bitir(std::nullopt);
-}
-
-void MetinSorusu::resizeEvent(QResizeEvent*)
-{
-    const int g = std::clamp(width() - 80, 280, 560);
-    const int y = _kart->sizeHint().height();
-    _kart->setGeometry((width() - g) / 2, (height() - y) / 2, g, y);
 }
 
 void MetinSorusu::showEvent(QShowEvent* olay)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "tema/kartli_dialog.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +12,7 @@ class QPushButton;
 // with a title, one field and the actions "Vazgeç" and the confirm label. It
 // answers the text as typed — an empty field gives an empty text — or none
 // when closed otherwise (Vazgeç, Esc, a tap on the barrier).
-class MetinSorusu : public QDialog {
+class MetinSorusu : public KartliDialog {
     Q_OBJECT
 public:
     MetinSorusu(const QString& baslik, const QString& ipucu, bool gizli, const QString& onayEtiketi,
@@ -27,18 +27,13 @@ public:
     QLineEdit* alan() const { return _alan; }
     QPushButton* vazgecButonu() const { return _vazgec; }
     QPushButton* onayButonu() const { return _onay; }
-    QWidget* kart() const { return _kart; }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* olay) override;
-    void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent* olay) override;
 
 private:
     void bitir(std::optional<QString> metin);
 
-    QWidget* _kart;
     QLineEdit* _alan;
     QPushButton* _vazgec;
     QPushButton* _onay;

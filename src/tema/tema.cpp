@@ -3,6 +3,7 @@
 #include "altyapi/varliklar.h"
 #include "tema/kagit_stili.h"
 #include "tema/renk_semasi.h"
+#include "tema/yazi_etiketi.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -68,6 +69,8 @@ void uygula(QWidget* w, const YaziStili& stil)
             p.setColor(grup, rol, stil.renk);
     }
     w->setPalette(p);
+    if (auto* etiket = qobject_cast<YaziEtiketi*>(w))
+        etiket->satirYuksekligiAyarla(stil.satirYuksekligi);
 }
 
 KagitTema kagitTema()

@@ -20,6 +20,7 @@ inline constexpr QRgb tohum = 0xFFF0A21B;         // orange: main buttons, selec
 inline constexpr QRgb kartBeyazi = 0xFFFFFDF3;    // usual box fill
 inline constexpr QRgb soluk = 0xFFFFF3B0;         // pale yellow highlight
 inline constexpr QRgb kirmizi = 0xFFE8453C;       // refusals and status lines
+inline constexpr QRgb perde = 0x8A000000;         // the dimmed window behind a dialog's card
 
 // Font families as the program names them; tema::yaziTipleriniYukle maps them
 // onto the packed font files with symbol and emoji fallbacks behind them.
@@ -38,7 +39,8 @@ struct YaziStili {
 YaziStili yazi(qreal boyut, QColor renk = QColor::fromRgba(murekkep));
 // Titles: "Caveat", bold, line height 1.05 of the size, ink.
 YaziStili baslikYazi(qreal boyut);
-// Gives a label or any text widget the style's font and colour.
+// Gives a label or any text widget the style's font and colour, and a
+// YaziEtiketi also the style's line height (QLabel has none of its own).
 void uygula(QWidget* w, const YaziStili& stil);
 
 // The application theme: the palette from the Material Design 3 scheme of the

@@ -13,26 +13,31 @@
 #include <exception>
 #include <stdexcept>
 
-YakalananKare YakalananKare::resimden(const QImage& resim)
+YakalananKare YakalananKare::resimden(QImage& resim)
 {
-    const QImage argb = resim.format() == QImage::Format_ARGB32_Premultiplied
-                            ? resim
-                            : resim.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    YakalananKare kare{argb.width(), QByteArray(qsizetype(argb.width()) * argb.height() * 4, Qt::Uninitialized),
-                       argb.height()};
-    auto* hedef = reinterpret_cast<uchar*>(kare.rgba.data());
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* satir = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const QRgb renk = qUnpremultiply(satir[x]);
-            *hedef++ = uchar(qRed(renk));
-            *hedef++ = uchar(qGreen(renk));
-            *hedef++ = uchar(qBlue(renk));
-            *hedef++ = uchar(qAlpha(renk));
-        }
-    }
-    return kare;
+    resim.convertTo(resim.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    // Four bytes a pixel: rows have no padding.
+    return {resim.width(), QByteArray(reinterpret_cast<const char*>(resim.constBits()), resim.sizeInBytes()),
+            resim.height()};
 }
+
+namespace {
+
+// The root of the off-screen tree. It is shown, so Qt keeps a backing store
+// for it and answers every update() of an animated element with a repaint of
+// the whole tree; this root drops those repaints, since only a capture paints
+// it (and a capture renders the tree itself, not the backing store).
+class YakalamaKoku : public QWidget {
+protected:
+    bool event(QEvent* olay) override
+    {
+        if (olay->type() == QEvent::UpdateRequest)
+            return true;
+        return QWidget::event(olay);
+    }
+};
+
+}  // namespace
 
 EkranDisiCizici::EkranDisiCizici() = default;
 
@@ -42,7 +47,7 @@ void EkranDisiCizici::_kur()
 {
     if (_gorunum)
         return;
-    _gorunum = std::make_unique<QWidget>();
+    _gorunum = std::make_unique<YakalamaKoku>();
     // Visible to Qt (so layouts run and elements get their show events) but
     // never mapped on a display.
     _gorunum->setAttribute(Qt::WA_DontShowOnScreen);
@@ -78,19 +83,21 @@ std::optional<YakalananKare> EkranDisiCizici::yakala(QWidget* sahne, int genisli
         if (genislik <= 0 || genislik > 4 * boyut.width())
             throw std::invalid_argument("genişlik " + std::to_string(genislik));
         const int yukseklik = genislik * boyut.height() / boyut.width();
-        if (!_tuval || _tuval->width() != genislik)
-            _tuval = std::make_unique<QImage>(genislik, yukseklik, QImage::Format_ARGB32_Premultiplied);
-        if (_tuval->isNull())
+        if (_tuval.width() != genislik)
+            _tuval = QImage(genislik, yukseklik, QImage::Format_RGB32);
+        else
+            _tuval.reinterpretAsFormat(QImage::Format_RGB32);  // read back as RGBX last time; painted over now
+        if (_tuval.isNull())
             throw std::runtime_error("resim kurulamadı: " + std::to_string(genislik) + " x " + std::to_string(yukseklik));
-        _tuval->fill(QColor::fromRgba(tema::kagit));
+        _tuval.fill(QColor::fromRgba(tema::kagit));
         {
             // The layout stays at 1920 × 1080; the painter shrinks it to the width.
-            QPainter p(_tuval.get());
+            QPainter p(&_tuval);
             const double oran = double(genislik) / boyut.width();
             p.scale(oran, oran);
             _gorunum->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
-        return YakalananKare::resimden(*_tuval);
+        return YakalananKare::resimden(_tuval);
     } catch (const std::exception& hata) {
         qDebug().noquote() << QStringLiteral("EkranDisiCizici hata: %1\nyakala(%2, %3)")
                                   .arg(QString::fromUtf8(hata.what()),

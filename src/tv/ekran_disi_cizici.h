@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPointer>
 #include <QSize>
 
 #include <memory>
 #include <optional>
 
-class QImage;
 class QWidget;
 
 // A captured frame: g × y pixels, four bytes each in the order R, G, B, A,
@@ -17,14 +17,17 @@ struct YakalananKare {
     QByteArray rgba;
     int y = 0;
 
-    // The frame of a painted picture of any format.
-    static YakalananKare resimden(const QImage& resim);
+    // The frame of a painted picture of any format. The picture is converted
+    // in place by Qt (an opaque one to RGBX, alpha 255; any other to straight
+    // RGBA) and its bytes are copied.
+    static YakalananKare resimden(QImage& resim);
 };
 
 // Draws TV scenes into a widget tree of its own that is never shown on any
 // screen: the scene is laid out at 1920 × 1080 logical pixels and read back
-// at the wanted width, so the layout is the same whatever the width.
-// One capture at a time; UI thread only.
+// at the wanted width, so the layout is the same whatever the width. The tree
+// is painted only by a capture, never by Qt's own repaints, however often its
+// elements ask for one. One capture at a time; UI thread only.
 class EkranDisiCizici {
 public:
     static constexpr QSize boyut{1920, 1080};
@@ -46,7 +49,7 @@ private:
 
     std::unique_ptr<QWidget> _gorunum;
     QPointer<QWidget> _kokOge;
-    // Painted in the raster engine's own format (painting straight into
-    // RGBA8888 is many times slower) and kept between captures.
-    std::unique_ptr<QImage> _tuval;
+    // Painted in the raster engine's own opaque format (painting straight
+    // into RGBA8888 is many times slower) and kept between captures.
+    QImage _tuval;
 };

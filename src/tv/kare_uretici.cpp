@@ -56,11 +56,15 @@ QByteArray rgbaJpeg(const QByteArray& rgba, int g, int y, int kalite)
 {
     if (g <= 0 || y <= 0 || rgba.size() != qsizetype(g) * y * 4)
         return {};
+    // RGBX: the alpha byte is ignored, not blended.
     const QImage resim(reinterpret_cast<const uchar*>(rgba.constData()), g, y, qsizetype(g) * 4,
-                       QImage::Format_RGBA8888);
+                       QImage::Format_RGBX8888);
     QByteArray jpeg;
     QBuffer tampon(&jpeg);
     tampon.open(QIODevice::WriteOnly);
+    // Qt's JPEG writer copies packed RGB rows as they are but runs four-byte
+    // rows through two temporary images each, which costs more than this one
+    // vectorised conversion of the whole frame.
     if (!resim.convertToFormat(QImage::Format_RGB888).save(&tampon, "JPEG", kalite))
         return {};
     return jpeg;

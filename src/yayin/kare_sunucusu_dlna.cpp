@@ -150,7 +150,7 @@ void KareSunucusu::_canliAkis(QTcpSocket* soket, const HttpIstek& istek)
         return;
     }
     const bool bas = istek.yontem == "HEAD";
-    if (!bas && *_canliAkislari >= canliAkisSiniri) {
+    if (!bas && *_canliAkislari >= ayarlar.canliAkisSiniri) {
         _yanitla(soket, istek, HttpYanit::bos(503));
         return;
     }
@@ -160,6 +160,8 @@ void KareSunucusu::_canliAkis(QTcpSocket* soket, const HttpIstek& istek)
         soket->disconnectFromHost();
         return;
     }
+    // The loop's own stall limit holds it, not the answer's deadline.
+    _sureyiKaldir(soket);
     (new KlipDongusu(soket, *testKlibi, _canliAkislari))->adim();
 }
 
@@ -174,6 +176,8 @@ void KareSunucusu::_kodluAkis(QTcpSocket* soket, const HttpIstek& istek)
         soket->disconnectFromHost();
         return;
     }
+    // The viewer lives by the busy rule and the cap of two, not by a deadline.
+    _sureyiKaldir(soket);
     _ts.ekle(soket);
     if (tsIstemciKancasi)
         tsIstemciKancasi();

@@ -2,6 +2,7 @@
 // in for the native side), the chunks to "/yayin.ts", the hand-over to a
 // scripted renderer and the position poll that feeds the delay estimator.
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 #include "kanal_ikizi.h"
 #include "sahte_tv.h"
 
@@ -51,6 +52,7 @@ class CanliYayinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        yerelDinle(sunucu);
         ASSERT_TRUE(sunucu.baslat());
         port = *sunucu.port();
         tv.govdeler[QStringLiteral("GetTransportInfo")] =

@@ -2,6 +2,7 @@
 // search, the target TV, photo mode, the test-clip cast, and the request
 // rules (time limit, one retry on a lost connection, size cap).
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 #include "kanal_ikizi.h"
 #include "sahte_tv.h"
 
@@ -27,6 +28,7 @@ class DlnaYayinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        yerelDinle(sunucu);
         ASSERT_TRUE(sunucu.baslat());
         servis.kesifAyarlari = {QHostAddress(QHostAddress::LocalHost), tv.udpPort()};
         servis.dinle(&baglam, [this] { ++bildirim; });

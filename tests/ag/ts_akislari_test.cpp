@@ -1,6 +1,7 @@
 // The DLNA routes of the HTTP server on loopback: photos, the looping test
 // clip and the live MPEG-TS stream, on the virtual clock.
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 
 #include "altyapi/sanal_saat.h"
 #include "yayin/kare_sunucusu.h"
@@ -40,6 +41,7 @@ class TsAkislariTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        yerelDinle(sunucu);
         ASSERT_TRUE(sunucu.baslat());
         port = *sunucu.port();
     }

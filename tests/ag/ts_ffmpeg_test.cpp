@@ -3,6 +3,7 @@
 // without an error. Real time: the clip loop and the encoder double pace the
 // streams themselves.
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 #include "kanal_ikizi.h"
 #include "ts_parcalari.h"
 
@@ -47,6 +48,7 @@ protected:
         const auto okunan = Varliklar::ben().oku(QStringLiteral("assets/test/test.ts"));
         ASSERT_TRUE(okunan.has_value());
         klip = *okunan;
+        yerelDinle(sunucu);
         ASSERT_TRUE(sunucu.baslat());
     }
 

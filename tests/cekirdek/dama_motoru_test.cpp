@@ -201,6 +201,31 @@ TEST(DamaKurallari, CaptureSequencesFollowTheRules)
         EXPECT_EQ(damaHamleler(tahtaKur(d.tahta), d.kim), d.beklenen) << d.ad;
 }
 
+// No game reaches these boards; their pieces would overrun the generator's
+// arrays (the sanitizer build catches a write past them), so they have no moves.
+TEST(DamaKurallari, BoardsNoGameReachesHaveNoMoves)
+{
+    struct Durum {
+        const char* ad;
+        Tahta tahta;
+    };
+    Tahta bilinmeyen = damaBaslangic();
+    bilinmeyen[30] = 4;
+    const Durum durumlar[] = {
+        {"seventeen men of one side",
+         tahtaKur({"........", "........", "...o....", "........", "x.......", "xxxxxxxx", "xxxxxxxx", "........"})},
+        {"a full board", tahtaKur({"oooooooo", "oooooooo", "oooooooo", "oooooooo", "xxxxxxxx", "xxxxxxxx",
+                                   "xxxxxxxx", "xxxxxxxx"})},
+        {"twenty men of one side before a king",
+         tahtaKur({"X.......", "oooooooo", "........", "oooooooo", "........", "oooo....", "........", "........"})},
+        {"a cell no piece has", bilinmeyen},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_TRUE(damaHamleler(d.tahta, 0).empty()) << d.ad;
+        EXPECT_TRUE(damaHamleler(d.tahta, 1).empty()) << d.ad;
+    }
+}
+
 TEST(DamaKurallari, AMoveEndingOnTheFarRowCrownsTheMan)
 {
     const Tahta t = tahtaKur({"..o.....", ".o......", ".x.o....", "........", "........", "........", "..x.....", "........"});

@@ -36,6 +36,7 @@ void olayDongusu(Kosul bitti, int enFazlaMs)
 struct Cozum {
     bool bitti = false;
     bool hata = false;
+    std::string hataMetni;
     qint64 sureMs = 0;
     double tepe = 0;
 };
@@ -57,6 +58,7 @@ Cozum coz(const QString& yol)
     QObject::connect(&cozucu, &QAudioDecoder::finished, [&] { cozum.bitti = true; });
     QObject::connect(&cozucu, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] {
         cozum.hata = true;
+        cozum.hataMetni = cozucu.errorString().toStdString();
         cozum.bitti = true;
     });
     cozucu.setSource(QUrl::fromLocalFile(yol));
@@ -118,7 +120,7 @@ TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
             EXPECT_TRUE(bas.startsWith("ID3") || (uchar(bas[0]) == 0xFF && (uchar(bas[1]) & 0xE0) == 0xE0));
 
         const Cozum cozum = coz(yol);
-        ASSERT_TRUE(cozum.bitti && !cozum.hata);
+        ASSERT_TRUE(cozum.bitti && !cozum.hata) << cozum.hataMetni;
         EXPECT_GE(cozum.sureMs, d.enAzMs);
         EXPECT_LE(cozum.sureMs, d.enCokMs);
         EXPECT_GT(cozum.tepe, 0.3) << "too quiet to hear";

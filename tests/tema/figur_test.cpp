@@ -11,7 +11,10 @@
 #include "tema/karakter_boy.h"
 #include "tema/karakter_govdesi.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -346,4 +349,165 @@ TEST(KarakterBoy, DokuzPozUcAnEkranGoruntusu)
     }
     p.end();
     goruntuKaydet(resim, QStringLiteral("karakter_dokuz_poz"));
+}
+
+namespace {
+
+// The figure at boy 208 (one pixel a design unit) in a parent with room
+// around it, over white; the parent rendered as a screen would show it.
+struct FigurSahnesi {
+    QWidget ebeveyn;
+    KarakterBoy* figur;
+    static constexpr int kenar = 40;
+
+    FigurSahnesi(qint64 kod, int ms, KarakterPoz poz)
+        : figur(new KarakterBoy(kod, ms, poz, 208))
+    {
+        auto* yerlesim = new QHBoxLayout(&ebeveyn);
+        yerlesim->setContentsMargins(kenar, kenar, kenar, kenar);
+        yerlesim->addWidget(figur);
+        ebeveyn.show();
+    }
+
+    QImage resim()
+    {
+        QCoreApplication::processEvents();
+        QImage r(ebeveyn.size(), QImage::Format_ARGB32_Premultiplied);
+        r.fill(Qt::white);
+        ebeveyn.render(&r, QPoint(), QRegion(), QWidget::DrawChildren);
+        return r;
+    }
+
+    // A design point of the figure in the parent's picture.
+    QPoint nokta(QPointF tasarim) const { return figur->geometry().topLeft() + tasarim.toPoint(); }
+};
+
+// The largest colour distance from c in the 3 × 3 pixels around n, so that an
+// antialiased stroke is found where it runs.
+bool yakinindaRenk(const QImage& r, QPoint n, QRgb c, int pay)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (renkFarki(r.pixel(n + QPoint(dx, dy)), c) <= pay)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(KarakterBoy, OgeKutusununDisinaTasanElVeIsinlarBoyanir)
+{
+    SanalSaat saat;
+    const qint64 kod = ornekKarakter().kod();
+    const QRgb ten = 0xffe8b88c;
+    struct Satir {
+        KarakterPoz poz;
+        int ms;
+        QPointF tasarim;  // a point of the figure outside its 130 × 208 box
+        QRgb renk;
+        int pay;
+    };
+    const Satir tablo[] = {
+        // Arms out at 78°: the left hand's centre falls at x -0.2.
+        {KarakterPoz::tekme, 0, {-3, 114}, ten, 8},
+        // Both arms up and out, the left at 104°: its hand centre at x 0.1.
+        {KarakterPoz::saskin, 28, {-3, 99}, ten, 8},
+        // Hands clapped, rays at 0.45 of their run: the gold ray at
+        // 6π/4 + 0.2 crosses y -3.6 at x 64, above the box.
+        {KarakterPoz::alkis, 275, {64, -4}, 0xffffb300, 90},
+    };
+    for (const Satir& s : tablo) {
+        SCOPED_TRACE(int(s.poz));
+        FigurSahnesi sahne(kod, s.ms, s.poz);
+        EXPECT_EQ(sahne.figur->size(), QSize(130, 208));  // the layout box is unchanged
+        const QPoint n = sahne.nokta(s.tasarim);
+        ASSERT_FALSE(sahne.figur->geometry().contains(n));
+        const QImage resim = sahne.resim();
+        EXPECT_TRUE(yakinindaRenk(resim, n, s.renk, s.pay)) << std::hex << resim.pixel(n);
+        if (s.poz == KarakterPoz::tekme)
+            goruntuKaydet(resim, QStringLiteral("karakter_tasma_tekme"));
+    }
+}
+
+TEST(KarakterBoy, BoyamaKatmaniOgeyiIzler)
+{
+    SanalSaat saat;
+    const qint64 kod = ornekKarakter().kod();
+    const QRgb ten = 0xffe8b88c;
+    const QPointF el(-3, 114);  // the kicking figure's left hand, left of its box
+    FigurSahnesi sahne(kod, 0, KarakterPoz::tekme);
+    QWidget* katman = sahne.figur->katman();
+    ASSERT_NE(katman, nullptr);
+    // The layer takes no taps: the point of the hand belongs to no widget.
+    EXPECT_EQ(sahne.ebeveyn.childAt(sahne.nokta(el)), nullptr);
+
+    // Hidden with the element, shown with it.
+    sahne.figur->hide();
+    EXPECT_TRUE(katman->isHidden());
+    EXPECT_EQ(sahne.resim().pixel(sahne.nokta(el)), 0xffffffffu);
+    sahne.figur->show();
+    EXPECT_TRUE(yakinindaRenk(sahne.resim(), sahne.nokta(el), ten, 8));
+
+    // A new pose repaints the layer.
+    sahne.figur->ayarla(kod, 0, KarakterPoz::bekle);
+    EXPECT_EQ(sahne.resim().pixel(sahne.nokta(el)), 0xffffffffu);
+    sahne.figur->ayarla(kod, 0, KarakterPoz::tekme);
+
+    // Moved to another parent, the layer goes along; without a parent there
+    // is none; deleted, the element takes its layer with it.
+    QWidget baska;
+    baska.resize(300, 300);
+    sahne.figur->setParent(&baska);
+    sahne.figur->move(60, 40);
+    sahne.figur->show();
+    baska.show();
+    ASSERT_EQ(sahne.figur->katman(), katman);
+    EXPECT_EQ(katman->parentWidget(), &baska);
+    EXPECT_EQ(katman->geometry(), QRect(44, 24, 162, 240));
+    sahne.figur->setParent(nullptr);
+    EXPECT_EQ(sahne.figur->katman(), nullptr);
+    sahne.figur->setParent(&baska);
+    katman = sahne.figur->katman();
+    ASSERT_NE(katman, nullptr);
+    const QPointer<QWidget> izle(katman);
+    delete sahne.figur;
+    EXPECT_TRUE(izle.isNull());
+    EXPECT_TRUE(baska.findChildren<QWidget*>().isEmpty());
+}
+
+TEST(KarakterBoy, FigurTasmaPayininIcindeKalir)
+{
+    // Every pose over its cycles, and the moments of the furthest reach: the
+    // paint never leaves the box grown by tasmaPayi.
+    const qint64 kod = Karakter({3, 1, 5, 3, 5, 2, 2, 0, 0, 1, 0, 2, 3, 0, 0, 4}).kod();
+    const QRectF alan = QRectF(QPointF(0, 0), KarakterBoy::kutuBoyutu(208)).marginsAdded(KarakterBoy::tasmaPayi(208));
+    constexpr int bosluk = 30;
+    QRect boyanan;
+    for (int poz = 0; poz < 9; ++poz) {
+        std::vector<int> anlar{28, 275, 330, 341};
+        for (int ms = 0; ms < 3000; ms += 60)
+            anlar.push_back(ms);
+        for (const int ms : anlar) {
+            QImage resim = bosResim(130 + 2 * 16 + 2 * bosluk, 208 + 2 * 16 + 2 * bosluk);
+            {
+                QPainter p(&resim);
+                p.translate(16 + bosluk, 16 + bosluk);
+                KarakterBoy::ciz(p, kod, ms, static_cast<KarakterPoz>(poz), 208);
+            }
+            for (int y = 0; y < resim.height(); ++y) {
+                const auto* satir = reinterpret_cast<const QRgb*>(resim.constScanLine(y));
+                for (int x = 0; x < resim.width(); ++x) {
+                    if (qAlpha(satir[x]))
+                        boyanan |= QRect(x - 16 - bosluk, y - 16 - bosluk, 1, 1);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(alan.contains(QRectF(boyanan))) << boyanan.x() << "," << boyanan.y() << " " << boyanan.width() << "x"
+                                                 << boyanan.height();
+    // The hands and rays do leave the box itself.
+    EXPECT_LT(boyanan.left(), 0);
+    EXPECT_LT(boyanan.top(), 0);
 }

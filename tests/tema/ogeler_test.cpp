@@ -9,7 +9,9 @@
 #include "tema/kagit_cizimleri.h"
 #include "tema/kalem_buton.h"
 #include "tema/ust_bant.h"
+#include "tema/yazi_etiketi.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -117,8 +119,10 @@ TEST_F(OgeTest, CizgiKutuMurekkepCizgisiVeEgriKoseleri)
     EXPECT_EQ(etiket->geometry().topLeft(), QPoint(16, 12));
 }
 
-TEST_F(OgeTest, KalemButonEylemsizYariSaydamVeTepkisiz)
+TEST_F(OgeTest, KalemButonEbeveyniKadarGenisGolgesiYerKaplamaz)
 {
+    // In a parent with a 10 px margin, 240 wide: the box takes the whole
+    // 220 of the content and the shadow falls outside it, in the margin.
     int basilan = 0;
     struct Satir {
         bool eylemli;
@@ -127,18 +131,102 @@ TEST_F(OgeTest, KalemButonEylemsizYariSaydamVeTepkisiz)
     };
     for (const Satir& s : {Satir{true, 1.0, 1}, Satir{false, 0.5, 0}}) {
         basilan = 0;
-        KalemButon buton(QStringLiteral("Kura çek"), s.eylemli ? std::function<void()>([&] { ++basilan; }) : nullptr,
-                         QColor::fromRgba(tema::tohum), 18);
-        const QImage resim = ciz(&buton, QSize(220, buton.sizeHint().height()), Qt::white);
+        QWidget ebeveyn;
+        auto* y = new QVBoxLayout(&ebeveyn);
+        y->setContentsMargins(10, 10, 10, 10);
+        auto* buton = new KalemButon(QStringLiteral("Kura çek"),
+                                     s.eylemli ? std::function<void()>([&] { ++basilan; }) : nullptr,
+                                     QColor::fromRgba(tema::tohum), 18);
+        y->addWidget(buton);
+        const int yukseklik = buton->sizeHint().height() + 20;
+        const QImage resim = ciz(&ebeveyn, QSize(240, yukseklik), Qt::white);
         kaydet(resim, s.eylemli ? QStringLiteral("kalem_buton") : QStringLiteral("kalem_buton_pasif"));
-        // Fill, outline and the hard shadow below the box, all at the opacity.
-        EXPECT_TRUE(renkYakin(resim.pixel(20, 10), karisim(tema::tohum, 0xFFFFFFFF, s.opaklik)));
-        EXPECT_TRUE(renkYakin(resim.pixel(1, resim.height() / 2), karisim(tema::murekkep, 0xFFFFFFFF, s.opaklik)));
-        EXPECT_TRUE(renkYakin(resim.pixel(110, resim.height() - 2), karisim(tema::murekkep, 0xFFFFFFFF, s.opaklik)));
-        EXPECT_TRUE(renkYakin(resim.pixel(1, resim.height() - 2), 0xFFFFFFFF));
-        tikla(&buton, QPoint(100, 10));
+        ASSERT_EQ(buton->geometry(), QRect(10, 10, 220, yukseklik - 20));
+        const QRgb murekkep = karisim(tema::murekkep, 0xFFFFFFFF, s.opaklik);
+        const int orta = 10 + buton->height() / 2;
+        const int alt = 10 + buton->height();
+        // Fill, and the outline at both edges of the content.
+        EXPECT_TRUE(renkYakin(resim.pixel(30, 20), karisim(tema::tohum, 0xFFFFFFFF, s.opaklik)));
+        EXPECT_TRUE(renkYakin(resim.pixel(10, orta), murekkep));
+        EXPECT_TRUE(renkYakin(resim.pixel(229, orta), murekkep));
+        // The hard shadow: 3 right of the box and 4 below it, then white.
+        for (int x : {230, 231, 232})
+            EXPECT_TRUE(renkYakin(resim.pixel(x, orta), murekkep)) << x;
+        EXPECT_TRUE(renkYakin(resim.pixel(233, orta), 0xFFFFFFFF));
+        for (int yy : {alt, alt + 3})
+            EXPECT_TRUE(renkYakin(resim.pixel(120, yy), murekkep)) << yy;
+        EXPECT_TRUE(renkYakin(resim.pixel(120, alt + 4), 0xFFFFFFFF));
+        // The shadow is offset: none left of the box.
+        EXPECT_TRUE(renkYakin(resim.pixel(9, orta), 0xFFFFFFFF));
+        tikla(buton, QPoint(100, 10));
         EXPECT_EQ(basilan, s.basilan);
     }
+
+    // The shadow follows the action: taken away, it fades with the button.
+    QWidget ebeveyn;
+    auto* y = new QVBoxLayout(&ebeveyn);
+    y->setContentsMargins(10, 10, 10, 10);
+    auto* buton = new KalemButon(QStringLiteral("Başlat"), [] {}, QColor::fromRgba(tema::tohum), 18);
+    y->addWidget(buton);
+    const QSize boyut(240, buton->sizeHint().height() + 20);
+    EXPECT_TRUE(renkYakin(ciz(&ebeveyn, boyut, Qt::white).pixel(231, boyut.height() / 2), tema::murekkep));
+    buton->eylemAyarla(nullptr);
+    EXPECT_TRUE(renkYakin(ciz(&ebeveyn, boyut, Qt::white).pixel(231, boyut.height() / 2),
+                          karisim(tema::murekkep, 0xFFFFFFFF, 0.5)));
+}
+
+TEST_F(OgeTest, BaslikYazisininSatirYuksekligiUygulanir)
+{
+    // Two lines of "H": their tops lie one line apart, 1.05 × 40 = 42 in the
+    // title style, the font's own line spacing in the body style.
+    const auto hUstleri = [](const QImage& resim) {
+        QList<int> ustler;
+        bool onceki = false;
+        for (int y = 0; y < resim.height(); ++y) {
+            bool murekkep = false;
+            for (int x = 0; x < resim.width() && !murekkep; ++x)
+                murekkep = qGray(resim.pixel(x, y)) < 128;
+            if (murekkep && !onceki)
+                ustler << y;
+            onceki = murekkep;
+        }
+        return ustler;
+    };
+    struct Satir {
+        tema::YaziStili stil;
+        qreal satir;
+    };
+    const tema::YaziStili govde = tema::yazi(40);
+    for (const Satir& s : {Satir{tema::baslikYazi(40), 42}, Satir{govde, QFontMetricsF(govde.font).lineSpacing()}}) {
+        YaziEtiketi etiket(QStringLiteral("H\nH"), s.stil);
+        QLabel duz(QStringLiteral("H\nH"));
+        tema::uygula(&duz, s.stil);
+        const QImage resim = ciz(&etiket, etiket.sizeHint(), Qt::white);
+        const QList<int> ustler = hUstleri(resim);
+        ASSERT_EQ(ustler.size(), 2) << s.satir;
+        EXPECT_NEAR(ustler[1] - ustler[0], s.satir, 1.0);
+        if (s.stil.satirYuksekligi > 0) {
+            kaydet(resim, QStringLiteral("baslik_satirlari"));
+            EXPECT_EQ(etiket.sizeHint().height(), 84);
+            // Word wrap: each line takes the same height.
+            etiket.setWordWrap(true);
+            etiket.setText(QStringLiteral("Sıra sende Ayşe"));
+            EXPECT_EQ(etiket.heightForWidth(1000), 42);
+            EXPECT_EQ(etiket.heightForWidth(60) % 42, 0);
+            EXPECT_GT(etiket.heightForWidth(60), 42);
+        } else {
+            EXPECT_EQ(etiket.sizeHint(), duz.sizeHint());
+        }
+    }
+
+    // uygula sets the line height with the font, and takes it away.
+    YaziEtiketi etiket(QStringLiteral("Kovirta"), tema::yazi(20));
+    EXPECT_EQ(etiket.satirYuksekligi(), 0);
+    tema::uygula(&etiket, tema::baslikYazi(20));
+    EXPECT_DOUBLE_EQ(etiket.satirYuksekligi(), 1.05);
+    EXPECT_EQ(etiket.sizeHint().height(), 21);
+    tema::uygula(&etiket, tema::yazi(20));
+    EXPECT_EQ(etiket.satirYuksekligi(), 0);
 }
 
 TEST_F(OgeTest, AvatarKodaGoreResimSecer)
@@ -256,6 +344,45 @@ TEST_F(OgeTest, GezginYiginIslemleri)
     EXPECT_TRUE(a && !b && !c && !d);  // left pages are deleted
 }
 
+TEST_F(OgeTest, GezginKapanincaHaberVerirIlkSayfaGeriyiDuyar)
+{
+    Gezgin gezgin;
+    QWidget* ilk = new QWidget;
+    gezgin.itele(ilk);
+    // The first page stays, but its guard hears every back press.
+    int geriBasildi = 0;
+    gezgin.cikisKorumasi(ilk, [&] {
+        ++geriBasildi;
+        return true;
+    });
+    gezgin.belkiCikar();
+    EXPECT_EQ(geriBasildi, 1);
+    EXPECT_EQ(gezgin.count(), 1);
+
+    // A pushed page reports its leave once, by whatever operation, after the
+    // stack has settled; the callback may push again.
+    QStringList kapananlar;
+    const auto izle = [&](const QString& ad) {
+        return [&kapananlar, &gezgin, ad] { kapananlar << ad + QString::number(gezgin.count()); };
+    };
+    gezgin.itele(new QWidget, izle(QStringLiteral("a")));
+    gezgin.belkiCikar();
+    gezgin.itele(new QWidget, izle(QStringLiteral("b")));
+    gezgin.degistir(new QWidget);
+    gezgin.itele(new QWidget, izle(QStringLiteral("c")));
+    gezgin.itele(new QWidget, [&] {
+        kapananlar << QStringLiteral("d");
+        gezgin.itele(new QWidget, izle(QStringLiteral("e")));
+    });
+    gezgin.ilkeKadarCikar();
+    EXPECT_EQ(kapananlar, (QStringList{QStringLiteral("a1"), QStringLiteral("b2"), QStringLiteral("d"),
+                                       QStringLiteral("c2")}));
+    EXPECT_EQ(gezgin.count(), 2);
+    gezgin.cikar();
+    EXPECT_EQ(kapananlar.last(), QStringLiteral("e1"));
+    EXPECT_EQ(geriBasildi, 1);
+}
+
 TEST_F(OgeTest, OgelerinToplamGorunumu)
 {
     // One page as the navigation screens build it, for a person to look at.
@@ -266,8 +393,7 @@ TEST_F(OgeTest, OgelerinToplamGorunumu)
     auto* kartIcerik = new QLabel(QStringLiteral("Oda: Ayşe'nin odası ★ → ✓ 😀"));
     tema::uygula(kartIcerik, tema::yazi(18));
     y->addWidget(new CizgiKutu(kartIcerik, QColor::fromRgba(tema::kartBeyazi), QMarginsF(12, 8, 12, 8)));
-    auto* sari = new QLabel(QStringLiteral("Sıra sende"));
-    tema::uygula(sari, tema::baslikYazi(26));
+    auto* sari = new YaziEtiketi(QStringLiteral("Sıra sende"), tema::baslikYazi(26));
     y->addWidget(new CizgiKutu(sari, QColor::fromRgba(tema::soluk), QMarginsF(12, 8, 12, 8)));
     auto* ikincil = new QLabel(QStringLiteral("2 oyuncu bekleniyor"));
     tema::uygula(ikincil, tema::yazi(15, QColor::fromRgba(tema::griMurekkep)));

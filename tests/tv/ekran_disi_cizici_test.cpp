@@ -3,12 +3,14 @@
 #include "altyapi/sanal_saat.h"
 #include "ortak/karakter.h"
 #include "tema/avatar_onbellek.h"
+#include "tema/hareketli_karakter.h"
 #include "tema/kagit_arkaplan.h"
 #include "tema/karakter_boy.h"
 #include "tema/tema.h"
 #include "tv/ekran_disi_cizici.h"
 #include "tv/kare_uretici.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
@@ -18,18 +20,36 @@
 
 namespace {
 
-// The paper of the TV scenes (scale 2.2) with eight characters on it.
+std::vector<int> ozellikler(int i)
+{
+    return {i % 8, i % 4, i % 6, i % 5, i % 12, (i * 3) % 10, i % 8, i % 3,
+            i % 6, i % 5, i % 5, i % 6, i % 6, i % 2, i % 4, i % 6};
+}
+
+// The paper of the TV scenes (scale 2.2) with eight characters on it, the
+// i-th in pose i.
 QWidget* kagitSahnesi(int ms)
 {
     auto* icerik = new QWidget;
     auto* satir = new QHBoxLayout(icerik);
-    for (int i = 0; i < 8; ++i) {
-        std::vector<int> d{i % 8, i % 4, i % 6, i % 5, i % 12, (i * 3) % 10, i % 8, i % 3, i % 6, i % 5, i % 5,
-                           i % 6, i % 6, i % 2, i % 4, i % 6};
-        satir->addWidget(new KarakterBoy(Karakter(d).kod(), ms, static_cast<KarakterPoz>(i), 320));
-    }
+    for (int i = 0; i < 8; ++i)
+        satir->addWidget(new KarakterBoy(Karakter(ozellikler(i)).kod(), ms, static_cast<KarakterPoz>(i), 320));
     return new KagitArkaplan(icerik, 2.2);
 }
+
+// An animated card that counts the times it is painted.
+class SayanKart : public HareketliKarakter {
+public:
+    using HareketliKarakter::HareketliKarakter;
+    int boyama = 0;
+
+protected:
+    void paintEvent(QPaintEvent* olay) override
+    {
+        ++boyama;
+        HareketliKarakter::paintEvent(olay);
+    }
+};
 
 // A scene painting one colour over part of it and nothing elsewhere.
 class RenkSahnesi : public QWidget {
@@ -132,6 +152,48 @@ TEST(EkranDisiCizici, GenislikKadarRgbaBaytVeAyniSahneAyniBaytlar)
     EXPECT_FALSE(cizici.yakala(kagitSahnesi(1700), 1280)->rgba == ilk->rgba);
 }
 
+TEST(EkranDisiCizici, TasanElKarededir)
+{
+    // The kicking figure (the eighth) holds its left hand out of its box:
+    // design point (-3, 114), boy 320 to 208 design units.
+    tema::yaziTipleriniYukle();
+    EkranDisiCizici cizici;
+    QWidget* sahne = kagitSahnesi(0);
+    const auto kare = cizici.yakala(sahne, 1920);
+    ASSERT_TRUE(kare);
+    const KarakterBoy* tekme = sahne->findChildren<KarakterBoy*>().at(7);
+    const QPoint el = tekme->mapTo(sahne, QPointF(-3, 114) * 320 / 208).toPoint();
+    ASSERT_FALSE(QRect(tekme->mapTo(sahne, QPoint(0, 0)), tekme->size()).contains(el));
+    EXPECT_LE(fark(piksel(*kare, el.x(), el.y()), 0xFF4A2A18), 8);  // skin 7
+}
+
+TEST(EkranDisiCizici, YakalamalarArasindaHicBirSeyBoyanmaz)
+{
+    SanalSaat saat;
+    EkranDisiCizici cizici;
+    auto* kart = new SayanKart(Karakter(ozellikler(3)).kod(), 150, KarakterPoz::sevin, 0);
+    auto* icerik = new QWidget;
+    (new QHBoxLayout(icerik))->addWidget(kart);
+    const auto ilk = cizici.yakala(new KagitArkaplan(icerik, 2.2), 640);
+    ASSERT_TRUE(ilk);
+    EXPECT_EQ(kart->boyama, 1);
+
+    // The card's ticker asks for a repaint every frame for a second; the
+    // event loop runs, and nothing is painted.
+    for (int i = 0; i < 60; ++i) {
+        saat.ilerlet(KareSayaci::kareMs);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GE(kart->simdiMs(), 900);
+    EXPECT_EQ(kart->boyama, 1);
+
+    // The next capture paints it once, as it is now.
+    const auto sonraki = cizici.yakala(kart->parentWidget()->parentWidget(), 640);
+    ASSERT_TRUE(sonraki);
+    EXPECT_EQ(kart->boyama, 2);
+    EXPECT_FALSE(sonraki->rgba == ilk->rgba);
+}
+
 TEST(EkranDisiCizici, YeniSahneEskisininYerineGecer)
 {
     EkranDisiCizici cizici;
@@ -215,3 +277,4 @@ TEST(KareUretici, EkrandakiOgedenRgbaVeJpeg)
     ASSERT_TRUE(geri.loadFromData(*is.result(), "JPEG"));
     EXPECT_EQ(geri.size(), QSize(1920, 1080));
 }
+

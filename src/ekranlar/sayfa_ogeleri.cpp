@@ -1,0 +1,79 @@
+#include "ekranlar/sayfa_ogeleri.h"
+
+#include "tema/cizgi_kutu.h"
+#include "tema/gezgin.h"
+#include "tema/kagit_arkaplan.h"
+#include "tema/yazi_etiketi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace sayfa {
+
+namespace {
+
+constexpr int adSiniri = 16;
+constexpr qreal kartBoslugu = 14;
+
+}  // namespace
+
+bool halaYiginda(const QPointer<QWidget>& sayfa)
+{
+    if (!sayfa)
+        return false;
+    const Gezgin* gezgin = Gezgin::bul(sayfa);
+    return gezgin && gezgin->sirasi(sayfa) >= 0;
+}
+
+void kagidaKoy(QWidget* sayfa, QWidget* icerik)
+{
+    auto* yerlesim = new QVBoxLayout(sayfa);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(new KagitArkaplan(icerik, 1));
+}
+
+QScrollArea* kaydirmaAlani(QWidget* icerik)
+{
+    auto* alan = new QScrollArea;
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan->setWidget(icerik);
+    // The paper shows through (setWidget turns the content's fill on).
+    alan->setAutoFillBackground(false);
+    alan->viewport()->setAutoFillBackground(false);
+    icerik->setAutoFillBackground(false);
+    return alan;
+}
+
+CizgiKutu* kart(QWidget* icerik)
+{
+    return new CizgiKutu(icerik, QColor::fromRgba(tema::kartBeyazi),
+                         QMarginsF(kartBoslugu, kartBoslugu, kartBoslugu, kartBoslugu));
+}
+
+QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza)
+{
+    auto* e = new YaziEtiketi(metin, stil);
+    e->setAlignment(hiza | Qt::AlignVCenter);
+    e->setWordWrap(true);
+    return e;
+}
+
+QLineEdit* adAlani(const QString& ad)
+{
+    auto* alan = new QLineEdit(ad);
+    alan->setObjectName(QStringLiteral("adAlani"));
+    alan->setMaxLength(adSiniri);
+    alan->setFrame(false);
+    alan->setPlaceholderText(QStringLiteral("Adını yaz ✎"));
+    tema::uygula(alan, tema::yazi(22));
+    QPalette p = alan->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    alan->setPalette(p);
+    return alan;
+}
+
+}  // namespace sayfa

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tema/tema.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CizgiKutu;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+
+// The pieces the navigation screens build their pages from.
+namespace sayfa {
+
+// Button fills besides the theme's orange.
+inline constexpr QRgb acikMavi = 0xFF9CC8F5;
+inline constexpr QRgb yesil = 0xFFA9E0B4;
+inline constexpr QRgb beyaz = 0xFFFFFFFF;
+
+// Padding of a page's content inside the paper.
+inline constexpr QMargins icBosluk{8, 8, 16, 16};
+
+// True while the page exists and still lies on its navigator. Continuations
+// after a wait and timer callbacks check it before touching their page.
+bool halaYiginda(const QPointer<QWidget>& sayfa);
+
+// Lays the page out as the paper with the content on it.
+void kagidaKoy(QWidget* sayfa, QWidget* icerik);
+
+// A scroll area without frame or fill that scrolls its content vertically
+// and gives it the full width.
+QScrollArea* kaydirmaAlani(QWidget* icerik);
+
+// A card: the ink-outlined box filled 0xFFFFFDF3 around the content.
+CizgiKutu* kart(QWidget* icerik);
+
+// A label in a text style, the title style with its line height.
+QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft);
+
+// The one-line name field: at most 16 units, no frame, hint "Adını yaz ✎".
+QLineEdit* adAlani(const QString& ad);
+
+}  // namespace sayfa

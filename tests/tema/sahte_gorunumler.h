@@ -1,0 +1,160 @@
+#pragma once
+
+// Views filled by hand, for painter tests that need exact states or states
+// no engine makes (a faulty host's values).
+
+#include "altyapi/degisim_bildirici.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+class SahteOyun : public virtual OyunGorunumu {
+public:
+    OyuncuListesi oyuncuListesi;
+    std::vector<int> puanlar;
+    std::vector<int> canlar;
+    int siraKoltugu = 0;
+    bool bittiMi = false;
+    bool benimMi = true;
+    bool carkVar = false;
+
+    const OyuncuListesi& oyuncular() const override { return oyuncuListesi; }
+    const std::vector<int>& puan() const override { return puanlar; }
+    const std::vector<int>& can() const override { return canlar; }
+    int sira() const override { return siraKoltugu; }
+    bool bitti() const override { return bittiMi; }
+    const QString& mesaj() const override { return _mesaj; }
+    int kalan() const override { return 0; }
+    int sure() const override { return 0; }
+    bool siraliOyun() const override { return true; }
+    bool carkAktif() const override { return carkVar; }
+    int carkH() const override { return 0; }
+    const QStringList& yl() const override { return _yl; }
+    int ys() const override { return 0; }
+    int yk() const override { return -1; }
+    int es() const override { return 0; }
+    int emoteKim() const override { return -1; }
+    int ep() const override { return 0; }
+    bool kalp() const override { return false; }
+    bool benimSiram() const override { return benimMi; }
+    QString oyunKodu() const override { return QStringLiteral("sahte"); }
+    std::vector<int> siralama() const override { return siraListesi.empty() ? puanSiralamasi(puanlar) : siraListesi; }
+    DegisimBildirici* bildirici() override { return &_bildirici; }
+    void dispose() override {}
+
+    // A ranking as a faulty host may send it; empty: by the scores.
+    std::vector<int> siraListesi;
+
+    // Players with these colour indexes, named "Ali", "Ece", "Can", "Nur", …
+    void oyuncularKur(std::initializer_list<int> renkler)
+    {
+        static const char* adlar[] = {"Ali", "Ece", "Can", "Nur", "Efe", "Su"};
+        oyuncuListesi.clear();
+        for (int renk : renkler) {
+            Oyuncu o;
+            o.ad = QString::fromUtf8(adlar[oyuncuListesi.size() % 6]);
+            o.renk = renk;
+            o.avatar = int(oyuncuListesi.size()) + 1;
+            oyuncuListesi.push_back(yeniOyuncu(std::move(o)));
+        }
+        puanlar.assign(oyuncuListesi.size(), 0);
+    }
+
+private:
+    QString _mesaj;
+    QStringList _yl;
+    DegisimBildirici _bildirici;
+};
+
+class SahteXox : public SahteOyun, public XoxGorunumu {
+public:
+    Tahta hucreler{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::vector<int> kazananHat;
+    const Tahta& tahta() const override { return hucreler; }
+    const std::vector<int>& hat() const override { return kazananHat; }
+    int tur() const override { return 1; }
+    int toplamTur() const override { return 3; }
+    bool turBitti() const override { return !kazananHat.empty(); }
+    bool hamle(int) override { return false; }
+};
+
+class SahteUltimate : public SahteOyun, public UltimateGorunumu {
+public:
+    SahteUltimate()
+    {
+        hucreler.fill(-1);
+        sonuclar.fill(-1);
+    }
+    Tahta hucreler{};
+    Kazananlar sonuclar{};
+    int hedefTahta = -1;
+    int sonHucre = -1;
+    const Tahta& tahta() const override { return hucreler; }
+    const Kazananlar& kazananlar() const override { return sonuclar; }
+    int hedef() const override { return hedefTahta; }
+    int son() const override { return sonHucre; }
+    bool hamle(int) override { return false; }
+};
+
+class SahteDort : public SahteOyun, public DortGorunumu {
+public:
+    SahteDort() { hucreler.fill(-1); }
+    Tahta hucreler{};
+    std::vector<int> kazananHat;
+    int sonDisk = -1;
+    const Tahta& tahta() const override { return hucreler; }
+    const std::vector<int>& hat() const override { return kazananHat; }
+    int sonHamle() const override { return sonDisk; }
+    int tur() const override { return 1; }
+    int toplamTur() const override { return 3; }
+    bool turBitti() const override { return !kazananHat.empty(); }
+    bool birak(int) override { return false; }
+};
+
+class SahteReversi : public SahteOyun, public ReversiGorunumu {
+public:
+    SahteReversi() { hucreler.fill(-1); }
+    Tahta hucreler{};
+    int sonHucre = -1;
+    std::vector<int> yasal;
+    const Tahta& tahta() const override { return hucreler; }
+    int son() const override { return sonHucre; }
+    std::vector<int> gecerli() const override { return yasal; }
+    bool hamle(int) override { return false; }
+};
+
+class SahteMangala : public SahteOyun, public MangalaGorunumu {
+public:
+    Cukurlar cukurlar{4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 0};
+    int sonCukur = -1;
+    const Cukurlar& cukur() const override { return cukurlar; }
+    int son() const override { return sonCukur; }
+    bool hamle(int) override { return false; }
+};
+
+class SahteNokta : public SahteOyun, public NoktaGorunumu {
+public:
+    explicit SahteNokta(int n = 2) { boyutla(n); }
+    int boyut = 2;
+    Izgara yatayKenarlar, dikeyKenarlar, kutular;
+    std::vector<int> sonKenar;
+    void boyutla(int n)
+    {
+        boyut = n;
+        yatayKenarlar.assign(std::size_t(n + 1), std::vector<int>(std::size_t(n), -1));
+        dikeyKenarlar.assign(std::size_t(n), std::vector<int>(std::size_t(n + 1), -1));
+        kutular.assign(std::size_t(n), std::vector<int>(std::size_t(n), -1));
+    }
+    int n() const override { return boyut; }
+    const Izgara& yatay() const override { return yatayKenarlar; }
+    const Izgara& dikey() const override { return dikeyKenarlar; }
+    const Izgara& kutu() const override { return kutular; }
+    const std::vector<int>& son() const override { return sonKenar; }
+    bool cizgiYap(bool, int, int) override { return false; }
+};
