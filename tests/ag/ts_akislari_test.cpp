@@ -216,6 +216,10 @@ TEST_F(TsAkislariTest, CanliAkisBasiVeUcuncuIzleyici)
     AkisIstemcisi c(port, "/yayin.ts");
     ASSERT_TRUE(olanaKadarBekle([&] { return a.kapandi && kanca == 3; }));
     EXPECT_EQ(sunucu.tsIstemciSayisi(), 2);
+    // A viewer outlives the answer's deadline: it waits for chunks for as long as it takes.
+    saat.ilerlet(sunucu.ayarlar.yanitSuresiMs + 1000);
+    oturt();
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 2);
     sunucu.tsParcaDagit(parca(1, "baslangic"));
     ASSERT_TRUE(olanaKadarBekle([&] { return b.govde == "baslangic" && c.govde == "baslangic"; }));
     EXPECT_TRUE(a.govde.isEmpty());
