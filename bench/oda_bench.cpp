@@ -1,0 +1,138 @@
+// The room host's own work, on loopback ends and the virtual clock, against
+// the 30 ms state debounce that bounds it.
+// BM_OdaEylemi: one joined player's action, from the received frame through
+// the dispatcher, the bridge's turn check and table and the engine, to the
+// state message written once the debounce ran out (an emote, which every
+// seat may send at any time, so the game never ends under the loop).
+// BM_DurumYayini: one state message of a running game built and sent to 8
+// joined connections, and decoded by each of them.
+#include "ag/baglanti.h"
+#include "ag/kesif.h"
+#include "ag/oda_sunucusu.h"
+#include "ag/oda_sureleri.h"
+#include "ag/oyun_agi.h"
+#include "ag/protokol.h"
+#include "altyapi/kanca.h"
+#include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "uygulama/oturum.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Oda {
+    SanalSaat saat;
+    Oturum oturum;
+    OyunAgi agi{oturum};
+    OdaSunucusu oda{oturum, agi};
+    std::vector<std::unique_ptr<DonguBaglantisi>> istemciler;
+    std::unique_ptr<XoxMotoru> motor;
+    std::size_t alinan = 0;
+
+    explicit Oda(int uzak, bool yerelOyuncu)
+    {
+        KancaKaydi::hepsiniSifirla();
+        // Discovery stays on loopback: nothing is broadcast from a bench.
+        kesif::agKancasi.kur([] {
+            KesifAgi ag;
+            ag.udpPortu = 0;
+            ag.genelYayin = QStringLiteral("127.1.0.1");
+            ag.mdns.baglanti = QHostAddress::LocalHost;
+            ag.mdns.baglantiPortu = 0;
+            ag.mdns.grup = QHostAddress::LocalHost;
+            ag.mdns.grupPortu = 9;
+            ag.mdns.cokluYayin = false;
+            return ag;
+        });
+        kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("127.0.0.5")}; });
+        if (yerelOyuncu)
+            oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
+        oda.baslat();
+        for (int n = 0; n < uzak; ++n) {
+            auto [istemci, evUcu] = DonguBaglantisi::cift();
+            istemci->metinGeldi = [this](const QString& m) {
+                alinan += mesajCoz(m) ? 1 : 0;
+            };
+            oda.yeniBaglanti(std::move(evUcu));
+            istemci->gonder(mesaj(QStringLiteral("katil"),
+                                  Json{{"istemciId", QStringLiteral("istemci%1xxxx").arg(n)}, {"ad", "Oyuncu"}}));
+            istemciler.push_back(std::move(istemci));
+            saat.ilerlet(1);
+        }
+        saat.ilerlet(1);
+        yeniOyun();
+    }
+    // Turn time-outs end a game nobody plays; the loops start the next one untimed.
+    void yeniOyun()
+    {
+        if (motor) {
+            agi.hostKapat(true);
+            motor->dispose();
+        }
+        // The game seats the first two; the others watch it, as joined devices do.
+        motor = std::make_unique<XoxMotoru>(AyarHaritasi{}, OyuncuListesi{oturum.oyuncular[0], oturum.oyuncular[1]});
+        motor->carkBitir();
+        agi.hostBaslat(*motor);
+        saat.ilerlet(100);
+    }
+    ~Oda()
+    {
+        agi.hostKapat(true);
+        motor->dispose();
+        oda.durdur();
+    }
+};
+
+void BM_OdaEylemi(benchmark::State& state)
+{
+    Oda oda(1, true);
+    const QString eylem = mesaj(QStringLiteral("oyun_eylem"), Json{{"e", "emote"}, {"v", 2}});
+    std::size_t once = oda.alinan;
+    std::size_t yeniden = 0;
+    for (auto _ : state) {
+        if (oda.motor->bitti()) {
+            state.PauseTiming();
+            const std::size_t a = oda.alinan;
+            oda.yeniOyun();
+            yeniden += oda.alinan - a;
+            state.ResumeTiming();
+        }
+        oda.istemciler[0]->gonder(eylem);
+        oda.saat.ilerlet(oda::durumGecikmesiMs);
+    }
+    // One state message per action, or the loop measured less than it claims.
+    state.counters["durum_mesaji"] =
+        static_cast<double>(oda.alinan - once - yeniden) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
+}
+BENCHMARK(BM_OdaEylemi)->Unit(benchmark::kMicrosecond);
+
+void BM_DurumYayini(benchmark::State& state)
+{
+    Oda oda(8, false);
+    for (auto _ : state) {
+        oda.oda.yayinla(mesaj(QStringLiteral("oyun_durum"), oda.motor->durumJson()));
+        oda.saat.ilerlet(0);
+    }
+    state.counters["baglanti"] = static_cast<double>(oda.oda.baglantiSayisi());
+    state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
+}
+BENCHMARK(BM_DurumYayini)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
