@@ -198,36 +198,32 @@ std::vector<int> OyunMotoru::siralama() const
     return puanSiralamasi(_puan);
 }
 
+OrtakDurum OyunMotoru::ortakDurum() const
+{
+    return {.oyun = oyunKodu(),
+            .oyuncular = _oyuncular,
+            .puan = _puan,
+            .can = _can,
+            .sira = _sira,
+            .bitti = _bitti,
+            .mesaj = _mesaj,
+            .kalan = _kalan,
+            .sure = _sure,
+            .sirali = siraliOyun(),
+            .cark = _carkAktif,
+            .carkH = _carkH,
+            .carkMs = carkMs,
+            .yl = _yl,
+            .ys = _ys,
+            .yk = _yk,
+            .es = _es,
+            .ek = _emoteKim,
+            .ep = _ep};
+}
+
 Json OyunMotoru::temelJson() const
 {
-    Json oyuncuNesneleri = Json::array();
-    for (const auto& oyuncu : _oyuncular)
-        oyuncuNesneleri.push_back(oyuncu->json());
-    Json yanlislar = Json::array();
-    for (const auto& satir : _yl)
-        yanlislar.push_back(satir);
-
-    Json m = Json::object();
-    m["oyun"] = oyunKodu();
-    m["oyuncular"] = std::move(oyuncuNesneleri);
-    m["puan"] = _puan;
-    m["can"] = _can;
-    m["sira"] = _sira;
-    m["bitti"] = _bitti;
-    m["mesaj"] = _mesaj;
-    m["kalan"] = _kalan;
-    m["sure"] = _sure;
-    m["sirali"] = siraliOyun();
-    m["cark"] = _carkAktif;
-    m["carkH"] = _carkH;
-    m["carkMs"] = carkMs;
-    m["yl"] = std::move(yanlislar);
-    m["ys"] = _ys;
-    m["yk"] = _yk;
-    m["es"] = _es;
-    m["ek"] = _emoteKim;
-    m["ep"] = _ep;
-    return m;
+    return ortakDurum().json();
 }
 
 void OyunMotoru::yanlisKaydet(int kim, const QString& metin)

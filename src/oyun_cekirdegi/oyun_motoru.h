@@ -6,6 +6,7 @@
 #include "altyapi/rastgele.h"
 #include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/ayar_haritasi.h"
+#include "oyun_cekirdegi/ortak_durum.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
@@ -47,6 +48,8 @@ public:
     // The state map sent to joined devices: temelJson() and the game's keys.
     virtual Json durumJson() const = 0;
     Json temelJson() const;
+    // The common part of the state map as a value, which temelJson writes.
+    OrtakDurum ortakDurum() const;
     // A refused guess or word: counted (ys, yk) for the screen's laugh and,
     // when it holds text, logged as "name: text" with banned words masked;
     // the log keeps the last 8. Does not notify: the calling engine does at

@@ -3,6 +3,7 @@
 #include "oda_yardimcisi.h"
 
 #include "ag/oda_sureleri.h"
+#include "oyun_cekirdegi/ortak_durum.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
@@ -27,6 +28,8 @@
 #include "soru_bankasi/sozluk.h"
 
 #include "../cekirdek/motor_surucusu.h"
+
+#include <limits>
 
 TEST_F(OdaTesti, AWholeXoxGameWithSeatOneOverASocket)
 {
@@ -252,4 +255,52 @@ TEST_F(KopruTesti, ABurstOfEngineChangesSendsOneState)
     EXPECT_EQ(motor->emoteKim(), 1);
     agi.hostKapat(true);
     motor->dispose();
+}
+
+// A faulty host's common part never reaches a mirror as anything but ints,
+// texts and players: wrong types keep the defaults, numbers saturate.
+TEST(OrtakDurumOkuma, WrongTypesKeepDefaultsAndNumbersSaturate)
+{
+    const OrtakDurum d = OrtakDurum::jsondan(Json{{"oyun", 5},
+                                                  {"oyuncular", Json::array({Json{{"ad", "Ayşe"}}, 7})},
+                                                  {"puan", Json::array({1e300, "x", -3})},
+                                                  {"sira", 1e300},
+                                                  {"bitti", 1},
+                                                  {"yl", Json::array({"a", 2})},
+                                                  {"yk", "2"}});
+    EXPECT_EQ(d.oyun, QString());
+    ASSERT_EQ(d.oyuncular.size(), 2u);
+    EXPECT_EQ(d.oyuncular[0]->ad, QStringLiteral("Ayşe"));
+    EXPECT_EQ(d.puan, (std::vector<int>{std::numeric_limits<int>::max(), 0, -3}));
+    EXPECT_EQ(d.sira, std::numeric_limits<int>::max());
+    EXPECT_FALSE(d.bitti);
+    EXPECT_EQ(d.yl, QStringList{QStringLiteral("a")});
+    EXPECT_EQ(d.yk, -1);
+    EXPECT_EQ(OrtakDurum::jsondan(Json::array()).json(), OrtakDurum{}.json());
+}
+
+// What a joined device reads back of the common part is what the engine
+// wrote, at every change of whole bot games.
+TEST(OrtakDurumOkuma, EnginesCommonPartReadsBackAsWritten)
+{
+    SanalSaat saat;
+    // Each made when its turn comes, so no game runs unwatched on the shared clock.
+    const std::vector<std::function<std::unique_ptr<OyunMotoru>()>> yapicilar = {
+        [] { return std::make_unique<XoxMotoru>(AyarHaritasi{}, testOyunculari({true, true})); },
+        [] { return std::make_unique<LudoMotoru>(AyarHaritasi{}, testOyunculari({true, true, true})); },
+        [] { return std::make_unique<DortMotoru>(AyarHaritasi{}, testOyunculari({true, true})); },
+    };
+    for (const auto& yap : yapicilar) {
+        auto motor = yap();
+        SCOPED_TRACE(motor->oyunKodu().toStdString());
+        int denetlenen = 0;
+        motor->dinle(motor.get(), [&] {
+            const Json temel = motor->temelJson();
+            EXPECT_EQ(OrtakDurum::jsondan(temel).json(), temel);
+            ++denetlenen;
+        });
+        ASSERT_TRUE(sonunaKadarOyna(saat, *motor));
+        EXPECT_GT(denetlenen, 10);
+        motor->dispose();
+    }
 }

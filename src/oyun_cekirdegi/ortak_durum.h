@@ -1,0 +1,40 @@
+#pragma once
+
+#include "altyapi/json.h"
+#include "oyun_cekirdegi/oyuncu.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The common part of every state map: what the engine base writes first and
+// a joined device's mirror reads back, by the same code.
+struct OrtakDurum {
+    QString oyun;
+    OyuncuListesi oyuncular;
+    std::vector<int> puan;
+    std::vector<int> can;
+    int sira = 0;
+    bool bitti = false;
+    QString mesaj;
+    int kalan = 0;
+    int sure = 0;
+    bool sirali = true;
+    bool cark = false;
+    int carkH = 0;
+    int carkMs = 0;
+    QStringList yl;
+    int ys = 0;
+    int yk = -1;
+    int es = 0;
+    int ek = -1;
+    int ep = 0;
+
+    // The keys in their order: "oyun", "oyuncular", … "ep".
+    Json json() const;
+    // Reads what a host sent: a missing or mistyped key keeps its default,
+    // numbers are saturated to int, players are read with Oyuncu::jsondan
+    // (and, like it, defined with the session).
+    static OrtakDurum jsondan(const Json& m);
+};
