@@ -169,7 +169,7 @@ int HafizaMotoru::_botSec()
         for (const auto& [kart, yuz] : _bilinen.kayitlar()) {
             if (alinmis(kart))
                 continue;
-            const auto it = std::find_if(gorulen.begin(), gorulen.end(), [&](const auto& g) { return g.first == yuz; });
+            const auto it = std::find_if(gorulen.begin(), gorulen.end(), [aranan = yuz](const auto& g) { return g.first == aranan; });
             if (it != gorulen.end())
                 return it->second;
             gorulen.emplace_back(yuz, kart);

@@ -298,7 +298,7 @@ void Oturum::lobiUygula(const Json& m, int yeniKoltuk)
             continue;
         }
         const auto tanim = std::find_if(secilenOyun->ayarlar.begin(), secilenOyun->ayarlar.end(),
-                                        [&](const AyarTanimi& t) { return t.anahtar == anahtar; });
+                                        [&aranan = anahtar](const AyarTanimi& t) { return t.anahtar == aranan; });
         if (tanim != secilenOyun->ayarlar.end())
             ayar.ayarla(anahtar, tanim->sinirla(deger));
     }
