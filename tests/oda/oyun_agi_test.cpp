@@ -304,3 +304,45 @@ TEST(OrtakDurumOkuma, EnginesCommonPartReadsBackAsWritten)
         motor->dispose();
     }
 }
+
+// A joker saying game with a remote player moves on by itself 6 s after a
+// round ends; without remote players the host's screen does it.
+TEST_F(KopruTesti, SayingRoundsMoveOnAfterSixSecondsOnlyWithRemotePlayers)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    ASSERT_TRUE(SozListesi::ben().yukle());
+    for (const bool uzakVar : {true, false}) {
+        SCOPED_TRACE(uzakVar);
+        oturum.oyuncular[1]->uzak = uzakVar;
+        auto motor = std::make_unique<SozMotoru>(AyarHaritasi{}, oturum.oyuncular, SozKip::joker);
+        motor->carkBitir();
+        agi.hostBaslat(*motor);
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return motor->turBitti(); }, 3600 * 1000));
+        ASSERT_FALSE(motor->bitti());
+        saat.ilerlet(oda::sozTuruBeklemesiMs - 1);
+        EXPECT_TRUE(motor->turBitti());
+        saat.ilerlet(1);
+        EXPECT_EQ(motor->turBitti(), !uzakVar);
+        agi.hostKapat(true);
+        motor->dispose();
+    }
+}
+
+// Private data of the first step reaches its seat's device before the game's announcement.
+TEST_F(KopruTesti, PrivateDataGoesToItsSeatBeforeTheStart)
+{
+    for (int cizen = 0; cizen < 20 && !uzak->son("oyun_ozel"); ++cizen) {
+        auto motor = std::make_unique<CizMotoru>(AyarHaritasi{}, oturum.oyuncular);
+        agi.hostBaslat(*motor);
+        saat.ilerlet(1);
+        agi.hostKapat(true);
+        motor->dispose();
+    }
+    // Whenever the remote seat draws first, its word comes before "oyun_baslat".
+    std::vector<std::string> tipler;
+    for (const Json& m : uzak->gelen)
+        tipler.push_back(m["tip"]);
+    const auto ozel = std::find(tipler.begin(), tipler.end(), "oyun_ozel");
+    ASSERT_NE(ozel, tipler.end());
+    EXPECT_EQ(*std::next(ozel), "oyun_baslat");
+}
