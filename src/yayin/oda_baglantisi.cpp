@@ -27,6 +27,9 @@ void odaSunucusunuBagla(YayinServisi& servis)
         else
             sunucu.odaBilgisi.sifirla();
     });
+    // A stand-in host that a test installed before the window stays.
+    if (OdaSunucusuKancalari::acik || OdaSunucusuKancalari::durdur)
+        return;
     OdaSunucusuKancalari::acik.kur([] { return OdaSunucusu::ben().acik(); });
     OdaSunucusuKancalari::durdur.kur([](std::function<void(bool)> bitti) {
         OdaSunucusu::ben().durdur([bitti = std::move(bitti)] {
