@@ -77,7 +77,7 @@ void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
             kayitli = rastgeleHex(32);
         _gonder(baglanti, mesaj(QStringLiteral("katil_kabul"),
                                 Json{{"koltuk", _oyunAgi.koltukOf(eski)}, {"token", kayitli}, {"donus", true}}));
-        _gunluk.yaz(QStringLiteral("Geri döndü: ") + eski->ad + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
+        _gunluk.yaz(QStringLiteral("Geri döndü: ") + gunlukMetni(eski->ad) + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
                     + QStringLiteral(")"));
         const std::weak_ptr<_Baglanti> zayif = baglanti;
         _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {

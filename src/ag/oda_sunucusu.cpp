@@ -27,10 +27,15 @@ OdaSunucusu::OdaSunucusu(Oturum& oturum, OyunAgi& oyunAgi)
 OdaSunucusu::~OdaSunucusu()
 {
     QObject::disconnect(_oturumDinlemesi);
+    // Nothing that outlives this host may still call it.
     if (_acik) {
         _oyunAgi.yayinlaKancasi = nullptr;
         _oyunAgi.oyuncuyaGonderKancasi = nullptr;
         _oturum.hareketYayinci = nullptr;
+        if (wsKancasi)
+            wsKancasi({});
+        if (odaBilgisiKancasi)
+            odaBilgisiKancasi({});
     }
 }
 
@@ -328,7 +333,7 @@ void OdaSunucusu::_koptu(const BaglantiRef& baglanti)
     if (yeniSoketiVar)
         return;
     baglanti->oyuncu->bagli = false;
-    _gunluk.yaz(QStringLiteral("Koptu: ") + baglanti->oyuncu->ad + QStringLiteral(" (30 sn bekleniyor)"));
+    _gunluk.yaz(QStringLiteral("Koptu: ") + gunlukMetni(baglanti->oyuncu->ad) + QStringLiteral(" (30 sn bekleniyor)"));
     _oturum.notifyListeners();
     _koltukBekle(baglanti->oyuncu, *baglanti->istemciId);
 }
@@ -346,7 +351,7 @@ void OdaSunucusu::_koltukBekle(const OyuncuRef& oyuncu, const QString& istemciId
         } else {
             _tokenlar.erase(istemciId);
             _oturum.oyuncuyuKaldir(oyuncu);
-            _gunluk.yaz(QStringLiteral("Koltuk boşaltıldı: ") + oyuncu->ad);
+            _gunluk.yaz(QStringLiteral("Koltuk boşaltıldı: ") + gunlukMetni(oyuncu->ad));
         }
     });
 }
@@ -361,7 +366,7 @@ void OdaSunucusu::_ayrildi(const BaglantiRef& baglanti)
     _kapat(baglanti);
     if (!baglanti->oyuncu)
         return;
-    _gunluk.yaz(QStringLiteral("Ayrıldı: ") + baglanti->oyuncu->ad);
+    _gunluk.yaz(QStringLiteral("Ayrıldı: ") + gunlukMetni(baglanti->oyuncu->ad));
     if (baglanti->istemciId) {
         _tokenlar.erase(*baglanti->istemciId);
         _koltukZamanlayicisiniKaldir(*baglanti->istemciId);
@@ -383,7 +388,7 @@ void OdaSunucusu::cikar(const OyuncuRef& oyuncu)
         _tokenlar.erase(*oyuncu->istemciId);
         _koltukZamanlayicisiniKaldir(*oyuncu->istemciId);
     }
-    _gunluk.yaz(QStringLiteral("Çıkarıldı: ") + oyuncu->ad);
+    _gunluk.yaz(QStringLiteral("Çıkarıldı: ") + gunlukMetni(oyuncu->ad));
     // A removed device may know the room key; it must not walk back in with it.
     if (_acik)
         _oturum.anahtar = rastgeleHex(10);
@@ -399,7 +404,7 @@ void OdaSunucusu::_nabizTurla()
         if (simdi - b->sonGorulme <= oda::sessizlikSiniriMs) {
             _gonder(b, mesaj(QStringLiteral("nabiz"), Json{{"t", Zamanlayici::ben().duvarSaati()}}));
         } else {
-            _gunluk.yaz(QStringLiteral("Nabız yok: ") + b->oyuncu->ad);
+            _gunluk.yaz(QStringLiteral("Nabız yok: ") + gunlukMetni(b->oyuncu->ad));
             b->soket->kapat(1001);
             _koptu(b);
         }

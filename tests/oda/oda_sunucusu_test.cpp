@@ -400,3 +400,24 @@ TEST(OdaBaslatma, AStopDuringTheStartLeavesNoRoomOpenOrAnnounced)
     oda.durdur();
     EXPECT_FALSE(wsKuruldu);
 }
+
+// Text from the wire reaches the log cut to 100 units, without line breaks
+// or other control characters; names too.
+TEST_F(OdaTesti, WireTextInTheLogIsCutAndCleaned)
+{
+    auto i = katil(kimlik(12), {{"ad", "Sahte\nKoptu: Ev"}});
+    i->gonder(Json{{"tip", QStringLiteral("x\r\n") + QString(300, QLatin1Char('y'))}});
+    i->gonder(Json{{"tip", "ayril"}});
+    saat.ilerlet(1);
+    const QString bilinmeyen = QStringLiteral("Bilinmeyen mesaj: ");
+    bool bulundu = false;
+    for (const QString& satir : AgGunlugu::ben().satirlar()) {
+        EXPECT_FALSE(satir.contains(QLatin1Char('\n')) || satir.contains(QLatin1Char('\r')));
+        if (satir.mid(9).startsWith(bilinmeyen)) {
+            bulundu = true;
+            EXPECT_EQ(satir.mid(9 + bilinmeyen.size()), QStringLiteral("x") + QString(99, QLatin1Char('y')));
+        }
+    }
+    EXPECT_TRUE(bulundu);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Ayrıldı: SahteKoptu: Ev")));
+}
