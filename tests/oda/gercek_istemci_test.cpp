@@ -2,6 +2,7 @@
 // project did not write (python3-websockets) on loopback.
 #include "oda_yardimcisi.h"
 
+#include "../ag/ham_istemci.h"
 #include "../ag/olay_dongusu.h"
 #include "../ag/yerel_sunucu.h"
 #include "yayin/kare_sunucusu.h"
@@ -56,8 +57,13 @@ TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
     EXPECT_TRUE(gunlukteVar(QStringLiteral("Ayrıldı: Bora")));
     EXPECT_EQ(oturum.oyuncular.size(), 2u);
 
+    oturum.sifre = QStringLiteral("gizli");
+    EXPECT_EQ(istek(*sunucu.port(), "/oda").govde, R"({"var":true,"ad":"Ev odası","n":2,"sifreli":true})");
+
     bool durdu = false;
     oda.durdur([&] { durdu = true; });
     EXPECT_TRUE(bekle([&] { return durdu; }));
     EXPECT_FALSE(sunucu.wsBaglantisi);
+    // The server goes on without the room.
+    EXPECT_EQ(istek(*sunucu.port(), "/oda").govde, R"({"var":false})");
 }
