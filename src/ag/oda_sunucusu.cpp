@@ -424,6 +424,9 @@ void OdaSunucusu::_oturumDegisti()
     if (_oturum.sifre != _sonSifre) {
         _sonSifre = _oturum.sifre;
         _oturum.anahtar = rastgeleHex(10);
+        // Listeners that already ran (the room link) see the new key too.
+        _oturum.notifyListeners();
+        return;
     }
     _lobiZamanlayici.birKez(oda::lobiGecikmesiMs, [this] { lobiYayinla(); });
 }
