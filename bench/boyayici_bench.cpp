@@ -1,14 +1,21 @@
 // Time to paint each board, the podium and the hangman into a whole frame
 // at 1280 × 720 (olcek 1, a device) and 1920 × 1080 (olcek 2, the TV). The TV
-// producer paints a frame every 120 ms at most; a board must stay well under.
+// producer paints a frame every 120 ms at most; a board must stay well under,
+// and a move's animation runs at 60 frames a second on a device.
 
 #include "bot_oyunlari.h"
+
+#include "tema/sahte_gorunumler.h"
 
 #include "tema/izgara_boyayicilari.h"
 #include "tema/kelime_ogeleri.h"
 #include "tema/nokta_boyayici.h"
+#include "ortak/karakter.h"
+#include "tema/avatar_onbellek.h"
 #include "tema/podyum.h"
+#include "tema/tas_boyayicilari.h"
 #include "tema/tema.h"
+#include "tema/yaris_boyayicilari.h"
 #include "tema/zar_ikonlari.h"
 
 #include <QApplication>
@@ -16,7 +23,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -157,6 +166,202 @@ void BM_ZarIkonlari(benchmark::State& durum)
     });
 }
 
+
+// The players' own figures, with their heads in the avatar cache, as the
+// boards with character pieces draw them.
+void figurlerVer(SanalSaat& saat, const OyuncuListesi& oyuncular)
+{
+    std::vector<qint64> kodlar;
+    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
+        kodlar.push_back(Karakter({int(i), 1, int(i) + 2, 1, 0, int(i) * 3, 2, 0, 1, 0, 2, int(i), int(i), 0, int(i), 1}).kod());
+        oyuncular[i]->avatar = kodlar.back();
+        oyuncular[i]->renk = int(i);
+    }
+    AvatarOnbellek::ben().kodlariYukle(kodlar);
+    saat.bitireKadar(1000);
+}
+
+// A board with its last move half way through, as a screen paints it.
+template <typename Motor>
+struct SonHamle {
+    explicit SonHamle(Motor& m, std::function<std::vector<int>(const Motor&)> oku)
+        : simdi(oku(m))
+    {
+        m.dinle(&m, [this, &m, oku] {
+            std::vector<int> yeni = oku(m);
+            if (yeni != simdi) {
+                once = simdi;
+                simdi = std::move(yeni);
+            }
+        });
+    }
+    std::vector<int> simdi, once;
+};
+
+void BM_KazOyunu(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar(4);
+    figurlerVer(saat, oyuncular);
+    ZarYarisiMotoru m({}, oyuncular, QStringLiteral("kaz"));
+    SonHamle<ZarYarisiMotoru> son(m, [](const ZarYarisiMotoru& x) { return x.konum(); });
+    ortaya<ZarYarisiMotoru>(saat, m, [](const ZarYarisiMotoru& x) { return *std::max_element(x.konum().begin(), x.konum().end()) >= 20; });
+    kareleri(durum, 9.0 / 8, [&](QPainter& p, QSizeF a, qreal s) {
+        ZarYarisiBoyayici{.gorunum = m, .onceki = son.once, .anim = 0.5, .olcek = s}.ciz(p, a);
+    });
+}
+
+void BM_YilanMerdiven(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar(4);
+    figurlerVer(saat, oyuncular);
+    ZarYarisiMotoru m({}, oyuncular, QStringLiteral("yilan_merdiven"));
+    SonHamle<ZarYarisiMotoru> son(m, [](const ZarYarisiMotoru& x) { return x.konum(); });
+    ortaya<ZarYarisiMotoru>(saat, m, [](const ZarYarisiMotoru& x) { return *std::max_element(x.konum().begin(), x.konum().end()) >= 40; });
+    kareleri(durum, 10.0 / 11, [&](QPainter& p, QSizeF a, qreal s) {
+        ZarYarisiBoyayici{.gorunum = m, .onceki = son.once, .anim = 0.5, .olcek = s}.ciz(p, a);
+    });
+}
+
+void BM_Ludo(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar(4);
+    figurlerVer(saat, oyuncular);
+    LudoMotoru m({}, oyuncular);
+    SonHamle<LudoMotoru> son(m, [](const LudoMotoru& x) {
+        std::vector<int> duz;
+        for (const auto& p : x.piyon())
+            duz.insert(duz.end(), p.begin(), p.end());
+        return duz;
+    });
+    ortaya<LudoMotoru>(saat, m, [](const LudoMotoru& x) {
+        int n = 0;
+        for (const auto& p : x.piyon())
+            n += int(std::count_if(p.begin(), p.end(), [](int k) { return k >= 0; }));
+        return n >= 10;
+    });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        LudoBoyayici{.onceki = son.once, .anim = 0.5, .gorunum = m, .olcek = s}.ciz(p, a);
+    });
+}
+
+template <typename Motor>
+std::vector<int> tahtasi(const Motor& m)
+{
+    return std::vector<int>(m.tahta().begin(), m.tahta().end());
+}
+
+void BM_Dama(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar();
+    figurlerVer(saat, oyuncular);
+    DamaMotoru m({}, oyuncular);
+    SonHamle<DamaMotoru> son(m, tahtasi<DamaMotoru>);
+    ortaya<DamaMotoru>(saat, m, [](const DamaMotoru& x) { return dolu(x.tahta()) <= 24; });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        DamaBoyayici{.gorunum = m, .olcek = s, .bitisMs = 278, .onceki = son.once, .anim = 0.5}.ciz(p, a);
+    });
+}
+
+void BM_Satranc(benchmark::State& durum)
+{
+    SanalSaat saat;
+    SatrancMotoru m({}, botlar());
+    SonHamle<SatrancMotoru> son(m, tahtasi<SatrancMotoru>);
+    ortaya<SatrancMotoru>(saat, m, [](const SatrancMotoru& x) { return dolu(x.tahta()) <= 26; });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        SatrancBoyayici{.gorunum = m, .olcek = s, .onceki = son.once, .anim = 0.5}.ciz(p, a);
+    });
+}
+
+void BM_Degirmen(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar();
+    figurlerVer(saat, oyuncular);
+    DegirmenMotoru m({}, oyuncular);
+    SonHamle<DegirmenMotoru> son(m, tahtasi<DegirmenMotoru>);
+    ortaya<DegirmenMotoru>(saat, m, [](const DegirmenMotoru& x) { return x.elde()[0] + x.elde()[1] == 0; });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        DegirmenBoyayici{.gorunum = m, .olcek = s, .bitisMs = 278, .onceki = son.once, .anim = 0.5}.ciz(p, a);
+    });
+}
+
+// Draughts king captures whose path the painter rebuilds from the two
+// boards: 0 the longest there is (all 16 pieces, 54 cells walked), 1 a
+// capture of 9 whose search without memory of dead ends took about 100 ms. The whole
+// move is painted frame by frame (2 s at 60 frames a second), each frame
+// timed on its own; "en_uzun_kare_ms" is the slowest frame of all, the first
+// (which searches the path) included.
+void BM_DamaUzunYeme(benchmark::State& durum)
+{
+    SanalSaat saat;
+    struct Konum {
+        std::vector<int> taslar;
+        int dama;
+        int son;
+        std::set<int> yenen;  // empty: any
+    };
+    const Konum konumlar[] = {
+        {{4, 6, 8, 11, 14, 23, 25, 27, 37, 40, 42, 46, 51, 55, 57, 60}, 39, 7, {}},
+        {{0, 5, 9, 10, 11, 14, 20, 34, 37, 46, 49, 59}, 38, 30, {5, 9, 14, 20, 34, 37, 46, 49, 59}},
+    };
+    const Konum& k = konumlar[durum.range(1)];
+    DamaGorunumu::Tahta once;
+    once.fill(-1);
+    for (int h : k.taslar)
+        once[std::size_t(h)] = 1;
+    once[std::size_t(k.dama)] = 2;
+    const auto hamleler = damaHamleler(once, 0);
+    const auto bulunan = std::find_if(hamleler.begin(), hamleler.end(), [&](const DamaHamle& h) {
+        return h.son == k.son && (k.yenen.empty() || std::set<int>(h.yenenler.begin(), h.yenenler.end()) == k.yenen);
+    });
+    if (bulunan == hamleler.end()) {
+        durum.SkipWithError("the capture is not legal on that board");
+        return;
+    }
+    const DamaHamle hamle = *bulunan;
+
+    SahteDama g;
+    g.oyuncularKur({0, 1});
+    figurlerVer(saat, g.oyuncuListesi);
+    g.hucreler = damaUygula(once, hamle);
+    g.bas = hamle.bas;
+    g.son = hamle.son;
+    const std::vector<int> onceki(once.begin(), once.end());
+
+    const int genislik = int(durum.range(0));
+    const int yukseklik = genislik * 9 / 16;
+    const qreal olcek = genislik >= 1920 ? 2 : 1;
+    const QSizeF alan(yukseklik, yukseklik);
+    QImage kare(genislik, yukseklik, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kareSayisi = 120;
+    double enUzun = 0, toplam = 0;
+    std::int64_t sayi = 0;
+    for (auto _ : durum) {
+        for (int f = 0; f < kareSayisi; ++f) {
+            const auto bas = std::chrono::steady_clock::now();
+            kare.fill(Qt::white);
+            QPainter p(&kare);
+            p.translate((genislik - alan.width()) / 2, 0);
+            DamaBoyayici{.gorunum = g, .olcek = olcek, .onceki = onceki, .anim = f / double(kareSayisi - 1)}.ciz(p, alan);
+            p.end();
+            benchmark::DoNotOptimize(kare.constBits());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
+            enUzun = std::max(enUzun, ms);
+            toplam += ms;
+            ++sayi;
+        }
+    }
+    durum.counters["yenen"] = double(hamle.yenenler.size());
+    durum.counters["kare_ms"] = toplam / double(sayi);
+    durum.counters["en_uzun_kare_ms"] = enUzun;
+    durum.SetLabel(QStringLiteral("%1x%2").arg(genislik).arg(yukseklik).toStdString());
+}
+
 }  // namespace
 
 BENCHMARK(BM_Xox)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
@@ -169,6 +374,13 @@ BENCHMARK(BM_Asmaca)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Podyum)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodyumYukselirken)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZarIkonlari)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KazOyunu)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YilanMerdiven)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ludo)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dama)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Satranc)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Degirmen)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamaUzunYeme)->ArgsProduct({{1280, 1920}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

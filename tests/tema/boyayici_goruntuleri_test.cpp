@@ -38,50 +38,6 @@ int doluSay(const Tahta& t)
     return int(std::count_if(t.begin(), t.end(), [](int v) { return v >= 0; }));
 }
 
-// The picture at both scales. Drawn again, it must give the same bytes.
-// (The first drawing of a glyph at a new size fills Qt's glyph cache and may
-// round a few edge pixels differently, so the compared pair comes after it.)
-template <typename Boyayici>
-QImage ikiOlcekte(const QString& ad, const Boyayici& cihaz, const Boyayici& tv, QSize alan)
-{
-    boya(cihaz, alan);
-    const QImage bir = boya(cihaz, alan);
-    EXPECT_EQ(boya(cihaz, alan), bir) << ad.toStdString();
-    kaydet(bir, QStringLiteral("boyayici_%1_olcek1").arg(ad));
-    const qreal oran = qreal(alan.width()) / alan.height();
-    tvSahnesi(tv, oran);
-    const QImage iki = tvSahnesi(tv, oran);
-    EXPECT_EQ(tvSahnesi(tv, oran), iki) << ad.toStdString();
-    kaydet(iki, QStringLiteral("boyayici_%1_olcek2").arg(ad));
-    return bir;
-}
-
-// Keeps the board before the last change, as a board screen does to animate.
-template <typename Motor>
-struct OncekiTahta {
-    explicit OncekiTahta(Motor& m)
-        : simdi(m.tahta().begin(), m.tahta().end())
-    {
-        m.dinle(&m, [this, &m] {
-            std::vector<int> yeni(m.tahta().begin(), m.tahta().end());
-            if (yeni != simdi) {
-                once = simdi;
-                simdi = std::move(yeni);
-            }
-        });
-    }
-    std::set<int> degisen() const
-    {
-        std::set<int> s;
-        for (std::size_t i = 0; i < simdi.size() && i < once.size(); ++i) {
-            if (simdi[i] != once[i])
-                s.insert(int(i));
-        }
-        return s;
-    }
-    std::vector<int> simdi, once;
-};
-
 TEST_F(GercekDurumTest, Xox)
 {
     XoxMotoru m({{QStringLiteral("bot"), 0}, {QStringLiteral("tur"), 9}}, testOyunculari({true, true}));
