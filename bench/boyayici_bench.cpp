@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -292,7 +291,8 @@ void BM_Degirmen(benchmark::State& durum)
 
 // Draughts king captures whose path the painter rebuilds from the two
 // boards: 0 the longest there is (all 16 pieces, 54 cells walked), 1 a
-// capture of 9 whose search without memory of dead ends took about 100 ms. The whole
+// capture of all 16 whose search without memory of dead ends visits about
+// 80 000 states (3 ms). The whole
 // move is painted frame by frame (2 s at 60 frames a second), each frame
 // timed on its own; "en_uzun_kare_ms" is the slowest frame of all, the first
 // (which searches the path) included.
@@ -303,11 +303,10 @@ void BM_DamaUzunYeme(benchmark::State& durum)
         std::vector<int> taslar;
         int dama;
         int son;
-        std::set<int> yenen;  // empty: any
     };
     const Konum konumlar[] = {
-        {{4, 6, 8, 11, 14, 23, 25, 27, 37, 40, 42, 46, 51, 55, 57, 60}, 39, 7, {}},
-        {{0, 5, 9, 10, 11, 14, 20, 34, 37, 46, 49, 59}, 38, 30, {5, 9, 14, 20, 34, 37, 46, 49, 59}},
+        {{4, 6, 8, 11, 14, 23, 25, 27, 37, 40, 42, 46, 51, 55, 57, 60}, 39, 7},
+        {{1, 5, 11, 14, 16, 20, 26, 29, 37, 40, 44, 46, 49, 53, 55, 60}, 38, 61},
     };
     const Konum& k = konumlar[durum.range(1)];
     DamaGorunumu::Tahta once;
@@ -316,9 +315,7 @@ void BM_DamaUzunYeme(benchmark::State& durum)
         once[std::size_t(h)] = 1;
     once[std::size_t(k.dama)] = 2;
     const auto hamleler = damaHamleler(once, 0);
-    const auto bulunan = std::find_if(hamleler.begin(), hamleler.end(), [&](const DamaHamle& h) {
-        return h.son == k.son && (k.yenen.empty() || std::set<int>(h.yenenler.begin(), h.yenenler.end()) == k.yenen);
-    });
+    const auto bulunan = std::find_if(hamleler.begin(), hamleler.end(), [&](const DamaHamle& h) { return h.son == k.son; });
     if (bulunan == hamleler.end()) {
         durum.SkipWithError("the capture is not legal on that board");
         return;
