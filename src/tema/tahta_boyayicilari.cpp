@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -66,6 +67,51 @@ void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qrea
     p.setPen(_kalem(cizgi, 4 * olcek));
     p.drawEllipse(merkez, yaricap, yaricap);
     p.restore();
+}
+
+QColor renk(QRgb argb, qreal opaklik)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlphaF(float(opaklik));
+    return c;
+}
+
+void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(dolgu);
+    p.drawEllipse(merkez, r, r);
+}
+
+void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem)
+{
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(merkez, rx, ry);
+}
+
+namespace {
+
+// The cell of a coordinate, with lines at k · c: a point on line k is in cell
+// k even where the division rounds just below k (or just above, before it).
+int hucreSirasi(qreal x, qreal c, int n)
+{
+    int i = int(std::floor(x / c));
+    if (i * c > x)
+        --i;
+    else if ((i + 1) * c <= x)
+        ++i;
+    return std::clamp(i, 0, n - 1);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n)
+{
+    const qreal s = std::min(boyut.width(), boyut.height());
+    if (!(yer.x() >= 0 && yer.y() >= 0 && yer.x() < s && yer.y() < s))
+        return std::nullopt;
+    return std::pair{hucreSirasi(yer.x(), s / n, n), hucreSirasi(yer.y(), s / n, n)};
 }
 
 double bitisNabzi(int bitisMs)
