@@ -15,6 +15,7 @@ PAKETLER=(
   clang libclang-rt-dev chromium
   python3 wordnet-base
   xvfb xauth python3-xlib
+  openssl
 )
 
 SUDO=""

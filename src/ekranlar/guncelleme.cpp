@@ -58,6 +58,11 @@ bool Guncelleme::pencereAcik()
     return durum().pencere;
 }
 
+bool Guncelleme::denetliyor()
+{
+    return durum().suren;
+}
+
 void Guncelleme::denetle(QWidget* baglam, bool zorla)
 {
     Durum& d = durum();
@@ -70,6 +75,7 @@ void Guncelleme::denetle(QWidget* baglam, bool zorla)
     // Owned by the context: a check outlives neither the page nor the window.
     d.suren = guncelleme::yeniVarMi(baglam, [ben, simdi](guncelleme::DenetimSonucu sonuc) {
         Durum& d = durum();
+        d.suren.clear();
         // Only a check that reached a valid manifest holds the next one back.
         if (sonuc.basarili && (!d.sonDenetim || *d.sonDenetim < simdi))
             d.sonDenetim = simdi;

@@ -36,6 +36,8 @@ public:
 
     // True while the update dialog is shown.
     static bool pencereAcik();
+    // True while a check waits for the update endpoint.
+    static bool denetliyor();
 
 private:
     static void denetle(QWidget* baglam, bool zorla);

@@ -1,6 +1,7 @@
 #include "ekranlar/guncelleme_penceresi.h"
 
 #include "ekranlar/guncelleme.h"
+#include "tema/renk_semasi.h"
 #include "tema/tema.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,6 @@ GuncellemePenceresi::GuncellemePenceresi(const SurumBilgisi& bilgi_, QWidget* eb
     : KartliDialog(ebeveyn)
     , bilgi(bilgi_)
     , _baslik(duzMetin(QStringLiteral("Yeni sürüm: ") + bilgi_.ad, tema::yazi(24)))
-    , _notlar(duzMetin(bilgi_.notlar, tema::yazi(17)))
     , _cubuk(new QProgressBar)
     , _hataEtiketi(duzMetin({}, tema::yazi(16, QColor::fromRgba(tema::kirmizi))))
     , _sonra(new QPushButton(QStringLiteral("Sonra")))
@@ -48,7 +48,12 @@ GuncellemePenceresi::GuncellemePenceresi(const SurumBilgisi& bilgi_, QWidget* eb
     _cubuk->setFixedHeight(6);
 
     tema::uygula(_sonra, tema::yazi(18));
-    tema::uygula(_guncelle, tema::yazi(18));
+    // The filled action: the scheme's primary colour while it can be pressed.
+    tema::uygula(_guncelle, tema::yazi(18, QColor::fromRgba(renk_semasi::onPrimary)));
+    QPalette dolu = _guncelle->palette();
+    for (auto grup : {QPalette::Active, QPalette::Inactive})
+        dolu.setColor(grup, QPalette::Button, QColor::fromRgba(renk_semasi::primary));
+    _guncelle->setPalette(dolu);
     _sonra->setFlat(true);
     for (auto* b : {_sonra, _guncelle})
         b->setAutoDefault(false);
@@ -64,6 +69,7 @@ GuncellemePenceresi::GuncellemePenceresi(const SurumBilgisi& bilgi_, QWidget* eb
     yerlesim->setSpacing(16);
     yerlesim->addWidget(_baslik);
     if (!bilgi.notlar.isEmpty()) {
+        _notlar = duzMetin(bilgi.notlar, tema::yazi(17));
         _notAlani = new QScrollArea;
         _notAlani->setWidget(_notlar);
         _notAlani->setWidgetResizable(true);

@@ -34,6 +34,7 @@ public:
     std::optional<QString> hata() const { return _hata; }
 
     QLabel* baslik() const { return _baslik; }
+    // Null without release notes.
     QLabel* notlar() const { return _notlar; }
     QProgressBar* ilerlemeCubugu() const { return _cubuk; }
     QLabel* hataEtiketi() const { return _hataEtiketi; }
@@ -56,7 +57,7 @@ private:
 
     QLabel* _baslik;
     QScrollArea* _notAlani = nullptr;
-    QLabel* _notlar;
+    QLabel* _notlar = nullptr;
     QProgressBar* _cubuk;
     QLabel* _hataEtiketi;
     QPushButton* _sonra;
