@@ -17,6 +17,9 @@ bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs)
         QEventLoop dongu;
         QTimer::singleShot(5, &dongu, &QEventLoop::quit);
         dongu.exec();
+        // A socket deleted later from a loop nested deeper than this one would
+        // wait for that loop to return; the program's own loop has no such depth.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
@@ -60,7 +63,7 @@ HamYanit yanitiCoz(const QByteArray& ham)
     return yanit;
 }
 
-HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar)
+HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar, const QHostAddress& kaynak)
 {
     QTcpSocket soket;
     QByteArray gelen;
@@ -70,6 +73,7 @@ HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar)
             gelen += soket.readAll();
     });
     QObject::connect(&soket, &QTcpSocket::disconnected, [&] { kapandi = true; });
+    soket.bind(kaynak);
     soket.connectToHost(QHostAddress::LocalHost, port);
     if (!olanaKadarBekle([&] { return soket.state() == QAbstractSocket::ConnectedState; }))
         return {};

@@ -4,6 +4,7 @@
 // write and read raw bytes and parse them here, independent of the server's code.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <functional>
@@ -32,8 +33,10 @@ struct HamYanit {
 HamYanit yanitiCoz(const QByteArray& ham);
 
 // Sends the bytes in pieces (the event loop runs between them) and reads
-// until the server closes the connection.
-HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar);
+// until the server closes the connection. kaynak is the client's own address
+// (any of 127.0.0.0/8), so that one test can be several peers.
+HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar,
+                  const QHostAddress& kaynak = QHostAddress(QHostAddress::LocalHost));
 HamYanit istek(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET");
 
 // A streaming MJPEG client that splits what it reads into parts.
