@@ -354,11 +354,14 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
     const auto tek = [&](const char* ad) { return n == 1 && p[0] == QLatin1String(ad); };
     const auto damgala = [this] { _tvSayfaZamani = Zamanlayici::ben().simdi(); };
 
-    if (tek("ws") && istek.websocketIstegi()) {
+    if (n == 2 && p[0] == u"f") {
+        _tvKaresi(soket, istek, p[1]);
+    } else if (tek("ws") && istek.websocketIstegi()) {
         _websocketaDevret(soket, istek);
-    } else if ((n == 2 && p[0] == u"f") || tek("canli.ts") || tek("yayin.ts")) {
-        // DLNA photos and MPEG-TS streams: nothing to serve until casting provides them.
-        _yanitla(soket, istek, HttpYanit::bos(404));
+    } else if (tek("canli.ts")) {
+        _canliAkis(soket, istek);
+    } else if (tek("yayin.ts")) {
+        _kodluAkis(soket, istek);
     } else if (tek("kare.jpg")) {
         damgala();
         _tekKare(soket, istek);

@@ -3,6 +3,8 @@
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
 #include "altyapi/zamanlayici.h"
+#include "yayin/foto_deposu.h"
+#include "yayin/ts_dagitici.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -62,6 +64,7 @@ public:
         qint64 wsDenetimMs = 1000;      // how often those are looked at
         int tvAkisSiniri = 8;           // open "/tv-akis.mjpg" streams
         int testAkisSiniri = 2;         // open "/akis-test.mjpg" streams
+        int canliAkisSiniri = 2;        // open "/canli.ts" streams
     };
     Ayarlar ayarlar;
 
@@ -106,6 +109,27 @@ public:
     bool webAnaEkranAktif() const;
     void sesOlayiEkle(const QString& dosya, double ses, int ms);
     int mjpegIstemciSayisi() const { return static_cast<int>(_mjpegIstemcileri.size()); }
+
+    // DLNA photo mode: stores the picture and gives the address a renderer
+    // fetches it from; none before the server is bound.
+    std::optional<QString> tvAdresiEkle(const QByteArray& jpeg);
+    const FotoDeposu& fotolar() const { return _fotolar; }
+
+    // The live MPEG-TS stream of "/yayin.ts", fed with the encoder's chunks.
+    void tsParcaDagit(const QByteArray& parca) { _ts.dagit(parca); }
+    void tsIstemcileriKapat() { _ts.hepsiniKapat(); }
+    int tsIstemciSayisi() const { return _ts.izleyiciSayisi(); }
+    qint64 atlananParca() const { return _ts.atlananParca(); }
+    qint64 atlananBayt() const { return _ts.atlananBayt(); }
+    qint64 tsGonderilen() const { return _ts.gonderilen(); }
+    // The live stream's clock in seconds; none before a viewer got a start chunk.
+    std::optional<double> tsSaatiSn() const { return _ts.saatSn(); }
+
+    // Open "/canli.ts" streams, capped by ayarlar. A viewer whose flush stays
+    // open this long is dropped. "/yayin.ts" has its own cap: at most two
+    // viewers, a new one replacing the oldest.
+    static constexpr qint64 klipDurmaSiniriMs = 30000;
+    int canliAkisSayisi() const { return *_canliAkislari; }
 
     // One frame of the synthetic test stream, as JPEG.
     static QByteArray testKaresi(qint64 no, qint64 ms);
@@ -154,6 +178,10 @@ private:
     void _sesOlaylariYaz(QTcpSocket* soket, const HttpIstek& istek);
     void _akisTestiYayinla(QTcpSocket* soket, const HttpIstek& istek);
 
+    void _tvKaresi(QTcpSocket* soket, const HttpIstek& istek, QString kimlik);
+    void _canliAkis(QTcpSocket* soket, const HttpIstek& istek);
+    void _kodluAkis(QTcpSocket* soket, const HttpIstek& istek);
+
     QTcpServer* _httpSunucu = nullptr;
     QSocketNotifier* _kabulBildirici = nullptr;
     Sayac _kabulSayaci;
@@ -181,4 +209,8 @@ private:
     qint64 _sesSayac = 0;
     std::optional<QByteArray> _sonKare;
     qint64 _kareNo = 0;
+    FotoDeposu _fotolar;
+    TsDagitici _ts;
+    // Shared with each clip stream, which lives on its socket.
+    std::shared_ptr<int> _canliAkislari = std::make_shared<int>(0);
 };
