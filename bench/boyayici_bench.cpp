@@ -233,7 +233,7 @@ void BM_CizElle(benchmark::State& durum)
     });
 }
 
-// The worst a host can send: every point a sharp turn of a zigzag.
+// Colouring in: scribbles back and forth, every point a sharp turn.
 void BM_CizZikzak(benchmark::State& durum)
 {
     cizimKareleri(durum, [](int k, int i) { return QPoint(100 + 4 * i, 100 + 8 * k + 40 * (i % 2)); });

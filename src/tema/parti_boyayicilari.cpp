@@ -25,10 +25,11 @@ constexpr QRgb isabetRengi = 0xFFF4B6B0;
 constexpr QRgb isabetCarpisi = 0xFFC0392B;
 constexpr QRgb sonAtisRengi = 0xFFE8453C;
 
-// The ink outline of the symbols: 4 units, round caps and joins.
-QPen kalinCizgi()
+// An ink pen of the symbols with round caps and joins; 4 units wide, the
+// heavy outline.
+QPen yuvarlakKalem(qreal genislik = 4)
 {
-    QPen kalem = _kalem(QColor::fromRgba(tema::murekkep), 4);
+    QPen kalem = _kalem(QColor::fromRgba(tema::murekkep), genislik);
     kalem.setJoinStyle(Qt::RoundJoin);
     return kalem;
 }
@@ -46,19 +47,17 @@ void MakasSimgesiBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.scale(s / 100, s / 100);
     if (secim == 0) {
         const QPolygonF tas({{22, 72}, {14, 48}, {30, 24}, {56, 16}, {82, 30}, {88, 58}, {72, 80}});
-        p.setPen(kalinCizgi());
+        p.setPen(yuvarlakKalem());
         p.setBrush(QColor::fromRgba(tasRengi));
         p.drawPolygon(tas);
         p.setPen(_kalem(murekkep, 3));
         p.drawLine(QPointF(38, 40), QPointF(54, 52));
         p.drawLine(QPointF(60, 64), QPointF(72, 54));
     } else if (secim == 1) {
-        p.setPen(kalinCizgi());
+        p.setPen(yuvarlakKalem());
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(QPointF(22, 12), QPointF(78, 88)), 5, 5);
-        QPen ince = _kalem(murekkep, 3);
-        ince.setJoinStyle(Qt::RoundJoin);
-        p.setPen(ince);
+        p.setPen(yuvarlakKalem(3));
         p.setBrush(QColor::fromRgba(kivrikKose));
         p.drawPolygon(QPolygonF({{62, 12}, {78, 28}, {62, 28}}));
         for (const qreal y : {44, 56, 68})
@@ -74,7 +73,7 @@ void MakasSimgesiBoyayici::ciz(QPainter& p, QSizeF boyut) const
         for (const QPointF sap : {QPointF(36, 78), QPointF(64, 78)}) {
             p.setPen(_kalem(murekkep, 5));
             p.drawLine(mil, sap - QPointF(0, 8));
-            p.setPen(kalinCizgi());
+            p.setPen(yuvarlakKalem());
             p.setBrush(QColor::fromRgba(sapRengi));
             p.drawEllipse(sap, 11, 11);
             disk(p, sap, 4, Qt::white);
@@ -179,9 +178,10 @@ void CizBoyayici::ciz(QPainter& p, QSizeF boyut) const
             const qreal kalinlik = cizgi.renk == silgi ? 3 * b : b;
             p.setPen(QPen(rengi, kalinlik, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             // Stroked in pieces about two pen widths long: Qt's rasteriser
-            // slows down steeply on one long path that crosses itself (a
-            // zigzag at the picture's limit took seconds a frame), and pieces
-            // meeting at a shared point under round caps draw the same line.
+            // slows down steeply on one long path that crosses itself
+            // (colouring in by scribbling, at the picture's limit, took over
+            // a second a frame), and pieces meeting at a shared point under
+            // round caps draw the same line.
             QPolygonF parca{nokta(cizgi.noktalar, 0)};
             qreal uzunluk = 0;
             for (std::size_t k = 1; k < noktalar; ++k) {
