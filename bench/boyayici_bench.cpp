@@ -1,17 +1,20 @@
-// Time to paint each board, the podium and the hangman into a whole frame
-// at 1280 × 720 (olcek 1, a device) and 1920 × 1080 (olcek 2, the TV). The TV
-// producer paints a frame every 120 ms at most; a board must stay well under,
-// and a move's animation runs at 60 frames a second on a device.
+// Time to paint each board, the podium, the hangman and the party painters
+// into a whole frame at 1280 × 720 (olcek 1, a device) and 1920 × 1080
+// (olcek 2, the TV). The TV producer paints a frame every 120 ms at most; a
+// board must stay well under, and a move's animation runs at 60 frames a
+// second on a device.
 
 #include "bot_oyunlari.h"
 
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "tema/sahte_gorunumler.h"
 
+#include "ortak/karakter.h"
+#include "tema/avatar_onbellek.h"
 #include "tema/izgara_boyayicilari.h"
 #include "tema/kelime_ogeleri.h"
 #include "tema/nokta_boyayici.h"
-#include "ortak/karakter.h"
-#include "tema/avatar_onbellek.h"
+#include "tema/parti_boyayicilari.h"
 #include "tema/podyum.h"
 #include "tema/tas_boyayicilari.h"
 #include "tema/tema.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -359,6 +363,83 @@ void BM_DamaUzunYeme(benchmark::State& durum)
     durum.SetLabel(QStringLiteral("%1x%2").arg(genislik).arg(yukseklik).toStdString());
 }
 
+// The three symbols side by side, as the choice buttons show them.
+void BM_Makas(benchmark::State& durum)
+{
+    kareleri(durum, 3, [](QPainter& p, QSizeF a, qreal) {
+        for (int secim = 0; secim < 3; ++secim) {
+            p.save();
+            p.translate(secim * a.width() / 3, 0);
+            MakasSimgesiBoyayici{secim}.ciz(p, QSizeF(a.width() / 3, a.height()));
+            p.restore();
+        }
+    });
+}
+
+// Four seas two by two, as the TV shows a game of four, halfway through,
+// each with a ring on every cell and its ships, the most a sea draws.
+void BM_Amiral(benchmark::State& durum)
+{
+    SanalSaat saat;
+    AmiralMotoru m({}, botlar(4));
+    ortaya<AmiralMotoru>(saat, m, [](const AmiralMotoru& x) {
+        return x.puan()[0] + x.puan()[1] + x.puan()[2] + x.puan()[3] >= 30;
+    });
+    std::set<int> hepsi;
+    for (int i = 0; i < 100; ++i)
+        hepsi.insert(i);
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        const QSizeF deniz = a / 2.1;
+        for (int i = 0; i < 4; ++i) {
+            p.save();
+            p.translate((i % 2) * 1.1 * deniz.width(), (i / 2) * 1.1 * deniz.height());
+            AmiralBoyayici{.gemiler = hepsi, .yeniVurulan = hepsi, .anim = 0.5, .atis = m.atis()[std::size_t(i)],
+                           .sonAtis = 44, .olcek = s}
+                .ciz(p, deniz);
+            p.restore();
+        }
+    });
+}
+
+// A picture at the game's limit of 40000 coordinates: 100 strokes of 200
+// points, each point from nokta(stroke, point).
+template <typename Nokta>
+void cizimKareleri(benchmark::State& durum, const Nokta& nokta)
+{
+    std::vector<CizCizgi> cizgiler;
+    for (int k = 0; k < 100; ++k) {
+        CizCizgi c{k % 11, {}};
+        for (int i = 0; i < 200; ++i) {
+            const QPoint q = nokta(k, i);
+            c.noktalar.push_back(std::clamp(q.x(), 0, 1000));
+            c.noktalar.push_back(std::clamp(q.y(), 0, 1000));
+        }
+        cizgiler.push_back(std::move(c));
+    }
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal) { CizBoyayici{cizgiler}.ciz(p, a); });
+}
+
+// Drawn by hand: smooth curves with a point every 3 thousandths, as a
+// pointer reports them.
+void BM_CizElle(benchmark::State& durum)
+{
+    cizimKareleri(durum, [](int k, int i) {
+        double x = 150 + (k * 37) % 700, y = 150 + (k * 53) % 700, yon = k;
+        for (int j = 0; j < i; ++j) {
+            yon += 0.06 * std::sin(0.05 * j + k);
+            x += 3 * std::cos(yon);
+            y += 3 * std::sin(yon);
+        }
+        return QPoint(int(std::lround(x)), int(std::lround(y)));
+    });
+}
+
+// Colouring in: scribbles back and forth, every point a sharp turn.
+void BM_CizZikzak(benchmark::State& durum)
+{
+    cizimKareleri(durum, [](int k, int i) { return QPoint(100 + 4 * i, 100 + 8 * k + 40 * (i % 2)); });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Xox)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
@@ -371,6 +452,10 @@ BENCHMARK(BM_Asmaca)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Podyum)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodyumYukselirken)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZarIkonlari)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Makas)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amiral)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CizElle)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CizZikzak)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KazOyunu)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YilanMerdiven)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ludo)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);

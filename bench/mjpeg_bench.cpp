@@ -42,6 +42,8 @@ void BM_MjpegKareDagitimi(benchmark::State& durum)
 {
     const auto istemciSayisi = static_cast<std::size_t>(durum.range(0));
     KareSunucusu sunucu;
+    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
+    sunucu.ayarlar.port = 0;
     if (!sunucu.baslat()) {
         durum.SkipWithError("no port");
         return;

@@ -1,6 +1,6 @@
 // The request-head parser on arbitrary bytes: it must never crash, a complete
 // head must lie within the input and the size cap, and parsing that head alone
-// must give the same request.
+// must give the same request, body framing included.
 #include "yayin/http_istek.h"
 
 #include <cstdint>
@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         return 0;
 
     const HttpIstek& istek = cozum.istek;
-    if (istek.basUzunlugu <= 0 || istek.basUzunlugu > girdi.size() || istek.basUzunlugu > enBuyukBasBoyutu)
+    if (istek.basUzunlugu <= 0 || istek.basUzunlugu > girdi.size() || istek.basUzunlugu > enBuyukBasBoyutu
+        || istek.govdeUzunlugu < 0)
         std::abort();
     const BasCozumu yalniz = httpBasiniCoz(girdi.first(istek.basUzunlugu));
     if (yalniz.durum != BasDurumu::Tamam || yalniz.istek.yolParcalari != istek.yolParcalari
-        || yalniz.istek.basliklar != istek.basliklar || yalniz.istek.basUzunlugu != istek.basUzunlugu)
+        || yalniz.istek.basliklar != istek.basliklar || yalniz.istek.basUzunlugu != istek.basUzunlugu
+        || yalniz.istek.govdeUzunlugu != istek.govdeUzunlugu || yalniz.istek.parcaliGovde != istek.parcaliGovde)
         std::abort();
 
     istek.websocketIstegi();

@@ -7,14 +7,18 @@ PAKETLER=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
   qt6-websockets-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libhttp-parser-dev libqrencode-dev
+  nlohmann-json3-dev libhttp-parser-dev libqrencode-dev libmdnsd-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   espeak-ng sox libsox-fmt-all ffmpeg
   fonts-noto-color-emoji fonts-dejavu-core librsvg2-bin
   clang libclang-rt-dev chromium
-  python3 wordnet-base
+  python3 wordnet-base curl
   xvfb xauth python3-xlib
+  iproute2 nftables socat python3-zeroconf
+  g++-mingw-w64-x86-64 mingw-w64
+  libxml2-utils gmediarender gstreamer1.0-plugins-bad gstreamer1.0-libav
+  openssl
 )
 
 SUDO=""

@@ -17,8 +17,16 @@ public:
     // Oldest first.
     const QStringList& satirlar() const { return _satirlar; }
 
+    // The longest piece of outside text a line carries.
+    static constexpr int enUzunDisMetin = 100;
+
 private:
     AgGunlugu() = default;
 
     QStringList _satirlar;
 };
+
+// Text that came from the network, fit for a log line: control, format and
+// line-separator characters dropped (no forged lines, no reordered text), then
+// cut to enUzunDisMetin units without splitting a surrogate pair.
+QString gunlukMetni(const QString& disMetin);

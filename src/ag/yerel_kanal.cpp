@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -11,6 +14,26 @@ QHash<QString, GelenCagriIslevi>& isleyiciler()
 {
     static QHash<QString, GelenCagriIslevi> tablo;
     return tablo;
+}
+
+struct Dinleyici {
+    YerelOlayKanali::OlayIslevi olay;
+};
+
+// Subscriptions by channel, each by its number: the order of numbers is the
+// order of subscribing.
+std::map<QString, std::map<quint64, Dinleyici>>& dinleyiciler()
+{
+    static std::map<QString, std::map<quint64, Dinleyici>> tablo;
+    return tablo;
+}
+
+quint64 sonAbonelik = 0;
+
+bool abone(const QString& kanal, quint64 kimlik)
+{
+    const auto bulunan = dinleyiciler().find(kanal);
+    return bulunan != dinleyiciler().end() && bulunan->second.contains(kimlik);
 }
 
 void sonraBildir(YanitIslevi yanit, KanalYaniti sonuc)
@@ -60,4 +83,80 @@ KanalYaniti YerelKanal::yereldenCagir(const QString& kanal, const QString& yonte
     const GelenCagriIslevi isleyici = *bulunan;  // the handler may replace itself
     isleyici(yontem, argumanlar);
     return {};
+}
+
+YerelOlayKanali::YerelOlayKanali(QString ad)
+    : _ad(std::move(ad))
+{
+}
+
+YerelOlayKanali::Abonelik YerelOlayKanali::dinle(OlayIslevi olay, HataIslevi hata) const
+{
+    Abonelik abonelik;
+    abonelik._kanal = _ad;
+    abonelik._kimlik = ++sonAbonelik;
+    dinleyiciler()[_ad].emplace(abonelik._kimlik, Dinleyici{std::move(olay)});
+    YerelKanal(_ad).cagir(QStringLiteral("listen"), {},
+                          [kanal = _ad, kimlik = abonelik._kimlik, hata = std::move(hata)](const KanalYaniti& yanit) {
+                              if (!yanit.basarili() && hata && abone(kanal, kimlik))
+                                  hata(*yanit.hata);
+                          });
+    return abonelik;
+}
+
+KanalYaniti YerelOlayKanali::yereldenOlay(const QString& kanal, const QVariant& olay)
+{
+    const auto bulunan = dinleyiciler().find(kanal);
+    if (bulunan == dinleyiciler().end() || bulunan->second.empty())
+        return {{}, QStringLiteral("Dinleyen yok: olay (%1)").arg(kanal)};
+    // A listener may end its own or another subscription while it runs.
+    std::vector<quint64> kimlikler;
+    for (const auto& [kimlik, dinleyici] : bulunan->second)
+        kimlikler.push_back(kimlik);
+    for (quint64 kimlik : kimlikler) {
+        const auto liste = dinleyiciler().find(kanal);
+        if (liste == dinleyiciler().end())
+            break;
+        const auto dinleyici = liste->second.find(kimlik);
+        if (dinleyici == liste->second.end())
+            continue;
+        const OlayIslevi islev = dinleyici->second.olay;
+        if (islev)
+            islev(olay);
+    }
+    return {};
+}
+
+YerelOlayKanali::Abonelik::Abonelik(Abonelik&& diger) noexcept
+    : _kanal(std::move(diger._kanal)), _kimlik(std::exchange(diger._kimlik, 0))
+{
+}
+
+YerelOlayKanali::Abonelik& YerelOlayKanali::Abonelik::operator=(Abonelik&& diger) noexcept
+{
+    if (this != &diger) {
+        iptal();
+        _kanal = std::move(diger._kanal);
+        _kimlik = std::exchange(diger._kimlik, 0);
+    }
+    return *this;
+}
+
+YerelOlayKanali::Abonelik::~Abonelik()
+{
+    iptal();
+}
+
+void YerelOlayKanali::Abonelik::iptal()
+{
+    if (_kimlik == 0)
+        return;
+    const quint64 kimlik = std::exchange(_kimlik, 0);
+    auto& tablo = dinleyiciler();
+    if (const auto bulunan = tablo.find(_kanal); bulunan != tablo.end()) {
+        bulunan->second.erase(kimlik);
+        if (bulunan->second.empty())
+            tablo.erase(bulunan);
+    }
+    YerelKanal(_kanal).cagir(QStringLiteral("cancel"));
 }

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The answer of a native call: a value, or the text of the error in its place.
@@ -44,6 +45,46 @@ public:
     // A call from the native side into the program, as a native side (or a
     // test standing in for one) makes it.
     static KanalYaniti yereldenCagir(const QString& kanal, const QString& yontem, const QVariant& argumanlar = {});
+
+private:
+    QString _ad;
+};
+
+// A named event channel from the native side ("kovirta/ts"). A subscription
+// asks the native side to "listen" and, when it ends, to "cancel" (through
+// YerelKanal::yerelTaraf). The native side sends each event, on the UI thread
+// and in order, with yereldenOlay.
+class YerelOlayKanali {
+public:
+    using OlayIslevi = std::function<void(const QVariant& olay)>;
+    using HataIslevi = std::function<void(const QString& hata)>;
+
+    // Ends its subscription when cancelled or destroyed.
+    class Abonelik {
+    public:
+        Abonelik() = default;
+        Abonelik(Abonelik&& diger) noexcept;
+        Abonelik& operator=(Abonelik&& diger) noexcept;
+        ~Abonelik();
+
+        void iptal();
+        bool aktif() const { return _kimlik != 0; }
+
+    private:
+        friend class YerelOlayKanali;
+        QString _kanal;
+        quint64 _kimlik = 0;
+    };
+
+    explicit YerelOlayKanali(QString ad);
+
+    // A failed "listen" reaches hata (later, on the UI thread) while the
+    // subscription still stands; events keep coming only to live ones.
+    [[nodiscard]] Abonelik dinle(OlayIslevi olay, HataIslevi hata = {}) const;
+
+    // An event from the native side to every subscription of the channel.
+    // An error when nobody listens.
+    static KanalYaniti yereldenOlay(const QString& kanal, const QVariant& olay);
 
 private:
     QString _ad;

@@ -70,6 +70,7 @@ void KovirtaApp::closeEvent(QCloseEvent* olay)
 {
     if (_kapanabilir) {
         olay->accept();
+        emit kapandi();
         return;
     }
     olay->ignore();
@@ -97,7 +98,8 @@ void KovirtaApp::kapanisiBitir()
 
 void KovirtaApp::paintEvent(QPaintEvent*)
 {
-    if (_ilkKare)
+    // A frame drawn off screen before the window shows doesn't count.
+    if (_ilkKare || !isVisible())
         return;
     _ilkKare = true;
     // Told after the frame's painting has finished.

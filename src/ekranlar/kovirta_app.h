@@ -23,8 +23,11 @@ public:
     bool kapaniyor() const { return _kapaniyor; }
 
 signals:
-    // Once, after the window's first frame has been painted.
+    // Once, after the window's first frame has been painted on screen.
     void ilkKareCizildi();
+    // When a close has been accepted, so a window that hosts the frame can
+    // close in turn.
+    void kapandi();
 
 protected:
     void closeEvent(QCloseEvent* olay) override;

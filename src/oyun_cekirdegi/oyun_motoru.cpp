@@ -49,7 +49,10 @@ void OyunMotoru::carkBaslat(std::function<void()> devam)
     _carkAktif = true;
     _carkSonrasi = std::move(devam);
     _mesaj.clear();
-    _carkZamanlayici.birKez(carkMs, [this] { carkBitir(); });
+    // A late call on a disposed engine (a fleet that completes the placement
+    // after the screen left) must not wake a timer.
+    if (!kapandi())
+        _carkZamanlayici.birKez(carkMs, [this] { carkBitir(); });
     notifyListeners();
 }
 
@@ -171,6 +174,14 @@ QString OyunMotoru::puanSonucu() const
     if (_puan[0] == _puan[1])
         return QStringLiteral("Berabere!");
     return _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+}
+
+Json OyunMotoru::birSifir(const std::vector<bool>& bayraklar)
+{
+    Json liste = Json::array();
+    for (const bool bayrak : bayraklar)
+        liste.push_back(bayrak ? 1 : 0);
+    return liste;
 }
 
 bool OyunMotoru::benimSiram() const

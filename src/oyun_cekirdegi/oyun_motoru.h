@@ -129,6 +129,8 @@ protected:
     // The result of a two-seat game by score: "Berabere!" when both are equal,
     // else the name of the higher seat followed by " kazandı!".
     QString puanSonucu() const;
+    // Per-seat flags as the 1/0 list of a state map.
+    static Json birSifir(const std::vector<bool>& bayraklar);
 
     OyuncuListesi _oyuncular;
     std::vector<int> _puan;

@@ -230,14 +230,6 @@ bool TamdalMotoru::zarAt()
 
 namespace {
 
-Json birSifir(const std::vector<bool>& liste)
-{
-    Json dizi = Json::array();
-    for (const bool b : liste)
-        dizi.push_back(b ? 1 : 0);
-    return dizi;
-}
-
 Json metinler(const QStringList& liste)
 {
     Json dizi = Json::array();

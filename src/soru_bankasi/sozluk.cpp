@@ -31,6 +31,7 @@ void Sozluk::_ekle(const QString& kelime)
     _kume.insert(kelime);
     _kelimeler.append(kelime);
     // An index built before these words would miss them for the rest of the run.
+    _uzunluklar.clear();
     _desenler.clear();
     _onekler.clear();
 }
@@ -60,22 +61,25 @@ bool Sozluk::yukle()
         const qsizetype sekme = satir.indexOf(QLatin1Char('\t'));
         if (sekme < 1)
             continue;
-        const QString ad = satir.left(sekme);
-        if (!yasakli(ad))
+        // A name is typed and guessed like any word: "Kadıköy " must be found
+        // as kadıköy, and a name of several words fits no word game.
+        const QString ad = metin::sozNormalize(satir.left(sekme));
+        if (!ad.isEmpty() && !ad.contains(QLatin1Char(' ')) && !yasakli(ad))
             _ekle(ad);
     }
     _yuklendi = true;
     return true;
 }
 
-QStringList Sozluk::uzunluga(int n) const
+const QStringList& Sozluk::uzunluga(int n)
 {
-    QStringList sonuc;
-    for (const QString& kelime : _kelimeler) {
-        if (kelime.size() == n)
-            sonuc.append(kelime);
+    static const QStringList bos;
+    if (_uzunluklar.isEmpty()) {
+        for (const QString& kelime : _kelimeler)
+            _uzunluklar[static_cast<int>(kelime.size())].append(kelime);
     }
-    return sonuc;
+    const auto liste = _uzunluklar.constFind(n);
+    return liste == _uzunluklar.cend() ? bos : *liste;
 }
 
 const QHash<QString, QStringList>& Sozluk::_desen(int n)

@@ -22,12 +22,14 @@ public:
     bool yukle();
     bool yuklendi() const { return _yuklendi; }
 
-    // The words in dictionary order: kelimeler.txt, then the place names.
+    // The words in dictionary order: kelimeler.txt, then the place names
+    // (normalised like the words; names of several words are left out).
     const QStringList& kelimeler() const { return _kelimeler; }
     // Exact membership; callers pass normalised words.
     bool icerir(const QString& kelime) const { return _kume.contains(kelime); }
-    // The words of exactly n UTF-16 units, in dictionary order, made afresh.
-    QStringList uzunluga(int n) const;
+    // The words of exactly n UTF-16 units, in dictionary order. A view of the
+    // length index, which is built for every length in one pass on first use.
+    const QStringList& uzunluga(int n);
     // The words of the same length that differ in exactly one position,
     // ordered by that position, then by dictionary order; never the word.
     QStringList komsular(const QString& kelime);
@@ -49,6 +51,7 @@ private:
     QStringList _kelimeler;
     QSet<QString> _kume;
     bool _yuklendi = false;
+    QHash<int, QStringList> _uzunluklar;
     QHash<int, QHash<QString, QStringList>> _desenler;
     QHash<QString, QStringList> _onekler;
 

@@ -91,14 +91,28 @@ void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem)
     p.drawEllipse(merkez, rx, ry);
 }
 
+namespace {
+
+// The cell of a coordinate, with lines at k · c: a point on line k is in cell
+// k even where the division rounds just below k (or just above, before it).
+int hucreSirasi(qreal x, qreal c, int n)
+{
+    int i = int(std::floor(x / c));
+    if (i * c > x)
+        --i;
+    else if ((i + 1) * c <= x)
+        ++i;
+    return std::clamp(i, 0, n - 1);
+}
+
+}  // namespace
+
 std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n)
 {
     const qreal s = std::min(boyut.width(), boyut.height());
     if (!(yer.x() >= 0 && yer.y() >= 0 && yer.x() < s && yer.y() < s))
         return std::nullopt;
-    const int sutun = std::clamp(int(std::floor(yer.x() / (s / n))), 0, n - 1);
-    const int satir = std::clamp(int(std::floor(yer.y() / (s / n))), 0, n - 1);
-    return std::pair{sutun, satir};
+    return std::pair{hucreSirasi(yer.x(), s / n, n), hucreSirasi(yer.y(), s / n, n)};
 }
 
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim)

@@ -54,7 +54,8 @@ void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu);
 // An unfilled ellipse.
 void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem);
 // A tap inside the square of the shorter side, as column and row of n a side;
-// none on or past the right and bottom edges.
+// none on or past the right and bottom edges. A tap on a grid line belongs to
+// the cell right of it or below it.
 std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n);
 // An index read from a view that lies within a list of the size.
 inline bool tahtada(int hucre, std::size_t boyut)

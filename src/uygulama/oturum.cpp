@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int adSiniri = 24;
 constexpr qint64 hareketAraligiMs = 700;
 
 int renkSinirla(qint64 renk)
@@ -46,7 +45,7 @@ QString temizAd(const QString& deger)
     const QString ad = deger.trimmed();
     if (ad.isEmpty())
         return QStringLiteral("Oyuncu");
-    return ilkBirimler(ad, adSiniri);
+    return ilkBirimler(ad, oyuncuAdiSiniri);
 }
 
 QString temizAd(const Json& deger)

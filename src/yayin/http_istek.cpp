@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
 
 #include <http_parser.h>
 
@@ -197,6 +198,10 @@ BasCozumu httpBasiniCoz(QByteArrayView veri)
     istek.basUzunlugu = std::min(static_cast<qsizetype>(okunan) + 1, veri.size());
     istek.yontem = http_method_str(static_cast<http_method>(ayristirici.method));
     istek.hedef = a.url;
+    istek.parcaliGovde = ayristirici.uses_transfer_encoding != 0;
+    if (ayristirici.flags & F_CONTENTLENGTH)
+        istek.govdeUzunlugu = static_cast<qint64>(
+            std::min<quint64>(ayristirici.content_length, static_cast<quint64>(std::numeric_limits<qint64>::max())));
 
     http_parser_url url;
     http_parser_url_init(&url);

@@ -19,6 +19,8 @@ struct HttpIstek {
     QByteArray sorgu;  // raw query, without "?"
     std::vector<std::pair<QByteArray, QByteArray>> basliklar;  // names lower-cased
     qsizetype basUzunlugu = 0;  // bytes up to and including the blank line
+    qint64 govdeUzunlugu = 0;   // the body's Content-Length, 0 without one
+    bool parcaliGovde = false;  // a body framed by Transfer-Encoding (chunked)
 
     std::optional<QByteArray> baslik(QByteArrayView ad) const;
     // The last value of a query parameter, decoded; nullopt when absent or malformed.

@@ -8,12 +8,17 @@
 
 #include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +70,56 @@ bool guvensizParca(const QString& parca)
            || parca.contains(QChar(0));
 }
 
+// Every socket the server handles is one of these, made by _kabulEt: the
+// connection carries its own deadline, so the timer dies with it, and counts
+// itself out when it is deleted, whoever deletes it (Qt's WebSocket drops
+// every signal connection of the socket it takes over).
+class HttpBaglantisi : public QTcpSocket {
+public:
+    HttpBaglantisi(QObject* ebeveyn, std::shared_ptr<KareSunucusu::Sayim> sayim)
+        : QTcpSocket(ebeveyn), _sayim(std::move(sayim))
+    {
+    }
+    ~HttpBaglantisi() override
+    {
+        if (_adres.isNull())
+            return;
+        --_sayim->toplam;
+        if (--_sayim->adresler[_adres] == 0)
+            _sayim->adresler.erase(_adres);
+    }
+
+    // False when the peer's address holds as many connections as it may.
+    bool say(const QString& adres, int adresBasina)
+    {
+        const auto bulunan = _sayim->adresler.find(adres);
+        if (bulunan != _sayim->adresler.end() && bulunan->second >= adresBasina)
+            return false;
+        _adres = adres;
+        ++_sayim->toplam;
+        ++_sayim->adresler[adres];
+        return true;
+    }
+
+    Sayac sure;
+
+private:
+    std::shared_ptr<KareSunucusu::Sayim> _sayim;
+    QString _adres;  // null until counted
+};
+
+HttpBaglantisi* baglanti(QTcpSocket* soket)
+{
+    return static_cast<HttpBaglantisi*>(soket);
+}
+
+// accept() failures that say the process or the system has no room for
+// another connection now; any other failure concerns one connection only.
+bool kaynakTukendi(int hata)
+{
+    return hata == EMFILE || hata == ENFILE || hata == ENOBUFS || hata == ENOMEM;
+}
+
 bool ozelIpv4(const QHostAddress& adres)
 {
     const quint32 deger = adres.toIPv4Address();
@@ -102,15 +157,31 @@ bool KareSunucusu::baslat()
 {
     if (_httpSunucu)
         return true;
-    ip = evSahibiAdresiSec(QNetworkInterface::allAddresses());
     auto* sunucu = new QTcpServer(this);
-    if (!sunucu->listen(QHostAddress::AnyIPv4, varsayilanPort) && !sunucu->listen(QHostAddress::AnyIPv4, 0)) {
+    if (!sunucu->listen(ayarlar.adres, ayarlar.port) && !(ayarlar.port != 0 && sunucu->listen(ayarlar.adres, 0))) {
         delete sunucu;
         return false;
     }
+    const QHostAddress& a = ayarlar.adres;
+    const bool herArayuz = a == QHostAddress::AnyIPv4 || a == QHostAddress::Any || a == QHostAddress::AnyIPv6;
+    ip = herArayuz ? evSahibiAdresiSec(QNetworkInterface::allAddresses()) : a.toString();
+    // Connections are taken here rather than by Qt, which retries a failing
+    // accept() at once for as long as the process is out of descriptors.
+    sunucu->pauseAccepting();
+    _kabulBildirici = new QSocketNotifier(sunucu->socketDescriptor(), QSocketNotifier::Read, sunucu);
+    connect(_kabulBildirici, &QSocketNotifier::activated, this, &KareSunucusu::_kabulEt);
     _httpSunucu = sunucu;
-    connect(sunucu, &QTcpServer::newConnection, this, &KareSunucusu::_yeniBaglanti);
     return true;
+}
+
+int KareSunucusu::baglantiSayisi() const
+{
+    return _sayim->toplam;
+}
+
+bool KareSunucusu::kabulDurakli() const
+{
+    return _kabulBildirici && !_kabulBildirici->isEnabled();
 }
 
 std::optional<quint16> KareSunucusu::port() const
@@ -163,12 +234,68 @@ std::optional<QString> KareSunucusu::canliAdres(const QString& m) const
     return QStringLiteral("http://%1:%2/canli.ts?m=").arg(urlAdresi(*ip)).arg(*port()) + m;
 }
 
-void KareSunucusu::_yeniBaglanti()
+void KareSunucusu::_kabulEt()
 {
-    while (QTcpSocket* soket = _httpSunucu->nextPendingConnection()) {
-        connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
-        connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
+    const int dinleyen = static_cast<int>(_httpSunucu->socketDescriptor());
+    // A bounded batch, so that a flood of connections leaves the UI its turn.
+    for (int i = 0; i < 32; ++i) {
+        if (_sayim->toplam >= ayarlar.enFazlaBaglanti) {
+            // Readiness at the first turn means a connection is waiting that
+            // can't be taken; later turns leave that to the next readiness.
+            if (i == 0)
+                _kabuluDuraklat();
+            return;
+        }
+        const int tanitici = ::accept4(dinleyen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (tanitici < 0) {
+            const int hata = errno;
+            if (kaynakTukendi(hata))
+                _kabuluDuraklat();
+            if (hata == EAGAIN || hata == EWOULDBLOCK || kaynakTukendi(hata))
+                return;
+            continue;
+        }
+        auto* soket = new HttpBaglantisi(this, _sayim);
+        if (!soket->setSocketDescriptor(tanitici)) {
+            ::close(tanitici);
+            delete soket;
+            continue;
+        }
+        _baglantiGeldi(soket);
     }
+}
+
+void KareSunucusu::_kabuluDuraklat()
+{
+    // The waiting connections stay in the kernel's queue; a timer, not the
+    // next readiness, lets accepting try again.
+    _kabulBildirici->setEnabled(false);
+    _kabulSayaci.birKez(ayarlar.kabulBeklemeMs, [this] { _kabulBildirici->setEnabled(true); });
+}
+
+void KareSunucusu::_baglantiGeldi(QTcpSocket* soket)
+{
+    if (!baglanti(soket)->say(soket->peerAddress().toString(), ayarlar.adresBasinaBaglanti)) {
+        soket->abort();
+        soket->deleteLater();
+        return;
+    }
+    connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
+    connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
+    _sureKoy(soket, ayarlar.basSuresiMs);
+}
+
+void KareSunucusu::_sureKoy(QTcpSocket* soket, qint64 ms)
+{
+    baglanti(soket)->sure.birKez(ms, [soket] {
+        soket->abort();
+        soket->deleteLater();
+    });
+}
+
+void KareSunucusu::_sureyiKaldir(QTcpSocket* soket)
+{
+    baglanti(soket)->sure.iptal();
 }
 
 void KareSunucusu::_basOku(QTcpSocket* soket)
@@ -177,18 +304,32 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
     const BasCozumu cozum = httpBasiniCoz(soket->peek(enBuyukBasBoyutu + 1));
     if (cozum.durum == BasDurumu::Eksik)
         return;
-    disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
-    // Whatever follows the head (a body, more requests) is not read, only dropped.
-    connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
+    const HttpIstek& istek = cozum.istek;
+    std::optional<int> red;
+    if (cozum.durum != BasDurumu::Tamam)
+        red = cozum.durum == BasDurumu::CokBuyuk ? 431 : 400;
+    else if (istek.parcaliGovde)
+        red = 411;
+    else if (istek.govdeUzunlugu > ayarlar.enBuyukGovde)
+        red = 413;
+    // A body is read before the answer: closing on unread bytes resets the
+    // connection, and the client may lose the answer with it. The upgrade
+    // hands its bytes on untouched.
+    else if (!istek.websocketIstegi() && soket->bytesAvailable() < istek.basUzunlugu + istek.govdeUzunlugu)
+        return;
 
-    if (cozum.durum != BasDurumu::Tamam) {
-        HttpIstek bos;
-        _yanitla(soket, bos, HttpYanit::bos(cozum.durum == BasDurumu::CokBuyuk ? 431 : 400));
+    disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
+    // Whatever follows (more requests) is not read, only dropped.
+    connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
+    _sureKoy(soket, ayarlar.yanitSuresiMs);
+
+    if (red) {
+        _yanitla(soket, HttpIstek(), HttpYanit::bos(*red));
         return;
     }
     QPointer<QTcpSocket> izlenen(soket);
     try {
-        _isle(soket, cozum.istek);
+        _isle(soket, istek);
     } catch (...) {
         // Nothing is sent for a failed handler, but the connection must not linger.
         if (izlenen) {
@@ -200,6 +341,8 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
 
 void KareSunucusu::_yanitla(QTcpSocket* soket, const HttpIstek& istek, const HttpYanit& yanit)
 {
+    // A client that doesn't read gets the deadline's time and no more.
+    _sureKoy(soket, ayarlar.yanitSuresiMs);
     soket->write(yanit.yaz(istek.yontem == "HEAD"));
     soket->disconnectFromHost();
 }
@@ -211,11 +354,14 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
     const auto tek = [&](const char* ad) { return n == 1 && p[0] == QLatin1String(ad); };
     const auto damgala = [this] { _tvSayfaZamani = Zamanlayici::ben().simdi(); };
 
-    if (tek("ws") && istek.websocketIstegi()) {
+    if (n == 2 && p[0] == u"f") {
+        _tvKaresi(soket, istek, p[1]);
+    } else if (tek("ws") && istek.websocketIstegi()) {
         _websocketaDevret(soket, istek);
-    } else if ((n == 2 && p[0] == u"f") || tek("canli.ts") || tek("yayin.ts")) {
-        // DLNA photos and MPEG-TS streams: nothing to serve until casting provides them.
-        _yanitla(soket, istek, HttpYanit::bos(404));
+    } else if (tek("canli.ts")) {
+        _canliAkis(soket, istek);
+    } else if (tek("yayin.ts")) {
+        _kodluAkis(soket, istek);
     } else if (tek("kare.jpg")) {
         damgala();
         _tekKare(soket, istek);
@@ -246,17 +392,22 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
 
 void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
 {
-    soket->disconnect(this);
+    // Only the connection's count stays with it; the WebSocket's own watch
+    // takes over from the deadline.
+    disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
+    _sureyiKaldir(soket);
     // Qt's WebSocket server gets the handshake alone. Frames sent right behind
     // it would be read before the room has connected to the socket (and lost)
     // and before the size caps are set.
+    QByteArray fazla;
     if (soket->bytesAvailable() > istek.basUzunlugu) {
         const QByteArray tum = soket->readAll();
         for (qsizetype i = istek.basUzunlugu - 1; i >= 0; --i)
             soket->ungetChar(tum[i]);
-        std::erase_if(_wsDevirleri, [](const WsDevri& devir) { return !devir.soket; });
-        _wsDevirleri.push_back({soket, tum.mid(istek.basUzunlugu)});
+        fazla = tum.mid(istek.basUzunlugu);
     }
+    std::erase_if(_wsDevirleri, [](const WsDevri& devir) { return !devir.soket; });
+    _wsDevirleri.push_back({soket, fazla});
     _wsSunucu->handleConnection(soket);
 }
 
@@ -279,8 +430,11 @@ void KareSunucusu::_yeniWebSocket()
         }
 
         if (!wsBaglantisi) {
-            // No room is open: nobody would read this socket.
+            // No room is open: nobody would read this socket. A peer that
+            // doesn't answer the close gets the deadline.
             ws->close(QWebSocketProtocol::CloseCodeGoingAway);
+            if (tcp)
+                _sureKoy(tcp, ayarlar.yanitSuresiMs);
             continue;
         }
         const QHostAddress uzak = ws->peerAddress();
@@ -290,12 +444,41 @@ void KareSunucusu::_yeniWebSocket()
             ws->abort();
             continue;
         }
-        if (tcp && tcp->isOpen() && !fazla.isEmpty()) {
+        if (!tcp)
+            continue;
+        _wsIzle(ws, tcp);
+        if (tcp->isOpen() && !fazla.isEmpty()) {
             for (qsizetype i = fazla.size() - 1; i >= 0; --i)
                 tcp->ungetChar(fazla[i]);
             Q_EMIT tcp->readyRead();
         }
     }
+}
+
+void KareSunucusu::_wsIzle(QWebSocket* ws, QTcpSocket* tcp)
+{
+    // Qt answers every ping and the room broadcasts to every player: a peer
+    // that doesn't read would make the host buffer without end. Looked at
+    // after every read (pings come in with reads) and on a timer (broadcasts).
+    _wsIzlemleri.push_back({ws, tcp});
+    connect(tcp, &QTcpSocket::readyRead, this, [this, ws = QPointer<QWebSocket>(ws), tcp] {
+        if (ws && tcp->bytesToWrite() > ayarlar.wsBekleyenSiniri)
+            ws->abort();
+    });
+    if (!_wsDenetimi.aktif())
+        _wsDenetimi.periyodik(ayarlar.wsDenetimMs, [this] { _wsDenetle(); });
+}
+
+void KareSunucusu::_wsDenetle()
+{
+    std::erase_if(_wsIzlemleri, [](const WsIzlemi& izlem) { return !izlem.ws || !izlem.tcp; });
+    // A copy: an abort reaches the room, which may send or close others.
+    const std::vector<WsIzlemi> izlemler = _wsIzlemleri;
+    for (const WsIzlemi& izlem : izlemler)
+        if (izlem.ws && izlem.tcp && izlem.tcp->bytesToWrite() > ayarlar.wsBekleyenSiniri)
+            izlem.ws->abort();
+    if (_wsIzlemleri.empty())
+        _wsDenetimi.iptal();
 }
 
 void KareSunucusu::_odaDurumu(QTcpSocket* soket, const HttpIstek& istek)
@@ -331,8 +514,10 @@ KareSunucusu::VarlikSonucu KareSunucusu::_okuyucuYaniti(QTcpSocket* soket, const
 void KareSunucusu::_webDosyasi(QTcpSocket* soket, const HttpIstek& istek)
 {
     const QList<QString> parcalar = istek.yolParcalari.mid(1);
-    for (const QString& parca : parcalar) {
-        if (guvensizParca(parca)) {
+    for (qsizetype i = 0; i < parcalar.size(); ++i) {
+        // An empty segment inside the path would join into "//" or a leading "/".
+        const bool bosAraParca = parcalar[i].isEmpty() && i + 1 < parcalar.size();
+        if (guvensizParca(parcalar[i]) || bosAraParca) {
             _yanitla(soket, istek, HttpYanit::bos(400));
             return;
         }

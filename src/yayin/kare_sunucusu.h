@@ -2,6 +2,9 @@
 
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
+#include "altyapi/zamanlayici.h"
+#include "yayin/foto_deposu.h"
+#include "yayin/ts_dagitici.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -12,10 +15,12 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QSocketNotifier;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -26,6 +31,8 @@ struct HttpYanit;
 // The host's HTTP server: pages, room status, browser-client and sound files,
 // TV frames as JPEG and MJPEG, sound events for the TV page, and the "/ws"
 // upgrade of the room. One request per connection, all on the UI thread.
+// Every connection is counted and has a deadline, so that peers on the
+// network can't hold the host's sockets, memory or time.
 class KareSunucusu : public QObject {
     Q_OBJECT
 public:
@@ -39,13 +46,40 @@ public:
     static constexpr int sesOlayiSiniri = 40;
     static constexpr qint64 mesgulSiniriMs = 4000;
     static constexpr qint64 izleyiciPenceresiSn = 6;
+    static constexpr qint64 testAkisiSuresiMs = 90000;
 
-    // Binds once: on 33820, or on a port the system picks when that is taken.
-    // False when no port could be bound; a later call tries again.
+    // Where the server listens and what a peer may hold of it. The program
+    // keeps the defaults; tests listen on loopback with lower limits. Read by
+    // baslat() (the address and port) and at every use (the rest).
+    struct Ayarlar {
+        QHostAddress adres = QHostAddress::AnyIPv4;
+        quint16 port = varsayilanPort;  // 0: the system picks one
+        int enFazlaBaglanti = 256;      // open connections in all, streams and WebSockets too
+        int adresBasinaBaglanti = 24;   // open connections of one peer address
+        qint64 basSuresiMs = 5000;      // for the request head and its body
+        qint64 yanitSuresiMs = 30000;   // for the answer, from the end of the head
+        qint64 kabulBeklemeMs = 500;    // accepting pauses this long at a limit
+        qint64 enBuyukGovde = 64 * 1024;  // a larger request body is refused
+        qint64 wsBekleyenSiniri = 1024 * 1024;  // unsent bytes of a WebSocket
+        qint64 wsDenetimMs = 1000;      // how often those are looked at
+        int tvAkisSiniri = 8;           // open "/tv-akis.mjpg" streams
+        int testAkisSiniri = 2;         // open "/akis-test.mjpg" streams
+        int canliAkisSiniri = 2;        // open "/canli.ts" streams
+    };
+    Ayarlar ayarlar;
+
+    // Binds once: on the address and port of ayarlar, or on a port the system
+    // picks when that is taken. False when no port could be bound; a later
+    // call tries again.
     bool baslat();
     std::optional<quint16> port() const;
 
-    // The host's address as text (IPv6 without brackets), set by baslat().
+    // Open connections, and whether accepting waits for a limit to clear.
+    int baglantiSayisi() const;
+    bool kabulDurakli() const;
+
+    // The host's address as text (IPv6 without brackets), set by baslat():
+    // the listening address itself when it is not an any-address.
     std::optional<QString> ip;
     std::optional<QString> tarayiciAdresi() const;
     std::optional<QString> yayinAdresi() const;
@@ -76,8 +110,36 @@ public:
     void sesOlayiEkle(const QString& dosya, double ses, int ms);
     int mjpegIstemciSayisi() const { return static_cast<int>(_mjpegIstemcileri.size()); }
 
+    // DLNA photo mode: stores the picture and gives the address a renderer
+    // fetches it from; none before the server is bound.
+    std::optional<QString> tvAdresiEkle(const QByteArray& jpeg);
+    const FotoDeposu& fotolar() const { return _fotolar; }
+
+    // The live MPEG-TS stream of "/yayin.ts", fed with the encoder's chunks.
+    void tsParcaDagit(const QByteArray& parca) { _ts.dagit(parca); }
+    void tsIstemcileriKapat() { _ts.hepsiniKapat(); }
+    int tsIstemciSayisi() const { return _ts.izleyiciSayisi(); }
+    qint64 atlananParca() const { return _ts.atlananParca(); }
+    qint64 atlananBayt() const { return _ts.atlananBayt(); }
+    qint64 tsGonderilen() const { return _ts.gonderilen(); }
+    // The live stream's clock in seconds; none before a viewer got a start chunk.
+    std::optional<double> tsSaatiSn() const { return _ts.saatSn(); }
+
+    // Open "/canli.ts" streams, capped by ayarlar. A viewer whose flush stays
+    // open this long is dropped. "/yayin.ts" has its own cap: at most two
+    // viewers, a new one replacing the oldest.
+    static constexpr qint64 klipDurmaSiniriMs = 30000;
+    int canliAkisSayisi() const { return *_canliAkislari; }
+
     // One frame of the synthetic test stream, as JPEG.
     static QByteArray testKaresi(qint64 no, qint64 ms);
+
+    // Open connections in all and per peer address. Shared with each
+    // connection, which counts itself out when deleted, also after the server.
+    struct Sayim {
+        int toplam = 0;
+        std::map<QString, int> adresler;
+    };
 
 private:
     struct TvAkisIstemci;
@@ -88,12 +150,19 @@ private:
         int ms;
     };
 
-    void _yeniBaglanti();
+    void _kabulEt();
+    void _kabuluDuraklat();
+    void _baglantiGeldi(QTcpSocket* soket);
+    // The connection's one deadline: at its end the connection is aborted.
+    static void _sureKoy(QTcpSocket* soket, qint64 ms);
+    static void _sureyiKaldir(QTcpSocket* soket);
     void _basOku(QTcpSocket* soket);
     void _isle(QTcpSocket* soket, const HttpIstek& istek);
     void _yanitla(QTcpSocket* soket, const HttpIstek& istek, const HttpYanit& yanit);
     void _websocketaDevret(QTcpSocket* soket, const HttpIstek& istek);
     void _yeniWebSocket();
+    void _wsIzle(QWebSocket* ws, QTcpSocket* tcp);
+    void _wsDenetle();
 
     void _odaDurumu(QTcpSocket* soket, const HttpIstek& istek);
     void _webDosyasi(QTcpSocket* soket, const HttpIstek& istek);
@@ -109,7 +178,14 @@ private:
     void _sesOlaylariYaz(QTcpSocket* soket, const HttpIstek& istek);
     void _akisTestiYayinla(QTcpSocket* soket, const HttpIstek& istek);
 
+    void _tvKaresi(QTcpSocket* soket, const HttpIstek& istek, QString kimlik);
+    void _canliAkis(QTcpSocket* soket, const HttpIstek& istek);
+    void _kodluAkis(QTcpSocket* soket, const HttpIstek& istek);
+
     QTcpServer* _httpSunucu = nullptr;
+    QSocketNotifier* _kabulBildirici = nullptr;
+    Sayac _kabulSayaci;
+    std::shared_ptr<Sayim> _sayim = std::make_shared<Sayim>();
     QWebSocketServer* _wsSunucu = nullptr;
     // Bytes a client sent after its handshake, held back until the room has
     // its socket and the size caps are set.
@@ -118,10 +194,23 @@ private:
         QByteArray fazla;
     };
     std::vector<WsDevri> _wsDevirleri;
+    // Live WebSockets with the connection under each, for its unsent bytes.
+    struct WsIzlemi {
+        QPointer<QWebSocket> ws;
+        QPointer<QTcpSocket> tcp;
+    };
+    std::vector<WsIzlemi> _wsIzlemleri;
+    Sayac _wsDenetimi;
     std::optional<qint64> _tvSayfaZamani;
     std::vector<std::shared_ptr<TvAkisIstemci>> _mjpegIstemcileri;
+    // Shared with each test stream, which may outlive the server on its socket.
+    std::shared_ptr<int> _testAkislari = std::make_shared<int>(0);
     std::deque<SesOlayi> _sesOlaylari;
     qint64 _sesSayac = 0;
     std::optional<QByteArray> _sonKare;
     qint64 _kareNo = 0;
+    FotoDeposu _fotolar;
+    TsDagitici _ts;
+    // Shared with each clip stream, which lives on its socket.
+    std::shared_ptr<int> _canliAkislari = std::make_shared<int>(0);
 };

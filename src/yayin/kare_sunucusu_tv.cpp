@@ -43,19 +43,31 @@ bool parcaYaz(QTcpSocket* soket, const QByteArray& jpeg)
 // at most 90 s. It lives on its socket and dies with it.
 class AkisTesti : public QObject {
 public:
-    AkisTesti(QTcpSocket* soket, qint64 beklemeMs)
-        : QObject(soket), _soket(soket), _beklemeMs(beklemeMs), _baslangic(Zamanlayici::ben().simdi())
+    AkisTesti(QTcpSocket* soket, qint64 beklemeMs, std::shared_ptr<int> acikAkislar)
+        : QObject(soket),
+          _soket(soket),
+          _beklemeMs(beklemeMs),
+          _baslangic(Zamanlayici::ben().simdi()),
+          _acikAkislar(std::move(acikAkislar))
     {
-        connect(soket, &QTcpSocket::disconnected, this, [this] { _bitti = true; _sayac.iptal(); });
+        ++*_acikAkislar;
+        connect(soket, &QTcpSocket::disconnected, this, [this] {
+            _bitti = true;
+            _sayac.iptal();
+            _sure.iptal();
+        });
         connect(soket, &QTcpSocket::bytesWritten, this, [this] { _yazildi(); });
+        // The 90 s hold also for a client that never reads, whose flush never ends.
+        _sure.birKez(KareSunucusu::testAkisiSuresiMs, [this] { bitir(); });
     }
+    ~AkisTesti() override { --*_acikAkislar; }
 
     void kareYaz()
     {
         if (_bitti)
             return;
         const qint64 gecen = Zamanlayici::ben().simdi() - _baslangic;
-        if (gecen / 1000 >= 90 || !parcaYaz(_soket, KareSunucusu::testKaresi(_no, gecen))) {
+        if (gecen >= KareSunucusu::testAkisiSuresiMs || !parcaYaz(_soket, KareSunucusu::testKaresi(_no, gecen))) {
             bitir();
             return;
         }
@@ -67,7 +79,12 @@ public:
     {
         _bitti = true;
         _sayac.iptal();
-        _soket->disconnectFromHost();
+        _sure.iptal();
+        // A part still unsent would keep a graceful close waiting on the client.
+        if (_soket->bytesToWrite() > 0)
+            _soket->abort();
+        else
+            _soket->disconnectFromHost();
     }
 
 private:
@@ -82,10 +99,12 @@ private:
     QTcpSocket* _soket;
     qint64 _beklemeMs;
     qint64 _baslangic;
+    std::shared_ptr<int> _acikAkislar;
     qint64 _no = 0;
     bool _bekliyor = false;
     bool _bitti = false;
     Sayac _sayac;
+    Sayac _sure;
 };
 
 }  // namespace
@@ -145,6 +164,12 @@ void KareSunucusu::_tvAkisi(QTcpSocket* soket, const HttpIstek& istek)
         soket->disconnectFromHost();
         return;
     }
+    if (mjpegIstemciSayisi() >= ayarlar.tvAkisSiniri) {
+        _yanitla(soket, istek, HttpYanit::bos(503));
+        return;
+    }
+    // The stream lives by the busy rule of yeniKare, not by a deadline.
+    _sureyiKaldir(soket);
     auto istemci = std::make_shared<TvAkisIstemci>();
     istemci->soket = soket;
     if (soket->write(mjpegBasi) < 0) {
@@ -216,11 +241,16 @@ void KareSunucusu::_akisTestiYayinla(QTcpSocket* soket, const HttpIstek& istek)
         if (sayi)
             fps = std::clamp<qint64>(okunan, 1, 20);
     }
+    if (istek.yontem != "HEAD" && *_testAkislari >= ayarlar.testAkisSiniri) {
+        _yanitla(soket, istek, HttpYanit::bos(503));
+        return;
+    }
     if (soket->write(mjpegBasi) < 0 || istek.yontem == "HEAD") {
         soket->disconnectFromHost();
         return;
     }
-    (new AkisTesti(soket, 1000 / fps))->kareYaz();
+    _sureyiKaldir(soket);
+    (new AkisTesti(soket, 1000 / fps, _testAkislari))->kareYaz();
 }
 
 QByteArray KareSunucusu::testKaresi(qint64 no, qint64 ms)

@@ -5,6 +5,9 @@
 
 void SenkronYoneticisi::ornek(const QString& durum, double t, double konum)
 {
+    // One NaN would stay in the median window and the estimate for good.
+    if (!std::isfinite(t) || !std::isfinite(konum))
+        return;
     if (std::trunc(konum) != konum)
         _tamSaniye = false;
 

@@ -15,7 +15,8 @@ public:
     static constexpr double dususHizi = 0.1;
 
     // One answer of the TV: its transport state, the stream time t and its
-    // playback position, both in seconds.
+    // playback position, both in seconds. A sample that is not a finite
+    // number is ignored.
     void ornek(const QString& durum, double t, double konum);
     void sifirla();
 

@@ -31,7 +31,7 @@ YayinServisi& YayinServisi::ben()
 }
 
 YayinServisi::YayinServisi(KareSunucusu& sunucu)
-    : kareSunucusu(sunucu)
+    : kareSunucusu(sunucu), dlnaIstemci(new DlnaIstemcisi(this))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "ham_istemci.h"
 
+#include "altyapi/sanal_saat.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -17,8 +19,21 @@ bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs)
         QEventLoop dongu;
         QTimer::singleShot(5, &dongu, &QEventLoop::quit);
         dongu.exec();
+        // A socket deleted later from a loop nested deeper than this one would
+        // wait for that loop to return; the program's own loop has no such depth.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+bool saatleBekle(SanalSaat& saat, const std::function<bool()>& kosul, qint64 enFazlaMs, qint64 adimMs)
+{
+    for (qint64 gecen = 0; gecen < enFazlaMs; gecen += adimMs) {
+        if (olanaKadarBekle(kosul, 5))
+            return true;
+        saat.ilerlet(adimMs);
+    }
+    return olanaKadarBekle(kosul, 5);
 }
 
 std::optional<QByteArray> HamYanit::baslik(const QByteArray& ad) const
@@ -60,7 +75,7 @@ HamYanit yanitiCoz(const QByteArray& ham)
     return yanit;
 }
 
-HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar)
+HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar, const QHostAddress& kaynak)
 {
     QTcpSocket soket;
     QByteArray gelen;
@@ -70,6 +85,7 @@ HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar)
             gelen += soket.readAll();
     });
     QObject::connect(&soket, &QTcpSocket::disconnected, [&] { kapandi = true; });
+    soket.bind(kaynak);
     soket.connectToHost(QHostAddress::LocalHost, port);
     if (!olanaKadarBekle([&] { return soket.state() == QAbstractSocket::ConnectedState; }))
         return {};
@@ -156,6 +172,51 @@ void MjpegIstemcisi::_oku()
         kareler.push_back(_tampon.mid(veriBasi, uzunluk));
         _tampon.remove(0, veriBasi + uzunluk + 2);
     }
+}
+
+AkisIstemcisi::AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem)
+{
+    QObject::connect(&soket, &QTcpSocket::readyRead, [this] { _oku(); });
+    QObject::connect(&soket, &QTcpSocket::disconnected, [this] {
+        _oku();
+        kapandi = true;
+    });
+    soket.connectToHost(QHostAddress::LocalHost, port);
+    soket.write(yontem + ' ' + hedef + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+}
+
+AkisIstemcisi::~AkisIstemcisi()
+{
+    soket.disconnect();
+}
+
+void AkisIstemcisi::okumayiDurdur()
+{
+    soket.setReadBufferSize(1);
+}
+
+void AkisIstemcisi::okumayaDevam()
+{
+    soket.setReadBufferSize(0);
+    _oku();
+}
+
+void AkisIstemcisi::_oku()
+{
+    if (soket.readBufferSize() == 1 || !soket.isOpen())
+        return;
+    const QByteArray gelen = soket.readAll();
+    if (_basBitti) {
+        govde += gelen;
+        return;
+    }
+    bas += gelen;
+    const qsizetype bitis = bas.indexOf("\r\n\r\n");
+    if (bitis < 0)
+        return;
+    _basBitti = true;
+    govde += bas.mid(bitis + 4);
+    bas.truncate(bitis + 4);
 }
 
 WsIstemcisi::WsIstemcisi(quint16 port)

@@ -4,6 +4,7 @@
 // write and read raw bytes and parse them here, independent of the server's code.
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <functional>
@@ -13,9 +14,16 @@
 #include <utility>
 #include <vector>
 
+class SanalSaat;
+
 // Runs the event loop until kosul holds; false when it never did (a hang guard,
 // not a timing check).
 bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs = 30000);
+
+// Moves the virtual clock in steps of adimMs until kosul holds, letting the
+// sockets work between the steps; false after enFazlaMs of virtual time. For
+// waits on timers that start only once an answer has come back.
+bool saatleBekle(SanalSaat& saat, const std::function<bool()>& kosul, qint64 enFazlaMs = 5000, qint64 adimMs = 10);
 
 struct HamYanit {
     bool geldi = false;  // a status line arrived before the connection ended
@@ -32,8 +40,10 @@ struct HamYanit {
 HamYanit yanitiCoz(const QByteArray& ham);
 
 // Sends the bytes in pieces (the event loop runs between them) and reads
-// until the server closes the connection.
-HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar);
+// until the server closes the connection. kaynak is the client's own address
+// (any of 127.0.0.0/8), so that one test can be several peers.
+HamYanit hamIstek(quint16 port, const std::vector<QByteArray>& parcalar,
+                  const QHostAddress& kaynak = QHostAddress(QHostAddress::LocalHost));
 HamYanit istek(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET");
 
 // A streaming MJPEG client that splits what it reads into parts.
@@ -55,6 +65,27 @@ public:
 private:
     void _oku();
     QByteArray _tampon;
+};
+
+// A client of a response that streams: its head, then the body bytes as they
+// come, until the server closes.
+class AkisIstemcisi {
+public:
+    AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET");
+    ~AkisIstemcisi();
+
+    QTcpSocket soket;
+    QByteArray bas;  // the response head, through its blank line
+    QByteArray govde;
+    bool kapandi = false;
+
+    // Stops taking bytes from the kernel, so the server's writes back up.
+    void okumayiDurdur();
+    void okumayaDevam();
+
+private:
+    void _oku();
+    bool _basBitti = false;
 };
 
 // A minimal RFC 6455 client: opening handshake, masked client frames,

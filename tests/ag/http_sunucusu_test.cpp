@@ -1,4 +1,5 @@
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 
 #include "yayin/kare_sunucusu.h"
 
@@ -21,6 +22,7 @@ class HttpSunucusuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        yerelDinle(sunucu);
         ASSERT_TRUE(sunucu.baslat());
         port = *sunucu.port();
     }
@@ -100,6 +102,10 @@ TEST_F(HttpSunucusuTest, HerRotaVeUcDurumu)
         {"GET", "/oyun/%2Fetc%2Fpasswd", 400, bosAdlar, {}, "", {}},
         {"GET", "/oyun/a%00.js", 400, bosAdlar, {}, "", {}},
         {"GET", "/oyun/./index.html", 400, bosAdlar, {}, "", {}},
+        // Empty segments would join into "/etc/passwd" or "a//b"; only a trailing one is the folder.
+        {"GET", "/oyun//etc/passwd", 400, bosAdlar, {}, "", {}},
+        {"GET", "/oyun/a//b.js", 400, bosAdlar, {}, "", {}},
+        {"GET", "/oyun//", 400, bosAdlar, {}, "", {}},
         {"GET", "/oyun/%zz", 400, bosAdlar, {}, "", {}},
         // Sound files.
         {"GET", "/ses/tik.wav", 200, dosyaAdlar,
@@ -267,15 +273,23 @@ TEST(EvSahibiAdresi, OzelIpv4OnceSonraIlkAdres)
 
 TEST(KareSunucusuPort, DoluPortYerineSisteminSectigi)
 {
-    // 33820 is held here, or by another server already: either way it is taken.
-    QTcpServer tutucu;
-    tutucu.listen(QHostAddress::AnyIPv4, KareSunucusu::varsayilanPort);
+    // The program listens on every interface at 33820.
+    const KareSunucusu::Ayarlar program;
+    EXPECT_EQ(program.adres, QHostAddress(QHostAddress::AnyIPv4));
+    EXPECT_EQ(program.port, KareSunucusu::varsayilanPort);
 
+    // The asked port is taken: the server takes one the system picks.
+    QTcpServer tutucu;
+    ASSERT_TRUE(tutucu.listen(QHostAddress::LocalHost, 0));
     KareSunucusu sunucu;
+    yerelDinle(sunucu);
+    sunucu.ayarlar.port = tutucu.serverPort();
     ASSERT_TRUE(sunucu.baslat());
     ASSERT_TRUE(sunucu.port());
-    EXPECT_NE(*sunucu.port(), KareSunucusu::varsayilanPort);
+    EXPECT_NE(*sunucu.port(), tutucu.serverPort());
     EXPECT_NE(*sunucu.port(), 0);
+    // Bound to one address, the server hands out that address.
+    EXPECT_EQ(sunucu.ip, QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(sunucu.tarayiciAdresi()->endsWith(":" + QString::number(*sunucu.port()) + "/tv"));
     EXPECT_EQ(istek(*sunucu.port(), "/tv").durum, 200);
 

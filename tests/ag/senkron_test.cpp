@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -118,6 +119,38 @@ TEST(SenkronYoneticisi, SifirlaHepsiniUnutur)
     // The last position is forgotten too: an earlier position is accepted again.
     s.ornek(oynuyor, 3.0, 1.0);
     EXPECT_DOUBLE_EQ(*s.tahmin(), 1.5);
+}
+
+TEST(SenkronYoneticisi, SayiOlmayanOrneklerYokSayilir)
+{
+    // A TV's odd answer (NaN, an infinite time or position) must not reach the
+    // median window: the same samples with and without them give the same state.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double sonsuz = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> bozuklar[] = {{nan, 7.0}, {12.0, nan}, {sonsuz, 3.0}, {20.0, -sonsuz}, {nan, nan}};
+    const std::pair<double, double> dogrular[] = {{10.0, 7.0}, {12.0, 8.4}, {14.0, 11.5}, {16.0, 13.5}};
+    SenkronYoneticisi temiz;
+    SenkronYoneticisi karisik;
+    for (const auto& [t, konum] : dogrular) {
+        for (const auto& [bt, bk] : bozuklar) {
+            karisik.ornek(oynuyor, bt, bk);
+            karisik.ornek(QStringLiteral("STOPPED"), bt, bk);
+        }
+        temiz.ornek(oynuyor, t, konum);
+        karisik.ornek(oynuyor, t, konum);
+    }
+    EXPECT_EQ(karisik.ornekler(), temiz.ornekler());
+    ASSERT_TRUE(karisik.tahmin().has_value());
+    EXPECT_EQ(*karisik.tahmin(), *temiz.tahmin());
+    EXPECT_EQ(karisik.takilma(), 0);
+    EXPECT_EQ(karisik.tamSaniye(), temiz.tamSaniye());
+
+    // Nothing but bad samples leaves no estimate.
+    SenkronYoneticisi bos;
+    for (const auto& [t, konum] : bozuklar)
+        bos.ornek(oynuyor, t, konum);
+    EXPECT_FALSE(bos.tahmin().has_value());
+    EXPECT_TRUE(bos.ornekler().empty());
 }
 
 // The estimator fed as the position poll feeds it: the stream clock runs on

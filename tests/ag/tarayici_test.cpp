@@ -1,6 +1,7 @@
 // The landing page and the TV page in a real browser: headless Chromium on loopback.
 
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 
 #include "yayin/kare_sunucusu.h"
 #include "yayin/web_sayfalari.h"
@@ -75,6 +76,7 @@ protected:
 
     static quint16 baslat(KareSunucusu& sunucu)
     {
+        yerelDinle(sunucu);
         EXPECT_TRUE(sunucu.baslat());
         return sunucu.port().value_or(0);
     }

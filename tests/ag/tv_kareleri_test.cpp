@@ -1,4 +1,5 @@
 #include "ham_istemci.h"
+#include "yerel_sunucu.h"
 
 #include "altyapi/json.h"
 #include "altyapi/sanal_saat.h"
@@ -29,6 +30,7 @@ class TvKareleriTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        yerelDinle(sunucu);
         ASSERT_TRUE(sunucu.baslat());
         port = *sunucu.port();
     }
@@ -261,9 +263,10 @@ TEST_F(TvKareleriTest, AkisTestiHizi)
         MjpegIstemcisi istemci(port, QByteArray("/akis-test.mjpg") + sorgu);
         ASSERT_TRUE(olanaKadarBekle([&] { return istemci.kareler.size() == 1; }));
         EXPECT_EQ(istemci.baslikBlogu, mjpegBasi);
-        // The pause starts when the frame is flushed; the next timer is the pause.
+        // The pause starts when the frame is flushed; the next timer is the
+        // pause, the other the stream's 90 s.
         const qint64 once = saat.simdi();
-        ASSERT_TRUE(olanaKadarBekle([&] { return saat.bekleyenSayisi() == 1; }));
+        ASSERT_TRUE(olanaKadarBekle([&] { return saat.bekleyenSayisi() == 2; }));
         ASSERT_TRUE(saat.sonrakiniCalistir());
         EXPECT_EQ(saat.simdi() - once, bekleme);
         ASSERT_TRUE(olanaKadarBekle([&] { return istemci.kareler.size() == 2; }));
@@ -276,7 +279,7 @@ TEST_F(TvKareleriTest, AkisTestiDoksanSaniyeSonraKapanir)
 {
     MjpegIstemcisi istemci(port, "/akis-test.mjpg?fps=1");
     while (!istemci.kapandi) {
-        ASSERT_TRUE(olanaKadarBekle([&] { return istemci.kapandi || saat.bekleyenSayisi() == 1; }));
+        ASSERT_TRUE(olanaKadarBekle([&] { return istemci.kapandi || saat.bekleyenSayisi() == 2; }));
         if (!istemci.kapandi)
             saat.sonrakiniCalistir();
         ASSERT_LE(istemci.kareler.size(), 91u);

@@ -4,6 +4,7 @@
 #include "altyapi/tercihler.h"
 #include "altyapi/varliklar.h"
 #include "kanal_ikizi.h"
+#include "yerel_sunucu.h"
 #include "ortak/ses.h"
 #include "yayin/kare_sunucusu.h"
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -63,6 +65,8 @@ private:
 
 class YayinServisiTest : public ::testing::Test {
 protected:
+    YayinServisiTest() { yerelDinle(sunucu); }
+
     quint16 port() const { return sunucu.port().value_or(0); }
 
     KareSunucusu sunucu;
@@ -217,6 +221,8 @@ TEST_F(YayinServisiTest, SenkronSnVeOtomatikAnahtari)
     EXPECT_DOUBLE_EQ(servis.senkronSn(), 2.3);
 
     servis.senkron.sifirla();
+    // A NaN from the TV is ignored: the fixed delay is still a whole number.
+    servis.senkron.ornek(QStringLiteral("PLAYING"), std::numeric_limits<double>::quiet_NaN(), 8);
     servis.otomatikSenkronAyarla(false);  // 3.8 rounds up
     EXPECT_EQ(servis.tvSenkronSn, 4);
     EXPECT_EQ(kayitli(), 4);

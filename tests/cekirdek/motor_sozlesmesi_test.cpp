@@ -3,31 +3,45 @@
 // cancels every timer, the common keys first in its state map, and a game of
 // absent players that the time-outs still bring to its end.
 //
-// A new engine joins with one line in `motorlar` below.
+// A new engine joins with one line in `motorlar` below. An engine that starts
+// play without the wheel, waits on the screen between rounds or plays on for
+// ever when nobody moves says so with carksiz, ekranla or zamanAsimiylaBitmez.
 
 #include "cekirdek/motor_surucusu.h"
 
 #include "altyapi/json.h"
 #include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
 #include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
+#include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,9 +70,63 @@ struct MotorKaydi {
     // A game of absent players ends within this many virtual hours.
     int enFazlaSaat;
     // Play opens with the start-player wheel; an engine that draws its first
-    // seat itself starts play at once.
+    // seat itself, or a race, starts play at once.
     bool cark = true;
+    // The tables of the tests with absent humans and of those played by bots
+    // (true seats a bot); empty: `oyuncu` humans, `oyuncu` bots.
+    std::vector<bool> insanMasasi = {};
+    std::vector<bool> botMasasi = {};
+    // What the game screen does for the host between timers, in engines
+    // that wait on it (the next round once the last one's solution was read).
+    std::function<void(OyunMotoru&)> ekranAdimi = {};
+    // A time-out costs nothing, so absent players never end the game: the
+    // suite checks that their turns keep passing instead, and seats bots in
+    // their places where it needs an end.
+    bool zamanAsimiylaBiter = true;
 };
+
+MotorKaydi carksiz(MotorKaydi k)
+{
+    k.cark = false;
+    return k;
+}
+
+MotorKaydi ekranla(MotorKaydi k, std::function<void(OyunMotoru&)> adim)
+{
+    k.ekranAdimi = std::move(adim);
+    return k;
+}
+
+MotorKaydi zamanAsimiylaBitmez(MotorKaydi k)
+{
+    k.zamanAsimiylaBiter = false;
+    return k;
+}
+
+// The word and saying engines read the dictionary and the sayings, which the
+// game screen loads before it makes them.
+MotorKaydi sozlukle(MotorKaydi k)
+{
+    k.olustur = [olustur = std::move(k.olustur)](const AyarHaritasi& a, OyuncuListesi o) {
+        EXPECT_TRUE(Sozluk::ben().yukle());
+        EXPECT_TRUE(SozListesi::ben().yukle());
+        return olustur(a, std::move(o));
+    };
+    return k;
+}
+
+// Plays until the end, doing what the screen does between timers.
+bool oynat(SanalSaat& saat, OyunMotoru& m, const MotorKaydi& k, qint64 enFazlaMs)
+{
+    return kosulaKadar(
+        saat,
+        [&] {
+            if (k.ekranAdimi && !m.bitti())
+                k.ekranAdimi(m);
+            return m.bitti();
+        },
+        enFazlaMs);
+}
 
 // Test names and failures show the engine's name, not its bytes.
 void PrintTo(const MotorKaydi& kayit, std::ostream* os)
@@ -92,10 +160,11 @@ MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, in
     };
 }
 
-// The line of an engine that opens without the wheel.
-MotorKaydi carksiz(MotorKaydi kayit)
+// A game that absent humans or bots alone cannot play: the tables used instead.
+MotorKaydi masalar(MotorKaydi kayit, std::vector<bool> insanMasasi, std::vector<bool> botMasasi)
 {
-    kayit.cark = false;
+    kayit.insanMasasi = std::move(insanMasasi);
+    kayit.botMasasi = std::move(botMasasi);
     return kayit;
 }
 
@@ -138,7 +207,68 @@ bool noktaIlk(NoktaKutuMotoru& m)
     return m.cizgiYap(true, 0, 0);
 }
 
+bool hafizaIlk(HafizaMotoru& m)
+{
+    for (int i = 0; i < static_cast<int>(m.sahip().size()); ++i) {
+        if (m.sahip()[i] == -1 && ilk(m.acik(), i) == static_cast<int>(m.acik().size()))
+            return m.ac(i);
+    }
+    return m.ac(0);
+}
+
+// A wrong guess from the first seat that does not draw.
+bool cizIlk(CizMotoru& m)
+{
+    return m.tahminEt(m.cizen() == 0 ? 1 : 0, QStringLiteral("xyz"));
+}
+
+// An action answering with a refusal text was taken when it answered none.
+template <typename Motor>
+std::function<bool(Motor&)> kabulEdilirse(std::function<std::optional<QString>(Motor&)> eylem)
+{
+    return [eylem](Motor& m) { return !eylem(m).has_value(); };
+}
+
+// An action without an answer was taken when the state map changed.
+template <typename Motor>
+std::function<bool(Motor&)> degistirirse(std::function<void(Motor&)> eylem)
+{
+    return [eylem](Motor& m) {
+        const std::string once = jsonYaz(m.durumJson());
+        eylem(m);
+        return jsonYaz(m.durumJson()) != once;
+    };
+}
+
+// The first unused word that may follow, or a word no rule allows.
+template <typename Motor>
+std::optional<QString> ilkKelime(Motor& m, const QStringList& adaylar)
+{
+    return m.gonder(adaylar.value(0, QStringLiteral("qqqq")));
+}
+
+int ilkSecilebilir(const SozMotoru& m)
+{
+    for (const auto& kelime : m.kutular()) {
+        for (const Kutu& kutu : kelime) {
+            if (kutu.secilebilir)
+                return kutu.konum;
+        }
+    }
+    return 0;
+}
+
+// The host's button between the rounds of the saying games played in turns.
+void sonrakiSoz(OyunMotoru& m)
+{
+    auto& soz = dynamic_cast<SozMotoru&>(m);
+    if (soz.turBitti())
+        soz.sonrakiTur();
+}
+
 constexpr int sinirsiz = 8;
+// The engine takes any count from its least.
+constexpr int ustSinirYok = std::numeric_limits<int>::max();
 
 // Add your engine here: one line, as the ones below.
 const std::vector<MotorKaydi>& motorlar()
@@ -177,6 +307,52 @@ const std::vector<MotorKaydi>& motorlar()
                                QStringLiteral("yilan_merdiven")),
         motor<NoktaKutuMotoru>("NoktaKutu", 0, sinirsiz, nullptr, 3, 1, noktaIlk,
                                [](auto& m) { return m.cizgiYap(true, -1, 0); }),
+        carksiz(motor<MakasMotoru>("Makas", 0, sinirsiz, nullptr, 3, 1, [](auto& m) { return m.sec(0); },
+                                   [](auto& m) { return m.secKim(0, 3); })),
+        // A time-out turns no card: the bots beside the absent human take the pairs.
+        masalar(motor<HafizaMotoru>("Hafiza", 0, sinirsiz, nullptr, 3, 1, hafizaIlk,
+                                    [](auto& m) { return m.ac(-1); }),
+                {false, true, true}, {}),
+        // Every seat places its fleet first; the wheel comes after.
+        carksiz(motor<AmiralMotoru>("Amiral", 2, 4, "Gemi batırma 2–4 oyuncuyla oynanır.", 4, 6,
+                                    [](auto& m) { return !m.filoGonder(amiralRastgeleFilo(m.rastgele)); },
+                                    [](auto& m) { return m.hamle(0, 100); })),
+        // Bots take no part: absent humans stand in for them.
+        masalar(carksiz(motor<CizMotoru>("Ciz", 2, ustSinirYok, "Çiz ve Tahmin Et için en az 2 insan oyuncu gerekir.",
+                                         3, 1, cizIlk, [](auto& m) {
+                                             const Json renk11 = Json::array({Json::array({0, 11, 5, 5})});
+                                             return !m.cizimIslemleri(m.cizen(), renk11);
+                                         })),
+                {}, {false, false, false}),
+        sozlukle(zamanAsimiylaBitmez(motor<AsmacaMotoru>(
+            "Asmaca", 0, sinirsiz, nullptr, 3, 1, [](auto& m) { return m.harfSoyle(QStringLiteral("a")); },
+            [](auto& m) { return m.harfSoyle(QStringLiteral("q")); }))),
+        sozlukle(motor<HarfDegistirMotoru>("HarfDegistir", 0, sinirsiz, nullptr, 3, 1,
+                                           kabulEdilirse<HarfDegistirMotoru>([](auto& m) {
+                                               return ilkKelime(m, m.kullanilmamisKomsular(m.sonKelime()));
+                                           }),
+                                           {})),
+        sozlukle(motor<ZincirMotoru>("Zincir", 0, sinirsiz, nullptr, 3, 1,
+                                     kabulEdilirse<ZincirMotoru>([](auto& m) {
+                                         return ilkKelime(m, m.kullanilmamisAdaylar(m.sonKelime()));
+                                     }),
+                                     {})),
+        sozlukle(carksiz(motor<SozMotoru>(
+            "EksikHarf", 0, sinirsiz, nullptr, 3, 1,
+            degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(m.sira()); }),
+            degistirirse<SozMotoru>([](auto& m) { m.takas(0); }), SozKip::eksikHarf))),
+        sozlukle(carksiz(motor<SozMotoru>(
+            "EksikKelime", 0, sinirsiz, nullptr, 3, 1,
+            degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(m.sira()); }),
+            degistirirse<SozMotoru>([](auto& m) { m.takas(0); }), SozKip::eksikKelime))),
+        sozlukle(ekranla(motor<SozMotoru>("JokerSoz", 0, sinirsiz, nullptr, 3, 1,
+                                          degistirirse<SozMotoru>([](auto& m) { m.harfSoyle(QStringLiteral("a")); }),
+                                          degistirirse<SozMotoru>([](auto& m) { m.takas(0); }), SozKip::joker),
+                         sonrakiSoz)),
+        sozlukle(ekranla(motor<SozMotoru>("KarisikSessiz", 0, sinirsiz, nullptr, 3, 1,
+                                          degistirirse<SozMotoru>([](auto& m) { m.takas(ilkSecilebilir(m)); }),
+                                          degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(); }), SozKip::karisik),
+                         sonrakiSoz)),
         carksiz(motor<TamdalMotoru>(
             "Tamdal", 2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
             [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
@@ -191,8 +367,16 @@ protected:
     {
         return GetParam().olustur(ayarlar, testOyunculari(botlar));
     }
-    std::vector<bool> insanlar() const { return std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), false); }
-    std::vector<bool> botlar() const { return std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), true); }
+    std::vector<bool> insanlar() const
+    {
+        const auto& masa = GetParam().insanMasasi;
+        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), false) : masa;
+    }
+    std::vector<bool> botlar() const
+    {
+        const auto& masa = GetParam().botMasasi;
+        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), true) : masa;
+    }
 };
 
 // The action is refused: false, the same state map and no notification.
@@ -244,7 +428,11 @@ TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
     EXPECT_TRUE(k.hamle(*m)) << "the move is allowed as play starts";
     EXPECT_NE(jsonYaz(m->durumJson()), once) << "an accepted move shows";
 
-    ASSERT_TRUE(sonunaKadarOyna(saat, *m, qint64{k.enFazlaSaat} * 3'600'000));
+    if (!k.zamanAsimiylaBiter) {
+        for (const auto& oyuncu : m->oyuncular())
+            oyuncu->bot = true;
+    }
+    ASSERT_TRUE(oynat(saat, *m, k, qint64{k.enFazlaSaat} * 3'600'000));
     degismeden(*m, k.hamle, "a move after the end");
     degismeden(*m, k.gecersiz, "a forbidden action after the end");
 }
@@ -256,8 +444,11 @@ TEST_P(MotorSozlesmesi, DisposeSilencesTheEngineAndCancelsEveryTimer)
     for (const int adim : {0, 1, 2, 5, 12, 30, 80, 200, 500}) {
         SanalSaat saat;
         auto m = yeni(botlar());
-        for (int i = 0; i < adim && !m->bitti(); ++i)
-            ASSERT_TRUE(saat.sonrakiniCalistir());
+        for (int i = 0; i < adim && !m->bitti(); ++i) {
+            if (k.ekranAdimi)
+                k.ekranAdimi(*m);
+            ASSERT_TRUE(m->bitti() || saat.sonrakiniCalistir());
+        }
         int bildirim = 0;
         m->dinle(m.get(), [&] { ++bildirim; });
         m->dispose();
@@ -269,6 +460,8 @@ TEST_P(MotorSozlesmesi, DisposeSilencesTheEngineAndCancelsEveryTimer)
         k.hamle(*m);
         if (k.gecersiz)
             k.gecersiz(*m);
+        if (k.ekranAdimi)
+            k.ekranAdimi(*m);
         EXPECT_EQ(saat.bekleyenSayisi(), 0u) << "after " << adim << " timers and late calls";
         saat.ilerlet(3'600'000);
         EXPECT_EQ(bildirim, 0) << "after " << adim << " timers";
@@ -290,7 +483,7 @@ TEST_P(MotorSozlesmesi, TheCommonKeysComeFirstInTheStateMap)
         oyunKismi(*m);
         ++denetlenen;
     });
-    ASSERT_TRUE(sonunaKadarOyna(saat, *m, qint64{GetParam().enFazlaSaat} * 3'600'000));
+    ASSERT_TRUE(oynat(saat, *m, GetParam(), qint64{GetParam().enFazlaSaat} * 3'600'000));
     EXPECT_GT(denetlenen, 1);
 }
 
@@ -301,8 +494,19 @@ TEST_P(MotorSozlesmesi, AbsentPlayersStillReachTheEndThroughTimeOuts)
     for (int oyun = 0; oyun < 3; ++oyun) {
         SanalSaat saat;
         auto m = yeni(insanlar());
-        ASSERT_TRUE(sonunaKadarOyna(saat, *m, sinir)) << "game " << oyun << " still runs after " << k.enFazlaSaat
-                                                       << " virtual hours: " << m->mesaj().toStdString();
+        if (!k.zamanAsimiylaBiter) {
+            // Nobody ends it, but the time-outs keep the turn moving round
+            // the table.
+            std::set<int> siradakiler;
+            m->dinle(m.get(), [&] { siradakiler.insert(m->sira()); });
+            EXPECT_FALSE(oynat(saat, *m, k, sinir));
+            EXPECT_FALSE(m->bitti());
+            EXPECT_EQ(static_cast<int>(siradakiler.size()), k.oyuncu);
+            EXPECT_GT(saat.bekleyenSayisi(), 0u);
+            continue;
+        }
+        ASSERT_TRUE(oynat(saat, *m, k, sinir)) << "game " << oyun << " still runs after " << k.enFazlaSaat
+                                               << " virtual hours: " << m->mesaj().toStdString();
         RecordProperty("dakika" + std::to_string(oyun), static_cast<int>(saat.simdi() / 60'000));
     }
 }

@@ -20,14 +20,14 @@ CIKIS_SINIRI = 10.0
 
 
 def pencereyi_bul(ekran, pid):
-    """The program's mapped top-level window named "Kovirta", or None."""
+    """The program's mapped top-level window named "kovirta", or None."""
     pid_atomu = ekran.intern_atom("_NET_WM_PID")
     bekleyen = [ekran.screen().root]
     while bekleyen:
         pencere = bekleyen.pop()
         try:
             ozellik = pencere.get_full_property(pid_atomu, X.AnyPropertyType)
-            if (ozellik and ozellik.value[0] == pid and pencere.get_wm_name() == "Kovirta"
+            if (ozellik and ozellik.value[0] == pid and pencere.get_wm_name() == "kovirta"
                     and pencere.get_attributes().map_state == X.IsViewable):
                 return pencere
             bekleyen.extend(pencere.query_tree().children)
@@ -67,7 +67,7 @@ def main():
             pencere = pencereyi_bul(ekran, surec.pid)
             if pencere is None:
                 if time.monotonic() - baslangic > PENCERE_SINIRI:
-                    bitir("HATA: \"Kovirta\" penceresi görünmedi")
+                    bitir("HATA: \"kovirta\" penceresi görünmedi")
                 time.sleep(0.05)
         geometri = pencere.get_geometry()
         print("pencere %dx%d" % (geometri.width, geometri.height))

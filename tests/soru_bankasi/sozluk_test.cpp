@@ -16,7 +16,8 @@ protected:
         klasor.yaz(tr + QStringLiteral("kelimeler.txt"),
                    QStringLiteral(" kedi \n\nkede\nkadi\nkedi\nbok\nboks\nev\nkediler\nküfürbaz\nKEDİ!\n"));
         klasor.yaz(tr + QStringLiteral("yer_adlari.tsv"),
-                   QStringLiteral("kadıköy\tİstanbul'da bir ilçe\n\tadsız\nsekmesiz\nkedi\tyinelenen\nbok\tyasak\n"));
+                   QStringLiteral("kadıköy\tİstanbul'da bir ilçe\n\tadsız\nsekmesiz\nkedi\tyinelenen\nbok\tyasak\n"
+                                  " Üsküdar \tbir ilçe\nAğrı Dağı\tbir dağ\nKEDİ\tbüyük harfle\n"));
     }
     void TearDown() override { Sozluk::yasaklariKur(QString()); }
 
@@ -32,9 +33,11 @@ TEST_F(SozlukTest, LoadsWordsInFileOrderWithoutBannedOnes)
     ASSERT_TRUE(sozluk.yukle());
     EXPECT_TRUE(sozluk.yuklendi());
     // KEDİ! is added unchanged: the file is trusted to hold normalised words.
+    // Place names are normalised, so " Üsküdar " can be typed and guessed;
+    // a name of two words fits no word game and stays out.
     const QStringList beklenen{QStringLiteral("kedi"), QStringLiteral("kede"), QStringLiteral("kadi"),
                                QStringLiteral("boks"), QStringLiteral("ev"), QStringLiteral("kediler"),
-                               QStringLiteral("KEDİ!"), QStringLiteral("kadıköy")};
+                               QStringLiteral("KEDİ!"), QStringLiteral("kadıköy"), QStringLiteral("üsküdar")};
     EXPECT_EQ(sozluk.kelimeler(), beklenen);
     EXPECT_FALSE(sozluk.icerir(QStringLiteral("bok")));
     EXPECT_FALSE(sozluk.icerir(QStringLiteral("küfürbaz")));
@@ -43,6 +46,8 @@ TEST_F(SozlukTest, LoadsWordsInFileOrderWithoutBannedOnes)
     EXPECT_EQ(sozluk.uzunluga(4), (QStringList{QStringLiteral("kedi"), QStringLiteral("kede"),
                                                QStringLiteral("kadi"), QStringLiteral("boks")}));
     EXPECT_TRUE(sozluk.uzunluga(12).isEmpty());
+    EXPECT_TRUE(sozluk.icerir(QStringLiteral("üsküdar")));
+    EXPECT_FALSE(sozluk.icerir(QStringLiteral("ağrı dağı")));
 }
 
 TEST_F(SozlukTest, NeighboursAndBeginnings)

@@ -1,0 +1,121 @@
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
+
+#include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "soru_bankasi/sozluk.h"
+
+#include <array>
+
+HarfDegistirMotoru::HarfDegistirMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
+    : HarfDegistirMotoru(std::move(ayarlar_), std::move(oyuncular_), Sozluk::ben())
+{
+}
+
+HarfDegistirMotoru::HarfDegistirMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_, Sozluk& sozluk)
+    : HarfOyunuMotoru(std::move(ayarlar_), std::move(oyuncular_), sozluk)
+{
+    _baslat(_ilkKelime(), QStringLiteral("Sözlükte %1 harfli, bir harfi değişince yine kelime olan kelime yok.")
+                              .arg(uzunluk()));
+}
+
+std::optional<QString> HarfDegistirMotoru::_ilkKelime()
+{
+    const QStringList& adaylar = _sozluk.uzunluga(uzunluk());
+    for (const int enAz : {3, 1}) {
+        const auto secim = kelime_oyunlari::rastgeleUygun(
+            rastgele, {&adaylar}, [&](const QString& k) { return _sozluk.komsular(k).size() >= enAz; });
+        if (secim)
+            return secim;
+    }
+    return std::nullopt;
+}
+
+Json HarfDegistirMotoru::durumJson() const
+{
+    Json merdivenJson = Json::array();
+    for (const MerdivenAdimi& adim : _merdiven)
+        merdivenJson.push_back(adim.json());
+    Json m = temelJson();
+    m["uzunluk"] = uzunluk();
+    m["merdiven"] = std::move(merdivenJson);
+    return m;
+}
+
+QStringList HarfDegistirMotoru::kullanilmamisKomsular(const QString& kelime)
+{
+    QStringList sonuc = _sozluk.komsular(kelime);
+    sonuc.removeIf([this](const QString& k) { return _kullanilan.contains(k); });
+    return sonuc;
+}
+
+bool HarfDegistirMotoru::_devamVar(const QString& kelime)
+{
+    const QStringList komsular = _sozluk.komsular(kelime);
+    return std::any_of(komsular.begin(), komsular.end(), [this](const QString& k) { return !_kullanilan.contains(k); });
+}
+
+int HarfDegistirMotoru::_degisen(const QString& kelime) const
+{
+    const QString son = sonKelime();
+    int degisen = -1;
+    for (qsizetype i = 0; i < std::min(kelime.size(), son.size()); ++i) {
+        if (kelime.at(i) != son.at(i))
+            degisen = static_cast<int>(i);
+    }
+    return degisen;
+}
+
+std::optional<QString> HarfDegistirMotoru::_denetle(const QString& kelime)
+{
+    if (kelime.size() != uzunluk())
+        return QStringLiteral("Kelime %1 harfli olmalı.").arg(uzunluk());
+    const QString son = sonKelime();
+    qsizetype fark = std::abs(kelime.size() - son.size());
+    for (qsizetype i = 0; i < std::min(kelime.size(), son.size()); ++i)
+        fark += kelime.at(i) != son.at(i) ? 1 : 0;
+    if (fark != 1)
+        return QStringLiteral("Tam 1 harf değişmeli.");
+    if (_kullanilan.contains(kelime))
+        return QStringLiteral("Bu kelime zaten kullanıldı.");
+    if (!_sozluk.icerir(kelime))
+        return QStringLiteral("Böyle bir kelime yok.");
+    return std::nullopt;
+}
+
+void HarfDegistirMotoru::_kabul(const QString& kelime)
+{
+    _pasSayac = 0;
+    const int kim = _sira;
+    _adimEkle(kelime, kim, _degisen(kelime));
+    _puan[static_cast<std::size_t>(kim)] += 1;
+    if (!_devamVar(kelime)) {
+        _puan[static_cast<std::size_t>(kim)] += 3;
+        _bitir(_ad(kim) + QStringLiteral(" çıkmaza soktu: +3 puan!"));
+    } else if (_siraGecir()) {
+        _siraBasla();
+    } else {
+        _bitir({});
+    }
+}
+
+std::optional<QString> HarfDegistirMotoru::_otomatikKelime()
+{
+    // One that can be continued when there is one.
+    const QStringList adaylar = kullanilmamisKomsular(sonKelime());
+    auto secim = kelime_oyunlari::rastgeleUygun(rastgele, {&adaylar}, [this](const QString& k) { return _devamVar(k); });
+    if (!secim)
+        secim = kelime_oyunlari::rastgeleUygun(rastgele, {&adaylar}, [](const QString&) { return true; });
+    if (!secim)
+        return std::nullopt;
+    _adimEkle(*secim, MerdivenAdimi::oyun, _degisen(*secim));
+    _pasSayac = 0;
+    return secim;
+}
+
+std::optional<QString> HarfDegistirMotoru::botKelimesi(int seviye)
+{
+    static constexpr std::array<double, 3> sans{0.55, 0.8, 0.97};
+    const QStringList adaylar = kullanilmamisKomsular(sonKelime());
+    if (adaylar.isEmpty() || rastgele.kesir() > sans[static_cast<std::size_t>(std::clamp(seviye, 0, 2))])
+        return std::nullopt;
+    return adaylar.at(rastgele.sayi(static_cast<int>(adaylar.size())));
+}

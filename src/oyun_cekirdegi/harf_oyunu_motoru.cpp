@@ -1,0 +1,105 @@
+#include "oyun_cekirdegi/harf_oyunu_motoru.h"
+
+#include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "soru_bankasi/metin.h"
+
+#include <algorithm>
+
+HarfOyunuMotoru::HarfOyunuMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_, Sozluk& sozluk)
+    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+    , _sozluk(sozluk)
+{
+    std::fill(_can.begin(), _can.end(), ayar(QStringLiteral("can"), 3));
+}
+
+void HarfOyunuMotoru::_baslat(const std::optional<QString>& ilk, const QString& yoksa)
+{
+    // Said at once rather than after a wheel that leads nowhere.
+    if (_oyuncular.empty() || !ilk) {
+        oyunuBitir(_oyuncular.empty() ? kelime_oyunlari::oyuncuYok : yoksa);
+        return;
+    }
+    _adimEkle(*ilk, MerdivenAdimi::oyun, -1);
+    carkBaslat([this] { _siraBasla(); });
+}
+
+void HarfOyunuMotoru::_adimEkle(const QString& kelime, int kim, int degisen)
+{
+    _merdiven.push_back({kelime, kim, degisen});
+    _kullanilan.insert(kelime);
+}
+
+void HarfOyunuMotoru::_siraBasla(const QString& mesaj)
+{
+    _mesaj = mesaj;
+    siraBaslat(20, [this] { _botHamle(); }, 2200);
+}
+
+std::optional<QString> HarfOyunuMotoru::gonder(const QString& yazi)
+{
+    if (_carkAktif)
+        return QStringLiteral("Başlayan oyuncu belirleniyor…");
+    // A word that arrives after the end is told so, not that a bot plays.
+    if (_bitti)
+        return QStringLiteral("Oyun bitti.");
+    if (botMu(_sira))
+        return QStringLiteral("Şimdi sıra robotta.");
+    const QString kelime = metin::sozNormalize(yazi);
+    const auto red = _denetle(kelime);
+    if (!red) {
+        _kabul(kelime);
+        return std::nullopt;
+    }
+    _mesaj = *red;
+    yanlisKaydet(_sira, kelime);
+    notifyListeners();
+    return red;
+}
+
+void HarfOyunuMotoru::pas()
+{
+    if (_bitti || _carkAktif || !gecerliKoltuk(_sira))
+        return;
+    sureDurdur();
+    botIptal();
+    const int pasGecen = _sira;
+    ++_pasSayac;
+    --_can[static_cast<std::size_t>(pasGecen)];
+    const bool cikti = elendi(pasGecen);
+    const QString ad = _ad(pasGecen);
+
+    const int hayatta = static_cast<int>(
+        std::count_if(_can.begin(), _can.end(), [](int can) { return can >= 1; }));
+    if (hayatta <= 1) {
+        _bitir(cikti ? ad + QStringLiteral(" elendi.") : QString());
+        return;
+    }
+    if (!_siraGecir()) {
+        _bitir({});
+        return;
+    }
+    QString mesaj = ad + (cikti ? QStringLiteral(" elendi.") : QStringLiteral(" can kaybetti."));
+    if (_pasSayac >= hayatta) {
+        if (const auto yazilan = _otomatikKelime()) {
+            mesaj += QStringLiteral(" Kimse bilemedi: \"") + metin::trBuyuk(*yazilan)
+                + QStringLiteral("\" otomatik yazıldı.");
+        }
+    }
+    _siraBasla(mesaj);
+}
+
+void HarfOyunuMotoru::_bitir(const QString& mesaj)
+{
+    oyunuBitir(mesaj);
+    notifyListeners();
+}
+
+void HarfOyunuMotoru::_botHamle()
+{
+    if (_bitti || _carkAktif || !botMu(_sira))
+        return;
+    if (const auto kelime = botKelimesi(botSeviyesi()))
+        _kabul(*kelime);
+    else
+        pas();
+}

@@ -1,0 +1,261 @@
+#include "oyun_cekirdegi/makas_motoru.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Choice x beats choice y when x = (y + 1) mod 3.
+bool yener(int x, int y)
+{
+    return x == (y + 1) % 3;
+}
+
+}  // namespace
+
+MakasMotoru::MakasMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
+    : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
+    , _hedef(ayar(QStringLiteral("seri"), 2, 1, 3))
+    , _canli(_oyuncular.size(), true)
+    , _rakip(_oyuncular.size(), -1)
+    , _skor(_oyuncular.size(), 0)
+    , _macBitti(_oyuncular.size(), false)
+    , _sonuc(_oyuncular.size(), 2)
+    , _secim(_oyuncular.size(), -1)
+{
+    _turuKur();
+}
+
+Json MakasMotoru::durumJson() const
+{
+    Json m = temelJson();
+    m["f"] = _faz;
+    m["tr"] = _tur;
+    m["hd"] = _hedef;
+    m["cl"] = birSifir(_canli);
+    m["rk"] = _rakip;
+    m["sd"] = birSifir(secildi());
+    m["sc"] = secim();
+    m["sk"] = _skor;
+    m["so"] = _sonuc;
+    m["mb"] = birSifir(_macBitti);
+    return m;
+}
+
+std::vector<bool> MakasMotoru::secildi() const
+{
+    std::vector<bool> sonuc;
+    for (const int s : _secim)
+        sonuc.push_back(s >= 0);
+    return sonuc;
+}
+
+std::vector<int> MakasMotoru::secim() const
+{
+    // Hidden until the reveal, so a joined device cannot peek at the wire.
+    if (_faz == 1)
+        return _secim;
+    return std::vector<int>(_secim.size(), -1);
+}
+
+bool MakasMotoru::secKim(int kim, int secim)
+{
+    if (secim < 0 || secim > 2 || !_secebilir(kim) || botMu(kim))
+        return false;
+    _secim[static_cast<std::size_t>(kim)] = secim;
+    if (_herkesSecti()) {
+        _goster();
+    } else {
+        _siraGuncelle();
+        notifyListeners();
+    }
+    return true;
+}
+
+bool MakasMotoru::benSecebilirim() const
+{
+    const int kim = ben();
+    if (!gecerliKoltuk(kim) || botMu(kim))
+        return false;
+    return _secebilir(kim);
+}
+
+bool MakasMotoru::_aktif(int kim) const
+{
+    const auto i = static_cast<std::size_t>(kim);
+    return _canli[i] && _rakip[i] >= 0 && !_macBitti[i];
+}
+
+bool MakasMotoru::_secebilir(int kim) const
+{
+    return !_bitti && _faz == 0 && gecerliKoltuk(kim) && _aktif(kim) && _secim[static_cast<std::size_t>(kim)] < 0;
+}
+
+bool MakasMotoru::_herkesSecti() const
+{
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        if (_aktif(i) && _secim[static_cast<std::size_t>(i)] < 0)
+            return false;
+    }
+    return true;
+}
+
+template <typename Islev>
+void MakasMotoru::_ciftleriGez(Islev islev) const
+{
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        const int a = _rakip[static_cast<std::size_t>(i)];
+        if (_aktif(i) && a > i)
+            islev(i, a);
+    }
+}
+
+void MakasMotoru::_turuKur()
+{
+    ++_tur;
+    std::vector<int> kalanlar;
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        if (_canli[static_cast<std::size_t>(i)])
+            kalanlar.push_back(i);
+    }
+    if (kalanlar.empty()) {
+        // A table without seats: nobody to pair or crown.
+        _faz = 1;
+        oyunuBitir(QStringLiteral("Oyuncu yok."));
+        notifyListeners();
+        return;
+    }
+    if (kalanlar.size() == 1) {
+        _bitir(kalanlar.front());
+        return;
+    }
+    rastgele.karistir(kalanlar);
+    std::fill(_rakip.begin(), _rakip.end(), -1);
+    std::fill(_skor.begin(), _skor.end(), 0);
+    std::fill(_macBitti.begin(), _macBitti.end(), false);
+    for (std::size_t i = 0; i + 1 < kalanlar.size(); i += 2) {
+        _rakip[static_cast<std::size_t>(kalanlar[i])] = kalanlar[i + 1];
+        _rakip[static_cast<std::size_t>(kalanlar[i + 1])] = kalanlar[i];
+    }
+    if (kalanlar.size() % 2 == 1)
+        _mesaj = _oyuncular[static_cast<std::size_t>(kalanlar.back())]->ad + QStringLiteral(" bu turu bay geçiyor.");
+    else
+        _mesaj.clear();
+    _secimTuru();
+}
+
+void MakasMotoru::_secimTuru()
+{
+    _faz = 0;
+    _secim.assign(_oyuncular.size(), -1);
+    _sonuc.assign(_oyuncular.size(), 2);
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        if (_aktif(i) && botMu(i))
+            _secim[static_cast<std::size_t>(i)] = rastgele.sayi(3);
+    }
+    _siraGuncelle();
+    siraSuresiBaslat(10);
+    if (_herkesSecti())
+        _goster();
+    else
+        notifyListeners();
+}
+
+void MakasMotoru::_siraGuncelle()
+{
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        if (_aktif(i) && !botMu(i) && _secim[static_cast<std::size_t>(i)] < 0) {
+            _sira = i;
+            return;
+        }
+    }
+}
+
+void MakasMotoru::_goster()
+{
+    sureDurdur();
+    _faz = 1;
+    _sonuc.assign(_oyuncular.size(), 2);
+    _ciftleriGez([this](int i, int a) {
+        const auto ii = static_cast<std::size_t>(i);
+        const auto ai = static_cast<std::size_t>(a);
+        const int x = _secim[ii];
+        const int y = _secim[ai];
+        if (x == y) {
+            _sonuc[ii] = _sonuc[ai] = 0;
+        } else if (yener(x, y)) {
+            _sonuc[ii] = 1;
+            _sonuc[ai] = -1;
+            ++_skor[ii];
+        } else {
+            _sonuc[ii] = -1;
+            _sonuc[ai] = 1;
+            ++_skor[ai];
+        }
+    });
+    notifyListeners();
+    _gosterZamanlayici.iptal();
+    if (!kapandi())
+        _gosterZamanlayici.birKez(gosterMs, [this] { _sonraki(); });
+}
+
+void MakasMotoru::_sonraki()
+{
+    if (_bitti || kapandi() || _faz != 1)
+        return;
+    std::vector<std::pair<int, int>> bitenler;
+    _ciftleriGez([&](int i, int a) {
+        if (_skor[static_cast<std::size_t>(i)] >= _hedef)
+            bitenler.emplace_back(i, a);
+        else if (_skor[static_cast<std::size_t>(a)] >= _hedef)
+            bitenler.emplace_back(a, i);
+    });
+    for (const auto& [kazanan, kaybeden] : bitenler) {
+        _puan[static_cast<std::size_t>(kazanan)] += 1;
+        _canli[static_cast<std::size_t>(kaybeden)] = false;
+        _macBitti[static_cast<std::size_t>(kazanan)] = _macBitti[static_cast<std::size_t>(kaybeden)] = true;
+        _mesaj = _oyuncular[static_cast<std::size_t>(kazanan)]->ad + QStringLiteral(", ")
+            + _oyuncular[static_cast<std::size_t>(kaybeden)]->ad + QStringLiteral("'i eledi.");
+    }
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        if (_aktif(i)) {
+            _secimTuru();
+            return;
+        }
+    }
+    _turuKur();
+}
+
+void MakasMotoru::_bitir(int sampiyon)
+{
+    _faz = 1;
+    _gosterZamanlayici.iptal();
+    const auto w = static_cast<std::size_t>(sampiyon);
+    int enYuksek = 0;
+    for (std::size_t i = 0; i < _puan.size(); ++i) {
+        if (i != w)
+            enYuksek = std::max(enYuksek, _puan[i]);
+    }
+    if (enYuksek >= _puan[w])
+        _puan[w] = enYuksek + 1;
+    oyunuBitir(_oyuncular[w]->ad + QStringLiteral(" şampiyon!"));
+    notifyListeners();
+}
+
+void MakasMotoru::sureDoldu()
+{
+    if (_bitti || _faz != 0)
+        return;
+    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        if (_aktif(i) && _secim[static_cast<std::size_t>(i)] < 0)
+            _secim[static_cast<std::size_t>(i)] = rastgele.sayi(3);
+    }
+    _mesaj = QStringLiteral("Süre doldu: secmeyenler için rastgele seçildi.");
+    _goster();
+}
+
+void MakasMotoru::dispose()
+{
+    _gosterZamanlayici.iptal();
+    OyunMotoru::dispose();
+}

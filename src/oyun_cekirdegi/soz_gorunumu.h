@@ -1,0 +1,79 @@
+#pragma once
+
+#include "altyapi/json.h"
+#include "oyun_cekirdegi/oyun_gorunumu.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The four saying games; the index travels as "kip".
+enum class SozKip { eksikHarf, eksikKelime, joker, karisik };
+
+// The colour of a letter box; the index travels as "r".
+enum class KutuRengi { normal, vurgu, yesil, sari, mavi };
+
+// One letter box of a saying puzzle.
+struct Kutu {
+    // None: a blank box.
+    std::optional<QString> harf;
+    KutuRengi renk = KutuRengi::normal;
+    // May be tapped to select it for a swap.
+    bool secilebilir = false;
+    // The letter's index in the saying's letters, spaces left out.
+    int konum = 0;
+
+    friend bool operator==(const Kutu&, const Kutu&) = default;
+
+    // {"h": letter or null, "r": colour, "d": selectable, "n": position}
+    Json json() const;
+    // The colour clamped to the known ones, "d" true only when exactly true;
+    // none when "h" is neither text nor null or "r" or "n" is no number.
+    static std::optional<Kutu> jsondan(const Json& m);
+};
+
+// The saying games as screens see them.
+class SozGorunumu : public virtual OyunGorunumu {
+public:
+    virtual SozKip kip() const = 0;
+    // Everybody answers at once ("eksik_harf", "eksik_kelime").
+    virtual bool yaris() const = 0;
+    virtual QString kategoriAdi() const = 0;
+    // The round from 0.
+    virtual int tur() const = 0;
+    virtual int toplamTur() const = 0;
+    virtual bool turBitti() const = 0;
+    virtual bool cozuldu() const = 0;
+    virtual const QString& turNotu() const = 0;
+    // The saying as written once the round is over, else empty.
+    virtual QString cozumMetni() const = 0;
+    // The puzzle: one list of boxes per word.
+    virtual std::vector<std::vector<Kutu>> kutular() const = 0;
+    virtual const QStringList& secenekler() const = 0;
+    // "eksik_kelime" answered by picking an option.
+    virtual bool secenekli() const = 0;
+    // "joker_soz": letters opened, said right and said wrong, in order.
+    virtual const QStringList& acik() const = 0;
+    virtual const QStringList& dogru() const = 0;
+    virtual const QStringList& yanlis() const = 0;
+    virtual const std::vector<int>& jokerHak() const = 0;
+    virtual int benimJokerHak() const = 0;
+
+    // A race answer for the seat kim (else this device's seat, else the seat
+    // to move); true when it solved the round.
+    virtual bool cevapVer(const QString& cevap, std::optional<int> kim = std::nullopt) = 0;
+    // Race: a joker of the seat kim; "joker_soz": of the seat to move.
+    virtual void jokerKullan(std::optional<int> kim = std::nullopt) = 0;
+    // "joker_soz": the seat to move says a letter, or guesses the saying.
+    virtual void harfSoyle(const QString& harf) = 0;
+    virtual bool sozuBil(const QString& soz) = 0;
+    // "karisik_sessiz": select, unselect or swap a consonant box; a hint; a
+    // submission of the arrangement.
+    virtual void takas(int konum) = 0;
+    virtual void ipucu() = 0;
+    virtual void kontrolEt() = 0;
+    // After a round: the next one, or the end after the last.
+    virtual void sonrakiTur() = 0;
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "altyapi/zamanlayici.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
+#include "soru_bankasi/soz_listesi.h"
+
+#include <QHash>
+
+// The four saying games on one engine, the variant fixed at construction:
+// "eksik_harf" and "eksik_kelime" are races in which every seat may answer
+// at once; "joker_soz" (letters said in turn, with lives) and
+// "karisik_sessiz" (shuffled consonants put back in order) are played in
+// turns, each round opened by the wheel. A round's saying is drawn from a
+// shuffled pool that is used up before any saying comes again.
+class SozMotoru final : public OyunMotoru, public SozGorunumu {
+public:
+    // Reads the sayings list it is given, loaded by the caller.
+    SozMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular, SozKip kip, const SozListesi& liste);
+    SozMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular, SozKip kip);
+
+    // A saying needs this many letters: fewer leave no room for two hidden
+    // and two shown letters in "eksik_harf".
+    static constexpr int enAzHarf = 4;
+    // Longer sayings are used only when a category has nothing shorter.
+    static constexpr int enCokHarf = 30;
+
+    QString oyunKodu() const override;
+    Json durumJson() const override;
+    void dispose() override;
+    bool siraliOyun() const override { return !yaris(); }
+    bool kalp() const override { return _kip == SozKip::joker; }
+    bool benimSiram() const override;
+
+    SozKip kip() const override { return _kip; }
+    bool yaris() const override { return _kip == SozKip::eksikHarf || _kip == SozKip::eksikKelime; }
+    QString kategoriAdi() const override;
+    int tur() const override { return _tur; }
+    int toplamTur() const override { return _toplamTur; }
+    bool turBitti() const override { return _turBitti; }
+    bool cozuldu() const override { return _cozuldu; }
+    const QString& turNotu() const override { return _turNotu; }
+    QString cozumMetni() const override { return _turBitti ? _soz.metin : QString(); }
+    std::vector<std::vector<Kutu>> kutular() const override;
+    const QStringList& secenekler() const override { return _secenekler; }
+    bool secenekli() const override;
+    const QStringList& acik() const override { return _acik; }
+    const QStringList& dogru() const override { return _dogru; }
+    const QStringList& yanlis() const override { return _yanlis; }
+    const std::vector<int>& jokerHak() const override { return _jokerHak; }
+    int benimJokerHak() const override;
+
+    bool cevapVer(const QString& cevap, std::optional<int> kim = std::nullopt) override;
+    void jokerKullan(std::optional<int> kim = std::nullopt) override;
+    void harfSoyle(const QString& harf) override;
+    bool sozuBil(const QString& soz) override;
+    void takas(int konum) override;
+    void ipucu() override;
+    void kontrolEt() override;
+    void sonrakiTur() override;
+
+    // The TV preview drives its demo engines through these two: a letter
+    // said for the seat to move without the turn checks, and whether input
+    // is closed (the round is over, the wheel spins or a bot is to move).
+    void _harfIsle(const QString& harf);
+    bool _girisKapali() const;
+
+protected:
+    void sureDoldu() override;
+
+private:
+    void _havuzKur(const SozListesi& liste);
+    void _turBaslat();
+    void _eksikHarfKur();
+    void _eksikKelimeKur();
+    void _karistir();
+    void _siraBasla();
+    void _turBitir(const QString& not_);
+    void _botCevaplariIptal();
+    void _botYarisKur();
+    void _yarisKazandi(int kim);
+    void _yarisJoker(int kim);
+    void _jokerCanKaybi(const QString& sebep);
+    void _karisikCozuldu(int kim);
+    void _karisikHata(const QString& sebep);
+    void _botJoker();
+    void _botKarisik();
+    // The distinct letters not opened yet, in the order they first occur.
+    QStringList _gizliHarfler() const;
+    int _sessizSayisi() const;
+    QString _ad(int kim) const { return _oyuncular[static_cast<std::size_t>(kim)]->ad; }
+
+    SozKip _kip;
+    std::vector<Soz> _havuz;
+    // "eksik_kelime": the pool's words of 3 or more letters by length,
+    // repeats kept, where the wrong options come from.
+    QHash<int, QStringList> _havuzKelimeleri;
+    std::size_t _havuzIndeks = 0;
+    Soz _soz;
+    QString _cozum;
+    QStringList _kelimeler;
+    QStringList _harfler;
+    int _tur = 0;
+    int _toplamTur = 0;
+    bool _turBitti = false;
+    bool _cozuldu = false;
+    QString _turNotu;
+    std::vector<int> _gizliKonumlar;
+    int _eksikIndeks = 0;
+    QStringList _secenekler;
+    QStringList _acik;
+    QStringList _dogru;
+    QStringList _yanlis;
+    std::vector<int> _jokerHak;
+    std::vector<int> _jokerKonumlar;
+    int _jokerSayisi = 0;
+    QStringList _dizilim;
+    std::vector<int> _kilitli;
+    std::optional<int> _secili;
+    int _ipucuSayisi = 0;
+    std::vector<int> _denemeHak;
+    Sayac _turZamanlayici;
+    // One pending race answer per bot seat at most.
+    std::vector<Sayac> _botZamanlayicilar;
+};

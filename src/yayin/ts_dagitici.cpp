@@ -1,0 +1,106 @@
+#include "yayin/ts_dagitici.h"
+
+#include "altyapi/zamanlayici.h"
+
+#include <QTcpSocket>
+
+#include <algorithm>
+
+TsDagitici::~TsDagitici()
+{
+    hepsiniKapat();
+}
+
+void TsDagitici::ekle(QTcpSocket* soket)
+{
+    auto izleyici = std::make_shared<Izleyici>();
+    izleyici->soket = soket;
+    while (_izleyiciler.size() >= enFazlaIzleyici)
+        _kaldir(_izleyiciler.front());
+    _izleyiciler.push_back(izleyici);
+
+    std::weak_ptr<Izleyici> zayif = izleyici;
+    const auto kaldir = [this, zayif] {
+        if (auto i = zayif.lock())
+            _kaldir(i);
+    };
+    connect(soket, &QTcpSocket::disconnected, this, kaldir);
+    connect(soket, &QTcpSocket::errorOccurred, this, kaldir);
+    connect(soket, &QTcpSocket::bytesWritten, this, [this, zayif] {
+        if (auto i = zayif.lock())
+            _yazildi(i);
+    });
+}
+
+void TsDagitici::dagit(const QByteArray& parca)
+{
+    if (parca.size() < 2)
+        return;
+    const char tur = parca.front();
+    // One payload for every viewer: each socket keeps a shared reference.
+    const QByteArray yuk = parca.sliced(1);
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    // A copy: viewers are removed during the walk.
+    const auto izleyiciler = _izleyiciler;
+    for (const auto& izleyici : izleyiciler) {
+        if (izleyici->mesgul && simdi - izleyici->saat > mesgulSiniriMs) {
+            _kaldir(izleyici);
+            continue;
+        }
+        if (tur == atlanabilirParca && (!izleyici->basladi || izleyici->mesgul))
+            continue;
+        if (tur != baslangicParcasi && !izleyici->basladi)
+            continue;
+        if (izleyici->mesgul) {
+            izleyici->basladi = false;
+            ++_atlananParca;
+            _atlananBayt += yuk.size();
+            continue;
+        }
+        if (!izleyici->basladi && !_saatBaslangici)
+            _saatBaslangici = simdi;
+        izleyici->basladi = true;
+        izleyici->mesgul = true;
+        izleyici->saat = simdi;
+        izleyici->bekleyen = yuk.size();
+        if (!izleyici->soket || izleyici->soket->write(yuk) < 0)
+            _kaldir(izleyici);
+    }
+}
+
+void TsDagitici::_yazildi(const std::shared_ptr<Izleyici>& izleyici)
+{
+    if (!izleyici->mesgul || !izleyici->soket || izleyici->soket->bytesToWrite() > 0)
+        return;
+    izleyici->mesgul = false;
+    _gonderilen += izleyici->bekleyen;
+    izleyici->bekleyen = 0;
+}
+
+void TsDagitici::_kaldir(std::shared_ptr<Izleyici> izleyici)
+{
+    const auto yer = std::find(_izleyiciler.begin(), _izleyiciler.end(), izleyici);
+    if (yer == _izleyiciler.end())
+        return;
+    _izleyiciler.erase(yer);
+    if (QTcpSocket* soket = izleyici->soket) {
+        soket->disconnect(this);
+        soket->abort();
+        soket->deleteLater();
+    }
+}
+
+void TsDagitici::hepsiniKapat()
+{
+    _saatBaslangici.reset();
+    const auto izleyiciler = _izleyiciler;
+    for (const auto& izleyici : izleyiciler)
+        _kaldir(izleyici);
+}
+
+std::optional<double> TsDagitici::saatSn() const
+{
+    if (!_saatBaslangici)
+        return std::nullopt;
+    return static_cast<double>(Zamanlayici::ben().simdi() - *_saatBaslangici) / 1000.0;
+}

@@ -1,0 +1,506 @@
+// What a peer on the network may hold of the host's HTTP server: connections
+// in all and per address, the deadlines of a request and of its answer,
+// accepting while the process has no descriptor left, WebSockets that don't
+// read, stream caps and request bodies. Real sockets on loopback, the
+// server's timers on the virtual clock, each limit set low by its test.
+
+#include "ham_istemci.h"
+#include "olay_dongusu.h"
+#include "yerel_sunucu.h"
+
+#include "altyapi/sanal_saat.h"
+#include "yayin/kare_sunucusu.h"
+
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A client on the C library's sockets. Its connect() completes in the kernel's
+// queue without the event loop, so the server has not seen it yet; it reads
+// only when asked, and can have a small receive buffer.
+class PosixIstemci {
+public:
+    explicit PosixIstemci(quint16 port, int alisTamponu = 0)
+        : _fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        if (alisTamponu > 0)
+            ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &alisTamponu, sizeof alisTamponu);
+        sockaddr_in adres{};
+        adres.sin_family = AF_INET;
+        adres.sin_port = htons(port);
+        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bagli = ::connect(_fd, reinterpret_cast<const sockaddr*>(&adres), sizeof adres) == 0;
+        ::fcntl(_fd, F_SETFL, ::fcntl(_fd, F_GETFL) | O_NONBLOCK);
+    }
+    ~PosixIstemci() { ::close(_fd); }
+    PosixIstemci(const PosixIstemci&) = delete;
+    PosixIstemci& operator=(const PosixIstemci&) = delete;
+
+    // Queues the bytes and writes what the socket takes now.
+    void yaz(const QByteArray& bayt)
+    {
+        _bekleyen += bayt;
+        gonder();
+    }
+    void gonder()
+    {
+        while (!_bekleyen.isEmpty()) {
+            const ssize_t n = ::send(_fd, _bekleyen.constData(), static_cast<size_t>(_bekleyen.size()), MSG_NOSIGNAL);
+            if (n < 0) {
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    hata = errno;
+                    _bekleyen.clear();
+                }
+                return;
+            }
+            gonderilen += n;
+            _bekleyen.remove(0, n);
+        }
+    }
+    bool bekliyor() const { return !_bekleyen.isEmpty(); }
+    bool hepsiniGonder()
+    {
+        return olanaKadarBekle([this] {
+            gonder();
+            return _bekleyen.isEmpty();
+        });
+    }
+
+    // Takes what has arrived.
+    void oku()
+    {
+        char tampon[65536];
+        for (;;) {
+            const ssize_t n = ::recv(_fd, tampon, sizeof tampon, 0);
+            if (n > 0) {
+                gelen.append(tampon, n);
+                continue;
+            }
+            if (n == 0)
+                bitti = true;
+            else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                hata = errno;
+                bitti = true;
+            }
+            return;
+        }
+    }
+    // Runs the event loop until the server ends the stream.
+    bool sonunaKadarOku()
+    {
+        return olanaKadarBekle([this] {
+            oku();
+            return bitti;
+        });
+    }
+    // Whether bytes wait to be read, without reading them.
+    bool veriVar() const
+    {
+        char c;
+        return ::recv(_fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
+
+    bool bagli = false;
+    QByteArray gelen;
+    qint64 gonderilen = 0;
+    bool bitti = false;  // the server ended the stream (or reset it)
+    int hata = 0;        // errno of a failed read or write
+
+private:
+    int _fd;
+    QByteArray _bekleyen;
+};
+
+// A Qt client from its own loopback address, once its connection is made in
+// the kernel (the server may have closed it again by then).
+std::unique_ptr<QTcpSocket> baglan(quint16 port, const char* kaynak)
+{
+    auto soket = std::make_unique<QTcpSocket>();
+    bool baglandi = false;
+    QObject::connect(soket.get(), &QTcpSocket::connected, [&baglandi] { baglandi = true; });
+    soket->bind(QHostAddress(QString::fromLatin1(kaynak)));
+    soket->connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(olanaKadarBekle([&] { return baglandi; })) << kaynak;
+    soket->disconnect();
+    return soket;
+}
+
+bool kapandi(const QTcpSocket& soket)
+{
+    return soket.state() == QAbstractSocket::UnconnectedState;
+}
+
+// Takes every descriptor below a lowered limit for as long as it lives, so
+// that the next accept() fails with EMFILE; then gives all back.
+class TanimlayicilarTukendi {
+public:
+    TanimlayicilarTukendi()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &_eski);
+        const int ilkBos = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(ilkBos);
+        rlimit dar = _eski;
+        dar.rlim_cur = static_cast<rlim_t>(ilkBos + 8);
+        ::setrlimit(RLIMIT_NOFILE, &dar);
+        for (int d; (d = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            _dolgu.push_back(d);
+    }
+    ~TanimlayicilarTukendi()
+    {
+        for (int d : _dolgu)
+            ::close(d);
+        ::setrlimit(RLIMIT_NOFILE, &_eski);
+    }
+
+private:
+    rlimit _eski{};
+    std::vector<int> _dolgu;
+};
+
+const QByteArray wsElSikisma = "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
+class HttpSinirlariTest : public ::testing::Test {
+protected:
+    void SetUp() override { yerelDinle(sunucu); }
+
+    void baslat()
+    {
+        ASSERT_TRUE(sunucu.baslat());
+        port = *sunucu.port();
+    }
+
+    // The room's hook keeps each WebSocket; the server deletes it when it closes.
+    void odayiAc()
+    {
+        sunucu.wsBaglantisi.kur([this](QWebSocket* ws, const QString&) { odadakiler.push_back(ws); });
+    }
+
+    // A WebSocket from a client with a small receive buffer that, after the
+    // handshake, never reads.
+    std::unique_ptr<PosixIstemci> okumayanWs()
+    {
+        auto istemci = std::make_unique<PosixIstemci>(port, 4096);
+        istemci->yaz(wsElSikisma);
+        EXPECT_TRUE(olanaKadarBekle([&] {
+            istemci->oku();
+            return istemci->gelen.contains("\r\n\r\n") || istemci->bitti;
+        }));
+        EXPECT_TRUE(istemci->gelen.startsWith("HTTP/1.1 101"));
+        EXPECT_TRUE(olanaKadarBekle([&] { return !odadakiler.empty(); }));
+        return istemci;
+    }
+
+    // Declared first: the server's timers run on it.
+    SanalSaat saat;
+    KareSunucusu sunucu;
+    quint16 port = 0;
+    std::vector<QPointer<QWebSocket>> odadakiler;
+};
+
+TEST_F(HttpSinirlariTest, ToplamVeAdresBasinaBaglantiSiniri)
+{
+    sunucu.ayarlar.enFazlaBaglanti = 3;
+    sunucu.ayarlar.adresBasinaBaglanti = 2;
+    baslat();
+
+    // One address holds two idle connections; its third is closed at once.
+    auto a1 = baglan(port, "127.0.0.2");
+    auto a2 = baglan(port, "127.0.0.2");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
+    auto a3 = baglan(port, "127.0.0.2");
+    ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(*a3); }));
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
+
+    // Another address is served meanwhile.
+    EXPECT_EQ(hamIstek(port, {"GET /tv HTTP/1.1\r\n\r\n"}, QHostAddress("127.0.0.3")).durum, 200);
+
+    // At three in all, accepting pauses: a fourth peer waits in the kernel's
+    // queue, unanswered, until a connection is gone and the pause is over.
+    auto b1 = baglan(port, "127.0.0.3");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 3; }));
+    auto c = baglan(port, "127.0.0.4");
+    c->write("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.kabulDurakli(); }));
+    a1->abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
+    olaylariIsle();
+    EXPECT_TRUE(sunucu.kabulDurakli());
+    EXPECT_EQ(c->bytesAvailable(), 0);
+
+    saat.ilerlet(sunucu.ayarlar.kabulBeklemeMs);
+    QByteArray gelen;
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        gelen += c->readAll();
+        return kapandi(*c);
+    }));
+    EXPECT_EQ(yanitiCoz(gelen).durum, 200);
+    EXPECT_FALSE(sunucu.kabulDurakli());
+
+    // The idle ones go at the head deadline.
+    saat.ilerlet(sunucu.ayarlar.basSuresiMs);
+    ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(*a2) && kapandi(*b1); }));
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+}
+
+TEST_F(HttpSinirlariTest, BasiSuresindeTamamlanmayanBaglantiKapanir)
+{
+    sunucu.ayarlar.basSuresiMs = 2000;
+    baslat();
+    const QByteArray yarim = "GET /oda HTTP/1.1\r\nHost: x\r\n";
+    const std::pair<const char*, QByteArray> yavaslar[] = {
+        {"hic yazmayan", ""},
+        {"yarim bas", yarim},
+        {"govdesi eksik", "POST /oda HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc"},
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> soketler;
+    for (const auto& [ad, bayt] : yavaslar) {
+        soketler.push_back(baglan(port, "127.0.0.1"));
+        soketler.back()->write(bayt);
+    }
+    auto tamamlayan = baglan(port, "127.0.0.1");
+    tamamlayan->write(yarim);
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 4; }));
+
+    // A head completed just inside its time is answered.
+    saat.ilerlet(1999);
+    tamamlayan->write("\r\n");
+    QByteArray gelen;
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        gelen += tamamlayan->readAll();
+        return kapandi(*tamamlayan);
+    }));
+    EXPECT_EQ(yanitiCoz(gelen).durum, 200);
+    for (const auto& soket : soketler)
+        EXPECT_FALSE(kapandi(*soket));
+
+    saat.ilerlet(1);
+    for (std::size_t i = 0; i < soketler.size(); ++i)
+        EXPECT_TRUE(olanaKadarBekle([&] { return kapandi(*soketler[i]); })) << yavaslar[i].first;
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+}
+
+TEST_F(HttpSinirlariTest, TanimlayiciKalmayincaKabulZamanlayiciylaSurer)
+{
+    baslat();
+    // Under UndefinedBehaviorSanitizer a type check needs a descriptor the
+    // first time it meets a type: what runs while none is left runs once before.
+    EXPECT_EQ(istek(port, "/oda").durum, 200);
+    EXPECT_FALSE(sunucu.kabulDurakli());
+    std::vector<std::unique_ptr<PosixIstemci>> istemciler;
+    for (int i = 0; i < 3; ++i) {
+        istemciler.push_back(std::make_unique<PosixIstemci>(port));
+        ASSERT_TRUE(istemciler.back()->bagli);
+        istemciler.back()->yaz("GET /oda HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    {
+        // accept() fails for want of a descriptor: the server stops trying
+        // instead of trying again at every turn of the event loop.
+        TanimlayicilarTukendi tukendi;
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.kabulDurakli(); }));
+        olaylariIsle();
+        EXPECT_EQ(sunucu.baglantiSayisi(), 0);
+    }
+    // Descriptors are free again; accepting waits for its timer.
+    olaylariIsle();
+    EXPECT_TRUE(sunucu.kabulDurakli());
+    saat.ilerlet(sunucu.ayarlar.kabulBeklemeMs);
+    for (const auto& istemci : istemciler) {
+        ASSERT_TRUE(istemci->sonunaKadarOku());
+        EXPECT_EQ(yanitiCoz(istemci->gelen).durum, 200);
+    }
+    EXPECT_FALSE(sunucu.kabulDurakli());
+}
+
+TEST_F(HttpSinirlariTest, YanitSuresiDolunca)
+{
+    sunucu.ayarlar.yanitSuresiMs = 3000;
+    baslat();
+    const QByteArray buyuk(32 * 1024 * 1024, 'b');
+    std::vector<KareSunucusu::VarlikSonucu> bekleyenler;
+    sunucu.webVarlikOkuyucu.kur([&](const QString& yol, KareSunucusu::VarlikSonucu sonuc) {
+        if (yol == QLatin1String("buyuk.bin"))
+            sonuc(buyuk);
+        else
+            bekleyenler.push_back(std::move(sonuc));  // a reader that never answers
+    });
+    for (const char* hedef : {"/oyun/buyuk.bin", "/oyun/hic.js"}) {
+        SCOPED_TRACE(hedef);
+        PosixIstemci istemci(port, 4096);
+        istemci.yaz(QByteArray("GET ") + hedef + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 1; }));
+        olaylariIsle();
+        saat.ilerlet(sunucu.ayarlar.yanitSuresiMs - 1);
+        olaylariIsle();
+        EXPECT_EQ(sunucu.baglantiSayisi(), 1);
+
+        // The client that doesn't read is dropped with what it had not taken.
+        saat.ilerlet(1);
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+        istemci.sonunaKadarOku();
+        EXPECT_LT(istemci.gelen.size(), buyuk.size());
+    }
+}
+
+TEST_F(HttpSinirlariTest, OkumayanWsIstemcisininPingSeliKesilir)
+{
+    sunucu.ayarlar.wsBekleyenSiniri = 256 * 1024;
+    baslat();
+    odayiAc();
+    const auto istemci = okumayanWs();
+    ASSERT_EQ(odadakiler.size(), 1u);
+
+    // Qt answers every ping; the pongs pile up behind a client that doesn't read.
+    const QByteArray pingler = WsIstemcisi::cerceve(9, QByteArray(125, 'p')).repeated(512);
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        if (istemci->bekliyor())
+            istemci->gonder();
+        else if (istemci->gonderilen < 512LL * 1024 * 1024)
+            istemci->yaz(pingler);
+        return !odadakiler[0];
+    }));
+    EXPECT_LT(istemci->gonderilen, 64LL * 1024 * 1024);
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+}
+
+TEST_F(HttpSinirlariTest, OkumayanWsIstemcisineYayinDenetimdeKesilir)
+{
+    sunucu.ayarlar.wsBekleyenSiniri = 256 * 1024;
+    baslat();
+    odayiAc();
+    const auto istemci = okumayanWs();
+    ASSERT_EQ(odadakiler.size(), 1u);
+
+    // The room broadcasts; nothing comes from the client to look at its socket.
+    const QString durum(30000, u'd');
+    for (int i = 0; i < 160; ++i) {
+        odadakiler[0]->sendTextMessage(durum);
+        olaylariIsle();
+    }
+    ASSERT_TRUE(odadakiler[0]);
+    EXPECT_EQ(odadakiler[0]->state(), QAbstractSocket::ConnectedState);
+
+    saat.ilerlet(sunucu.ayarlar.wsDenetimMs);
+    ASSERT_TRUE(olanaKadarBekle([&] { return !odadakiler[0]; }));
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+}
+
+TEST_F(HttpSinirlariTest, AkisSinirininOtesi503)
+{
+    sunucu.ayarlar.tvAkisSiniri = 2;
+    sunucu.ayarlar.testAkisSiniri = 1;
+    baslat();
+
+    MjpegIstemcisi a(port, "/tv-akis.mjpg");
+    auto b = std::make_unique<MjpegIstemcisi>(port, "/tv-akis.mjpg");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 2; }));
+    EXPECT_EQ(istek(port, "/tv-akis.mjpg").durum, 503);
+    EXPECT_EQ(istek(port, "/tv-akis.mjpg", "HEAD").durum, 200);  // a HEAD opens no stream
+    EXPECT_EQ(sunucu.mjpegIstemciSayisi(), 2);
+    b->soket.abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 1; }));
+    MjpegIstemcisi c(port, "/tv-akis.mjpg");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 2; }));
+
+    auto t1 = std::make_unique<MjpegIstemcisi>(port, "/akis-test.mjpg");
+    ASSERT_TRUE(olanaKadarBekle([&] { return t1->kareler.size() == 1; }));
+    EXPECT_EQ(istek(port, "/akis-test.mjpg").durum, 503);
+    t1->soket.abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
+    MjpegIstemcisi t2(port, "/akis-test.mjpg");
+    ASSERT_TRUE(olanaKadarBekle([&] { return t2.kareler.size() == 1; }));
+}
+
+TEST_F(HttpSinirlariTest, OkumayanAkisTestiDoksanSaniyedeKapanir)
+{
+    baslat();
+    MjpegIstemcisi istemci(port, "/akis-test.mjpg?fps=20");
+    ASSERT_TRUE(olanaKadarBekle([&] { return !istemci.kareler.empty(); }));
+    istemci.okumayiDurdur();
+    // Frames go out until the buffers toward the client are full and a flush
+    // never ends: then only the stream's own end is pending.
+    while (saat.simdi() < 60000 && olanaKadarBekle([&] { return saat.bekleyenSayisi() == 2; }, 1000))
+        saat.sonrakiniCalistir();
+    ASSERT_LT(saat.simdi(), 60000);
+    EXPECT_EQ(sunucu.baglantiSayisi(), 1);
+
+    saat.ilerlet(KareSunucusu::testAkisiSuresiMs - 1 - saat.simdi());
+    olaylariIsle();
+    EXPECT_EQ(sunucu.baglantiSayisi(), 1);
+    saat.ilerlet(1);
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+}
+
+TEST_F(HttpSinirlariTest, GovdeYanittanOnceOkunur)
+{
+    baslat();
+    struct Ornek {
+        const char* ad;
+        QByteArray bas;
+        QByteArray govde;
+        int durum;
+    };
+    const Ornek ornekler[] = {
+        {"60000 bayt", "POST /oda HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n", QByteArray(60000, 'g'), 200},
+        {"siniri asan", "POST /oda HTTP/1.1\r\nHost: x\r\nContent-Length: 70000\r\n\r\n", {}, 413},
+        {"parcali", "POST /oda HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", {}, 411},
+    };
+    for (const Ornek& o : ornekler) {
+        SCOPED_TRACE(o.ad);
+        PosixIstemci istemci(port);
+        istemci.yaz(o.bas);
+        olaylariIsle();
+        if (!o.govde.isEmpty()) {
+            // Nothing is answered while the body is on its way: an answer now
+            // would close the connection on the body, which resets it.
+            istemci.oku();
+            EXPECT_TRUE(istemci.gelen.isEmpty());
+            istemci.yaz(o.govde.left(20000));
+            ASSERT_TRUE(istemci.hepsiniGonder());
+            olaylariIsle();
+            istemci.yaz(o.govde.mid(20000));
+            ASSERT_TRUE(istemci.hepsiniGonder());
+        }
+        ASSERT_TRUE(istemci.sonunaKadarOku());
+        EXPECT_EQ(istemci.hata, 0);
+        const HamYanit y = yanitiCoz(istemci.gelen);
+        EXPECT_EQ(y.durum, o.durum);
+        if (o.durum == 200) {
+            EXPECT_EQ(y.govde, "{\"var\":false}");
+        }
+    }
+}
+
+TEST_F(HttpSinirlariTest, CurlGovdeliPostunYanitiniAlir)
+{
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (curl.isEmpty())
+        GTEST_SKIP() << "curl yok (scripts/kur.sh kurar)";
+    baslat();
+    QTemporaryFile govde;
+    ASSERT_TRUE(govde.open());
+    govde.write(QByteArray(60000, 'g'));
+    govde.flush();
+    QProcess surec;
+    surec.start(curl, {"-sS", "--data-binary", "@" + govde.fileName(), "-w", "\n%{http_code}",
+                       QStringLiteral("http://127.0.0.1:%1/oda").arg(port)});
+    ASSERT_TRUE(olanaKadarBekle([&] { return surec.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(surec.exitCode(), 0) << surec.readAllStandardError().toStdString();
+    EXPECT_EQ(surec.readAllStandardOutput(), "{\"var\":false}\n200");
+}
+
+}  // namespace

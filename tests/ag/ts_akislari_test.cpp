@@ -1,0 +1,295 @@
+// The DLNA routes of the HTTP server on loopback: photos, the looping test
+// clip and the live MPEG-TS stream, on the virtual clock.
+#include "ham_istemci.h"
+#include "yerel_sunucu.h"
+
+#include "altyapi/sanal_saat.h"
+#include "yayin/kare_sunucusu.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray tsBasi(const QByteArray& tur)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + tur
+           + "\r\nAccept-Ranges: none\r\n"
+             "contentFeatures.dlna.org: DLNA.ORG_OP=00;DLNA.ORG_CI=0;DLNA.ORG_FLAGS=01700000000000000000000000000000\r\n"
+             "transferMode.dlna.org: Streaming\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+}
+
+// Bytes that differ from place to place, so an offset error shows.
+QByteArray desenli(qsizetype boyut, int tohum = 0)
+{
+    QByteArray veri(boyut, Qt::Uninitialized);
+    for (qsizetype i = 0; i < boyut; ++i)
+        veri[i] = static_cast<char>((i * 31 + i / 251 + tohum) & 0xFF);
+    return veri;
+}
+
+QByteArray parca(char tur, const QByteArray& yuk)
+{
+    return QByteArray(1, tur) + yuk;
+}
+
+class TsAkislariTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yerelDinle(sunucu);
+        ASSERT_TRUE(sunucu.baslat());
+        port = *sunucu.port();
+    }
+
+    // Lets the loopback traffic settle with the virtual clock standing still.
+    static void oturt()
+    {
+        for (int i = 0; i < 5; ++i)
+            olanaKadarBekle([] { return false; }, 10);
+    }
+
+    // Moves the virtual clock in small steps, letting the sockets work between them.
+    void ilerlet(qint64 ms, qint64 adim = 10)
+    {
+        for (qint64 gecen = 0; gecen < ms; gecen += adim) {
+            saat.ilerlet(std::min(adim, ms - gecen));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    SanalSaat saat;
+    KareSunucusu sunucu;
+    quint16 port = 0;
+};
+
+}  // namespace
+
+TEST_F(TsAkislariTest, FotolarSonDordu)
+{
+    KareSunucusu baglanmamis;
+    EXPECT_FALSE(baglanmamis.tvAdresiEkle("x").has_value());
+
+    const QRegularExpression bicim(QStringLiteral("^http://(.+):%1/f/([0-9a-f]{16})\\.jpg$").arg(port));
+    std::vector<QString> kimlikler;
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<QString> adres = sunucu.tvAdresiEkle(desenli(1000 + i, i));
+        ASSERT_TRUE(adres.has_value());
+        const QRegularExpressionMatch eslesme = bicim.match(*adres);
+        ASSERT_TRUE(eslesme.hasMatch()) << adres->toStdString();
+        EXPECT_EQ(eslesme.captured(1), *sunucu.ip);
+        kimlikler.push_back(eslesme.captured(2));
+    }
+    EXPECT_EQ(sunucu.fotolar().kimlikler(), std::deque<QString>(kimlikler.begin() + 1, kimlikler.end()));
+    EXPECT_EQ(istek(port, "/f/" + kimlikler[0].toLatin1() + ".jpg").durum, 404);
+
+    const QByteArray dlnaBasi =
+        "HTTP/1.0 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: 1004\r\nAccept-Ranges: none\r\n"
+        "contentFeatures.dlna.org: DLNA.ORG_PN=JPEG_LRG;DLNA.ORG_OP=00;DLNA.ORG_FLAGS=00d00000000000000000000000000000\r\n"
+        "transferMode.dlna.org: Interactive\r\nConnection: close\r\n\r\n";
+    const QByteArray son = kimlikler[4].toLatin1();
+    // With or without ".jpg", the same photo; HEAD gives the head alone.
+    EXPECT_EQ(istek(port, "/f/" + son + ".jpg").ham, dlnaBasi + desenli(1004, 4));
+    EXPECT_EQ(istek(port, "/f/" + son).ham, dlnaBasi + desenli(1004, 4));
+    EXPECT_EQ(istek(port, "/f/" + son + ".jpg", "HEAD").ham, dlnaBasi);
+    for (const QByteArray yol : {"/f", "/f/a/b", "/f/.jpg"})
+        EXPECT_EQ(istek(port, yol).durum, 404) << yol.constData();
+}
+
+TEST_F(TsAkislariTest, KlipYokVeyaBosken404)
+{
+    EXPECT_EQ(istek(port, "/canli.ts").durum, 404);
+    sunucu.testKlibi = QByteArray();
+    EXPECT_EQ(istek(port, "/canli.ts?m=b").durum, 404);
+    EXPECT_EQ(sunucu.canliAkisSayisi(), 0);
+}
+
+TEST_F(TsAkislariTest, KlipBasAtlamasiVeSabitHiz)
+{
+    // 20 s of a 2,820,000-byte clip: 282,000 bytes at once, then 141,000 per second.
+    sunucu.testKlibi = desenli(2'820'000);
+    AkisIstemcisi a(port, "/canli.ts?m=b");
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= 282'000; }));
+    oturt();
+    EXPECT_EQ(a.bas, tsBasi("video/vnd.dlna.mpeg-tts"));
+    EXPECT_EQ(a.govde.size(), 282'000);
+
+    ilerlet(1000);
+    oturt();
+    EXPECT_EQ(a.govde.size(), 423'000);
+    ilerlet(1000);
+    oturt();
+    EXPECT_EQ(a.govde.size(), 564'000);
+    EXPECT_EQ(a.govde, sunucu.testKlibi->left(564'000));
+
+    AkisIstemcisi b(port, "/canli.ts?m=a");
+    ASSERT_TRUE(olanaKadarBekle([&] { return !b.bas.isEmpty(); }));
+    EXPECT_EQ(b.bas, tsBasi("video/mpeg"));
+}
+
+TEST_F(TsAkislariTest, KlipSonundanBasinaBosluksuzDoner)
+{
+    // Three whole pieces and a short one; the loop wraps onto the start.
+    const QByteArray klip = desenli(3 * 28200 + 100);
+    sunucu.testKlibi = klip;
+    AkisIstemcisi a(port, "/canli.ts");
+    ilerlet(40000, 100);
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= 2 * klip.size(); }));
+    QByteArray beklenen;
+    while (beklenen.size() < a.govde.size())
+        beklenen += klip;
+    EXPECT_EQ(a.govde, beklenen.left(a.govde.size()));
+}
+
+TEST_F(TsAkislariTest, KlipBasIstegiVeAkisSiniri)
+{
+    sunucu.testKlibi = desenli(188 * 1000);
+    const HamYanit bas = istek(port, "/canli.ts", "HEAD");
+    EXPECT_EQ(bas.ham, tsBasi("video/mpeg"));
+
+    auto a = std::make_unique<AkisIstemcisi>(port, "/canli.ts");
+    AkisIstemcisi b(port, "/canli.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.canliAkisSayisi() == 2; }));
+    EXPECT_EQ(istek(port, "/canli.ts").durum, 503);
+    EXPECT_EQ(istek(port, "/canli.ts", "HEAD").durum, 200);
+
+    // A viewer that goes ends its loop and frees its place.
+    a.reset();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.canliAkisSayisi() == 1; }));
+    AkisIstemcisi c(port, "/canli.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return !c.govde.isEmpty(); }));
+    EXPECT_EQ(sunucu.canliAkisSayisi(), 2);
+}
+
+TEST_F(TsAkislariTest, KlibiOkumayanIzleyiciDusurulur)
+{
+    // 1 MB per second: in 30 s, more than the loopback buffers hold for a
+    // viewer that stops reading. Each second of the clock gets real time for
+    // the writes, so the reading viewer keeps up.
+    sunucu.testKlibi = desenli(20 * 1024 * 1024);
+    AkisIstemcisi okuyan(port, "/canli.ts");
+    AkisIstemcisi durgun(port, "/canli.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return !durgun.bas.isEmpty() && !okuyan.bas.isEmpty(); }));
+    durgun.okumayiDurdur();
+    const auto saniyeler = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            saat.ilerlet(1000);
+            olanaKadarBekle([] { return false; }, 50);
+        }
+    };
+    saniyeler(20);
+    EXPECT_EQ(sunucu.canliAkisSayisi(), 2);
+    const qsizetype okunan = okuyan.govde.size();
+    EXPECT_GT(okunan, 15 * 1024 * 1024);
+
+    // Its flush stays open past the limit: it goes, the other goes on.
+    saniyeler(KareSunucusu::klipDurmaSiniriMs / 1000 + 2);
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.canliAkisSayisi() == 1; }));
+    durgun.okumayaDevam();
+    ASSERT_TRUE(olanaKadarBekle([&] { return durgun.kapandi; }));
+    EXPECT_GT(okuyan.govde.size(), okunan);
+    EXPECT_FALSE(okuyan.kapandi);
+}
+
+TEST_F(TsAkislariTest, CanliAkisBasiVeUcuncuIzleyici)
+{
+    int kanca = 0;
+    sunucu.tsIstemciKancasi.kur([&] { ++kanca; });
+    const HamYanit bas = istek(port, "/yayin.ts?s=3", "HEAD");
+    EXPECT_EQ(bas.ham, tsBasi("video/mpeg"));
+    EXPECT_EQ(kanca, 0);
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 0);
+
+    AkisIstemcisi a(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1; }));
+    AkisIstemcisi b(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 2; }));
+    EXPECT_EQ(a.bas, tsBasi("video/mpeg"));
+    EXPECT_EQ(kanca, 2);
+
+    // The third replaces the oldest.
+    AkisIstemcisi c(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.kapandi && kanca == 3; }));
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 2);
+    // A viewer outlives the answer's deadline: it waits for chunks for as long as it takes.
+    saat.ilerlet(sunucu.ayarlar.yanitSuresiMs + 1000);
+    oturt();
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 2);
+    sunucu.tsParcaDagit(parca(1, "baslangic"));
+    ASSERT_TRUE(olanaKadarBekle([&] { return b.govde == "baslangic" && c.govde == "baslangic"; }));
+    EXPECT_TRUE(a.govde.isEmpty());
+
+    sunucu.tsIstemcileriKapat();
+    ASSERT_TRUE(olanaKadarBekle([&] { return b.kapandi && c.kapandi; }));
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 0);
+    EXPECT_FALSE(sunucu.tsSaatiSn().has_value());
+}
+
+TEST_F(TsAkislariTest, ParcaTurleriVeAkisSaati)
+{
+    AkisIstemcisi a(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1 && !a.bas.isEmpty(); }));
+
+    // Before a start chunk: nothing reaches the viewer, and nothing counts as skipped.
+    sunucu.tsParcaDagit(parca(2, "atlanabilir"));
+    sunucu.tsParcaDagit(parca(0, "normal"));
+    sunucu.tsParcaDagit(QByteArray(1, '\x01'));
+    sunucu.tsParcaDagit(QByteArray());
+    EXPECT_FALSE(sunucu.tsSaatiSn().has_value());
+
+    saat.ilerlet(500);
+    // Each chunk is sent once the previous one has been flushed.
+    const std::pair<char, QByteArray> sira[] = {{1, "B"}, {0, "n1"}, {2, "d"}, {7, "n2"}, {1, "B2"}};
+    QByteArray beklenen;
+    for (const auto& [tur, yuk] : sira) {
+        sunucu.tsParcaDagit(parca(tur, yuk));
+        beklenen += yuk;
+        ASSERT_TRUE(olanaKadarBekle([&] { return a.govde == beklenen && sunucu.tsGonderilen() == beklenen.size(); }));
+        saat.ilerlet(250);
+    }
+    EXPECT_EQ(sunucu.atlananParca(), 0);
+    EXPECT_EQ(sunucu.atlananBayt(), 0);
+    // The clock started with the first start chunk a viewer got.
+    ASSERT_TRUE(sunucu.tsSaatiSn().has_value());
+    EXPECT_DOUBLE_EQ(*sunucu.tsSaatiSn(), 1.25);
+}
+
+TEST_F(TsAkislariTest, MesgulIzleyiciKacirirVeTakilanDuser)
+{
+    AkisIstemcisi okuyan(port, "/yayin.ts");
+    AkisIstemcisi durgun(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 2 && !durgun.bas.isEmpty(); }));
+    durgun.okumayiDurdur();
+
+    // More than the loopback buffers hold: the stalled viewer stays busy.
+    const QByteArray buyuk = desenli(32 * 1024 * 1024);
+    sunucu.tsParcaDagit(parca(1, buyuk));
+    ASSERT_TRUE(olanaKadarBekle([&] { return okuyan.govde.size() == buyuk.size(); }));
+    oturt();
+
+    // A start chunk finds it busy: skipped and counted, back to waiting. A
+    // normal chunk then passes it by uncounted, a droppable one too.
+    qint64 gonderilen = sunucu.tsGonderilen();
+    for (const auto& [tur, yuk] : {std::pair<char, QByteArray>{1, "ikinci"}, {0, "ucuncu"}, {2, "dorduncu"}}) {
+        sunucu.tsParcaDagit(parca(tur, yuk));
+        EXPECT_EQ(sunucu.atlananParca(), 1) << yuk.constData();
+        EXPECT_EQ(sunucu.atlananBayt(), 6);
+        gonderilen += yuk.size();
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == gonderilen; }));
+    }
+    EXPECT_TRUE(okuyan.govde.endsWith("ikinciucuncudorduncu"));
+
+    // Still busy after 3 s at the next chunk: it goes; the other doesn't notice.
+    saat.ilerlet(TsDagitici::mesgulSiniriMs + 1);
+    sunucu.tsParcaDagit(parca(0, "besinci"));
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 1);
+    ASSERT_TRUE(olanaKadarBekle([&] { return okuyan.govde.endsWith("besinci"); }));
+    durgun.okumayaDevam();
+    ASSERT_TRUE(olanaKadarBekle([&] { return durgun.kapandi; }));
+    EXPECT_FALSE(okuyan.kapandi);
+}

@@ -1,0 +1,419 @@
+// The word ladder and the word chain: their checks and refusal texts, passes
+// and lives, the words the game writes itself, and whole bot games on the
+// real dictionary.
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/ozel_sozluk.h"
+
+#include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
+#include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/metin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+const QString uzunluk = QStringLiteral("uzunluk");
+const QString zincir = QStringLiteral("zincir");
+const QString can = QStringLiteral("can");
+const QString hedef = QStringLiteral("hedef");
+
+// A ladder around kale, the only word with three neighbours, so every game
+// starts from it: bale, kule and kala lead nowhere else, kare goes on to kara.
+const QString merdivenSozlugu = QStringLiteral("kale\nbale\nkule\nkare\nkala\nkara\nkalem\n");
+// A chain from kalem, the only word of 5 or 4 letters whose last letter
+// begins three words (masa, mavi, mert).
+const QString zincirSozlugu = QStringLiteral("kalem\nmasa\nmavi\nmert\ntavuk\nkedi\naraba\nev\n");
+
+std::optional<QString> yaz(HarfOyunuMotoru& m, const char* yazi)
+{
+    return m.gonder(QString::fromUtf8(yazi));
+}
+
+void kabul(HarfOyunuMotoru& m, std::initializer_list<const char*> kelimeler)
+{
+    for (const char* kelime : kelimeler)
+        ASSERT_EQ(yaz(m, kelime), std::nullopt) << kelime;
+}
+
+struct Ret {
+    const char* yazi;
+    const char* metin;
+};
+
+// Each typed word is refused with its text: the status line shows it, the
+// wrong-answer log names the writer, and the turn, its timer, the lives and
+// the steps stay as they were.
+void reddedilir(SanalSaat& saat, HarfOyunuMotoru& m, std::initializer_list<Ret> tablo)
+{
+    saat.ilerlet(3000);
+    for (const Ret& r : tablo) {
+        SCOPED_TRACE(r.yazi);
+        const int sira = m.sira();
+        const int kalan = m.kalan();
+        const auto canlar = m.can();
+        const auto adimlar = m.merdiven().size();
+        const int ys = m.ys();
+        EXPECT_EQ(yaz(m, r.yazi), QString::fromUtf8(r.metin));
+        EXPECT_EQ(m.mesaj(), QString::fromUtf8(r.metin));
+        EXPECT_EQ(m.ys(), ys + 1);
+        EXPECT_EQ(m.yk(), sira);
+        EXPECT_EQ(m.sira(), sira);
+        EXPECT_EQ(m.kalan(), kalan);
+        EXPECT_EQ(m.can(), canlar);
+        EXPECT_EQ(m.merdiven().size(), adimlar);
+    }
+}
+
+std::vector<MerdivenAdimi> adimlar(std::initializer_list<MerdivenAdimi> liste)
+{
+    return liste;
+}
+
+}  // namespace
+
+TEST(HarfDegistirMotoru, TypedWordsAreCheckedInTheirOrder)
+{
+    SanalSaat saat;
+    OzelSozluk veri(merdivenSozlugu);
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    ASSERT_EQ(m->sonKelime(), QStringLiteral("kale"));
+    reddedilir(saat, *m,
+               {
+                   {"kalem", "Kelime 4 harfli olmalı."},  // a word, but too long
+                   {"xyzqw", "Kelime 4 harfli olmalı."},  // unknown and too long: the length comes first
+                   {"KALE", "Tam 1 harf değişmeli."},      // the last word again: the count comes first
+                   {"kura", "Tam 1 harf değişmeli."},
+                   {"kalz", "Böyle bir kelime yok."},
+               });
+    EXPECT_EQ(m->yl().back(), QStringLiteral("Oyuncu 1: kalz"));
+    kabul(*m, {" Kare! "});
+    kabul(*m, {"kara"});
+    reddedilir(saat, *m, {{"kare", "Bu kelime zaten kullanıldı."}});
+    EXPECT_EQ(m->merdiven(), adimlar({{QStringLiteral("kale"), -1, -1},
+                                      {QStringLiteral("kare"), 0, 2},
+                                      {QStringLiteral("kara"), 1, 3}}));
+    EXPECT_EQ(m->puan(), (std::vector<int>{1, 1}));
+}
+
+TEST(HarfDegistirMotoru, ADeadEndScoresThreeMoreAndEndsTheGame)
+{
+    SanalSaat saat;
+    OzelSozluk veri(merdivenSozlugu);
+    auto m = carkiSecen<HarfDegistirMotoru>(1, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    kabul(*m, {"kule"});
+    EXPECT_TRUE(m->bitti());
+    EXPECT_EQ(m->puan(), (std::vector<int>{0, 4}));
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 çıkmaza soktu: +3 puan!"));
+    EXPECT_EQ(saat.bekleyenSayisi(), 0u);
+    // Said after the end: the end, not that a bot is to move.
+    EXPECT_EQ(yaz(*m, "kare"), QStringLiteral("Oyun bitti."));
+}
+
+TEST(HarfDegistirMotoru, WhoMayWriteNow)
+{
+    SanalSaat saat;
+    OzelSozluk veri(merdivenSozlugu);
+    HarfDegistirMotoru cark({}, testOyunculari({false, false}), veri.sozluk);
+    EXPECT_EQ(yaz(cark, "kare"), QStringLiteral("Başlayan oyuncu belirleniyor…"));
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({true, false}), std::ref(veri.sozluk));
+    EXPECT_EQ(yaz(*m, "kare"), QStringLiteral("Şimdi sıra robotta."));
+    EXPECT_EQ(cark.ys() + m->ys(), 0) << "nothing is logged for a word that is not checked";
+    EXPECT_EQ(m->merdiven().size(), 1u);
+}
+
+TEST(HarfDegistirMotoru, PassesCostLivesAndEveryoneHavingPassedTheGameWritesAWord)
+{
+    SanalSaat saat;
+    OzelSozluk veri(merdivenSozlugu);
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {{can, 2}}, testOyunculari({false, false, false}), std::ref(veri.sozluk));
+    m->pas();
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 can kaybetti."));
+    EXPECT_EQ(m->sira(), 1);
+    saat.ilerlet(20'000);  // a time-out is a pass
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 can kaybetti."));
+    EXPECT_EQ(m->can(), (std::vector<int>{1, 1, 2}));
+    m->pas();
+    // Every seat still in has passed: the game writes an unused neighbour that
+    // can be continued (kare or kala, both lead to kara).
+    ASSERT_EQ(m->merdiven().size(), 2u);
+    const MerdivenAdimi yazilan = m->merdiven().back();
+    EXPECT_TRUE(yazilan.kelime == QStringLiteral("kare") || yazilan.kelime == QStringLiteral("kala"))
+        << yazilan.kelime.toStdString();
+    EXPECT_EQ(yazilan.kim, -1);
+    EXPECT_EQ(yazilan.degisen, yazilan.kelime == QStringLiteral("kare") ? 2 : 3);
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 3 can kaybetti. Kimse bilemedi: \"")
+                              + metin::trBuyuk(yazilan.kelime) + QStringLiteral("\" otomatik yazıldı."));
+    EXPECT_EQ(m->puan(), (std::vector<int>{0, 0, 0})) << "a word of the game scores nothing";
+    EXPECT_EQ(m->sira(), 0);
+
+    // The last lives: seats go out and are skipped; the game ends when one
+    // seat is left.
+    m->pas();
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 elendi."));
+    EXPECT_EQ(m->sira(), 1);
+    m->pas();
+    EXPECT_TRUE(m->bitti());
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 elendi."));
+    EXPECT_EQ(saat.bekleyenSayisi(), 0u);
+}
+
+TEST(HarfDegistirMotoru, AtADeadEndNothingIsWrittenAndThePassesGoOn)
+{
+    SanalSaat saat;
+    OzelSozluk veri(QStringLiteral("kale\nbale\nkule\nkare\nkala\n"));
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({false, false, false}), std::ref(veri.sozluk));
+    // kale's neighbours are all dead ends; the game writes one of them when
+    // all have passed, and after that nothing.
+    for (int i = 0; i < 3; ++i)
+        m->pas();
+    ASSERT_EQ(m->merdiven().size(), 2u);
+    for (int i = 0; i < 3; ++i)
+        m->pas();
+    EXPECT_EQ(m->merdiven().size(), 2u);
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 3 can kaybetti."));
+    EXPECT_EQ(m->can(), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(HarfDegistirMotoru, StepsTravelAsMaps)
+{
+    SanalSaat saat;
+    OzelSozluk veri(merdivenSozlugu);
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    kabul(*m, {"kare"});
+    durumBicimi(*m, {"uzunluk", "merdiven"});
+    EXPECT_EQ(oyunAnahtarlari(*m),
+              R"({"uzunluk":4,"merdiven":[{"k":"kale","o":-1,"d":-1},{"k":"kare","o":0,"d":2}]})");
+
+    const struct {
+        const char* json;
+        std::optional<MerdivenAdimi> adim;
+    } tablo[] = {
+        {"{}", MerdivenAdimi{QString(), -1, -1}},
+        {R"({"k":null,"o":null,"d":null})", MerdivenAdimi{QString(), -1, -1}},
+        {R"({"k":"kale","o":2,"d":1000})", MerdivenAdimi{QStringLiteral("kale"), 2, 1000}},
+        {R"({"k":"kale","o":1.9,"d":-1})", MerdivenAdimi{QStringLiteral("kale"), 1, -1}},
+        {R"({"k":5})", std::nullopt},
+        {R"({"o":"1"})", std::nullopt},
+        {"[]", std::nullopt},
+    };
+    for (const auto& s : tablo) {
+        SCOPED_TRACE(s.json);
+        EXPECT_EQ(MerdivenAdimi::jsondan(*jsonOku(s.json)), s.adim);
+    }
+}
+
+TEST(ZincirMotoru, TypedWordsAreCheckedInTheirOrder)
+{
+    SanalSaat saat;
+    OzelSozluk veri(zincirSozlugu);
+    auto m = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    ASSERT_EQ(m->sonKelime(), QStringLiteral("kalem"));
+    EXPECT_EQ(m->onek(), QStringLiteral("m"));
+    reddedilir(saat, *m,
+               {
+                   {"ev", "En az 3 harfli olmalı."},  // also begins wrong: the length comes first
+                   {"m!", "En az 3 harfli olmalı."},
+                   {"tavuk", "\"M\" ile başlamalı."},
+                   {"mxyz", "Böyle bir kelime yok."},
+               });
+    kabul(*m, {"MERT"});
+    EXPECT_EQ(m->puan(), (std::vector<int>{4, 0})) << "a word scores its letters";
+    kabul(*m, {"tavuk"});
+    reddedilir(saat, *m, {{"kalem", "Bu kelime zaten kullanıldı."}});
+    kabul(*m, {"kedi"});
+    EXPECT_EQ(m->merdiven(), adimlar({{QStringLiteral("kalem"), -1, -1},
+                                      {QStringLiteral("mert"), 0, -1},
+                                      {QStringLiteral("tavuk"), 1, -1},
+                                      {QStringLiteral("kedi"), 0, -1}}));
+}
+
+TEST(ZincirMotoru, TheChainLengthIsClampedAndShownInCapitals)
+{
+    SanalSaat saat;
+    OzelSozluk veri(QStringLiteral("kalem\nemlak\nemsal\nemek\nlakap\n"));
+    const struct {
+        qint64 ayar;
+        int uzunluk;
+    } tablo[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {5, 3}, {-4, 1}};
+    for (const auto& s : tablo) {
+        ZincirMotoru m({{zincir, s.ayar}}, testOyunculari({false}), veri.sozluk);
+        EXPECT_EQ(m.uzunluk(), s.uzunluk) << s.ayar;
+    }
+    auto m = carkiSecen<ZincirMotoru>(0, {{zincir, 2}}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    ASSERT_EQ(m->sonKelime(), QStringLiteral("kalem"));
+    EXPECT_EQ(yaz(*m, "lakap"), QStringLiteral("\"EM\" ile başlamalı."));
+    EXPECT_EQ(oyunKismi(*m)["uzunluk"], 2);
+}
+
+TEST(ZincirMotoru, ADeadEndGivesABonusAndAFreeWordToItsWriter)
+{
+    SanalSaat saat;
+    OzelSozluk veri(zincirSozlugu);
+    auto m = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    kabul(*m, {"mavi"});  // nothing begins with i
+    EXPECT_EQ(m->puan(), (std::vector<int>{5, 0}));
+    EXPECT_TRUE(m->serbest());
+    EXPECT_EQ(m->sira(), 0);
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 çıkmaza soktu: +1 bonus! Yeni kelimeyi o seçecek."));
+    EXPECT_EQ(oyunAnahtarlari(*m).find(R"("serbest":true)") != std::string::npos, true);
+
+    // A free word may begin with anything, but something must follow it:
+    // araba is the only word beginning with a, and once written it is used.
+    reddedilir(saat, *m,
+               {
+                   {"ev", "En az 3 harfli olmalı."},
+                   {"mavi", "Bu kelime zaten kullanıldı."},
+                   {"araba", "Bu kelimeyle devam edilemez, başka bir kelime seç."},
+               });
+    kabul(*m, {"tavuk"});
+    EXPECT_FALSE(m->serbest());
+    EXPECT_EQ(m->merdiven().back(), (MerdivenAdimi{QStringLiteral("tavuk"), 0, MerdivenAdimi::serbestKelime}));
+    EXPECT_EQ(m->puan(), (std::vector<int>{5, 0})) << "a free word scores nothing";
+    EXPECT_EQ(m->sira(), 1);
+    EXPECT_EQ(yaz(*m, "masa"), QStringLiteral("\"K\" ile başlamalı."));
+}
+
+TEST(ZincirMotoru, TheFirstToTheTargetWins)
+{
+    SanalSaat saat;
+    OzelSozluk veri(zincirSozlugu);
+    for (const qint64 puan : {0, 4, 9}) {
+        auto m = carkiSecen<ZincirMotoru>(0, {{hedef, puan}}, testOyunculari({false, false}), std::ref(veri.sozluk));
+        kabul(*m, {"mert"});
+        if (puan != 4)
+            kabul(*m, {"tavuk"});
+        if (puan == 4) {
+            EXPECT_TRUE(m->bitti());
+            EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 4 puana ilk ulaştı!"));
+            EXPECT_EQ(m->merdiven().size(), 2u);
+        } else {
+            EXPECT_FALSE(m->bitti()) << puan;
+        }
+    }
+}
+
+TEST(ZincirMotoru, EveryoneHavingPassedTheGameWritesAWordFreeAfterADeadEnd)
+{
+    SanalSaat saat;
+    OzelSozluk veri(zincirSozlugu);
+    auto m = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    m->pas();
+    m->pas();
+    // Of masa, mavi, mert only masa and mert can be continued (araba, tavuk).
+    const MerdivenAdimi yazilan = m->merdiven().back();
+    EXPECT_TRUE(yazilan.kelime == QStringLiteral("masa") || yazilan.kelime == QStringLiteral("mert"));
+    EXPECT_EQ(yazilan.kim, -1);
+    EXPECT_EQ(yazilan.degisen, -1);
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 can kaybetti. Kimse bilemedi: \"")
+                              + metin::trBuyuk(yazilan.kelime) + QStringLiteral("\" otomatik yazıldı."));
+
+    // In free mode the game's word is free too, and one that can be continued.
+    auto s = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    kabul(*s, {"mavi"});
+    s->pas();  // the chooser passes: the next seat may write any word
+    EXPECT_TRUE(s->serbest());
+    EXPECT_EQ(s->sira(), 1);
+    s->pas();
+    EXPECT_FALSE(s->serbest());
+    const MerdivenAdimi serbest = s->merdiven().back();
+    EXPECT_EQ(serbest.kim, -1);
+    EXPECT_EQ(serbest.degisen, MerdivenAdimi::serbestKelime);
+    EXPECT_NE(serbest.kelime, QStringLiteral("araba"));
+    EXPECT_GE(serbest.kelime.size(), 4);
+}
+
+namespace {
+
+// Whole games of 2 to 4 bots on the real dictionary, the levels mixed at one
+// table; kontrol checks each step as it is written (the step, the one before
+// and the game) and the game counts the steps.
+template <typename Motor>
+void botOyunlari(const std::function<AyarHaritasi(int)>& ayarlar,
+                 const std::function<void(const Motor&, const MerdivenAdimi&, const MerdivenAdimi&)>& kontrol)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    SanalSaat saat;
+    const int oyunlar = maratonOyunSayisi(1000);
+    std::size_t toplamAdim = 0;
+    int cikmaz = 0;
+    int otomatik = 0;
+    int serbest = 0;
+    for (int i = 0; i < oyunlar; ++i) {
+        const int koltuk = 2 + i % 3;
+        Motor m(ayarlar(i), testOyunculari(std::vector<bool>(static_cast<std::size_t>(koltuk), true)));
+        ASSERT_FALSE(m.bitti()) << m.mesaj().toStdString();
+        std::set<QString> kullanilan{m.sonKelime()};
+        std::size_t gorulen = 1;
+        m.dinle(&m, [&] {
+            const auto& merdiven = m.merdiven();
+            for (; gorulen < merdiven.size(); ++gorulen) {
+                const MerdivenAdimi& adim = merdiven[gorulen];
+                EXPECT_TRUE(Sozluk::ben().icerir(adim.kelime)) << adim.kelime.toStdString();
+                EXPECT_TRUE(kullanilan.insert(adim.kelime).second) << "used again: " << adim.kelime.toStdString();
+                kontrol(m, merdiven[gorulen - 1], adim);
+            }
+            for (int k = 0; k < koltuk; ++k)
+                EXPECT_GE(m.can()[static_cast<std::size_t>(k)], 0);
+        });
+        std::vector<int> seviye;
+        for (int k = 0; k < koltuk; ++k)
+            seviye.push_back((i + k) % 3);
+        seviyeleriDagit(m, seviye);
+        ASSERT_TRUE(sonunaKadarOyna(saat, m)) << "game " << i;
+        if (testing::Test::HasFailure()) {
+            ADD_FAILURE() << "game " << i;
+            return;
+        }
+        toplamAdim += m.merdiven().size();
+        cikmaz += m.mesaj().contains(QStringLiteral("çıkmaza")) ? 1 : 0;
+        for (std::size_t a = 1; a < m.merdiven().size(); ++a) {
+            otomatik += m.merdiven()[a].kim == MerdivenAdimi::oyun ? 1 : 0;
+            serbest += m.merdiven()[a].degisen == MerdivenAdimi::serbestKelime ? 1 : 0;
+        }
+    }
+    std::printf("%d games, %zu steps (%d by the game, %d free), %d ended at a dead end\n", oyunlar, toplamAdim,
+                otomatik, serbest, cikmaz);
+}
+
+}  // namespace
+
+TEST(HarfDegistirMotoru, BotGamesOnTheRealDictionaryAtEveryLevel)
+{
+    botOyunlari<HarfDegistirMotoru>(
+        [](int i) { return AyarHaritasi{{uzunluk, 3 + i % 5}, {can, 1 + i % 3}}; },
+        [](const HarfDegistirMotoru& m, const MerdivenAdimi& once, const MerdivenAdimi& adim) {
+            ASSERT_EQ(adim.kelime.size(), m.uzunluk());
+            int fark = 0;
+            int degisen = -1;
+            for (qsizetype i = 0; i < adim.kelime.size(); ++i) {
+                if (adim.kelime.at(i) != once.kelime.at(i)) {
+                    ++fark;
+                    degisen = static_cast<int>(i);
+                }
+            }
+            EXPECT_EQ(fark, 1) << once.kelime.toStdString() << " > " << adim.kelime.toStdString();
+            EXPECT_EQ(adim.degisen, degisen);
+        });
+}
+
+TEST(ZincirMotoru, BotGamesOnTheRealDictionaryAtEveryLevel)
+{
+    botOyunlari<ZincirMotoru>(
+        [](int i) {
+            return AyarHaritasi{{zincir, 1 + i % 3}, {can, 1 + i % 3}, {hedef, (i / 3) % 3 * 50}};
+        },
+        [](const ZincirMotoru& m, const MerdivenAdimi& once, const MerdivenAdimi& adim) {
+            EXPECT_GE(adim.kelime.size(), 3);
+            if (adim.degisen == MerdivenAdimi::serbestKelime)
+                return;
+            EXPECT_EQ(adim.degisen, -1);
+            EXPECT_TRUE(adim.kelime.startsWith(once.kelime.right(m.uzunluk())))
+                << once.kelime.toStdString() << " > " << adim.kelime.toStdString();
+        });
+}

@@ -1,0 +1,210 @@
+// The Linux program's runner with the real Qt embedding and frame: the whole
+// run with its arguments and exit codes, the close that waits for the
+// frame's observers, the view filling the window and the title-bar choice.
+
+#include "ekranlar/ekran_yardimcisi.h"
+#include "runner/cekirdek/view_host_window.h"
+#include "runner/eklentiler/kesif_eklentisi.h"
+#include "runner/eklentiler/ses_eklentisi.h"
+#include "runner/linux/linux_platformu.h"
+#include "runner/qt/qt_gomme.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The Qt embedding, keeping the controller it made for the test to look at.
+struct IzlenenGomme final : GommeKutuphanesi {
+    QtGommesi qt;
+    QtGorunumDenetleyicisi* son = nullptr;
+    // Injected failure: the view controller can't be made.
+    bool yapamaz = false;
+
+    std::unique_ptr<GorunumDenetleyicisi> denetleyiciYap(int genislik, int yukseklik,
+                                                         const MotorProjesi& proje) override
+    {
+        if (yapamaz)
+            return nullptr;
+        auto denetleyici = qt.denetleyiciYap(genislik, yukseklik, proje);
+        son = static_cast<QtGorunumDenetleyicisi*>(denetleyici.get());
+        return denetleyici;
+    }
+};
+
+// The Linux platform with the test's look at the loop: `oncesinde` runs just
+// before it starts, `icinde` as its first event.
+struct IzlenenPlatform final : KosucuPlatformu {
+    explicit IzlenenPlatform(LinuxPlatformu& p)
+        : ic(p)
+    {
+    }
+
+    LinuxPlatformu& ic;
+    std::function<void()> oncesinde;
+    std::function<void()> icinde;
+    bool donguCalisti = false;
+
+    void konsoluBagla() override { ic.konsoluBagla(); }
+    bool comBaslat() override { return ic.comBaslat(); }
+    void comBitir() override { ic.comBitir(); }
+    std::vector<std::string> argumanlar() override { return ic.argumanlar(); }
+    PencereSistemi& pencereSistemi() override { return ic.pencereSistemi(); }
+    GommeKutuphanesi& gomme() override { return ic.gomme(); }
+    bool mesajDongusu() override
+    {
+        donguCalisti = true;
+        if (oncesinde)
+            oncesinde();
+        if (icinde)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), icinde, Qt::QueuedConnection);
+        // A run that hangs fails instead of blocking the suite.
+        QTimer emniyet;
+        emniyet.setSingleShot(true);
+        QObject::connect(&emniyet, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+        emniyet.start(20000);
+        return ic.mesajDongusu();
+    }
+};
+
+class LinuxKosucu : public EkranTesti {
+protected:
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        EXPECT_EQ(Win32Window::canliNesneSayisi(), 0);
+        EXPECT_FALSE(Win32Window::sinifKayitli());
+    }
+
+    // A window hosting the frame, opened as the run opens it.
+    std::unique_ptr<ViewHostWindow> penceriAc()
+    {
+        auto pencere = std::make_unique<ViewHostWindow>(sistem, gomme, MotorProjesi{});
+        EXPECT_TRUE(pencere->OpenWindow(u"kovirta", {10, 10}, {1280, 720}));
+        pencere->SetQuitWhenClosed(true);
+        return pencere;
+    }
+
+    static QWidget* ust(const ViewHostWindow& pencere) { return static_cast<QWidget*>(pencere.pencere()); }
+
+    QtPencereSistemi sistem;
+    IzlenenGomme gomme;
+};
+
+TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleBiter)
+{
+    const char* argv[] = {"kovirta", "a", "çğışİ", "\xF0\x9F\x98\x80", "\xFF"};
+    LinuxPlatformu linuxPlatformu(5, argv, gomme);
+    IzlenenPlatform platform(linuxPlatformu);
+
+    QPointer<QWidget> pencere;
+    bool gizliBasladi = false;
+    bool acildi = false;
+    platform.oncesinde = [&] {
+        pencere = gomme.son->kok()->window();
+        gizliBasladi = !pencere->isVisible();
+    };
+    platform.icinde = [&] {
+        // The frame drawn off screen has shown the window by now.
+        acildi = pencere->isVisible();
+        EXPECT_EQ(pencere->windowTitle(), QStringLiteral("kovirta"));
+        EXPECT_EQ(pencere->size(), QSize(1280, 720));
+        KovirtaApp* kok = gomme.son->kok();
+        EXPECT_EQ(kok->parentWidget(), pencere);
+        EXPECT_EQ(kok->geometry(), pencere->rect());
+        EXPECT_EQ(gomme.son->girisArgumanlari(),
+                  (std::vector<std::string>{"a", "çğışİ", "\xF0\x9F\x98\x80", ""}));
+        EXPECT_EQ(gomme.son->eklentiler(), (std::vector<std::string>{sesEklentisiAdi, kesifEklentisiAdi}));
+        EXPECT_FALSE(qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"));
+        kaydet(pencere->grab().toImage(), QStringLiteral("kosucu_penceresi"));
+        // As a window manager closes it.
+        pencere->close();
+    };
+
+    EXPECT_EQ(kosucu::calistir(platform), 0);
+    EXPECT_TRUE(gizliBasladi);
+    EXPECT_TRUE(acildi);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pencere.isNull());
+}
+
+TEST_F(LinuxKosucu, GorunumYapilamazsaPencereGorunmedenBirIleBiter)
+{
+    const char* argv[] = {"kovirta"};
+    gomme.yapamaz = true;
+    LinuxPlatformu linuxPlatformu(1, argv, gomme);
+    IzlenenPlatform platform(linuxPlatformu);
+    int pencereler = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        pencereler += w->isVisible();
+
+    EXPECT_EQ(kosucu::calistir(platform), 1);
+    EXPECT_FALSE(platform.donguCalisti);
+    int sonra = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        sonra += w->isVisible();
+    EXPECT_EQ(sonra, pencereler);
+}
+
+TEST_F(LinuxKosucu, KapanisCerceveninGozlemcileriniBekler)
+{
+    // A hosted room whose stop takes half a second holds the close.
+    SahteOdaSunucusu oda;
+    oda.acik = true;
+    oda.gecikmeMs = 500;
+    auto pencere = penceriAc();
+    isle();
+    QPointer<QWidget> p = ust(*pencere);
+    ASSERT_TRUE(p->isVisible());
+
+    p->close();
+    isle(499);
+    EXPECT_EQ(oda.durdurmaSayisi, 1);
+    ASSERT_NE(pencere->pencere(), nullptr);
+    EXPECT_TRUE(p->isVisible());
+
+    isle(1);
+    isle();
+    EXPECT_FALSE(oda.acik);
+    EXPECT_EQ(pencere->pencere(), nullptr);
+    EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(LinuxKosucu, GorunumPencereyiDoldurur)
+{
+    auto pencere = penceriAc();
+    isle();
+    QWidget* p = ust(*pencere);
+    p->resize(900, 600);
+    isle();
+    EXPECT_EQ(gomme.son->kok()->geometry(), QRect(0, 0, 900, 600));
+}
+
+TEST_F(LinuxKosucu, BaslikCubuguKayittakiTemayiIzler)
+{
+    struct Durum {
+        std::optional<std::uint32_t> ilk;
+        std::optional<std::uint32_t> sonra;
+        QVariant acilista;
+        QVariant degisince;
+    };
+    for (const Durum& d : {Durum{0u, 1u, true, false}, Durum{1u, 0u, false, true},
+                           Durum{std::nullopt, std::nullopt, QVariant(), QVariant()}}) {
+        std::optional<std::uint32_t> deger = d.ilk;
+        QtPencereSistemi::acikTemaKaydi.kur([&deger] { return deger; });
+        auto pencere = penceriAc();
+        QWidget* p = ust(*pencere);
+        EXPECT_EQ(p->property("koyuBaslik"), d.acilista);
+
+        // The system tells of the change; the value is read again.
+        deger = d.sonra;
+        QEvent tema(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(p, &tema);
+        EXPECT_EQ(p->property("koyuBaslik"), d.degisince);
+    }
+}
+
+}  // namespace
