@@ -1,14 +1,24 @@
-// Time to paint each board, the podium and the hangman into a whole frame
-// at 1280 × 720 (olcek 1, a device) and 1920 × 1080 (olcek 2, the TV). The TV
-// producer paints a frame every 120 ms at most; a board must stay well under.
+// Time to paint each board, the podium, the hangman and the party painters
+// into a whole frame at 1280 × 720 (olcek 1, a device) and 1920 × 1080
+// (olcek 2, the TV). The TV producer paints a frame every 120 ms at most; a
+// board must stay well under, and a move's animation runs at 60 frames a
+// second on a device.
 
 #include "bot_oyunlari.h"
 
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "tema/sahte_gorunumler.h"
+
+#include "ortak/karakter.h"
+#include "tema/avatar_onbellek.h"
 #include "tema/izgara_boyayicilari.h"
 #include "tema/kelime_ogeleri.h"
 #include "tema/nokta_boyayici.h"
+#include "tema/parti_boyayicilari.h"
 #include "tema/podyum.h"
+#include "tema/tas_boyayicilari.h"
 #include "tema/tema.h"
+#include "tema/yaris_boyayicilari.h"
 #include "tema/zar_ikonlari.h"
 
 #include <QApplication>
@@ -16,6 +26,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -157,6 +169,277 @@ void BM_ZarIkonlari(benchmark::State& durum)
     });
 }
 
+
+// The players' own figures, with their heads in the avatar cache, as the
+// boards with character pieces draw them.
+void figurlerVer(SanalSaat& saat, const OyuncuListesi& oyuncular)
+{
+    std::vector<qint64> kodlar;
+    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
+        kodlar.push_back(Karakter({int(i), 1, int(i) + 2, 1, 0, int(i) * 3, 2, 0, 1, 0, 2, int(i), int(i), 0, int(i), 1}).kod());
+        oyuncular[i]->avatar = kodlar.back();
+        oyuncular[i]->renk = int(i);
+    }
+    AvatarOnbellek::ben().kodlariYukle(kodlar);
+    saat.bitireKadar(1000);
+}
+
+// A board with its last move half way through, as a screen paints it.
+template <typename Motor>
+struct SonHamle {
+    explicit SonHamle(Motor& m, std::function<std::vector<int>(const Motor&)> oku)
+        : simdi(oku(m))
+    {
+        m.dinle(&m, [this, &m, oku] {
+            std::vector<int> yeni = oku(m);
+            if (yeni != simdi) {
+                once = simdi;
+                simdi = std::move(yeni);
+            }
+        });
+    }
+    std::vector<int> simdi, once;
+};
+
+void BM_KazOyunu(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar(4);
+    figurlerVer(saat, oyuncular);
+    ZarYarisiMotoru m({}, oyuncular, QStringLiteral("kaz"));
+    SonHamle<ZarYarisiMotoru> son(m, [](const ZarYarisiMotoru& x) { return x.konum(); });
+    ortaya<ZarYarisiMotoru>(saat, m, [](const ZarYarisiMotoru& x) { return *std::max_element(x.konum().begin(), x.konum().end()) >= 20; });
+    kareleri(durum, 9.0 / 8, [&](QPainter& p, QSizeF a, qreal s) {
+        ZarYarisiBoyayici{.gorunum = m, .onceki = son.once, .anim = 0.5, .olcek = s}.ciz(p, a);
+    });
+}
+
+void BM_YilanMerdiven(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar(4);
+    figurlerVer(saat, oyuncular);
+    ZarYarisiMotoru m({}, oyuncular, QStringLiteral("yilan_merdiven"));
+    SonHamle<ZarYarisiMotoru> son(m, [](const ZarYarisiMotoru& x) { return x.konum(); });
+    ortaya<ZarYarisiMotoru>(saat, m, [](const ZarYarisiMotoru& x) { return *std::max_element(x.konum().begin(), x.konum().end()) >= 40; });
+    kareleri(durum, 10.0 / 11, [&](QPainter& p, QSizeF a, qreal s) {
+        ZarYarisiBoyayici{.gorunum = m, .onceki = son.once, .anim = 0.5, .olcek = s}.ciz(p, a);
+    });
+}
+
+void BM_Ludo(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar(4);
+    figurlerVer(saat, oyuncular);
+    LudoMotoru m({}, oyuncular);
+    SonHamle<LudoMotoru> son(m, [](const LudoMotoru& x) {
+        std::vector<int> duz;
+        for (const auto& p : x.piyon())
+            duz.insert(duz.end(), p.begin(), p.end());
+        return duz;
+    });
+    ortaya<LudoMotoru>(saat, m, [](const LudoMotoru& x) {
+        int n = 0;
+        for (const auto& p : x.piyon())
+            n += int(std::count_if(p.begin(), p.end(), [](int k) { return k >= 0; }));
+        return n >= 10;
+    });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        LudoBoyayici{.onceki = son.once, .anim = 0.5, .gorunum = m, .olcek = s}.ciz(p, a);
+    });
+}
+
+template <typename Motor>
+std::vector<int> tahtasi(const Motor& m)
+{
+    return std::vector<int>(m.tahta().begin(), m.tahta().end());
+}
+
+void BM_Dama(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar();
+    figurlerVer(saat, oyuncular);
+    DamaMotoru m({}, oyuncular);
+    SonHamle<DamaMotoru> son(m, tahtasi<DamaMotoru>);
+    ortaya<DamaMotoru>(saat, m, [](const DamaMotoru& x) { return dolu(x.tahta()) <= 24; });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        DamaBoyayici{.gorunum = m, .olcek = s, .bitisMs = 278, .onceki = son.once, .anim = 0.5}.ciz(p, a);
+    });
+}
+
+void BM_Satranc(benchmark::State& durum)
+{
+    SanalSaat saat;
+    SatrancMotoru m({}, botlar());
+    SonHamle<SatrancMotoru> son(m, tahtasi<SatrancMotoru>);
+    ortaya<SatrancMotoru>(saat, m, [](const SatrancMotoru& x) { return dolu(x.tahta()) <= 26; });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        SatrancBoyayici{.gorunum = m, .olcek = s, .onceki = son.once, .anim = 0.5}.ciz(p, a);
+    });
+}
+
+void BM_Degirmen(benchmark::State& durum)
+{
+    SanalSaat saat;
+    const auto oyuncular = botlar();
+    figurlerVer(saat, oyuncular);
+    DegirmenMotoru m({}, oyuncular);
+    SonHamle<DegirmenMotoru> son(m, tahtasi<DegirmenMotoru>);
+    ortaya<DegirmenMotoru>(saat, m, [](const DegirmenMotoru& x) { return x.elde()[0] + x.elde()[1] == 0; });
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        DegirmenBoyayici{.gorunum = m, .olcek = s, .bitisMs = 278, .onceki = son.once, .anim = 0.5}.ciz(p, a);
+    });
+}
+
+// Draughts king captures whose path the painter rebuilds from the two
+// boards: 0 the longest there is (all 16 pieces, 54 cells walked), 1 a
+// capture of all 16 whose search without memory of dead ends visits about
+// 80 000 states (3 ms). The whole
+// move is painted frame by frame (2 s at 60 frames a second), each frame
+// timed on its own; "en_uzun_kare_ms" is the slowest frame of all, the first
+// (which searches the path) included.
+void BM_DamaUzunYeme(benchmark::State& durum)
+{
+    SanalSaat saat;
+    struct Konum {
+        std::vector<int> taslar;
+        int dama;
+        int son;
+    };
+    const Konum konumlar[] = {
+        {{4, 6, 8, 11, 14, 23, 25, 27, 37, 40, 42, 46, 51, 55, 57, 60}, 39, 7},
+        {{1, 5, 11, 14, 16, 20, 26, 29, 37, 40, 44, 46, 49, 53, 55, 60}, 38, 61},
+    };
+    const Konum& k = konumlar[durum.range(1)];
+    DamaGorunumu::Tahta once;
+    once.fill(-1);
+    for (int h : k.taslar)
+        once[std::size_t(h)] = 1;
+    once[std::size_t(k.dama)] = 2;
+    const auto hamleler = damaHamleler(once, 0);
+    const auto bulunan = std::find_if(hamleler.begin(), hamleler.end(), [&](const DamaHamle& h) { return h.son == k.son; });
+    if (bulunan == hamleler.end()) {
+        durum.SkipWithError("the capture is not legal on that board");
+        return;
+    }
+    const DamaHamle hamle = *bulunan;
+
+    SahteDama g;
+    g.oyuncularKur({0, 1});
+    figurlerVer(saat, g.oyuncuListesi);
+    g.hucreler = damaUygula(once, hamle);
+    g.bas = hamle.bas;
+    g.son = hamle.son;
+    const std::vector<int> onceki(once.begin(), once.end());
+
+    const int genislik = int(durum.range(0));
+    const int yukseklik = genislik * 9 / 16;
+    const qreal olcek = genislik >= 1920 ? 2 : 1;
+    const QSizeF alan(yukseklik, yukseklik);
+    QImage kare(genislik, yukseklik, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kareSayisi = 120;
+    double enUzun = 0, toplam = 0;
+    std::int64_t sayi = 0;
+    for (auto _ : durum) {
+        for (int f = 0; f < kareSayisi; ++f) {
+            const auto bas = std::chrono::steady_clock::now();
+            kare.fill(Qt::white);
+            QPainter p(&kare);
+            p.translate((genislik - alan.width()) / 2, 0);
+            DamaBoyayici{.gorunum = g, .olcek = olcek, .onceki = onceki, .anim = f / double(kareSayisi - 1)}.ciz(p, alan);
+            p.end();
+            benchmark::DoNotOptimize(kare.constBits());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
+            enUzun = std::max(enUzun, ms);
+            toplam += ms;
+            ++sayi;
+        }
+    }
+    durum.counters["yenen"] = double(hamle.yenenler.size());
+    durum.counters["kare_ms"] = toplam / double(sayi);
+    durum.counters["en_uzun_kare_ms"] = enUzun;
+    durum.SetLabel(QStringLiteral("%1x%2").arg(genislik).arg(yukseklik).toStdString());
+}
+
+// The three symbols side by side, as the choice buttons show them.
+void BM_Makas(benchmark::State& durum)
+{
+    kareleri(durum, 3, [](QPainter& p, QSizeF a, qreal) {
+        for (int secim = 0; secim < 3; ++secim) {
+            p.save();
+            p.translate(secim * a.width() / 3, 0);
+            MakasSimgesiBoyayici{secim}.ciz(p, QSizeF(a.width() / 3, a.height()));
+            p.restore();
+        }
+    });
+}
+
+// Four seas two by two, as the TV shows a game of four, halfway through,
+// each with a ring on every cell and its ships, the most a sea draws.
+void BM_Amiral(benchmark::State& durum)
+{
+    SanalSaat saat;
+    AmiralMotoru m({}, botlar(4));
+    ortaya<AmiralMotoru>(saat, m, [](const AmiralMotoru& x) {
+        return x.puan()[0] + x.puan()[1] + x.puan()[2] + x.puan()[3] >= 30;
+    });
+    std::set<int> hepsi;
+    for (int i = 0; i < 100; ++i)
+        hepsi.insert(i);
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal s) {
+        const QSizeF deniz = a / 2.1;
+        for (int i = 0; i < 4; ++i) {
+            p.save();
+            p.translate((i % 2) * 1.1 * deniz.width(), (i / 2) * 1.1 * deniz.height());
+            AmiralBoyayici{.gemiler = hepsi, .yeniVurulan = hepsi, .anim = 0.5, .atis = m.atis()[std::size_t(i)],
+                           .sonAtis = 44, .olcek = s}
+                .ciz(p, deniz);
+            p.restore();
+        }
+    });
+}
+
+// A picture at the game's limit of 40000 coordinates: 100 strokes of 200
+// points, each point from nokta(stroke, point).
+template <typename Nokta>
+void cizimKareleri(benchmark::State& durum, const Nokta& nokta)
+{
+    std::vector<CizCizgi> cizgiler;
+    for (int k = 0; k < 100; ++k) {
+        CizCizgi c{k % 11, {}};
+        for (int i = 0; i < 200; ++i) {
+            const QPoint q = nokta(k, i);
+            c.noktalar.push_back(std::clamp(q.x(), 0, 1000));
+            c.noktalar.push_back(std::clamp(q.y(), 0, 1000));
+        }
+        cizgiler.push_back(std::move(c));
+    }
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal) { CizBoyayici{cizgiler}.ciz(p, a); });
+}
+
+// Drawn by hand: smooth curves with a point every 3 thousandths, as a
+// pointer reports them.
+void BM_CizElle(benchmark::State& durum)
+{
+    cizimKareleri(durum, [](int k, int i) {
+        double x = 150 + (k * 37) % 700, y = 150 + (k * 53) % 700, yon = k;
+        for (int j = 0; j < i; ++j) {
+            yon += 0.06 * std::sin(0.05 * j + k);
+            x += 3 * std::cos(yon);
+            y += 3 * std::sin(yon);
+        }
+        return QPoint(int(std::lround(x)), int(std::lround(y)));
+    });
+}
+
+// Colouring in: scribbles back and forth, every point a sharp turn.
+void BM_CizZikzak(benchmark::State& durum)
+{
+    cizimKareleri(durum, [](int k, int i) { return QPoint(100 + 4 * i, 100 + 8 * k + 40 * (i % 2)); });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Xox)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
@@ -169,6 +452,17 @@ BENCHMARK(BM_Asmaca)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Podyum)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodyumYukselirken)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZarIkonlari)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Makas)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amiral)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CizElle)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CizZikzak)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KazOyunu)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YilanMerdiven)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ludo)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dama)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Satranc)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Degirmen)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamaUzunYeme)->ArgsProduct({{1280, 1920}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -43,3 +43,9 @@ void Tercihler::sil(const QString& anahtar)
     _ayarlar->remove(anahtar);
     _ayarlar->sync();
 }
+
+bool Tercihler::esitle()
+{
+    _ayarlar->sync();
+    return _ayarlar->status() == QSettings::NoError;
+}

@@ -21,6 +21,8 @@ public:
     // Writes through to the file; false when the store could not be written.
     bool yaz(const QString& anahtar, const QVariant& deger);
     void sil(const QString& anahtar);
+    // Writes whatever is still pending to the file, before the process ends.
+    bool esitle();
 
 private:
     Tercihler();

@@ -1,22 +1,46 @@
 #pragma once
 
 #include "altyapi/kanca.h"
+#include "uygulama/kurulum_indirmesi.h"
 
 class QWidget;
 
-// The self-update check of the Windows build. Its own work fills the hook;
-// while it is empty a check does nothing.
+// The self-update of the Windows build: the check that offers a newer build
+// in a dialog, and the end of the program once its installer has started. A
+// build without an update endpoint never checks.
 class Guncelleme {
 public:
     Guncelleme() = delete;
 
-    // (context, forced): a forced check always asks the update endpoint; an
-    // unforced one at most once every ten minutes.
-    static inline Kanca<void(QWidget* baglam, bool zorla)> denetleyici;
+    // An unforced check runs at most this often, counted from the last check
+    // that read a valid manifest.
+    static constexpr qint64 denetimAraligiMs = 10 * 60 * 1000;
 
-    static void denetleVeSor(QWidget* baglam, bool zorla = true)
-    {
-        if (denetleyici)
-            denetleyici(baglam, zorla);
-    }
+    // Screen tests record the checks here; empty, the real check runs.
+    static inline Kanca<void(QWidget* baglam, bool zorla)> denetleyici;
+    // Ends the process with the code; empty, the event loop ends with it.
+    static inline Kanca<void(int kod)> cikis;
+
+    // Checks the update endpoint and offers a newer build in a dialog over
+    // baglam's window. Nothing happens while the dialog is open or a check
+    // runs, nor without zorla within denetimAraligiMs of the last good check.
+    // Every failure is silent.
+    static void denetleVeSor(QWidget* baglam, bool zorla = true);
+
+    // Downloads, checks and starts the installer (see KurulumIndirmesi); once
+    // it has started, after sonuc, stops a hosted room, writes the
+    // preferences out and ends the program with 0. Destroying the returned
+    // download (a child of sahip) cancels it.
+    static KurulumIndirmesi* indirVeKur(const SurumBilgisi& bilgi, KurulumIndirmesi::Ilerleme ilerleme,
+                                        KurulumIndirmesi::Sonuc sonuc, QObject* sahip);
+
+    // True while the update dialog is shown.
+    static bool pencereAcik();
+    // True while a check waits for the update endpoint.
+    static bool denetliyor();
+
+private:
+    static void denetle(QWidget* baglam, bool zorla);
+    static void programiBitir();
+    static void cik();
 };

@@ -6,6 +6,7 @@
 #include "soru_bankasi/sozluk.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -76,6 +77,7 @@ void CizMotoru::_turBasla()
     _sira = _cizen;
     _cizgiler.clear();
     _noktaSayisi = 0;
+    _murekkep = 0;
     _akis.clear();
     _acilanlar.clear();
     _bildi.clear();
@@ -161,6 +163,10 @@ void CizMotoru::cizEkle(int x, int y)
     x = std::clamp(x, 0, 1000);
     y = std::clamp(y, 0, 1000);
     auto& noktalar = _cizgiler.back().noktalar;
+    const qint64 boy = std::max(std::abs(x - noktalar[noktalar.size() - 2]), std::abs(y - noktalar.back()));
+    if (_murekkep + boy > murekkepSiniri)
+        return;
+    _murekkep += boy;
     noktalar.push_back(x);
     noktalar.push_back(y);
     _noktaSayisi += 2;
@@ -181,6 +187,7 @@ void CizMotoru::temizle()
         return;
     _cizgiler.clear();
     _noktaSayisi = 0;
+    _murekkep = 0;
     _kuyrukla({2});
 }
 

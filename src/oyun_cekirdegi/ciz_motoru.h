@@ -74,6 +74,11 @@ public:
     static constexpr int ipucuMs = 20000;
     static constexpr int akisMs = 100;
     static constexpr int noktaSiniri = 40000;
+    // The ink of one picture: the summed length of its segments in canvas
+    // units (the canvas is 1000 across), about 300 strokes across it. Paint
+    // time grows with the inked length, and 20,000 full-height zigzags took
+    // every screen 11 s a frame; hand drawings stay far below.
+    static constexpr qint64 murekkepSiniri = 300'000;
     static constexpr int islemSiniri = 40;
     static constexpr int islemBoyuSiniri = 401;
     static constexpr int sohbetSiniri = 30;
@@ -142,6 +147,7 @@ private:
     std::vector<CizCizgi> _cizgiler;
     // Coordinates stored over all strokes (two per point).
     int _noktaSayisi = 0;
+    qint64 _murekkep = 0;
     int _cizen = -1;
     int _tur = 1;
     int _toplamTur = 0;

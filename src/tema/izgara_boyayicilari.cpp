@@ -22,46 +22,9 @@ constexpr QRgb reversiZemini = 0xFFDDEBD0;
 constexpr QRgb mangalaTahtasi = 0xFFF3E3C3;
 constexpr QRgb mangalaCukuru = 0xFFE6CFA0;
 
-QColor renk(QRgb argb, qreal opaklik = 1)
-{
-    QColor c = QColor::fromRgba(argb);
-    c.setAlphaF(float(opaklik));
-    return c;
-}
-
 QColor murekkep()
 {
     return QColor::fromRgba(tema::murekkep);
-}
-
-// A tap inside the square of the shorter side, as column and row of n per side.
-std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n)
-{
-    const qreal s = std::min(boyut.width(), boyut.height());
-    if (!(yer.x() >= 0 && yer.y() >= 0 && yer.x() < s && yer.y() < s))
-        return std::nullopt;
-    const int sutun = std::clamp(int(std::floor(yer.x() / (s / n))), 0, n - 1);
-    const int satir = std::clamp(int(std::floor(yer.y() / (s / n))), 0, n - 1);
-    return std::pair{sutun, satir};
-}
-
-bool tahtada(int hucre, std::size_t boyut)
-{
-    return hucre >= 0 && std::size_t(hucre) < boyut;
-}
-
-void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(dolgu);
-    p.drawEllipse(merkez, r, r);
-}
-
-void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem)
-{
-    p.setPen(kalem);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(merkez, rx, ry);
 }
 
 }  // namespace

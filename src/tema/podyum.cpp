@@ -3,6 +3,7 @@
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/egriler.h"
 #include "tema/karakter_boy.h"
+#include "tema/tahta_boyayicilari.h"
 #include "tema/tema.h"
 
 #include <QFontMetricsF>
@@ -170,33 +171,6 @@ qreal satirYuksekligi(const tema::YaziStili& stil)
     return stil.satirYuksekligi > 0 ? stil.satirYuksekligi * stil.font.pixelSize() : olcu.height();
 }
 
-// Draws through a layer at the opacity, so overlapping parts of the figure
-// fade as one picture; at full opacity straight onto the canvas.
-template <typename Cizim>
-void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const Cizim& cizim)
-{
-    if (opaklik <= 0 || alan.isEmpty())
-        return;
-    if (opaklik >= 1) {
-        cizim(p);
-        return;
-    }
-    const QTransform& t = p.worldTransform();
-    const qreal k = std::max<qreal>(std::hypot(t.m11(), t.m12()), 0.01) * p.device()->devicePixelRatioF();
-    QImage katman((alan.size() * k).toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
-    katman.setDevicePixelRatio(k);
-    katman.fill(Qt::transparent);
-    {
-        QPainter kp(&katman);
-        kp.translate(-alan.topLeft());
-        cizim(kp);
-    }
-    p.save();
-    p.setOpacity(p.opacity() * opaklik);
-    p.drawImage(alan.topLeft(), katman);
-    p.restore();
-}
-
 }  // namespace
 
 void Podyum::ciz(QPainter& p, QSizeF boyut) const
@@ -270,7 +244,7 @@ void Podyum::ciz(QPainter& p, QSizeF boyut) const
         const qreal puanY = puanVar ? satirYuksekligi(puanYazisi) : 0;
         const qreal blok = tacY + figur + adY + puanY;
         const QRectF blokAlani(sol, kutu.top() - 4 * s - blok, en, blok);
-        saydamCiz(p, blokAlani, std::clamp(r, 0.0, 1.0), [&](QPainter& k) {
+        tahta_boyayicilari::saydamCiz(p, blokAlani, std::clamp(r, 0.0, 1.0), [&](QPainter& k) {
             qreal ust = blokAlani.top();
             if (yer == 0) {
                 k.setFont(tac.font);

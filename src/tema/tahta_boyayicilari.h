@@ -4,10 +4,18 @@
 #include "tema/oyuncu_renkleri.h"
 #include "tema/tema.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class OyunGorunumu;
 class QPainter;
@@ -36,6 +44,27 @@ void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qrea
 // The strength of end-of-game marks: pulses 1.8 times a second during the end
 // animation (bitisMs 0..4499), 0 otherwise.
 double bitisNabzi(int bitisMs);
+
+// Small drawing helpers the painters share.
+
+// The colour at the opacity (set, not multiplied).
+QColor renk(QRgb argb, qreal opaklik = 1);
+// A filled disc without outline.
+void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu);
+// An unfilled ellipse.
+void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem);
+// A tap inside the square of the shorter side, as column and row of n a side;
+// none on or past the right and bottom edges. A tap on a grid line belongs to
+// the cell right of it or below it.
+std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n);
+// An index read from a view that lies within a list of the size.
+inline bool tahtada(int hucre, std::size_t boyut)
+{
+    return hucre >= 0 && std::size_t(hucre) < boyut;
+}
+// Draws through a layer over alan at the opacity, so overlapping parts fade
+// as one picture; at full opacity straight onto the canvas, at none not at all.
+void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim);
 
 inline constexpr QRgb haleDolgusu = 0xFFFFD54F;
 inline constexpr QRgb haleCizgisi = 0xFFE0A100;

@@ -1,5 +1,6 @@
 #include "tema/zar_ikonlari.h"
 
+#include "tema/tahta_boyayicilari.h"
 #include "tema/tema.h"
 
 #include <QHash>
@@ -31,12 +32,7 @@ constexpr QRgb sari = 0xFFFFE08A;
 constexpr QRgb kirmizi = 0xFFE74C3C;
 constexpr QRgb koyuKirmizi = 0xFFC0392B;
 
-QColor renk(QRgb argb, qreal opaklik = 1)
-{
-    QColor c = QColor::fromRgba(argb);
-    c.setAlphaF(float(opaklik));
-    return c;
-}
+using tahta_boyayicilari::renk;
 
 // A line in icon units with round caps and joins.
 void cizgi(QPainter& p, const QPainterPath& yol, qreal genislik, QColor c)

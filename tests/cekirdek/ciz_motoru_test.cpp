@@ -522,6 +522,24 @@ TEST(CizMotoru, ThePictureStopsAtFortyThousandCoordinatesAndClamps)
     EXPECT_EQ(oyunKismi(m)["cp"], 2) << "a clear frees the picture";
 }
 
+TEST(CizMotoru, AScribbleStopsWhenThePicturesInkRunsOut)
+{
+    // Full-height zigzags, as a crafted device could send them, would take
+    // every screen seconds a frame: the ink ends first.
+    SanalSaat saat;
+    CizMotoru m({}, testOyunculari({false, false}));
+    m.cizBasla(0, 0, 0);
+    for (int i = 1; i <= 1000; ++i)
+        m.cizEkle(i % 2 == 0 ? 0 : 1000, i);
+    EXPECT_EQ(m.cizgiler().back().noktalar.size(), 2u + 2u * 300u) << "300 strokes across the canvas";
+    m.cizEkle(1000, 700);
+    EXPECT_EQ(m.cizgiler().back().noktalar.size(), 602u) << "no ink is left for a long segment";
+    m.temizle();
+    m.cizBasla(0, 0, 0);
+    m.cizEkle(1000, 0);
+    EXPECT_EQ(m.cizgiler().back().noktalar.size(), 4u) << "a clear refills the ink";
+}
+
 TEST(CizMotoru, AJoinedDeviceGetsTheWholePictureAndTheDrawerTheWordAgain)
 {
     SanalSaat saat;

@@ -13,11 +13,18 @@
 #include "tema/egriler.h"
 #include "tema/izgara_boyayicilari.h"
 #include "tema/nokta_boyayici.h"
+#include "tema/parti_boyayicilari.h"
 #include "tema/podyum.h"
 #include "tema/tahta_boyayicilari.h"
 
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
+
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
 
 namespace {
 
@@ -37,50 +44,6 @@ int doluSay(const Tahta& t)
 {
     return int(std::count_if(t.begin(), t.end(), [](int v) { return v >= 0; }));
 }
-
-// The picture at both scales. Drawn again, it must give the same bytes.
-// (The first drawing of a glyph at a new size fills Qt's glyph cache and may
-// round a few edge pixels differently, so the compared pair comes after it.)
-template <typename Boyayici>
-QImage ikiOlcekte(const QString& ad, const Boyayici& cihaz, const Boyayici& tv, QSize alan)
-{
-    boya(cihaz, alan);
-    const QImage bir = boya(cihaz, alan);
-    EXPECT_EQ(boya(cihaz, alan), bir) << ad.toStdString();
-    kaydet(bir, QStringLiteral("boyayici_%1_olcek1").arg(ad));
-    const qreal oran = qreal(alan.width()) / alan.height();
-    tvSahnesi(tv, oran);
-    const QImage iki = tvSahnesi(tv, oran);
-    EXPECT_EQ(tvSahnesi(tv, oran), iki) << ad.toStdString();
-    kaydet(iki, QStringLiteral("boyayici_%1_olcek2").arg(ad));
-    return bir;
-}
-
-// Keeps the board before the last change, as a board screen does to animate.
-template <typename Motor>
-struct OncekiTahta {
-    explicit OncekiTahta(Motor& m)
-        : simdi(m.tahta().begin(), m.tahta().end())
-    {
-        m.dinle(&m, [this, &m] {
-            std::vector<int> yeni(m.tahta().begin(), m.tahta().end());
-            if (yeni != simdi) {
-                once = simdi;
-                simdi = std::move(yeni);
-            }
-        });
-    }
-    std::set<int> degisen() const
-    {
-        std::set<int> s;
-        for (std::size_t i = 0; i < simdi.size() && i < once.size(); ++i) {
-            if (simdi[i] != once[i])
-                s.insert(int(i));
-        }
-        return s;
-    }
-    std::vector<int> simdi, once;
-};
 
 TEST_F(GercekDurumTest, Xox)
 {
@@ -267,6 +230,248 @@ TEST_F(GercekDurumTest, NoktaKutu)
         }
         kaydet(tv, QStringLiteral("podyum_%1ms_olcek2").arg(ms));
     }
+}
+
+// The revealed throws of every match of the round, a row of two symbols per
+// pair with the seats' colours under them, as the knockout's table shows them.
+struct MakasMaclari {
+    const MakasGorunumu& gorunum;
+    const qreal olcek = 1;
+
+    std::vector<std::pair<int, int>> ciftler() const
+    {
+        std::vector<std::pair<int, int>> c;
+        const auto& rakip = gorunum.rakip();
+        for (int i = 0; i < int(rakip.size()); ++i) {
+            if (rakip[std::size_t(i)] > i)
+                c.emplace_back(i, rakip[std::size_t(i)]);
+        }
+        return c;
+    }
+    // The box of a seat's symbol: row k of the pairs, left or right.
+    QRectF kutu(int k, bool sag, QSizeF boyut) const
+    {
+        const qreal satir = boyut.height() / std::max<std::size_t>(ciftler().size(), 2);
+        const qreal kenar = 0.8 * std::min(satir, boyut.width() / 2);
+        return QRectF((sag ? 0.75 : 0.25) * boyut.width() - kenar / 2, k * satir, kenar, kenar);
+    }
+    void ciz(QPainter& p, QSizeF boyut) const
+    {
+        const auto secim = gorunum.secim();
+        const auto c = ciftler();
+        for (int k = 0; k < int(c.size()); ++k) {
+            for (const bool sag : {false, true}) {
+                const int koltuk = sag ? c[std::size_t(k)].second : c[std::size_t(k)].first;
+                const QRectF r = kutu(k, sag, boyut);
+                p.save();
+                p.translate(r.topLeft());
+                // Screens clamp a revealed choice to 0..2.
+                MakasSimgesiBoyayici{std::clamp(secim[std::size_t(koltuk)], 0, 2)}.ciz(p, r.size());
+                p.restore();
+                p.setPen(tahta_boyayicilari::_kalem(tahta_boyayicilari::_oyuncuRengi(gorunum, koltuk), 6 * olcek));
+                p.drawLine(r.bottomLeft() + QPointF(0.2 * r.width(), 0), r.bottomRight() - QPointF(0.2 * r.width(), 0));
+            }
+        }
+    }
+};
+
+TEST_F(GercekDurumTest, Makas)
+{
+    MakasMotoru m({{QStringLiteral("seri"), 2}}, testOyunculari({true, true, true, true, true}));
+    // A symbol shows its choice: at design point (70, 60) the rock is grey,
+    // the paper white and the scissors leave the page.
+    const auto dogrula = [&](const QImage& resim, const MakasMaclari& b) {
+        const auto secim = m.secim();
+        const auto c = b.ciftler();
+        ASSERT_FALSE(c.empty());
+        for (int k = 0; k < int(c.size()); ++k) {
+            for (const bool sag : {false, true}) {
+                const int koltuk = sag ? c[std::size_t(k)].second : c[std::size_t(k)].first;
+                const QRectF r = b.kutu(k, sag, QSizeF(resim.size()));
+                const QRgb renk = resim.pixel((r.topLeft() + QPointF(0.7, 0.6) * r.width()).toPoint());
+                const QRgb beklenen = std::array<QRgb, 3>{0xFFB8B2A8, 0xFFFFFFFF, tema::kagit}[std::size_t(
+                    std::clamp(secim[std::size_t(koltuk)], 0, 2))];
+                EXPECT_TRUE(renkYakin(renk, beklenen, 2)) << "seat " << koltuk;
+            }
+        }
+    };
+    ASSERT_TRUE(kosulaKadar(saat, [&] { return m.faz() == 1 && m.tur() == 1; }));
+    const QSize alan(480, 480);
+    dogrula(ikiOlcekte(QStringLiteral("makas_orta"), MakasMaclari{m}, MakasMaclari{m, 2}, alan), MakasMaclari{m});
+    ASSERT_TRUE(sonunaKadarOyna(saat, m));
+    ASSERT_EQ(m.faz(), 1);
+    dogrula(ikiOlcekte(QStringLiteral("makas_son"), MakasMaclari{m}, MakasMaclari{m, 2}, alan), MakasMaclari{m});
+}
+
+// The battle view: one sea per seat in a row, the own fleet on the own sea
+// only, the last shot ringed on the sea that took it, the seas the last shot
+// changed with their rings. The TV shows the seas without ships or rings.
+struct Denizler {
+    const AmiralGorunumu& gorunum;
+    const qreal olcek = 1;
+    const bool tv = false;
+    const std::map<int, std::set<int>> yeniVurulan = {};
+    const double anim = 1;
+
+    // The sea of a seat: squares side by side, a fifth of one apart, with
+    // room for their frames' outer halves.
+    QRectF deniz(int koltuk, QSizeF boyut) const
+    {
+        const int n = int(gorunum.atis().size());
+        const qreal pay = 3 * olcek;
+        const qreal kenar = std::min(boyut.height() - 2 * pay, (boyut.width() - 2 * pay) / (n + 0.2 * (n - 1)));
+        return QRectF(pay + koltuk * 1.2 * kenar, (boyut.height() - kenar) / 2, kenar, kenar);
+    }
+    void ciz(QPainter& p, QSizeF boyut) const
+    {
+        std::set<int> filo;
+        if (!tv && AmiralGorunumu::benimFilom) {
+            for (const auto& gemi : *AmiralGorunumu::benimFilom)
+                filo.insert(gemi.begin(), gemi.end());
+        }
+        for (int i = 0; i < int(gorunum.atis().size()); ++i) {
+            const QRectF r = deniz(i, boyut);
+            const auto yeni = yeniVurulan.find(i);
+            p.save();
+            p.translate(r.topLeft());
+            // The engine's son() is the cell, sonHucre() the seat.
+            AmiralBoyayici{.gemiler = i == gorunum.ben() ? filo : std::set<int>{},
+                           .yeniVurulan = tv || yeni == yeniVurulan.end() ? std::set<int>{} : yeni->second,
+                           .anim = tv ? 1 : anim,
+                           .atis = gorunum.atis()[std::size_t(i)],
+                           .sonAtis = gorunum.sonHucre() == i ? gorunum.son() : -1,
+                           .olcek = olcek}
+                .ciz(p, r.size());
+            p.restore();
+        }
+    }
+};
+
+TEST_F(GercekDurumTest, Amiral)
+{
+    constexpr QRgb gemi = 0xFF9BB4C9;
+    constexpr QRgb deniz = 0xFFD6E8F5;
+    AmiralMotoru m({{QStringLiteral("bot"), 1}}, testOyunculari({false, true, true}));
+    m.yerelKoltuk = 0;
+    const AmiralFilosu filo{{0, 1, 2, 3, 4}, {20, 21, 22, 23}, {40, 41, 42}, {60, 61, 62}, {80, 81}};
+    ASSERT_EQ(m.filoGonder(filo), std::nullopt);
+    ASSERT_TRUE(AmiralGorunumu::benimFilom.has_value());
+    // Cells that changed with each shot, per sea, as the screen keeps them.
+    auto once = m.atis();
+    std::map<int, std::set<int>> yeni;
+    int atis = 0;
+    m.dinle(&m, [&] {
+        if (m.atis() == once)
+            return;
+        yeni.clear();
+        for (std::size_t s = 0; s < m.atis().size(); ++s) {
+            for (std::size_t h = 0; h < 100; ++h) {
+                if (m.atis()[s][h] != once[s][h])
+                    yeni[int(s)].insert(int(h));
+            }
+        }
+        once = m.atis();
+        ++atis;
+    });
+    ASSERT_TRUE(kosulaKadar(saat, [&] {
+        return !m.carkAktif() && atis >= 40;
+    }));
+    const QSize alan(960, 300);
+    const QImage orta = ikiOlcekte(QStringLiteral("amiral_orta"), Denizler{.gorunum = m},
+                                   Denizler{.gorunum = m, .olcek = 2, .tv = true}, alan);
+    ikiOlcekte(QStringLiteral("amiral_degisim"), Denizler{.gorunum = m, .yeniVurulan = yeni, .anim = 0.4},
+               Denizler{.gorunum = m, .olcek = 2, .tv = true}, alan);
+
+    const Denizler b{.gorunum = m};
+    const auto merkez = [&](int koltuk, int hucre) {
+        const QRectF r = b.deniz(koltuk, QSizeF(alan));
+        const qreal c = r.width() / 10;
+        return r.topLeft() + QPointF((hucre % 10) * c + c / 2, (hucre / 10) * c + c / 2);
+    };
+    // The own ships show on the own sea only: an unshot ship cell is
+    // grey-blue there and water on every other sea where it is unshot too.
+    int gorulen = 0;
+    for (const auto& g : filo) {
+        for (const int h : g) {
+            if (m.atis()[0][std::size_t(h)] != 0)
+                continue;
+            ++gorulen;
+            EXPECT_TRUE(renkYakin(orta.pixel(merkez(0, h).toPoint()), gemi, 1)) << h;
+            for (int s = 1; s < 3; ++s) {
+                if (m.atis()[std::size_t(s)][std::size_t(h)] == 0) {
+                    EXPECT_TRUE(renkYakin(orta.pixel(merkez(s, h).toPoint()), deniz, 1)) << s << " " << h;
+                }
+            }
+        }
+    }
+    EXPECT_GT(gorulen, 0);
+    // The last shot's ring, on the sea that took it alone.
+    const qreal c = b.deniz(0, QSizeF(alan)).width() / 10;
+    for (int s = 0; s < 3; ++s) {
+        const QPoint halka = (merkez(s, m.son()) - QPointF(0, 0.42 * c)).toPoint();
+        EXPECT_EQ(renkYakin(orta.pixel(halka), 0xFFE8453C, 40), s == m.sonHucre()) << s;
+    }
+    // The TV draws no fleet.
+    const QImage tv = tvSahnesi(Denizler{.gorunum = m, .olcek = 2, .tv = true}, qreal(alan.width()) / alan.height());
+    EXPECT_EQ(renkSay(tv, tv.rect(), gemi, 1), 0);
+
+    ASSERT_TRUE(sonunaKadarOyna(saat, m));
+    ikiOlcekte(QStringLiteral("amiral_son"), Denizler{.gorunum = m}, Denizler{.gorunum = m, .olcek = 2, .tv = true},
+               alan);
+}
+
+TEST_F(GercekDurumTest, CizTahmin)
+{
+    CizMotoru m({{QStringLiteral("tur"), 1}}, testOyunculari({false, false, true}));
+    ASSERT_FALSE(m.bitti()) << m.mesaj().toStdString();
+    const auto cizgi = [&](int renk, std::initializer_list<std::pair<int, int>> noktalar) {
+        m.cizBasla(renk, noktalar.begin()->first, noktalar.begin()->second);
+        for (auto n = noktalar.begin() + 1; n != noktalar.end(); ++n)
+            m.cizEkle(n->first, n->second);
+    };
+    const auto tahminci = [&] { return 1 - m.cizen(); };
+    const QSize alan(480, 480);
+    const auto at = [&](const QImage& r, int x, int y) {
+        return r.pixel(int(x / 1000.0 * alan.width()), int(y / 1000.0 * alan.height()));
+    };
+
+    // A house: walls, roof, a door, a window dot; painted, then guessed.
+    cizgi(8, {{250, 850}, {250, 450}, {750, 450}, {750, 850}, {250, 850}});
+    cizgi(1, {{200, 470}, {500, 180}, {800, 470}});
+    cizgi(5, {{450, 850}, {450, 650}, {550, 650}, {550, 850}});
+    cizgi(0, {{350, 550}});
+    const QImage orta = ikiOlcekte(QStringLiteral("ciz_orta"), CizBoyayici{m.cizgiler(), m.sinyal()},
+                                   CizBoyayici{m.cizgiler(), m.sinyal()}, alan);
+    EXPECT_TRUE(renkYakin(at(orta, 250, 650), cizPaleti[8], 2));
+    EXPECT_TRUE(renkYakin(at(orta, 350, 325), cizPaleti[1], 2));
+    EXPECT_TRUE(renkYakin(at(orta, 500, 650), cizPaleti[5], 2));
+    EXPECT_TRUE(renkYakin(at(orta, 350, 550), cizPaleti[0], 2));
+    EXPECT_TRUE(renkYakin(at(orta, 500, 750), 0xFFFFFFFF, 2));
+    ASSERT_TRUE(m.tahminEt(tahminci(), m.kelime()));
+    ASSERT_TRUE(m.turBitti());
+
+    // The second round: a sun partly rubbed out, then the last right guess.
+    ASSERT_TRUE(kosulaKadar(saat, [&] { return m.tur() == 2 && !m.turBitti(); }));
+    ASSERT_TRUE(m.cizgiler().empty());
+    m.cizBasla(3, 700, 500);
+    for (int k = 1; k <= 36; ++k) {
+        const double a = k * std::numbers::pi / 18;
+        m.cizEkle(500 + int(std::lround(200 * std::cos(a))), 500 + int(std::lround(200 * std::sin(a))));
+    }
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * std::numbers::pi / 4;
+        cizgi(2, {{500 + int(250 * std::cos(a)), 500 + int(250 * std::sin(a))},
+                  {500 + int(420 * std::cos(a)), 500 + int(420 * std::sin(a))}});
+    }
+    cizgi(10, {{700, 250}, {700, 750}});
+    ASSERT_TRUE(m.tahminEt(tahminci(), m.kelime()));
+    ASSERT_TRUE(m.bitti());
+    const QImage son = ikiOlcekte(QStringLiteral("ciz_son"), CizBoyayici{m.cizgiler(), m.sinyal()},
+                                  CizBoyayici{m.cizgiler(), m.sinyal()}, alan);
+    EXPECT_TRUE(renkYakin(at(son, 500, 300), cizPaleti[3], 2));
+    EXPECT_TRUE(renkYakin(at(son, 700, 500), 0xFFFFFFFF, 2)) << "rubbed out";
+    EXPECT_TRUE(renkYakin(at(son, 300, 500), cizPaleti[3], 2));
+    EXPECT_TRUE(renkYakin(at(son, 165, 500), cizPaleti[2], 2));
 }
 
 }  // namespace

@@ -5,10 +5,18 @@
 
 #include "tema_test_yardimci.h"
 
+#include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/oyuncu.h"
+#include "ortak/karakter.h"
+#include "tema/avatar_onbellek.h"
 #include "tema/kagit_cizimleri.h"
 
 #include <QPainter>
 #include <QRect>
+
+#include <functional>
+#include <set>
+#include <vector>
 
 // The painter's picture of the size on a plain page colour (no squares, so
 // probes see only what the painter drew).
@@ -58,4 +66,84 @@ inline bool bosMu(const QImage& resim, const QRect& bolge, QRgb zemin = tema::ka
 {
     const QRect r = bolge.intersected(resim.rect());
     return renkSay(resim, r, zemin, 1) == r.width() * r.height();
+}
+
+// The picture at both scales. Drawn again, it must give the same bytes.
+// (The first drawing of a glyph at a new size fills Qt's glyph cache and may
+// round a few edge pixels differently, so the compared pair comes after it.)
+template <typename Boyayici>
+QImage ikiOlcekte(const QString& ad, const Boyayici& cihaz, const Boyayici& tv, QSize alan)
+{
+    boya(cihaz, alan);
+    const QImage bir = boya(cihaz, alan);
+    EXPECT_EQ(boya(cihaz, alan), bir) << ad.toStdString();
+    kaydet(bir, QStringLiteral("boyayici_%1_olcek1").arg(ad));
+    const qreal oran = qreal(alan.width()) / alan.height();
+    tvSahnesi(tv, oran);
+    const QImage iki = tvSahnesi(tv, oran);
+    EXPECT_EQ(tvSahnesi(tv, oran), iki) << ad.toStdString();
+    kaydet(iki, QStringLiteral("boyayici_%1_olcek2").arg(ad));
+    return bir;
+}
+
+// Keeps the board before the last change, as a board screen does to animate;
+// oku reads the board (the engine's tahta() when not given).
+template <typename Motor>
+struct OncekiTahta {
+    using Okuyucu = std::function<std::vector<int>(const Motor&)>;
+    explicit OncekiTahta(Motor& m, Okuyucu okuyucu = [](const Motor& x) {
+        return std::vector<int>(x.tahta().begin(), x.tahta().end());
+    })
+        : oku(std::move(okuyucu))
+        , simdi(oku(m))
+    {
+        m.dinle(&m, [this, &m] {
+            std::vector<int> yeni = oku(m);
+            if (yeni != simdi) {
+                once = simdi;
+                simdi = std::move(yeni);
+                ++degisim;
+            }
+        });
+    }
+    std::set<int> degisen() const
+    {
+        std::set<int> s;
+        for (std::size_t i = 0; i < simdi.size() && i < once.size(); ++i) {
+            if (simdi[i] != once[i])
+                s.insert(int(i));
+        }
+        return s;
+    }
+    Okuyucu oku;
+    std::vector<int> simdi, once;
+    int degisim = 0;
+};
+
+// A composed character of its own for each of the first n seats, with the
+// background in the seat's colour index, and their heads loaded into the
+// avatar cache (on the virtual clock), so figures are drawn whole.
+inline std::vector<qint64> figurKodlari(SanalSaat& saat, int n)
+{
+    static const std::vector<std::vector<int>> yuzler = {
+        {3, 1, 5, 3, 5, 2, 2, 0, 0, 1, 0, 2, 0, 0, 0, 4}, {1, 0, 1, 1, 0, 9, 5, 1, 2, 0, 3, 4, 1, 1, 1, 2},
+        {6, 2, 3, 0, 2, 4, 1, 0, 1, 0, 2, 1, 2, 0, 3, 0}, {0, 1, 2, 2, 1, 7, 3, 1, 0, 1, 1, 5, 3, 1, 2, 1},
+    };
+    std::vector<qint64> kodlar;
+    for (int i = 0; i < n; ++i) {
+        std::vector<int> d = yuzler[std::size_t(i) % yuzler.size()];
+        d[12] = i % 6;
+        kodlar.push_back(Karakter(d).kod());
+    }
+    AvatarOnbellek::ben().kodlariYukle(kodlar);
+    saat.bitireKadar(1000);
+    return kodlar;
+}
+
+// Gives the players those figures.
+inline void figurVer(const OyuncuListesi& oyuncular, SanalSaat& saat)
+{
+    const auto kodlar = figurKodlari(saat, int(oyuncular.size()));
+    for (std::size_t i = 0; i < oyuncular.size(); ++i)
+        oyuncular[i]->avatar = kodlar[i];
 }

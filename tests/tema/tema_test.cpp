@@ -63,6 +63,7 @@ TEST_F(TemaTest, ElYazisindaOlmayanSimgeVeEmojilerYedekAilelerdenCizilir)
         {QStringLiteral("→"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("✓"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("★"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("▼"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("😀"), QStringLiteral("Noto Color Emoji")},
         {QStringLiteral("🎲"), QStringLiteral("Noto Color Emoji")},
     };

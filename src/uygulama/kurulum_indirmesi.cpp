@@ -1,0 +1,107 @@
+#include "uygulama/kurulum_indirmesi.h"
+
+#include "uygulama/guncelleme_ortami.h"
+#include "uygulama/https_istegi.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QString basarisiz = QStringLiteral("İndirme başarısız: ");
+
+}  // namespace
+
+const QString KurulumIndirmesi::ozetHatasi =
+    QStringLiteral("Dosya doğrulanamadı (SHA-256 uyuşmuyor), kurulum yapılmadı.");
+
+const QStringList& KurulumIndirmesi::sessizArgumanlar()
+{
+    static const QStringList argumanlar{QStringLiteral("/SILENT"), QStringLiteral("/SUPPRESSMSGBOXES"),
+                                        QStringLiteral("/NORESTART")};
+    return argumanlar;
+}
+
+KurulumIndirmesi::KurulumIndirmesi(const SurumBilgisi& bilgi, Ilerleme ilerleme, Sonuc sonuc, QObject* ebeveyn)
+    : QObject(ebeveyn)
+    , _bilgi(bilgi)
+    , _ilerleme(std::move(ilerleme))
+    , _sonuc(std::move(sonuc))
+    , _klasor(std::make_unique<QTemporaryDir>(GuncellemeOrtami::geciciKlasor() + QStringLiteral("/kovirta-XXXXXX")))
+{
+    if (!_klasor->isValid()) {
+        bitir(basarisiz + _klasor->errorString());
+        return;
+    }
+    // Owner-only and executable: the stand-in starter of other systems runs it as it is.
+    _dosya.setFileName(_klasor->filePath(QStringLiteral("kovirta-%1.exe").arg(_bilgi.surum)));
+    if (!_dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        bitir(basarisiz + _dosya.errorString());
+        return;
+    }
+    const GuncellemeSinirlari sinirlar = GuncellemeOrtami::sinirlar();
+    const QUrl adres(_bilgi.dosya.url);
+    _istek = new HttpsIstegi(
+        {adres, adres.host(), sinirlar.kurulumBoyutu, sinirlar.durgunlukSuresiMs, HttpsIstegi::SureTuru::durgunluk},
+        [this](QByteArrayView parca) { return yaz(parca); },
+        [this](std::optional<IstekHatasi> hata) {
+            if (!hata)
+                indi();
+            else if (hata->durum != 0)
+                bitir(QStringLiteral("Sunucu %1 döndürdü.").arg(hata->durum));
+            else
+                bitir(basarisiz + hata->metin);
+        },
+        this);
+}
+
+KurulumIndirmesi::~KurulumIndirmesi()
+{
+    // A download cancelled halfway leaves nothing behind: the file closes
+    // before its folder goes.
+    delete _istek;
+    _dosya.close();
+}
+
+std::optional<QString> KurulumIndirmesi::yaz(QByteArrayView parca)
+{
+    if (_dosya.write(parca.data(), parca.size()) != parca.size())
+        return _dosya.errorString();
+    _ozet.addData(parca);
+    _alinan += parca.size();
+    if (const std::optional<qint64> toplam = _istek ? _istek->uzunluk() : std::nullopt; toplam && *toplam > 0)
+        _ilerleme(std::min(1.0, double(_alinan) / double(*toplam)));
+    return std::nullopt;
+}
+
+void KurulumIndirmesi::indi()
+{
+    _dosya.close();
+    if (_dosya.error() != QFileDevice::NoError) {
+        bitir(basarisiz + _dosya.errorString());
+        return;
+    }
+    if (QString::fromLatin1(_ozet.result().toHex()) != _bilgi.dosya.sha256) {
+        bitir(ozetHatasi);
+        return;
+    }
+    QString neden;
+    if (!GuncellemeOrtami::baslat(_dosya.fileName(), sessizArgumanlar(), neden)) {
+        bitir(basarisiz + neden);
+        return;
+    }
+    // The installer runs from the folder now: it stays.
+    _klasor->setAutoRemove(false);
+    bitir(std::nullopt);
+}
+
+void KurulumIndirmesi::bitir(std::optional<QString> hata)
+{
+    if (hata) {
+        _dosya.close();
+        _klasor->remove();
+    }
+    Sonuc sonuc = std::move(_sonuc);
+    if (sonuc)
+        sonuc(std::move(hata));
+}
