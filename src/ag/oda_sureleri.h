@@ -14,6 +14,15 @@ inline constexpr qint64 lobiGecikmesiMs = 60;        // lobby broadcast after a 
 inline constexpr qint64 durumGecikmesiMs = 30;       // state broadcast after a burst of engine changes
 inline constexpr qint64 sozTuruBeklemesiMs = 6000;   // next round of a saying game with remote players
 
+// The joined device's side.
+inline constexpr qint64 acmaSiniriMs = 5000;         // a connection must open within this
+inline constexpr qint64 yanitSiniriMs = 5000;        // then the greeting and the answer to the join
+inline constexpr qint64 izlemeAraligiMs = 5000;      // watchdog tick while joined
+inline constexpr qint64 yenidenAraligiMs = 3000;     // one rejoin attempt after a drop
+inline constexpr qint64 geriDonusSiniriMs = 30000;   // rejoining is given up after this
+inline constexpr qint64 qrAdresSiniriMs = 7000;      // one address of a room link is tried this long
+inline constexpr qint64 qrYoklamaMs = 100;
+
 // Connections that have not joined yet, in all and per peer address.
 inline constexpr int dogrulanmamisSiniri = 16;
 inline constexpr int adresBasinaDogrulanmamis = 4;

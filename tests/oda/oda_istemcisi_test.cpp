@@ -1,0 +1,363 @@
+// The room client against the real host, on loopback ends and the virtual
+// clock: joining, the password and key prompts, room links, drops and rejoins.
+#include "oda_yardimcisi.h"
+
+#include "ag/oda_istemcisi.h"
+#include "ag/oda_qr.h"
+#include "ag/oda_sureleri.h"
+
+#include <map>
+
+namespace {
+
+using Durum = OdaIstemcisi::BaglantiDurumu;
+
+// Frames both ways between the client's end and the host's end, so a test
+// can cut the link under both without either side closing it.
+struct Role {
+    std::unique_ptr<DonguBaglantisi> istemciTarafi;
+    std::unique_ptr<DonguBaglantisi> odaTarafi;
+};
+
+class OdaIstemcisiTesti : public OdaTesti {
+protected:
+    Oturum istemciOturumu;
+    OdaIstemcisi istemci{istemciOturumu};
+    // What an address does: the room, a refusal, or an open line nobody answers.
+    enum class Adres { oda, reddeder, sessiz, acilmaz };
+    std::map<QString, Adres> adresler{{QStringLiteral("127.0.0.1"), Adres::oda}};
+    QStringList denenen;
+    std::vector<std::unique_ptr<Role>> roller;
+    std::vector<std::unique_ptr<DonguBaglantisi>> sessizUclar;
+    std::vector<OdaIstemcisi::AcmaSonucu> bekleyenler;
+
+    void SetUp() override
+    {
+        OdaTesti::SetUp();
+        istemciOturumu.profil.ad = QStringLiteral("Bora");
+        OdaIstemcisi::acmaKancasi.kur([this](const QString& host, int, OdaIstemcisi::AcmaSonucu bitti) {
+            denenen.push_back(host);
+            const auto yer = adresler.find(host);
+            const Adres adres = yer == adresler.end() ? Adres::reddeder : yer->second;
+            if (adres == Adres::reddeder) {
+                bitti(nullptr, QStringLiteral("Connection refused"));
+            } else if (adres == Adres::acilmaz) {
+                bekleyenler.push_back(std::move(bitti));
+            } else if (adres == Adres::sessiz) {
+                auto [a, b] = DonguBaglantisi::cift();
+                sessizUclar.push_back(std::move(b));
+                bitti(std::move(a), {});
+            } else {
+                bitti(roleKur(), {});
+            }
+        });
+    }
+    void TearDown() override
+    {
+        OdaIstemcisi::acmaKancasi.sifirla();
+        OdaTesti::TearDown();
+    }
+
+    std::unique_ptr<Baglanti> roleKur()
+    {
+        auto [istemciUcu, roleIstemci] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"));
+        auto [roleOda, odaUcu] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"));
+        auto role = std::make_unique<Role>(Role{std::move(roleIstemci), std::move(roleOda)});
+        DonguBaglantisi* a = role->istemciTarafi.get();
+        DonguBaglantisi* b = role->odaTarafi.get();
+        a->metinGeldi = [b](const QString& m) { b->gonder(m); };
+        b->metinGeldi = [a](const QString& m) { a->gonder(m); };
+        a->kapandi = [b] { b->kapat(); };
+        b->kapandi = [a] { a->kapat(); };
+        roller.push_back(std::move(role));
+        oda.yeniBaglanti(std::move(odaUcu));
+        return std::move(istemciUcu);
+    }
+    // The link dies under both sides, as when the network goes.
+    void hattiKes() { roller.clear(); }
+
+    void baglanVeBekle(std::optional<QString> anahtar = std::nullopt, std::optional<QString> sifre = std::nullopt)
+    {
+        istemci.baglan(QStringLiteral("127.0.0.1"), 33820, std::move(anahtar), std::move(sifre));
+        saat.ilerlet(1);
+    }
+};
+
+TEST_F(OdaIstemcisiTesti, JoinsTalksMeasuresItsOwnRoundTripAndLeaves)
+{
+    EXPECT_EQ(OdaIstemcisi::durumMetni(istemci.durum()), "BaglantiDurumu.bosta");
+    EXPECT_EQ(istemci.istemciId().size(), 24);
+    baglanVeBekle(std::nullopt, QStringLiteral("yazildi"));
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(istemci.mesaj(), "");
+    EXPECT_EQ(istemci.koltuk(), 1);
+    EXPECT_EQ(istemci.token()->size(), 64);
+    EXPECT_EQ(istemciOturumu.mod, OdaModu::katilimci);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    ASSERT_EQ(istemciOturumu.oyuncular.size(), 2u);
+    EXPECT_EQ(istemciOturumu.koltuk, 1);
+    EXPECT_EQ(oturum.oyuncular[1]->ad, "Bora");
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Odaya katıldı")));
+
+    istemci.hazir(true);
+    saat.ilerlet(1);
+    EXPECT_TRUE(oturum.oyuncular[1]->hazir);
+
+    // The host's heartbeat is answered, and the delay is this device's own
+    // round trip (nothing on the virtual clock), whatever the host's clock says.
+    EXPECT_EQ(istemci.gecikme(), -1);
+    saat.ilerlet(oda::nabizAraligiMs);
+    EXPECT_EQ(istemci.gecikme(), 0);
+    EXPECT_NE(oda.baglantiBilgisi()[0].gecikme, -1);
+    // Quiet heartbeats keep the link: well past the watchdog's limit.
+    saat.ilerlet(4 * oda::sessizlikSiniriMs);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+
+    istemci.ayril();
+    EXPECT_EQ(istemci.durum(), Durum::bosta);
+    EXPECT_EQ(istemciOturumu.mod, OdaModu::yok);
+    saat.ilerlet(1);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Ayrıldı: Bora")));
+    EXPECT_EQ(oturum.oyuncular.size(), 1u);
+    EXPECT_EQ(oda.baglantiSayisi(), 0);
+}
+
+TEST_F(OdaIstemcisiTesti, EmptyProfileNameJoinsAsOyuncu)
+{
+    istemciOturumu.profil.ad.clear();
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(oturum.oyuncular[1]->ad, "Oyuncu");
+}
+
+TEST_F(OdaIstemcisiTesti, PasswordPromptWrongRightAndCancel)
+{
+    oturum.sifre = QStringLiteral("gizli");
+    baglanVeBekle();
+    EXPECT_EQ(istemci.durum(), Durum::sifreGerekli);
+    saat.ilerlet(1000);
+    EXPECT_EQ(istemci.durum(), Durum::sifreGerekli);
+    EXPECT_EQ(oda.baglantiSayisi(), 0);
+
+    baglanVeBekle(std::nullopt, QStringLiteral("yanlis"));
+    EXPECT_EQ(istemci.durum(), Durum::reddedildi);
+    EXPECT_EQ(istemci.mesaj(), "Şifre yanlış.");
+    // The host closes a refused connection: no rejoin follows.
+    saat.ilerlet(10 * oda::yenidenAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::reddedildi);
+    EXPECT_EQ(denenen.size(), 2);
+
+    baglanVeBekle(std::nullopt, QStringLiteral("gizli"));
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(oturum.oyuncular.size(), 2u);
+
+    // Cancelling the prompt leaves idle.
+    istemci.ayril();
+    saat.ilerlet(1);
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::sifreGerekli);
+    istemci.ayril();
+    EXPECT_EQ(istemci.durum(), Durum::bosta);
+    saat.ilerlet(10 * oda::yenidenAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::bosta);
+}
+
+TEST_F(OdaIstemcisiTesti, RoomKeyJoinsAPasswordRoomWithoutThePassword)
+{
+    oturum.sifre = QStringLiteral("gizli");
+    ASSERT_FALSE(oturum.anahtar.isEmpty());
+    baglanVeBekle(oturum.anahtar);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+}
+
+TEST_F(OdaIstemcisiTesti, RoomLinkSkipsARefusingAddressAndStopsAtARefusal)
+{
+    oturum.sifre = QStringLiteral("gizli");
+    const QStringList ipler{QStringLiteral("10.0.0.9"), QStringLiteral("127.0.0.1"), QStringLiteral("10.0.0.7")};
+    std::optional<bool> sonuc;
+    istemci.baglanQr(OdaQr(ipler, 33820, oturum.anahtar, {}), [&](bool k) { sonuc = k; });
+    saat.ilerlet(1000);
+    EXPECT_EQ(sonuc, true);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(denenen, (QStringList{QStringLiteral("10.0.0.9"), QStringLiteral("127.0.0.1")}));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Bağlanılamadı (10.0.0.9:33820): Connection refused")));
+
+    // A wrong key is refused on the second address: the third is never tried.
+    istemci.ayril();
+    saat.ilerlet(1);
+    denenen.clear();
+    sonuc.reset();
+    istemci.baglanQr(OdaQr(ipler, 33820, QStringLiteral("yanlis"), {}), [&](bool k) { sonuc = k; });
+    saat.ilerlet(10000);
+    EXPECT_EQ(sonuc, false);
+    EXPECT_EQ(istemci.durum(), Durum::reddedildi);
+    EXPECT_EQ(denenen.size(), 2);
+}
+
+TEST_F(OdaIstemcisiTesti, RoomLinkMovesOnFromASilentAddressButStopsWhenCancelled)
+{
+    adresler[QStringLiteral("10.0.0.8")] = Adres::sessiz;
+    const QStringList ipler{QStringLiteral("10.0.0.8"), QStringLiteral("127.0.0.1")};
+    std::optional<bool> sonuc;
+    istemci.baglanQr(OdaQr(ipler, 33820, oturum.anahtar, {}), [&](bool k) { sonuc = k; });
+    saat.ilerlet(oda::yanitSiniriMs - 1);
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(istemci.durum(), Durum::baglaniyor);
+    saat.ilerlet(1000);
+    EXPECT_EQ(sonuc, true);
+    EXPECT_EQ(denenen.size(), 2);
+
+    // The user leaves while the first address is still opening: nothing more is tried.
+    istemci.ayril();
+    adresler[QStringLiteral("10.0.0.8")] = Adres::acilmaz;
+    denenen.clear();
+    sonuc.reset();
+    istemci.baglanQr(OdaQr(ipler, 33820, oturum.anahtar, {}), [&](bool k) { sonuc = k; });
+    saat.ilerlet(1000);
+    istemci.ayril();
+    saat.ilerlet(1);
+    // The abandoned attempt opens late: it is closed and changes nothing.
+    auto [gec, karsi] = DonguBaglantisi::cift();
+    DonguBaglantisi* gecUc = gec.get();
+    bekleyenler.at(0)(std::move(gec), {});
+    EXPECT_EQ(sonuc, false);
+    saat.ilerlet(2 * oda::qrAdresSiniriMs);
+    EXPECT_EQ(denenen, QStringList{QStringLiteral("10.0.0.8")});
+    EXPECT_EQ(istemci.durum(), Durum::bosta);
+    EXPECT_FALSE(karsi->acik());
+    (void)gecUc;
+}
+
+TEST_F(OdaIstemcisiTesti, ConnectingStateHasADeadline)
+{
+    adresler[QStringLiteral("10.0.0.8")] = Adres::sessiz;
+    istemci.baglan(QStringLiteral("10.0.0.8"));
+    saat.ilerlet(oda::yanitSiniriMs - 1);
+    EXPECT_EQ(istemci.durum(), Durum::baglaniyor);
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::koptu);
+    EXPECT_EQ(istemci.mesaj(), OdaIstemcisi::yanitYokMetni);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Bağlanılamadı (10.0.0.8:33820): oda yanıt vermedi")));
+    EXPECT_FALSE(sessizUclar.at(0)->acik());
+
+    istemci.baglan(QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(istemci.durum(), Durum::koptu);
+    EXPECT_EQ(istemci.mesaj(), OdaIstemcisi::baglanilamadiMetni);
+}
+
+TEST_F(OdaIstemcisiTesti, DropThenRejoinWithTheTokenKeepsTheSeat)
+{
+    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Üçüncü")}));
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    const int koltuk = istemci.koltuk();
+    const auto token = istemci.token();
+    const auto oyuncu = oturum.oyuncular[static_cast<std::size_t>(koltuk)];
+
+    adresler[QStringLiteral("127.0.0.1")] = Adres::reddeder;
+    hattiKes();
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Bağlantı koptu, geri dönülüyor…")));
+    EXPECT_EQ(istemciOturumu.mod, OdaModu::katilimci);
+    EXPECT_EQ(istemciOturumu.oyuncular.size(), 3u);
+    denenen.clear();
+    saat.ilerlet(10000);
+    EXPECT_EQ(denenen.size(), 3);  // at 3, 6 and 9 s
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+
+    adresler[QStringLiteral("127.0.0.1")] = Adres::oda;
+    saat.ilerlet(oda::yenidenAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(istemci.koltuk(), koltuk);
+    EXPECT_EQ(istemci.token(), token);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Odaya geri dönüldü")));
+    EXPECT_EQ(oturum.oyuncular[static_cast<std::size_t>(koltuk)], oyuncu);
+    EXPECT_EQ(oturum.oyuncular.size(), 3u);
+    saat.ilerlet(10 * oda::yenidenAraligiMs);
+    EXPECT_EQ(denenen.size(), 4);
+}
+
+TEST_F(OdaIstemcisiTesti, SilentHostIsNoticedByTheWatchdog)
+{
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    // Frames stop both ways but neither end closes.
+    for (auto& role : roller) {
+        role->istemciTarafi->metinGeldi = nullptr;
+        role->odaTarafi->metinGeldi = nullptr;
+    }
+    adresler[QStringLiteral("127.0.0.1")] = Adres::reddeder;
+    saat.ilerlet(oda::sessizlikSiniriMs);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::izlemeAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Host nabzı yok")));
+}
+
+TEST_F(OdaIstemcisiTesti, HostThatNeverReturnsIsGivenUpAfterThirtySeconds)
+{
+    baglanVeBekle();
+    adresler[QStringLiteral("127.0.0.1")] = Adres::reddeder;
+    hattiKes();
+    saat.ilerlet(1);
+    saat.ilerlet(oda::geriDonusSiniriMs + oda::yenidenAraligiMs - 2);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    EXPECT_EQ(istemciOturumu.mod, OdaModu::katilimci);
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::koptu);
+    EXPECT_EQ(istemci.mesaj(), "Odaya geri dönülemedi.");
+    EXPECT_EQ(istemciOturumu.mod, OdaModu::yok);
+    const auto deneme = denenen.size();
+    saat.ilerlet(10 * oda::yenidenAraligiMs);
+    EXPECT_EQ(denenen.size(), deneme);
+}
+
+TEST_F(OdaIstemcisiTesti, CleanStopAndKickEndAtOnce)
+{
+    baglanVeBekle();
+    oda.cikar(oturum.oyuncular[1]);
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::koptu);
+    EXPECT_EQ(istemci.mesaj(), "Oda sahibi seni odadan çıkardı.");
+
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    oda.durdur();
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::koptu);
+    EXPECT_EQ(istemci.mesaj(), "Oda sahibi odayı kapattı.");
+    EXPECT_EQ(istemciOturumu.mod, OdaModu::yok);
+    saat.ilerlet(10 * oda::yenidenAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::koptu);
+}
+
+TEST_F(OdaIstemcisiTesti, HostValuesAreCheckedBeforeUse)
+{
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    std::vector<Json> oyun;
+    istemci.kopru.durum = [&](const Json& m) { oyun.push_back(m); };
+    std::vector<QString> hatalar;
+    istemci.kopru.hata = [&](const QString& m) { hatalar.push_back(m); };
+    const auto gonder = [&](const Json& m) {
+        oda.yayinla(QString::fromStdString(jsonYaz(m)));
+        saat.ilerlet(1);
+    };
+    gonder({{"tip", "lobi_hareket"}, {"k", 1e300}, {"p", 1}});
+    gonder({{"tip", "lobi_hareket"}, {"k", -5}, {"p", 1}});
+    gonder({{"tip", "nabiz_yanit"}, {"t", 1e300}});
+    gonder({{"tip", "nabiz_yanit"}, {"t", "x"}});
+    EXPECT_EQ(istemci.gecikme(), -1);
+    gonder({{"tip", "lobi"}, {"koltuk", 1e300}, {"oyuncular", Json::array()}});
+    EXPECT_EQ(istemci.koltuk(), -1);
+    gonder({{"tip", "hamle_red"}, {"mesaj", 5}});
+    gonder({{"tip", "hamle_red"}});
+    gonder({{"tip", "oyun_durum"}, {"oyun", "xox"}});
+    EXPECT_EQ(hatalar, std::vector<QString>{QStringLiteral("Hamle kabul edilmedi.")});
+    EXPECT_EQ(oyun.size(), 1u);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+}
+
+}  // namespace
