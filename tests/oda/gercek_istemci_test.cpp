@@ -5,12 +5,14 @@
 #include "../ag/ham_istemci.h"
 #include "../ag/olay_dongusu.h"
 #include "../ag/yerel_sunucu.h"
+#include "ag/oda_istemcisi.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QTcpServer>
 
 TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
 {
@@ -66,4 +68,51 @@ TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
     EXPECT_FALSE(sunucu.wsBaglantisi);
     // The server goes on without the room.
     EXPECT_EQ(istek(*sunucu.port(), "/oda").govde, R"({"var":false})");
+}
+
+// The program's own client over a real WebSocket to the HTTP server's "/ws".
+TEST(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
+{
+    kesfiYerelYap();
+    AgGunlugu::ben().temizle();
+    KareSunucusu sunucu;
+    yerelDinle(sunucu);
+    YayinServisi servis(sunucu);
+    odaSunucusunuBagla(servis);
+    Oturum oturum;
+    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
+    OyunAgi agi(oturum);
+    OdaSunucusu oda(oturum, agi);
+    oda.baslat();
+    ASSERT_TRUE(bekle([&] { return oda.acik() && sunucu.port(); }));
+
+    Oturum konukOturumu;
+    konukOturumu.profil.ad = QStringLiteral("Deniz");
+    OdaIstemcisi istemci(konukOturumu);
+    using Durum = OdaIstemcisi::BaglantiDurumu;
+
+    // A port nobody listens on fails at once with the reason logged.
+    QTcpServer bos;
+    ASSERT_TRUE(bos.listen(QHostAddress::LocalHost));
+    const quint16 kapali = bos.serverPort();
+    bos.close();
+    istemci.baglan(QStringLiteral("127.0.0.1"), kapali);
+    ASSERT_TRUE(bekle([&] { return istemci.durum() == Durum::koptu; }));
+    EXPECT_EQ(istemci.mesaj(), OdaIstemcisi::baglanilamadiMetni);
+
+    istemci.baglan(QStringLiteral("127.0.0.1"), *sunucu.port());
+    ASSERT_TRUE(bekle([&] { return istemci.durum() == Durum::bagli; })) << istemci.mesaj().toStdString();
+    EXPECT_EQ(istemci.koltuk(), 1);
+    ASSERT_TRUE(bekle([&] { return oturum.oyuncular.size() == 2u && konukOturumu.oyuncular.size() == 2u; }));
+    EXPECT_EQ(oturum.oyuncular[1]->ad, "Deniz");
+    istemci.hazir(true);
+    ASSERT_TRUE(bekle([&] { return oturum.oyuncular[1]->hazir; }));
+
+    istemci.ayril();
+    EXPECT_EQ(istemci.durum(), Durum::bosta);
+    EXPECT_TRUE(bekle([&] { return oturum.oyuncular.size() == 1u && oda.baglantiSayisi() == 0; }));
+
+    bool durdu = false;
+    oda.durdur([&] { durdu = true; });
+    EXPECT_TRUE(bekle([&] { return durdu; }));
 }
