@@ -218,14 +218,12 @@ TEST_F(OdaIstemcisiTesti, RoomLinkMovesOnFromASilentAddressButStopsWhenCancelled
     saat.ilerlet(1);
     // The abandoned attempt opens late: it is closed and changes nothing.
     auto [gec, karsi] = DonguBaglantisi::cift();
-    DonguBaglantisi* gecUc = gec.get();
     bekleyenler.at(0)(std::move(gec), {});
     EXPECT_EQ(sonuc, false);
     saat.ilerlet(2 * oda::qrAdresSiniriMs);
     EXPECT_EQ(denenen, QStringList{QStringLiteral("10.0.0.8")});
     EXPECT_EQ(istemci.durum(), Durum::bosta);
     EXPECT_FALSE(karsi->acik());
-    (void)gecUc;
 }
 
 TEST_F(OdaIstemcisiTesti, ConnectingStateHasADeadline)
