@@ -138,6 +138,8 @@ private:
     void _eylem(const DlnaCihazi& cihaz, const QString& eylem, const QString& govde, EylemSonucu sonuc);
     // The same, with an answer of "no answer" after ms.
     void _sureliEylem(const DlnaCihazi& cihaz, const QString& eylem, qint64 ms, EylemSonucu sonuc);
+    // Stops the renderer that was playing, if any, then notifies and calls bitti.
+    void _durdurVeBildir(const std::optional<DlnaCihazi>& onceki, std::function<void()> bitti);
     // Runs is after ms unless this service is gone.
     void _sonra(qint64 ms, std::function<void()> is);
     void _fotoGonderildi(qint64 baslangic, const std::optional<QString>& hata);

@@ -205,17 +205,7 @@ void YayinServisi::canliDurdur(std::function<void()> bitti)
 {
     const std::optional<DlnaCihazi> onceki = secili;
     canliDurdurYerel();
-    const auto son = [bekci = QPointer<YayinServisi>(this), bitti = std::move(bitti)] {
-        if (bekci)
-            bekci->notifyListeners();
-        if (bitti)
-            bitti();
-    };
-    if (onceki)
-        _eylem(*onceki, QStringLiteral("Stop"), dlna::standartIstek(QStringLiteral("Stop")),
-               [son](const DlnaYaniti&) { son(); });
-    else
-        son();
+    _durdurVeBildir(onceki, std::move(bitti));
 }
 
 void YayinServisi::canliKareYolla(const QByteArray& rgba, qint64 g, qint64 y, std::function<void()> bitti)

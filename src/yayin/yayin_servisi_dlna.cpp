@@ -98,6 +98,11 @@ void YayinServisi::sifirlaOlcum()
 void YayinServisi::durdur(std::function<void()> bitti)
 {
     const std::optional<DlnaCihazi> onceki = std::exchange(secili, std::nullopt);
+    _durdurVeBildir(onceki, std::move(bitti));
+}
+
+void YayinServisi::_durdurVeBildir(const std::optional<DlnaCihazi>& onceki, std::function<void()> bitti)
+{
     const auto son = [bekci = QPointer<YayinServisi>(this), bitti = std::move(bitti)] {
         if (bekci)
             bekci->notifyListeners();
