@@ -5,6 +5,7 @@
 // second on a device.
 
 #include "bot_oyunlari.h"
+#include "qt_ana.h"
 
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "tema/sahte_gorunumler.h"
@@ -468,10 +469,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    tema::yaziTipleriniYukle();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir<QApplication>(argc, argv, [] { tema::yaziTipleriniYukle(); });
 }

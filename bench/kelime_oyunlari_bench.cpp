@@ -1,4 +1,5 @@
 #include "bot_oyunlari.h"
+#include "qt_ana.h"
 
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
@@ -155,9 +156,5 @@ BENCHMARK(KelimeBotOyunu<ZincirMotoru>)->ArgName("bot")->DenseRange(0, 2);
 int main(int argc, char** argv)
 {
     // The data folder beside the program is found through the application.
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir(argc, argv);
 }

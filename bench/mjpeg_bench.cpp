@@ -1,6 +1,9 @@
 // How many TV frames per second the host's HTTP server hands to 1, 4 and 8
 // MJPEG clients on loopback. Every client reads every frame before the next
 // one is fed, so the rate is that of whole frames delivered to all of them.
+#include "qt_ana.h"
+#include "yerel_yayin.h"
+
 #include "yayin/kare_sunucusu.h"
 
 #include <QBuffer>
@@ -8,11 +11,9 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -42,28 +43,15 @@ void BM_MjpegKareDagitimi(benchmark::State& durum)
 {
     const auto istemciSayisi = static_cast<std::size_t>(durum.range(0));
     KareSunucusu sunucu;
-    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
-    sunucu.ayarlar.port = 0;
-    if (!sunucu.baslat()) {
-        durum.SkipWithError("no port");
+    if (!yereldeBaslat(sunucu, durum))
         return;
-    }
     const QByteArray kare = ornekKare();
     const qint64 parca = QByteArray("--kare\r\nContent-Type: image/jpeg\r\nContent-Length: ").size()
                          + QByteArray::number(kare.size()).size() + 4 + kare.size() + 2;
 
-    std::vector<std::unique_ptr<QTcpSocket>> istemciler;
-    std::vector<qint64> alinan(istemciSayisi, 0);
-    bool koptu = false;
-    for (std::size_t i = 0; i < istemciSayisi; ++i) {
-        auto soket = std::make_unique<QTcpSocket>();
-        QTcpSocket* s = soket.get();
-        QObject::connect(s, &QTcpSocket::readyRead, [s, &alinan, i] { alinan[i] += s->readAll().size(); });
-        QObject::connect(s, &QTcpSocket::disconnected, [&koptu] { koptu = true; });
-        s->connectToHost(QHostAddress::LocalHost, *sunucu.port());
-        s->write("GET /tv-akis.mjpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        istemciler.push_back(std::move(soket));
-    }
+    OkuyanIzleyiciler istemciler(*sunucu.port(), istemciSayisi, "/tv-akis.mjpg");
+    const std::vector<qint64>& alinan = istemciler.alinan;
+    const bool& koptu = istemciler.koptu;
     const auto hepsi = [&](qint64 enAz) {
         for (qint64 n : alinan)
             if (n < enAz)
@@ -102,9 +90,5 @@ BENCHMARK(BM_MjpegKareDagitimi)->Arg(1)->Arg(4)->Arg(8)->UseRealTime()->Unit(ben
 
 int main(int argc, char** argv)
 {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir(argc, argv);
 }

@@ -6,6 +6,8 @@
 // seat may send at any time, so the game never ends under the loop).
 // BM_DurumYayini: one state message of a running game built and sent to 8
 // joined connections, and decoded by each of them.
+#include "qt_ana.h"
+
 #include "ag/baglanti.h"
 #include "ag/kesif.h"
 #include "ag/oda_sunucusu.h"
@@ -130,9 +132,5 @@ BENCHMARK(BM_DurumYayini)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir(argc, argv);
 }

@@ -8,6 +8,9 @@
 // at a given rate, to viewers that are separate processes (curl), so that
 // only the host's side is measured. "cpu_ms_s" is the process CPU time in
 // ms per wall-clock second of streaming.
+#include "qt_ana.h"
+#include "yerel_yayin.h"
+
 #include "altyapi/varliklar.h"
 #include "yayin/kare_sunucusu.h"
 
@@ -15,7 +18,6 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -45,24 +47,11 @@ QByteArray parca(char tur, qint64 yuk)
 void BM_TsIkiIzleyiciyeAkis(benchmark::State& durum)
 {
     KareSunucusu sunucu;
-    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
-    sunucu.ayarlar.port = 0;
-    if (!sunucu.baslat()) {
-        durum.SkipWithError("no port");
+    if (!yereldeBaslat(sunucu, durum))
         return;
-    }
-    std::vector<std::unique_ptr<QTcpSocket>> izleyiciler;
-    std::vector<qint64> alinan(2, 0);
-    bool koptu = false;
-    for (std::size_t i = 0; i < 2; ++i) {
-        auto soket = std::make_unique<QTcpSocket>();
-        QTcpSocket* s = soket.get();
-        QObject::connect(s, &QTcpSocket::readyRead, [s, &alinan, i] { alinan[i] += s->readAll().size(); });
-        QObject::connect(s, &QTcpSocket::disconnected, [&koptu] { koptu = true; });
-        s->connectToHost(QHostAddress::LocalHost, *sunucu.port());
-        s->write("GET /yayin.ts HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        izleyiciler.push_back(std::move(soket));
-    }
+    OkuyanIzleyiciler izleyiciler(*sunucu.port(), 2, "/yayin.ts");
+    const std::vector<qint64>& alinan = izleyiciler.alinan;
+    const bool& koptu = izleyiciler.koptu;
     while (!koptu && !(sunucu.tsIstemciSayisi() == 2 && alinan[0] > 0 && alinan[1] > 0))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 bas = alinan[0];
@@ -120,12 +109,8 @@ void BM_TsYayinCpu(benchmark::State& durum)
     const qint64 kbps = durum.range(0);
     constexpr qint64 sureMs = 3000;
     KareSunucusu sunucu;
-    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
-    sunucu.ayarlar.port = 0;
-    if (!sunucu.baslat()) {
-        durum.SkipWithError("no port");
+    if (!yereldeBaslat(sunucu, durum))
         return;
-    }
     auto izleyiciler = curlIzleyiciler(*sunucu.port(), QStringLiteral("/yayin.ts"), 2);
     for (int i = 0; i < 100 && sunucu.tsIstemciSayisi() < 2; ++i)
         olcerekCalis(50);
@@ -171,13 +156,9 @@ void BM_KlipCpu(benchmark::State& durum)
     }
     constexpr qint64 sureMs = 3000;
     KareSunucusu sunucu;
-    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
-    sunucu.ayarlar.port = 0;
     sunucu.testKlibi = *klip;
-    if (!sunucu.baslat()) {
-        durum.SkipWithError("no port");
+    if (!yereldeBaslat(sunucu, durum))
         return;
-    }
     auto izleyiciler = curlIzleyiciler(*sunucu.port(), QStringLiteral("/canli.ts"), 2);
     // Past the head start: the steady pace is what is measured.
     olcerekCalis(2500);
@@ -202,9 +183,5 @@ BENCHMARK(BM_KlipCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir(argc, argv);
 }

@@ -5,6 +5,8 @@
 // does. Render and encode together should stay under 12 ms (a tenth of the
 // producer's 120 ms tick); BM_KareVeJpeg1280 reports it as "hedef_ms".
 
+#include "qt_ana.h"
+
 #include "ortak/karakter.h"
 #include "tema/kagit_arkaplan.h"
 #include "tema/kagit_cizimleri.h"
@@ -200,10 +202,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    tema::yaziTipleriniYukle();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir<QApplication>(argc, argv, [] { tema::yaziTipleriniYukle(); });
 }

@@ -5,6 +5,8 @@
 // message, the client decodes the answer); its argument is the size of the
 // state the message carries, from a heartbeat to a large game state.
 // BM_WsBaglanti is one connection from the client's open to its first answer.
+#include "qt_ana.h"
+
 #include "ag/protokol.h"
 #include "yayin/kare_sunucusu.h"
 
@@ -136,9 +138,5 @@ BENCHMARK(BM_WsBaglanti)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication uygulama(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtIcindeCalistir(argc, argv);
 }
