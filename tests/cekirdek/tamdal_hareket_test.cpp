@@ -2,6 +2,7 @@
 // draw rounds of mode 2 with their waits and the stalled drawer, and the bots.
 
 #include "cekirdek/motor_surucusu.h"
+#include "cekirdek/sahte_oyun.h"
 #include "cekirdek/tamdal_denetcisi.h"
 #include "cekirdek/tamdal_sahnesi.h"
 
@@ -499,7 +500,7 @@ TEST(TamdalKura, ADrawerThatCannotDrawWhenItsTimeRunsOutStillEndsItsTurn)
 // ---- kick targets, from any view
 
 // A mirror whose lists came from a malformed state map.
-class BozukAyna final : public TamdalGorunumu {
+class BozukAyna final : public SahteOyun, public TamdalGorunumu {
 public:
     BozukAyna(std::vector<int> basamak, std::vector<bool> gecti)
         : _basamak(std::move(basamak))
@@ -544,38 +545,12 @@ public:
     bool kapidanGir() override { return false; }
     bool zarAt() override { return false; }
 
-    const OyuncuListesi& oyuncular() const override { return _oyuncular; }
-    const std::vector<int>& puan() const override { return _bos; }
-    const std::vector<int>& can() const override { return _bos; }
-    int sira() const override { return 0; }
-    bool bitti() const override { return false; }
-    const QString& mesaj() const override { return _metin; }
-    int kalan() const override { return 0; }
-    int sure() const override { return 0; }
-    bool siraliOyun() const override { return true; }
-    bool carkAktif() const override { return false; }
-    int carkH() const override { return 0; }
-    const QStringList& yl() const override { return _metinler; }
-    int ys() const override { return 0; }
-    int yk() const override { return -1; }
-    int es() const override { return 0; }
-    int emoteKim() const override { return -1; }
-    int ep() const override { return 0; }
-    bool kalp() const override { return false; }
-    bool benimSiram() const override { return false; }
-    QString oyunKodu() const override { return QStringLiteral("tamdal"); }
-    std::vector<int> siralama() const override { return {}; }
-    DegisimBildirici* bildirici() override { return nullptr; }
-    void dispose() override {}
-
 private:
     std::vector<int> _basamak;
     std::vector<bool> _gecti;
     std::vector<int> _bos;
     std::vector<TamdalOlay> _olaylar;
     QStringList _metinler;
-    QString _metin;
-    OyuncuListesi _oyuncular;
 };
 
 TEST(TamdalYakinRakipler, NeighboursOnTheBoardWithinOneCell)
