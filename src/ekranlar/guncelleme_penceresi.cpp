@@ -4,12 +4,11 @@
 #include "tema/renk_semasi.h"
 #include "tema/tema.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -55,19 +54,8 @@ GuncellemePenceresi::GuncellemePenceresi(const SurumBilgisi& bilgi_, QWidget* eb
         dolu.setColor(grup, QPalette::Button, QColor::fromRgba(renk_semasi::primary));
     _guncelle->setPalette(dolu);
     _sonra->setFlat(true);
-    for (auto* b : {_sonra, _guncelle})
-        b->setAutoDefault(false);
 
-    auto* butonlar = new QHBoxLayout;
-    butonlar->setSpacing(8);
-    butonlar->addStretch();
-    butonlar->addWidget(_sonra);
-    butonlar->addWidget(_guncelle);
-
-    auto* yerlesim = new QVBoxLayout(kart());
-    yerlesim->setContentsMargins(kenar, kenar, kenar, kenar);
-    yerlesim->setSpacing(16);
-    yerlesim->addWidget(_baslik);
+    QList<QWidget*> icerik{_baslik};
     if (!bilgi.notlar.isEmpty()) {
         _notlar = duzMetin(bilgi.notlar, tema::yazi(17));
         _notAlani = new QScrollArea;
@@ -77,12 +65,10 @@ GuncellemePenceresi::GuncellemePenceresi(const SurumBilgisi& bilgi_, QWidget* eb
         _notAlani->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _notAlani->viewport()->setAutoFillBackground(false);
         _notlar->setAutoFillBackground(false);
-        yerlesim->addWidget(_notAlani);
+        icerik.append(_notAlani);
     }
-    yerlesim->addWidget(_cubuk);
-    yerlesim->addWidget(_hataEtiketi);
-    yerlesim->addSpacing(8);
-    yerlesim->addLayout(butonlar);
+    icerik.append({_cubuk, _hataEtiketi});
+    kartiDoldur(icerik, _sonra, _guncelle, kenar);
 
     connect(_sonra, &QPushButton::clicked, this, &QDialog::reject);
     connect(_guncelle, &QPushButton::clicked, this, &GuncellemePenceresi::guncelle);

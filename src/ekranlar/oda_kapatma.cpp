@@ -5,10 +5,8 @@
 #include "tema/tema.h"
 #include "uygulama/oturum.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace oda_kapatma {
 
@@ -75,24 +73,9 @@ OdaKapatmaDialogu::OdaKapatmaDialogu(QWidget* ebeveyn)
 
     tema::uygula(_vazgec, tema::yazi(18));
     tema::uygula(_kapat, tema::yazi(18, QColor::fromRgba(tema::kirmizi)));
-    for (auto* b : {_vazgec, _kapat}) {
+    for (auto* b : {_vazgec, _kapat})
         b->setFlat(true);
-        b->setAutoDefault(false);
-    }
-
-    auto* butonlar = new QHBoxLayout;
-    butonlar->setSpacing(8);
-    butonlar->addStretch();
-    butonlar->addWidget(_vazgec);
-    butonlar->addWidget(_kapat);
-
-    auto* yerlesim = new QVBoxLayout(kart());
-    yerlesim->setContentsMargins(24, 24, 24, 24);
-    yerlesim->setSpacing(16);
-    yerlesim->addWidget(baslik);
-    yerlesim->addWidget(metin);
-    yerlesim->addSpacing(8);
-    yerlesim->addLayout(butonlar);
+    kartiDoldur({baslik, metin}, _vazgec, _kapat);
 
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(_kapat, &QPushButton::clicked, this, &QDialog::accept);

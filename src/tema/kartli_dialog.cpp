@@ -3,8 +3,11 @@
 #include "tema/renk_semasi.h"
 #include "tema/tema.h"
 
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,6 +33,26 @@ void KartliDialog::pencereninUstundeAc()
     else
         resize(480, 320);
     open();
+}
+
+void KartliDialog::kartiDoldur(const QList<QWidget*>& icerik, QPushButton* ikincil, QPushButton* ana, int kenar)
+{
+    for (auto* b : {ikincil, ana})
+        b->setAutoDefault(false);
+
+    auto* butonlar = new QHBoxLayout;
+    butonlar->setSpacing(8);
+    butonlar->addStretch();
+    butonlar->addWidget(ikincil);
+    butonlar->addWidget(ana);
+
+    auto* yerlesim = new QVBoxLayout(kart());
+    yerlesim->setContentsMargins(kenar, kenar, kenar, kenar);
+    yerlesim->setSpacing(16);
+    for (auto* w : icerik)
+        yerlesim->addWidget(w);
+    yerlesim->addSpacing(8);
+    yerlesim->addLayout(butonlar);
 }
 
 void KartliDialog::paintEvent(QPaintEvent*)

@@ -2,11 +2,9 @@
 
 #include "tema/tema.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 MetinSorusu::MetinSorusu(const QString& baslik, const QString& ipucu, bool gizli, const QString& onayEtiketi,
                          QWidget* ebeveyn)
@@ -23,24 +21,9 @@ MetinSorusu::MetinSorusu(const QString& baslik, const QString& ipucu, bool gizli
     if (gizli)
         _alan->setEchoMode(QLineEdit::Password);
 
-    for (auto* b : {_vazgec, _onay}) {
+    for (auto* b : {_vazgec, _onay})
         b->setFlat(true);
-        b->setAutoDefault(false);
-    }
-
-    auto* butonlar = new QHBoxLayout;
-    butonlar->setSpacing(8);
-    butonlar->addStretch();
-    butonlar->addWidget(_vazgec);
-    butonlar->addWidget(_onay);
-
-    auto* yerlesim = new QVBoxLayout(kart());
-    yerlesim->setContentsMargins(24, 24, 24, 24);
-    yerlesim->setSpacing(16);
-    yerlesim->addWidget(baslikEtiketi);
-    yerlesim->addWidget(_alan);
-    yerlesim->addSpacing(8);
-    yerlesim->addLayout(butonlar);
+    kartiDoldur({baslikEtiketi, _alan}, _vazgec, _onay);
 
     connect(_vazgec, &QPushButton::clicked, this, [this] { bitir(std::nullopt); });
     connect(_onay, &QPushButton::clicked, this, [this] { bitir(_alan->text()); });
