@@ -3,6 +3,7 @@
 #include "ag/oda_istemcisi.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_soz_oyunu.h"
 #include "uygulama/oturum.h"
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
@@ -33,6 +34,14 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         return std::make_unique<UzakHarfOyunu>(koltuk, gonder);
     if (oyun == QLatin1String("son_harf"))
         return std::make_unique<UzakHarfOyunu>(koltuk, gonder, QStringLiteral("son_harf"));
+    if (oyun == QLatin1String("eksik_harf"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::eksikHarf);
+    if (oyun == QLatin1String("eksik_kelime"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::eksikKelime);
+    if (oyun == QLatin1String("joker_soz"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::joker);
+    if (oyun == QLatin1String("karisik_sessiz"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::karisik);
     return nullptr;
 }
 

@@ -3,18 +3,23 @@
 // common keys and of each game, and the bridge that makes the mirrors.
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_soz_oyunu.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
 #include "uygulama/oturum.h"
 
 #include "../cekirdek/motor_surucusu.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -67,14 +72,14 @@ void ortakAyni(const OyunGorunumu& m, const OyunGorunumu& a)
 // goes into a fresh-hooked mirror whose view must then equal the engine's.
 template <typename Motor, typename Ayna, typename... Digerleri>
 int gidisDonus(int oyunSayisi, int oyuncuSayisi, const std::function<void(const Motor&, const Ayna&)>& oyunAyni,
-               const Digerleri&... digerleri)
+               const std::function<std::unique_ptr<Motor>(OyuncuListesi)>& motorYap, const Digerleri&... digerleri)
 {
     int durumlar = 0;
     for (int oyun = 0; oyun < oyunSayisi; ++oyun) {
         SanalSaat saat;
         Kancalar k;
         Ayna ayna(k.koltukFn(), k.gonderFn(), digerleri...);
-        auto motor = std::make_unique<Motor>(AyarHaritasi{}, testOyunculari(std::vector<bool>(static_cast<std::size_t>(oyuncuSayisi), true)));
+        auto motor = motorYap(testOyunculari(std::vector<bool>(static_cast<std::size_t>(oyuncuSayisi), true)));
         const auto denetle = [&] {
             ayna.uygula(motor->durumJson());
             ++durumlar;
@@ -83,11 +88,22 @@ int gidisDonus(int oyunSayisi, int oyuncuSayisi, const std::function<void(const 
         };
         motor->dinle(motor.get(), denetle);
         denetle();
+        if constexpr (std::is_same_v<Motor, SozMotoru>) {
+            // Between rounds the host's bridge starts the next one.
+            while (kosulaKadar(saat, [&] { return motor->bitti() || motor->turBitti(); }) && !motor->bitti())
+                motor->sonrakiTur();
+        }
         EXPECT_TRUE(sonunaKadarOyna(saat, *motor));
         EXPECT_TRUE(k.giden.empty());
         motor->dispose();
     }
     return durumlar;
+}
+
+template <typename Motor, typename... Ekler>
+std::function<std::unique_ptr<Motor>(OyuncuListesi)> yapici(Ekler... ekler)
+{
+    return [=](OyuncuListesi oyuncular) { return std::make_unique<Motor>(AyarHaritasi{}, std::move(oyuncular), ekler...); };
 }
 
 TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
@@ -99,14 +115,14 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
                   EXPECT_EQ(m.tur(), a.tur());
                   EXPECT_EQ(m.toplamTur(), a.toplamTur());
                   EXPECT_EQ(m.turBitti(), a.turBitti());
-              })), 50);
+              }, yapici<XoxMotoru>())), 50);
     EXPECT_GT((gidisDonus<NoktaKutuMotoru, UzakNoktaOyunu>(maratonOyunSayisi(10), 3, [](const NoktaKutuMotoru& m, const UzakNoktaOyunu& a) {
                   EXPECT_EQ(m.n(), a.n());
                   EXPECT_EQ(m.yatay(), a.yatay());
                   EXPECT_EQ(m.dikey(), a.dikey());
                   EXPECT_EQ(m.kutu(), a.kutu());
                   EXPECT_EQ(m.son(), a.son());
-              })), 100);
+              }, yapici<NoktaKutuMotoru>())), 100);
     EXPECT_GT((gidisDonus<AsmacaMotoru, UzakAsmacaOyunu>(maratonOyunSayisi(10), 3, [](const AsmacaMotoru& m, const UzakAsmacaOyunu& a) {
                   EXPECT_EQ(m.maske(), a.maske());
                   EXPECT_EQ(m.dogru(), a.dogru());
@@ -117,7 +133,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
                   EXPECT_EQ(m.toplamTur(), a.toplamTur());
                   EXPECT_EQ(m.turBitti(), a.turBitti());
                   EXPECT_EQ(m.cozum(), a.cozum());
-              })), 50);
+              }, yapici<AsmacaMotoru>())), 50);
     const auto harfAyni = [](const HarfOyunuMotoru& m, const UzakHarfOyunu& a) {
         EXPECT_EQ(m.uzunluk(), a.uzunluk());
         EXPECT_EQ(m.merdiven(), a.merdiven());
@@ -125,9 +141,37 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
         EXPECT_EQ(m.serbest(), a.serbest());
     };
     EXPECT_GT((gidisDonus<HarfDegistirMotoru, UzakHarfOyunu>(maratonOyunSayisi(10), 2,
-                  [&](const HarfDegistirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); })), 20);
+                  [&](const HarfDegistirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, yapici<HarfDegistirMotoru>())), 20);
     EXPECT_GT((gidisDonus<ZincirMotoru, UzakHarfOyunu>(maratonOyunSayisi(10), 3,
-                  [&](const ZincirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, QStringLiteral("son_harf"))), 20);
+                  [&](const ZincirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, yapici<ZincirMotoru>(), QStringLiteral("son_harf"))), 20);
+}
+
+// The own jokers are the device's own: the engine without a seat of its own
+// shows the turn seat's, so they are compared in the table below.
+TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheFourSayingGames)
+{
+    ASSERT_TRUE(SozListesi::ben().yukle());
+    for (const SozKip kip : {SozKip::eksikHarf, SozKip::eksikKelime, SozKip::joker, SozKip::karisik}) {
+        SCOPED_TRACE(static_cast<int>(kip));
+        EXPECT_GT((gidisDonus<SozMotoru, UzakSozOyunu>(maratonOyunSayisi(5), 3, [](const SozMotoru& m, const UzakSozOyunu& a) {
+                      EXPECT_EQ(m.kip(), a.kip());
+                      EXPECT_EQ(m.yaris(), a.yaris());
+                      EXPECT_EQ(m.kategoriAdi(), a.kategoriAdi());
+                      EXPECT_EQ(m.tur(), a.tur());
+                      EXPECT_EQ(m.toplamTur(), a.toplamTur());
+                      EXPECT_EQ(m.turBitti(), a.turBitti());
+                      EXPECT_EQ(m.cozuldu(), a.cozuldu());
+                      EXPECT_EQ(m.turNotu(), a.turNotu());
+                      EXPECT_EQ(m.cozumMetni(), a.cozumMetni());
+                      EXPECT_EQ(m.kutular(), a.kutular());
+                      EXPECT_EQ(m.secenekler(), a.secenekler());
+                      EXPECT_EQ(m.secenekli(), a.secenekli());
+                      EXPECT_EQ(m.acik(), a.acik());
+                      EXPECT_EQ(m.dogru(), a.dogru());
+                      EXPECT_EQ(m.yanlis(), a.yanlis());
+                      EXPECT_EQ(m.jokerHak(), a.jokerHak());
+                  }, yapici<SozMotoru>(kip), kip)), 20);
+    }
 }
 
 Json ortak(Json ek = Json::object())
@@ -281,6 +325,51 @@ TEST(UzakOyunMirrors, LetterGamesKeepLengthAndLadderWhenLeftOut)
     EXPECT_EQ(a.cozum(), "");
 }
 
+TEST(UzakOyunMirrors, SayingTurnTestAndJokers)
+{
+    Kancalar k;
+    k.koltuk = 0;
+    UzakSozOyunu yaris(k.koltukFn(), k.gonderFn(), SozKip::eksikHarf);
+    yaris.uygula(ortak({{"yaris", true}, {"jokerHak", {2, 5}}, {"acik", "ABCA"}}));
+    EXPECT_EQ(yaris.acik(), (QStringList{"A", "B", "C"}));
+    EXPECT_TRUE(yaris.benimSiram());
+    EXPECT_EQ(yaris.benimJokerHak(), 2);
+    yaris.cevapVer(QStringLiteral(" Damlaya damlaya "));
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(k.giden[0].eylem, "cevap");
+    EXPECT_EQ(k.giden[0].deger, " Damlaya damlaya ");
+    yaris.sonrakiTur();
+    EXPECT_EQ(k.giden.size(), 1u);
+    yaris.uygula(ortak({{"yaris", true}, {"turBitti", true}}));
+    EXPECT_FALSE(yaris.benimSiram());
+    EXPECT_TRUE(yaris.acik().isEmpty());
+    EXPECT_EQ(yaris.toplamTur(), 1);
+
+    UzakSozOyunu joker(k.koltukFn(), k.gonderFn(), SozKip::joker);
+    EXPECT_TRUE(joker.kalp());
+    EXPECT_EQ(joker.oyunKodu(), "joker_soz");
+    k.koltuk = 1;
+    joker.uygula(ortak({{"can", {3, 0}}, {"jokerHak", {2, 5}}}));
+    EXPECT_FALSE(joker.benimSiram());
+    EXPECT_EQ(joker.benimJokerHak(), 5);
+    joker.uygula(ortak({{"can", {3, 1}}, {"jokerHak", {2}}}));
+    EXPECT_TRUE(joker.benimSiram());
+    EXPECT_EQ(joker.benimJokerHak(), 0);
+    joker.uygula(ortak({{"can", {3}}}));
+    EXPECT_FALSE(joker.benimSiram());
+    // The puzzle is kept when left out, replaced when sent.
+    joker.uygula(ortak({{"can", {3, 1}}, {"kutular", Json::array({Json::array({{{"h", "A"}, {"r", 0}, {"d", false}, {"n", 0}}, 4})})}}));
+    ASSERT_EQ(joker.kutular().size(), 1u);
+    EXPECT_EQ(joker.kutular()[0].size(), 1u);
+    joker.uygula(ortak({{"can", {3, 1}}}));
+    EXPECT_EQ(joker.kutular().size(), 1u);
+    k.giden.clear();
+    joker.harfSoyle(QStringLiteral("a"));
+    joker.jokerKullan();
+    joker.takas(3);
+    EXPECT_EQ(k.giden.size(), 3u);
+}
+
 TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
 {
     Oturum oturum;
@@ -319,7 +408,8 @@ TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
     EXPECT_EQ(bildirim, 2);
 
     const std::vector<std::pair<QString, QString>> kimlikler{
-        {"nokta_kutu", "nokta_kutu"}, {"adam_asmaca", "adam_asmaca"}, {"harf_degistir", "harf_degistir"}, {"son_harf", "son_harf"}};
+        {"nokta_kutu", "nokta_kutu"}, {"adam_asmaca", "adam_asmaca"}, {"harf_degistir", "harf_degistir"}, {"son_harf", "son_harf"},
+        {"eksik_harf", "eksik_harf"}, {"eksik_kelime", "eksik_kelime"}, {"joker_soz", "joker_soz"}, {"karisik_sessiz", "karisik_sessiz"}};
     for (const auto& [oyun, kod] : kimlikler) {
         agi.istemciBaslat(oyun);
         ASSERT_NE(agi.uzakOyun(), nullptr) << oyun.toStdString();
