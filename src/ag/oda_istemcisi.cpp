@@ -4,6 +4,7 @@
 #include "ag/arka_plan.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_sureleri.h"
+#include "ag/oyun_agi.h"
 #include "ag/protokol.h"
 #include "uygulama/oturum.h"
 
@@ -86,7 +87,11 @@ QString OdaIstemcisi::durumMetni(BaglantiDurumu durum)
 OdaIstemcisi& OdaIstemcisi::ben()
 {
     // Never freed: screens may still listen while the program ends.
-    static OdaIstemcisi* tek = new OdaIstemcisi(Oturum::ben());
+    static OdaIstemcisi* tek = [] {
+        auto* istemci = new OdaIstemcisi(Oturum::ben());
+        OyunAgi::ben().istemciyeBagla(*istemci);
+        return istemci;
+    }();
     return *tek;
 }
 

@@ -3,6 +3,7 @@
 #include "ag/ag_gunlugu.h"
 #include "ag/oda_sureleri.h"
 #include "ag/protokol.h"
+#include "ag/uzak_oyun.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "uygulama/oturum.h"

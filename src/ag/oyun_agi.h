@@ -10,10 +10,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AgGunlugu;
+class OdaIstemcisi;
 class Oturum;
+class UzakOyun;
 
 // The bridge between a game and the room. On the host it holds the running
 // engine: seat 0 is played here, the whole state goes to every joined device
@@ -60,12 +63,28 @@ public:
 
     static inline const QString siraDegilMetni = QStringLiteral("Sıra sende değil.");
 
+    // On a joined device: the mirror of the host's running game, none
+    // without a game or for a game without a mirror. Owned here.
+    UzakOyun* uzakOyun() const { return _uzakOyun.get(); }
+    // Sends a mirror's action to the host; the room client's oyunEylem.
+    std::function<void(const QString& eylem, const Json& deger)> eylemGonder;
+    // Points the client's game messages here and its action sender there.
+    void istemciyeBagla(OdaIstemcisi& istemci);
+
+    void istemciBaslat(const QString& oyun);
+    void istemciDurum(const Json& mesaj);
+    void istemciOzel(const Json& mesaj);
+    void istemciHata(const QString& metin);
+    void istemciKapandi();
+
 private:
     bool _uzakOyuncuVar() const;
     void _motorDegisti();
     void _yayinla();
     int _motordakiKoltuk(const OyuncuRef& oyuncu) const;
     void _reddet(const OyuncuRef& oyuncu, const QString& metin);
+    std::unique_ptr<UzakOyun> _olustur(const QString& oyun);
+    void _uzakOyunuBirak();
 
     Oturum& _oturum;
     AgGunlugu& _gunluk;
@@ -73,4 +92,5 @@ private:
     QMetaObject::Connection _dinleme;
     Sayac _yayinZamanlayici;
     Sayac _sozZamanlayici;
+    std::unique_ptr<UzakOyun> _uzakOyun;
 };

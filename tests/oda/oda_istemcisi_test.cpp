@@ -5,6 +5,13 @@
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_sureleri.h"
+#include "ag/oyun_agi.h"
+#include "ag/uzak_kucuk_oyunlar.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+
+#include "../cekirdek/motor_surucusu.h"
+
+#include <algorithm>
 
 #include <map>
 
@@ -359,3 +366,49 @@ TEST_F(OdaIstemcisiTesti, HostValuesAreCheckedBeforeUse)
 }
 
 }  // namespace
+
+// The joined player acts only through its mirror, choosing from what the
+// mirror shows; the game ends on both sides with the same board.
+TEST_F(OdaIstemcisiTesti, AWholeXoxGamePlayedThroughTheJoinedDevicesMirror)
+{
+    OyunAgi istemciAgi{istemciOturumu};
+    istemciAgi.istemciyeBagla(istemci);
+    baglanVeBekle(std::nullopt, QStringLiteral("yazildi"));
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    oturum.oyuncular[0]->bot = true;
+    auto motor = carkiSecen<XoxMotoru>(1, {}, oturum.oyuncular);
+    int hamleler = 0;
+    QMetaObject::Connection aynaDinleme;
+    istemciAgi.dinle(&istemciAgi, [&] {
+        auto* ayna = dynamic_cast<UzakXoxOyunu*>(istemciAgi.uzakOyun());
+        if (!ayna)
+            return;
+        aynaDinleme = ayna->dinle(ayna, [&, ayna] {
+            if (!ayna->benimSiram() || ayna->turBitti())
+                return;
+            const auto& t = ayna->tahta();
+            const auto bos = std::find(t.begin(), t.end(), -1);
+            if (bos != t.end()) {
+                ayna->hamle(static_cast<int>(bos - t.begin()));
+                ++hamleler;
+            }
+        });
+    });
+    agi.hostBaslat(*motor);
+    ASSERT_TRUE(sonunaKadarOyna(saat, *motor));
+    saat.ilerlet(1000);
+    auto* ayna = dynamic_cast<UzakXoxOyunu*>(istemciAgi.uzakOyun());
+    ASSERT_NE(ayna, nullptr);
+    EXPECT_GT(hamleler, 2);
+    EXPECT_TRUE(ayna->bitti());
+    EXPECT_EQ(ayna->tahta(), motor->tahta());
+    EXPECT_EQ(ayna->puan(), motor->puan());
+    EXPECT_EQ(ayna->mesaj(), motor->mesaj());
+    EXPECT_EQ(ayna->oyuncular().size(), 2u);
+
+    agi.hostKapat();
+    saat.ilerlet(1);
+    EXPECT_EQ(istemciAgi.uzakOyun(), nullptr);
+    motor->dispose();
+}

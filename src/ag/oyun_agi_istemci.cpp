@@ -1,0 +1,91 @@
+// The bridge on a joined device: the mirror of the host's game.
+#include "ag/ag_gunlugu.h"
+#include "ag/oda_istemcisi.h"
+#include "ag/oyun_agi.h"
+#include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_soz_oyunu.h"
+#include "uygulama/oturum.h"
+
+void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
+{
+    istemci.kopru.baslat = [this](const QString& oyun) { istemciBaslat(oyun); };
+    istemci.kopru.durum = [this](const Json& m) { istemciDurum(m); };
+    istemci.kopru.ozel = [this](const Json& m) { istemciOzel(m); };
+    istemci.kopru.hata = [this](const QString& metin) { istemciHata(metin); };
+    istemci.kopru.kapandi = [this] { istemciKapandi(); };
+    eylemGonder = [&istemci](const QString& eylem, const Json& deger) { istemci.oyunEylem(eylem, deger); };
+}
+
+std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
+{
+    // The seat is asked at every use: the host may give or change it later.
+    UzakOyun::KoltukFn koltuk = [this] { return _oturum.koltuk; };
+    UzakOyun::GonderFn gonder = [this](const QString& eylem, const Json& deger) {
+        if (eylemGonder)
+            eylemGonder(eylem, deger);
+    };
+    if (oyun == QLatin1String("xox"))
+        return std::make_unique<UzakXoxOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("nokta_kutu"))
+        return std::make_unique<UzakNoktaOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("adam_asmaca"))
+        return std::make_unique<UzakAsmacaOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("harf_degistir"))
+        return std::make_unique<UzakHarfOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("son_harf"))
+        return std::make_unique<UzakHarfOyunu>(koltuk, gonder, QStringLiteral("son_harf"));
+    if (oyun == QLatin1String("eksik_harf"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::eksikHarf);
+    if (oyun == QLatin1String("eksik_kelime"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::eksikKelime);
+    if (oyun == QLatin1String("joker_soz"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::joker);
+    if (oyun == QLatin1String("karisik_sessiz"))
+        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::karisik);
+    return nullptr;
+}
+
+void OyunAgi::_uzakOyunuBirak()
+{
+    if (_uzakOyun)
+        _uzakOyun->dispose();
+    _uzakOyun.reset();
+}
+
+void OyunAgi::istemciBaslat(const QString& oyun)
+{
+    _uzakOyunuBirak();
+    _uzakOyun = _olustur(oyun);
+    _gunluk.yaz(QStringLiteral("Oyun başladı (katılımcı): ") + oyun);
+    notifyListeners();
+}
+
+void OyunAgi::istemciDurum(const Json& mesaj)
+{
+    if (!_uzakOyun) {
+        if (const auto oyun = jsonMetin(mesaj.is_object() ? mesaj.value("oyun", Json()) : Json()))
+            istemciBaslat(*oyun);
+    }
+    if (_uzakOyun)
+        _uzakOyun->uygula(mesaj);
+}
+
+void OyunAgi::istemciOzel(const Json& mesaj)
+{
+    if (_uzakOyun)
+        _uzakOyun->ozel(mesaj);
+}
+
+void OyunAgi::istemciHata(const QString& metin)
+{
+    if (_uzakOyun)
+        _uzakOyun->hata(metin);
+}
+
+void OyunAgi::istemciKapandi()
+{
+    if (!_uzakOyun)
+        return;
+    _uzakOyunuBirak();
+    notifyListeners();
+}

@@ -1,0 +1,137 @@
+#include "ag/uzak_kucuk_oyunlar.h"
+
+#include "ag/oyun_agi.h"
+
+#include <algorithm>
+
+UzakXoxOyunu::UzakXoxOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+    _tahta.fill(-1);
+}
+
+void UzakXoxOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    // The painter indexes nine cells whatever the host sent.
+    const auto hucreler = doldur(intListe(durum.is_object() ? durum.value("t", Json()) : Json()), 9, -1);
+    std::copy(hucreler.begin(), hucreler.end(), _tahta.begin());
+    _hat = intListe(durum.is_object() ? durum.value("hat", Json()) : Json());
+    _tur = sayi(durum, "tur", 1);
+    _toplamTur = sayi(durum, "tt", 3);
+    _turBitti = bayrak(durum, "tb");
+    notifyListeners();
+}
+
+bool UzakXoxOyunu::hamle(int hucre)
+{
+    if (benimSiram() && !_turBitti)
+        yolla(QStringLiteral("xox"), hucre);
+    return false;
+}
+
+UzakNoktaOyunu::UzakNoktaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+}
+
+NoktaGorunumu::Izgara UzakNoktaOyunu::matris(const Json& deger, int satir, int sutun)
+{
+    const auto duz = intListe(deger);
+    Izgara izgara(static_cast<std::size_t>(std::max(satir, 0)), std::vector<int>(static_cast<std::size_t>(std::max(sutun, 0)), -1));
+    for (int r = 0; r < satir; ++r) {
+        for (int c = 0; c < sutun; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * static_cast<std::size_t>(sutun) + static_cast<std::size_t>(c);
+            if (i < duz.size())
+                izgara[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = duz[i];
+        }
+    }
+    return izgara;
+}
+
+void UzakNoktaOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    // The side shapes the grids, so it comes first and is kept in range.
+    _n = std::clamp(sayi(durum, "n", 4), enAzN, enCokN);
+    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
+    _yatay = matris(al("h"), _n + 1, _n);
+    _dikey = matris(al("v"), _n, _n + 1);
+    _kutu = matris(al("k"), _n, _n);
+    _son = intListe(al("son"));
+    notifyListeners();
+}
+
+bool UzakNoktaOyunu::cizgiYap(bool yatay, int satir, int sutun)
+{
+    if (benimSiram())
+        yolla(QStringLiteral("cizgi"), Json::array({yatay ? 1 : 0, satir, sutun}));
+    return false;
+}
+
+UzakAsmacaOyunu::UzakAsmacaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+}
+
+void UzakAsmacaOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
+    _maske = metinListe(al("m"));
+    _dogru = metinListe(al("d"));
+    _yanlis = metinListe(al("y"));
+    _hata = sayi(durum, "h", 0);
+    _maxHata = sayi(durum, "mh", 7);
+    _tur = sayi(durum, "tur", 1);
+    _toplamTur = sayi(durum, "tt", 3);
+    _turBitti = bayrak(durum, "tb");
+    _cozum = metin(durum, "coz");
+    notifyListeners();
+}
+
+bool UzakAsmacaOyunu::harfSoyle(const QString& harf)
+{
+    if (benimSiram() && !_turBitti)
+        yolla(QStringLiteral("asmaca"), harf);
+    return false;
+}
+
+UzakHarfOyunu::UzakHarfOyunu(KoltukFn koltukFn, GonderFn gonderFn, QString kod)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+    , _kod(std::move(kod))
+{
+}
+
+void UzakHarfOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    // The length and the ladder stay as they were when the host leaves them out.
+    _uzunluk = sayi(durum, "uzunluk", _uzunluk);
+    _serbest = bayrak(durum, "serbest");
+    if (const auto it = durum.find("merdiven"); durum.is_object() && it != durum.end() && it->is_array()) {
+        std::vector<MerdivenAdimi> merdiven;
+        for (const Json& adim : *it) {
+            if (!adim.is_object())
+                continue;
+            if (auto okunan = MerdivenAdimi::jsondan(adim))
+                merdiven.push_back(std::move(*okunan));
+        }
+        _merdiven = std::move(merdiven);
+    }
+    notifyListeners();
+}
+
+void UzakHarfOyunu::pas()
+{
+    if (benimSiram())
+        yolla(QStringLiteral("pas"));
+}
+
+std::optional<QString> UzakHarfOyunu::gonder(const QString& yazi)
+{
+    if (!benimSiram())
+        return OyunAgi::siraDegilMetni;
+    yolla(QStringLiteral("gonder"), yazi);
+    return std::nullopt;
+}

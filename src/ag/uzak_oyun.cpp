@@ -1,0 +1,135 @@
+#include "ag/uzak_oyun.h"
+
+#include "oyun_cekirdegi/ortak_durum.h"
+
+#include <algorithm>
+#include <limits>
+
+UzakOyun::UzakOyun(KoltukFn koltukFn, GonderFn gonderFn)
+    : _koltukFn(std::move(koltukFn))
+    , _gonderFn(std::move(gonderFn))
+{
+}
+
+void UzakOyun::ozel(const Json&) {}
+
+void UzakOyun::hata(const QString& metin)
+{
+    _mesaj = metin;
+    notifyListeners();
+}
+
+bool UzakOyun::benimSiram() const
+{
+    return !_bitti && !_cark && _sira == benimKoltuk();
+}
+
+std::vector<int> UzakOyun::siralama() const
+{
+    std::vector<int> sirali(_oyuncular.size());
+    for (std::size_t i = 0; i < sirali.size(); ++i)
+        sirali[i] = static_cast<int>(i);
+    // A score list shorter than the players counts the missing seats as 0.
+    const auto puanOf = [this](int koltuk) {
+        return koltuk < static_cast<int>(_puan.size()) ? _puan[static_cast<std::size_t>(koltuk)] : 0;
+    };
+    std::stable_sort(sirali.begin(), sirali.end(), [&](int a, int b) { return puanOf(a) > puanOf(b); });
+    return sirali;
+}
+
+void UzakOyun::temelUygula(const Json& durum)
+{
+    // Every key but the players falls back to its default when missing,
+    // which a fresh OrtakDurum holds.
+    OrtakDurum d = OrtakDurum::jsondan(durum);
+    if (const auto it = durum.find("oyuncular"); durum.is_object() && it != durum.end() && it->is_array()) {
+        d.oyuncular.clear();
+        for (const Json& oyuncu : *it) {
+            if (oyuncu.is_object())
+                d.oyuncular.push_back(yeniOyuncu(Oyuncu::jsondan(oyuncu)));
+        }
+        _oyuncular = std::move(d.oyuncular);
+    }
+    _puan = intListe(durum.is_object() ? durum.value("puan", Json()) : Json());
+    _can = intListe(durum.is_object() ? durum.value("can", Json()) : Json());
+    _sira = d.sira;
+    _bitti = d.bitti;
+    _mesaj = d.mesaj;
+    _kalan = d.kalan;
+    _sure = d.sure;
+    _sirali = d.sirali;
+    _cark = d.cark;
+    _carkH = d.carkH;
+    _yl = d.yl;
+    _ys = d.ys;
+    _yk = d.yk;
+    _es = d.es;
+    _ek = d.ek;
+    _ep = d.ep;
+}
+
+void UzakOyun::yolla(const QString& eylem, const Json& deger) const
+{
+    if (_gonderFn)
+        _gonderFn(eylem, deger);
+}
+
+std::vector<int> UzakOyun::intListe(const Json& x)
+{
+    std::vector<int> liste;
+    if (!x.is_array())
+        return liste;
+    for (const Json& oge : x) {
+        if (!oge.is_number())
+            continue;
+        if (const auto s = jsonTamsayi(oge))
+            liste.push_back(static_cast<int>(std::clamp<qint64>(*s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    }
+    return liste;
+}
+
+std::vector<int> UzakOyun::doldur(std::vector<int> liste, int n, int varsayilan)
+{
+    liste.resize(static_cast<std::size_t>(std::max(n, 0)), varsayilan);
+    return liste;
+}
+
+QStringList UzakOyun::metinListe(const Json& x)
+{
+    QStringList liste;
+    if (!x.is_array())
+        return liste;
+    for (const Json& oge : x) {
+        if (oge.is_string())
+            liste << QString::fromStdString(oge.get<std::string>());
+    }
+    return liste;
+}
+
+int UzakOyun::sayi(const Json& m, const char* anahtar, int varsayilan)
+{
+    if (!m.is_object())
+        return varsayilan;
+    const auto it = m.find(anahtar);
+    if (it == m.end() || !it->is_number())
+        return varsayilan;
+    const auto s = jsonTamsayi(*it);
+    return s ? static_cast<int>(std::clamp<qint64>(*s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+             : varsayilan;
+}
+
+bool UzakOyun::bayrak(const Json& m, const char* anahtar)
+{
+    if (!m.is_object())
+        return false;
+    const auto it = m.find(anahtar);
+    return it != m.end() && it->is_boolean() && it->get<bool>();
+}
+
+QString UzakOyun::metin(const Json& m, const char* anahtar, const QString& varsayilan)
+{
+    if (!m.is_object())
+        return varsayilan;
+    const auto it = m.find(anahtar);
+    return it != m.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : varsayilan;
+}

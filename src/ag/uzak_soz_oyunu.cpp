@@ -1,0 +1,136 @@
+#include "ag/uzak_soz_oyunu.h"
+
+namespace {
+
+// A text of letters as single letters, each once, in order.
+QStringList harfler(const QString& metin)
+{
+    QStringList liste;
+    for (const QChar harf : metin) {
+        if (!liste.contains(QString(harf)))
+            liste << QString(harf);
+    }
+    return liste;
+}
+
+}  // namespace
+
+UzakSozOyunu::UzakSozOyunu(KoltukFn koltukFn, GonderFn gonderFn, SozKip kip)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+    , _kip(kip)
+{
+}
+
+QString UzakSozOyunu::oyunKodu() const
+{
+    switch (_kip) {
+    case SozKip::eksikHarf:
+        return QStringLiteral("eksik_harf");
+    case SozKip::eksikKelime:
+        return QStringLiteral("eksik_kelime");
+    case SozKip::joker:
+        return QStringLiteral("joker_soz");
+    case SozKip::karisik:
+        break;
+    }
+    return QStringLiteral("karisik_sessiz");
+}
+
+void UzakSozOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
+    _kategori = metin(durum, "kategori");
+    _cozum = metin(durum, "cozum");
+    _tur = sayi(durum, "tur", 0);
+    _toplamTur = sayi(durum, "toplam", 1);
+    _turBitti = bayrak(durum, "turBitti");
+    _cozuldu = bayrak(durum, "cozuldu");
+    _turNotu = metin(durum, "turNotu");
+    _yaris = bayrak(durum, "yaris");
+    // The puzzle stays as it was when the host leaves it out.
+    if (const Json kutular = al("kutular"); kutular.is_array()) {
+        _kutular.clear();
+        for (const Json& kelime : kutular) {
+            if (!kelime.is_array())
+                continue;
+            std::vector<Kutu> satir;
+            for (const Json& kutu : kelime) {
+                if (!kutu.is_object())
+                    continue;
+                if (auto okunan = Kutu::jsondan(kutu))
+                    satir.push_back(std::move(*okunan));
+            }
+            _kutular.push_back(std::move(satir));
+        }
+    }
+    _secenekler = metinListe(al("secenekler"));
+    _secenekli = bayrak(durum, "secenekli");
+    _acik = harfler(metin(durum, "acik"));
+    _dogru = harfler(metin(durum, "dogru"));
+    _yanlis = harfler(metin(durum, "yanlis"));
+    _jokerHak = intListe(al("jokerHak"));
+    notifyListeners();
+}
+
+bool UzakSozOyunu::benimSiram() const
+{
+    if (bitti() || _turBitti || carkAktif())
+        return false;
+    if (_yaris)
+        return true;
+    if (sira() != benimKoltuk())
+        return false;
+    if (_kip != SozKip::joker)
+        return true;
+    return sira() >= 0 && sira() < static_cast<int>(can().size()) && can()[static_cast<std::size_t>(sira())] > 0;
+}
+
+int UzakSozOyunu::benimJokerHak() const
+{
+    const int kim = _yaris ? benimKoltuk() : sira();
+    return kim >= 0 && kim < static_cast<int>(_jokerHak.size()) ? _jokerHak[static_cast<std::size_t>(kim)] : 0;
+}
+
+void UzakSozOyunu::_yolla(const QString& eylem, const Json& deger) const
+{
+    if (benimSiram())
+        yolla(eylem, deger);
+}
+
+bool UzakSozOyunu::cevapVer(const QString& cevap, std::optional<int>)
+{
+    _yolla(QStringLiteral("cevap"), cevap);
+    return false;
+}
+
+void UzakSozOyunu::jokerKullan(std::optional<int>)
+{
+    _yolla(QStringLiteral("joker"));
+}
+
+void UzakSozOyunu::harfSoyle(const QString& harf)
+{
+    _yolla(QStringLiteral("harf"), harf);
+}
+
+bool UzakSozOyunu::sozuBil(const QString& soz)
+{
+    _yolla(QStringLiteral("sozubil"), soz);
+    return false;
+}
+
+void UzakSozOyunu::takas(int konum)
+{
+    _yolla(QStringLiteral("takas"), konum);
+}
+
+void UzakSozOyunu::ipucu()
+{
+    _yolla(QStringLiteral("ipucu"));
+}
+
+void UzakSozOyunu::kontrolEt()
+{
+    _yolla(QStringLiteral("kontrol"));
+}
