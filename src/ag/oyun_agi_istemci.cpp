@@ -4,6 +4,7 @@
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
+#include "ag/uzak_tahta_oyunlari.h"
 #include "uygulama/oturum.h"
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
@@ -42,6 +43,28 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::joker);
     if (oyun == QLatin1String("karisik_sessiz"))
         return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::karisik);
+    if (oyun == QLatin1String("mangala"))
+        return std::make_unique<UzakMangalaOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("reversi"))
+        return std::make_unique<UzakReversiOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("dama"))
+        return std::make_unique<UzakDamaOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("satranc"))
+        return std::make_unique<UzakSatrancOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("dort_baglanti"))
+        return std::make_unique<UzakDortOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("hafiza"))
+        return std::make_unique<UzakHafizaOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("tas_kagit_makas"))
+        return std::make_unique<UzakMakasOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("degirmen"))
+        return std::make_unique<UzakDegirmenOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("ultimate_xox"))
+        return std::make_unique<UzakUltimateOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("ludo"))
+        return std::make_unique<UzakLudoOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("kaz") || oyun == QLatin1String("yilan_merdiven"))
+        return std::make_unique<UzakZarYarisiOyunu>(koltuk, gonder, oyun);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
+#include "ag/uzak_tahta_oyunlari.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
@@ -323,6 +324,275 @@ TEST(UzakOyunMirrors, LetterGamesKeepLengthAndLadderWhenLeftOut)
     EXPECT_TRUE(a.maske().isEmpty());
     EXPECT_EQ(a.maxHata(), 7);
     EXPECT_EQ(a.cozum(), "");
+}
+
+TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
+{
+    EXPECT_GT((gidisDonus<MangalaMotoru, UzakMangalaOyunu>(maratonOyunSayisi(10), 2, [](const MangalaMotoru& m, const UzakMangalaOyunu& a) {
+                  EXPECT_EQ(m.cukur(), a.cukur());
+                  EXPECT_EQ(m.son(), a.son());
+              }, yapici<MangalaMotoru>())), 50);
+    EXPECT_GT((gidisDonus<ReversiMotoru, UzakReversiOyunu>(maratonOyunSayisi(4), 2, [](const ReversiMotoru& m, const UzakReversiOyunu& a) {
+                  EXPECT_EQ(m.tahta(), a.tahta());
+                  EXPECT_EQ(m.son(), a.son());
+                  EXPECT_EQ(m.gecerli(), a.gecerli());
+              }, yapici<ReversiMotoru>())), 50);
+    EXPECT_GT((gidisDonus<DamaMotoru, UzakDamaOyunu>(maratonOyunSayisi(4), 2, [](const DamaMotoru& m, const UzakDamaOyunu& a) {
+                  EXPECT_EQ(m.tahta(), a.tahta());
+                  EXPECT_EQ(m.hamleler(), a.hamleler());
+                  EXPECT_EQ(m.sonBas(), a.sonBas());
+                  EXPECT_EQ(m.sonSon(), a.sonSon());
+              }, yapici<DamaMotoru>())), 20);
+    EXPECT_GT((gidisDonus<SatrancMotoru, UzakSatrancOyunu>(maratonOyunSayisi(2), 2, [](const SatrancMotoru& m, const UzakSatrancOyunu& a) {
+                  EXPECT_EQ(m.tahta(), a.tahta());
+                  EXPECT_EQ(m.hamleler(), a.hamleler());
+                  EXPECT_EQ(m.beyaz(), a.beyaz());
+                  EXPECT_EQ(m.sonBas(), a.sonBas());
+                  EXPECT_EQ(m.sonSon(), a.sonSon());
+                  EXPECT_EQ(m.sahKare(), a.sahKare());
+              }, yapici<SatrancMotoru>())), 10);
+    EXPECT_GT((gidisDonus<DortMotoru, UzakDortOyunu>(maratonOyunSayisi(6), 2, [](const DortMotoru& m, const UzakDortOyunu& a) {
+                  EXPECT_EQ(m.tahta(), a.tahta());
+                  EXPECT_EQ(m.hat(), a.hat());
+                  EXPECT_EQ(m.sonHamle(), a.sonHamle());
+                  EXPECT_EQ(m.tur(), a.tur());
+                  EXPECT_EQ(m.toplamTur(), a.toplamTur());
+                  EXPECT_EQ(m.turBitti(), a.turBitti());
+              }, yapici<DortMotoru>())), 50);
+    EXPECT_GT((gidisDonus<HafizaMotoru, UzakHafizaOyunu>(maratonOyunSayisi(6), 3, [](const HafizaMotoru& m, const UzakHafizaOyunu& a) {
+                  EXPECT_EQ(m.sutun(), a.sutun());
+                  EXPECT_EQ(m.yuz(), a.yuz());
+                  EXPECT_EQ(m.acik(), a.acik());
+                  EXPECT_EQ(m.sahip(), a.sahip());
+                  EXPECT_EQ(m.bekliyor(), a.bekliyor());
+              }, yapici<HafizaMotoru>())), 50);
+    // Five players: the odd one out gets a bye.
+    EXPECT_GT((gidisDonus<MakasMotoru, UzakMakasOyunu>(maratonOyunSayisi(6), 5, [](const MakasMotoru& m, const UzakMakasOyunu& a) {
+                  EXPECT_EQ(m.faz(), a.faz());
+                  EXPECT_EQ(m.tur(), a.tur());
+                  EXPECT_EQ(m.hedef(), a.hedef());
+                  EXPECT_EQ(m.canli(), a.canli());
+                  EXPECT_EQ(m.rakip(), a.rakip());
+                  EXPECT_EQ(m.skor(), a.skor());
+                  EXPECT_EQ(m.sonuc(), a.sonuc());
+                  EXPECT_EQ(m.macBitti(), a.macBitti());
+                  EXPECT_EQ(m.secildi(), a.secildi());
+                  EXPECT_EQ(m.secim(), a.secim());
+              }, yapici<MakasMotoru>())), 20);
+    EXPECT_GT((gidisDonus<DegirmenMotoru, UzakDegirmenOyunu>(maratonOyunSayisi(4), 2, [](const DegirmenMotoru& m, const UzakDegirmenOyunu& a) {
+                  EXPECT_EQ(m.tahta(), a.tahta());
+                  EXPECT_EQ(m.elde(), a.elde());
+                  EXPECT_EQ(m.almali(), a.almali());
+                  EXPECT_EQ(m.secili(), a.secili());
+                  EXPECT_EQ(m.son(), a.son());
+                  EXPECT_EQ(m.hedefler(), a.hedefler());
+              }, yapici<DegirmenMotoru>())), 50);
+    EXPECT_GT((gidisDonus<UltimateMotoru, UzakUltimateOyunu>(maratonOyunSayisi(6), 2, [](const UltimateMotoru& m, const UzakUltimateOyunu& a) {
+                  EXPECT_EQ(m.tahta(), a.tahta());
+                  EXPECT_EQ(m.kazananlar(), a.kazananlar());
+                  EXPECT_EQ(m.hedef(), a.hedef());
+                  EXPECT_EQ(m.son(), a.son());
+              }, yapici<UltimateMotoru>())), 50);
+    EXPECT_GT((gidisDonus<LudoMotoru, UzakLudoOyunu>(maratonOyunSayisi(3), 3, [](const LudoMotoru& m, const UzakLudoOyunu& a) {
+                  EXPECT_EQ(m.koltuklar(), a.koltuklar());
+                  EXPECT_EQ(m.piyon(), a.piyon());
+                  EXPECT_EQ(m.zar(), a.zar());
+                  EXPECT_EQ(m.zarAtildi(), a.zarAtildi());
+                  EXPECT_EQ(m.hareketli(), a.hareketli());
+              }, yapici<LudoMotoru>())), 50);
+    for (const QString& tur : {QStringLiteral("kaz"), QStringLiteral("yilan_merdiven")}) {
+        EXPECT_GT((gidisDonus<ZarYarisiMotoru, UzakZarYarisiOyunu>(maratonOyunSayisi(6), 3, [](const ZarYarisiMotoru& m, const UzakZarYarisiOyunu& a) {
+                      EXPECT_EQ(m.tur(), a.tur());
+                      EXPECT_EQ(m.konum(), a.konum());
+                      EXPECT_EQ(m.bekle(), a.bekle());
+                      EXPECT_EQ(m.zar(), a.zar());
+                  }, yapici<ZarYarisiMotoru>(tur), tur)), 20);
+    }
+}
+
+TEST(UzakOyunMirrors, BoardGamesReadFixedBoardsAndTheirDefaults)
+{
+    Kancalar k;
+    UzakSatrancOyunu s(k.koltukFn(), k.gonderFn());
+    EXPECT_EQ(s.tahta()[0], -1);
+    s.uygula(ortak({{"t", std::vector<int>(60, 3)}}));
+    EXPECT_EQ(s.tahta()[59], 3);
+    for (int i = 60; i < 64; ++i)
+        EXPECT_EQ(s.tahta()[static_cast<std::size_t>(i)], -1);
+    EXPECT_EQ(s.sahKare(), -1);
+
+    UzakReversiOyunu r(k.koltukFn(), k.gonderFn());
+    r.uygula(ortak({{"t", std::vector<int>(70, 0)}, {"g", {19, 26}}}));
+    EXPECT_EQ(r.gecerli(), (std::vector<int>{19, 26}));
+    r.uygula(ortak());
+    EXPECT_TRUE(r.gecerli().empty());
+    EXPECT_EQ(r.tahta()[63], -1);
+
+    UzakDegirmenOyunu d(k.koltukFn(), k.gonderFn());
+    EXPECT_EQ(d.elde(), (std::array<int, 2>{9, 9}));
+    d.uygula(ortak());
+    EXPECT_EQ(d.elde(), (std::array<int, 2>{0, 0}));
+    d.uygula(ortak({{"e", {4}}}));
+    EXPECT_EQ(d.elde(), (std::array<int, 2>{4, 0}));
+
+    UzakLudoOyunu l(k.koltukFn(), k.gonderFn());
+    l.uygula(ortak({{"ks", {0, 2}}, {"p", {1, 2, 3, 4, 5, 6, 7, 8}}}));
+    ASSERT_EQ(l.piyon().size(), 2u);
+    EXPECT_EQ(l.piyon()[1], (LudoGorunumu::Piyonlar{5, 6, 7, 8}));
+    l.uygula(ortak({{"ks", {0, 2}}, {"p", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}}));
+    ASSERT_EQ(l.piyon().size(), 2u);
+    l.uygula(ortak({{"ks", {0, 2}}, {"p", {1, 2, 3, 4, 5, 6}}}));
+    EXPECT_EQ(l.piyon()[1], (LudoGorunumu::Piyonlar{5, 6, -1, -1}));
+
+    UzakHafizaOyunu h(k.koltukFn(), k.gonderFn());
+    for (const auto& [c, beklenen] : std::vector<std::pair<Json, int>>{{0, 1}, {40, 12}, {6, 6}, {"x", 4}}) {
+        h.uygula(ortak({{"c", c}}));
+        EXPECT_EQ(h.sutun(), beklenen) << c.dump();
+    }
+
+    UzakMangalaOyunu m(k.koltukFn(), k.gonderFn());
+    m.uygula(ortak({{"c", {4, 4}}}));
+    EXPECT_EQ(m.cukur()[1], 4);
+    EXPECT_EQ(m.cukur()[13], 0);
+    UzakUltimateOyunu u(k.koltukFn(), k.gonderFn());
+    u.uygula(ortak({{"k", {1}}}));
+    EXPECT_EQ(u.kazananlar()[0], 1);
+    EXPECT_EQ(u.kazananlar()[8], -1);
+    EXPECT_EQ(u.tahta()[80], -1);
+}
+
+TEST(UzakOyunMirrors, BoardGameActionsPassTheTurnTestAndAlwaysAnswerFalse)
+{
+    Kancalar k;
+    k.koltuk = 1;  // ortak() gives the turn to seat 1
+    const auto son = [&]() -> const Gonderilen& { return k.giden.back(); };
+
+    UzakMangalaOyunu mangala(k.koltukFn(), k.gonderFn());
+    UzakReversiOyunu reversi(k.koltukFn(), k.gonderFn());
+    UzakDamaOyunu dama(k.koltukFn(), k.gonderFn());
+    UzakSatrancOyunu satranc(k.koltukFn(), k.gonderFn());
+    UzakDegirmenOyunu degirmen(k.koltukFn(), k.gonderFn());
+    UzakUltimateOyunu ultimate(k.koltukFn(), k.gonderFn());
+    UzakZarYarisiOyunu zar(k.koltukFn(), k.gonderFn(), QStringLiteral("yilan_merdiven"));
+    for (UzakOyun* o : std::initializer_list<UzakOyun*>{&mangala, &reversi, &dama, &satranc, &degirmen, &ultimate, &zar})
+        o->uygula(ortak());
+    EXPECT_EQ(zar.oyunKodu(), "yilan_merdiven");
+    EXPECT_EQ(zar.tur(), "yilan_merdiven");
+
+    const std::vector<std::tuple<std::function<bool()>, QString, Json>> tablo{
+        {[&] { return mangala.hamle(3); }, "mangala", 3},
+        {[&] { return reversi.hamle(19); }, "reversi", 19},
+        {[&] { return dama.hamle(40, 33); }, "dama", {40, 33}},
+        {[&] { return satranc.hamle(12, 28); }, "satranc", {12, 28, "q"}},
+        {[&] { return satranc.hamle(52, 60, QStringLiteral("n")); }, "satranc", {52, 60, "n"}},
+        {[&] { return degirmen.dokun(7); }, "degirmen", 7},
+        {[&] { return ultimate.hamle(40); }, "ultimate", 40},
+        {[&] { return zar.zarAt(); }, "zar", nullptr},
+    };
+    for (const auto& [eylem, ad, deger] : tablo) {
+        k.koltuk = 1;
+        k.giden.clear();
+        EXPECT_FALSE(eylem());
+        ASSERT_EQ(k.giden.size(), 1u) << ad.toStdString();
+        EXPECT_EQ(son().eylem, ad);
+        EXPECT_EQ(son().deger, deger) << ad.toStdString();
+        // Off turn nothing goes.
+        k.koltuk = 0;
+        EXPECT_FALSE(eylem());
+        EXPECT_EQ(k.giden.size(), 1u) << ad.toStdString();
+    }
+    k.koltuk = 1;
+    k.giden.clear();
+
+    // Connect four and memory wait for the round or the pair.
+    UzakDortOyunu dort(k.koltukFn(), k.gonderFn());
+    dort.uygula(ortak({{"tb", true}}));
+    EXPECT_FALSE(dort.birak(2));
+    EXPECT_TRUE(k.giden.empty());
+    dort.uygula(ortak({{"tb", false}, {"tur", 2}}));
+    EXPECT_FALSE(dort.birak(2));
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(son().eylem, "dort");
+    UzakHafizaOyunu hafiza(k.koltukFn(), k.gonderFn());
+    hafiza.uygula(ortak({{"k", true}}));
+    EXPECT_FALSE(hafiza.ac(4));
+    EXPECT_EQ(k.giden.size(), 1u);
+    hafiza.uygula(ortak());
+    EXPECT_FALSE(hafiza.ac(4));
+    ASSERT_EQ(k.giden.size(), 2u);
+    EXPECT_EQ(son().eylem, "hafiza");
+
+    // Ludo: the die before the pawn, the pawn after the die.
+    k.giden.clear();
+    UzakLudoOyunu ludo(k.koltukFn(), k.gonderFn());
+    ludo.uygula(ortak({{"za", false}}));
+    EXPECT_FALSE(ludo.piyonOyna(1));
+    EXPECT_FALSE(ludo.zarAt());
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(son().eylem, "zar");
+    ludo.uygula(ortak({{"za", true}, {"z", 6}}));
+    EXPECT_FALSE(ludo.zarAt());
+    EXPECT_FALSE(ludo.piyonOyna(1));
+    ASSERT_EQ(k.giden.size(), 2u);
+    EXPECT_EQ(son().eylem, "piyon");
+    EXPECT_EQ(son().deger, 1);
+
+    // Chess turns the board for the black player only.
+    satranc.uygula(ortak({{"by", 1}}));
+    k.koltuk = -1;
+    EXPECT_FALSE(satranc.siyahAltta());
+    k.koltuk = 1;
+    EXPECT_FALSE(satranc.siyahAltta());
+    k.koltuk = 0;
+    EXPECT_TRUE(satranc.siyahAltta());
+}
+
+TEST(UzakOyunMirrors, RockPaperScissorsChoosesOnlyWithAnOpenMatch)
+{
+    Kancalar k;
+    UzakMakasOyunu m(k.koltukFn(), k.gonderFn());
+    // Seat 0 free, 1 chose, 2 bye, 3 knocked out, 4 decided, 5 missing from every list.
+    const Json durum = ortak({{"cl", {1, 1, 1, 0, 1}}, {"rk", {1, 0, -1, -1, 0}}, {"mb", {0, 0, 0, 0, 1}}, {"sd", {0, 1}}, {"sirali", true}});
+    m.uygula(durum);
+    EXPECT_FALSE(m.siraliOyun());
+    const std::vector<bool> beklenen{true, false, false, false, false, false};
+    for (int s = -1; s < 6; ++s) {
+        k.koltuk = s;
+        const bool olur = s >= 0 && beklenen[static_cast<std::size_t>(s)];
+        EXPECT_EQ(m.benSecebilirim(), olur) << s;
+        EXPECT_EQ(m.benimSiram(), olur) << s;
+        EXPECT_EQ(m.ben(), s);
+        k.giden.clear();
+        EXPECT_FALSE(m.sec(2));
+        ASSERT_EQ(k.giden.size(), olur ? 1u : 0u) << s;
+        if (olur) {
+            EXPECT_EQ(k.giden.back().eylem, "makas");
+            EXPECT_EQ(k.giden.back().deger, 2);
+        }
+    }
+    // The reveal and the end shut every seat out.
+    k.koltuk = 0;
+    Json gosterim = durum;
+    gosterim["f"] = 1;
+    m.uygula(gosterim);
+    EXPECT_FALSE(m.benSecebilirim());
+    Json son = durum;
+    son["bitti"] = true;
+    m.uygula(son);
+    EXPECT_FALSE(m.benSecebilirim());
+}
+
+TEST(UzakOyunKoprusu, MakesTheBoardGameMirrors)
+{
+    Oturum oturum;
+    OyunAgi agi(oturum);
+    for (const char* oyun : {"mangala", "reversi", "dama", "satranc", "dort_baglanti", "hafiza", "tas_kagit_makas", "degirmen",
+                             "ultimate_xox", "ludo", "kaz", "yilan_merdiven"}) {
+        agi.istemciBaslat(QString::fromLatin1(oyun));
+        ASSERT_NE(agi.uzakOyun(), nullptr) << oyun;
+        EXPECT_EQ(agi.uzakOyun()->oyunKodu(), QString::fromLatin1(oyun));
+        EXPECT_FALSE(agi.uzakOyun()->kalp());
+    }
 }
 
 TEST(UzakOyunMirrors, SayingTurnTestAndJokers)
