@@ -4,6 +4,7 @@
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
+#include "ag/uzak_tamdal_oyunu.h"
 #include "uygulama/oturum.h"
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
@@ -42,6 +43,8 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::joker);
     if (oyun == QLatin1String("karisik_sessiz"))
         return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::karisik);
+    if (oyun == QLatin1String("tamdal"))
+        return std::make_unique<UzakTamdalOyunu>(koltuk, gonder);
     return nullptr;
 }
 

@@ -4,11 +4,14 @@
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
+#include "ag/uzak_tamdal_oyunu.h"
+#include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
@@ -171,6 +174,49 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheFourSayingGames)
                       EXPECT_EQ(m.yanlis(), a.yanlis());
                       EXPECT_EQ(m.jokerHak(), a.jokerHak());
                   }, yapici<SozMotoru>(kip), kip)), 20);
+    }
+}
+
+// The own seat (ben) and so the turn test are the device's own: the engine
+// without a seat of its own answers for whoever still has to act.
+TEST(UzakOyunGidisDonus, EveryChangeOfWholeTamdalGamesInEachMode)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    for (const int mod : {0, 1, 2}) {
+        SCOPED_TRACE(mod);
+        EXPECT_GT((gidisDonus<TamdalMotoru, UzakTamdalOyunu>(maratonOyunSayisi(3), 3, [](const TamdalMotoru& m, const UzakTamdalOyunu& a) {
+                      EXPECT_EQ(m.faz(), a.faz());
+                      EXPECT_EQ(m.zorluk(), a.zorluk());
+                      EXPECT_EQ(m.mod(), a.mod());
+                      EXPECT_EQ(m.soru(), a.soru());
+                      EXPECT_EQ(m.cevaplar(), a.cevaplar());
+                      EXPECT_EQ(m.verdi(), a.verdi());
+                      // Earned gold is hidden until the move phase.
+                      if (m.faz() == 4 || m.bitti()) {
+                          EXPECT_EQ(m.puanlar(), a.puanlar());
+                      }
+                      EXPECT_EQ(m.secenekler(), a.secenekler());
+                      EXPECT_EQ(m.dogru(), a.dogru());
+                      EXPECT_EQ(m.secimler(), a.secimler());
+                      EXPECT_EQ(m.altin(), a.altin());
+                      EXPECT_EQ(m.basamak(), a.basamak());
+                      EXPECT_EQ(m.gecti(), a.gecti());
+                      EXPECT_EQ(m.bitisSirasi(), a.bitisSirasi());
+                      EXPECT_EQ(m.kilitli(), a.kilitli());
+                      EXPECT_EQ(m.kapiAcik(), a.kapiAcik());
+                      EXPECT_EQ(m.kapiTekme(), a.kapiTekme());
+                      EXPECT_EQ(m.hak(), a.hak());
+                      EXPECT_EQ(m.olaylar(), a.olaylar());
+                      EXPECT_EQ(m.olaySayac(), a.olaySayac());
+                      EXPECT_EQ(m.kullanilan(), a.kullanilan());
+                      EXPECT_EQ(m.ilerlemeKapali(), a.ilerlemeKapali());
+                      EXPECT_EQ(m.gorunenTuzak(), a.gorunenTuzak());
+                      EXPECT_EQ(m.hazineAcik(), a.hazineAcik());
+                      EXPECT_EQ(m.hazineDegeri(), a.hazineDegeri());
+                      EXPECT_EQ(tamdalYakinRakipler(m, 0), tamdalYakinRakipler(a, 0));
+                  }, std::function<std::unique_ptr<TamdalMotoru>(OyuncuListesi)>([mod](OyuncuListesi o) {
+                      return std::make_unique<TamdalMotoru>(AyarHaritasi{{QStringLiteral("mod"), mod}}, std::move(o));
+                  }))), 50);
     }
 }
 
