@@ -416,6 +416,131 @@ TEST(UzakOyunMirrors, SayingTurnTestAndJokers)
     EXPECT_EQ(k.giden.size(), 3u);
 }
 
+TEST(UzakOyunMirrors, TamdalReadsFlagsEventsAndTextsByTheirOwnRules)
+{
+    Kancalar k;
+    UzakTamdalOyunu a(k.koltukFn(), k.gonderFn());
+    EXPECT_EQ(a.gorunenTuzak(), std::vector<int>(tamdalHucreSayisi, 0));
+    EXPECT_EQ(a.hazineAcik(), std::vector<bool>(tamdalHucreSayisi, false));
+    EXPECT_EQ(a.dogru(), -1);
+    int bildirim = 0;
+    a.dinle(&a, [&] { ++bildirim; });
+    a.uygula(ortak({{"ka", true},
+                    {"ik", 1},
+                    {"gc", {1, 0, true, 2}},
+                    {"ev", {{5, 1, 2, -1, 0}, {5, 1, 2, -1, 0, 0, 9}, "x", {6, "a", 1, 1, 1, 1}}},
+                    {"ca", {"evet", nullptr, 3}},
+                    {"so", {"A", nullptr}},
+                    {"dg", 2},
+                    {"tz", {0, 3}}}));
+    EXPECT_EQ(bildirim, 1);
+    EXPECT_FALSE(a.kapiAcik()) << "only the number 1 opens the door";
+    EXPECT_TRUE(a.ilerlemeKapali());
+    EXPECT_EQ(a.gecti(), (std::vector<bool>{true, false, false}));
+    ASSERT_EQ(a.olaylar().size(), 1u);
+    EXPECT_EQ(a.olaylar()[0], (TamdalOlay{.a = 0, .b = 0, .hedef = -1, .kim = 2, .no = 5, .tip = 1}));
+    EXPECT_EQ(a.cevaplar(), (QStringList{"evet", "", ""}));
+    EXPECT_EQ(a.secenekler(), QStringList{"A"});
+    EXPECT_EQ(a.dogru(), 2);
+    EXPECT_EQ(a.gorunenTuzak(), (std::vector<int>{0, 3})) << "kept as it arrives";
+    a.uygula(ortak({{"ka", 1}}));
+    EXPECT_TRUE(a.kapiAcik());
+    EXPECT_EQ(a.dogru(), -1);
+    EXPECT_TRUE(a.gorunenTuzak().empty());
+    EXPECT_TRUE(a.hazineDegeri().empty());
+    EXPECT_TRUE(a.olaylar().empty());
+    // A kick list over lists of different lengths stops at the shorter one.
+    a.uygula(ortak({{"bs", {5, 5, 6}}, {"gc", {0}}}));
+    EXPECT_EQ(tamdalYakinRakipler(a, 0), std::vector<int>{});
+}
+
+TEST(UzakOyunMirrors, TamdalSendsOnlyWhatMakesSenseNow)
+{
+    Kancalar k;
+    UzakTamdalOyunu a(k.koltukFn(), k.gonderFn());
+    // The asker is seat 1 ("sira" 1 in the common keys).
+    const auto durum = [&](int mod, int faz, bool bitti = false) {
+        a.uygula(ortak({{"md", mod}, {"f", faz}, {"bitti", bitti}}));
+        k.giden.clear();
+    };
+    const auto gonderilen = [&] {
+        std::vector<std::pair<QString, Json>> g;
+        for (const auto& x : k.giden)
+            g.emplace_back(x.eylem, x.deger);
+        return g;
+    };
+    using Liste = std::vector<std::pair<QString, Json>>;
+
+    k.koltuk = 1;
+    durum(0, 0);
+    EXPECT_TRUE(a.benimSiram());
+    EXPECT_EQ(a.ben(), 1);
+    EXPECT_EQ(a.soruVer(" Soru? ", "cevap "), std::nullopt);
+    EXPECT_EQ(gonderilen(), (Liste{{"tsoru", Json::array({" Soru? ", "cevap "})}})) << "texts go untrimmed";
+    durum(0, 0);
+    EXPECT_EQ(a.cevapVer("x"), "Şimdi cevap veremezsin.");
+    EXPECT_FALSE(a.puanVer({1, 2}));
+    EXPECT_FALSE(a.secimYap(0));
+    EXPECT_FALSE(a.zarAt());
+    EXPECT_TRUE(gonderilen().empty());
+
+    durum(0, 3);
+    EXPECT_EQ(a.soruVer("S", "C"), "Şimdi soru soramazsın.");
+    EXPECT_TRUE(gonderilen().empty());
+    a.puanVer({0, 5, 3});
+    EXPECT_EQ(gonderilen(), (Liste{{"tpuan", Json::array({0, 5, 3})}}));
+
+    k.koltuk = 0;
+    durum(0, 0);
+    EXPECT_FALSE(a.benimSiram());
+    EXPECT_EQ(a.soruVer("S", "C"), "Şimdi soru soramazsın.");
+    durum(0, 1);
+    EXPECT_EQ(a.cevapVer(" yanıt "), std::nullopt);
+    EXPECT_EQ(gonderilen(), (Liste{{"tcevap", " yanıt "}}));
+
+    // Mode 1: no turn for anybody; a choice only while answering.
+    for (const int koltuk : {0, 1}) {
+        k.koltuk = koltuk;
+        for (const int faz : {0, 1, 3}) {
+            durum(1, faz);
+            EXPECT_FALSE(a.benimSiram());
+        }
+    }
+    durum(1, 2);
+    EXPECT_FALSE(a.secimYap(2));
+    durum(1, 1);
+    EXPECT_TRUE(a.secimYap(2));
+    EXPECT_EQ(gonderilen(), (Liste{{"tsecim", 2}}));
+
+    // The moves need only a running game; the draw needs mode 2.
+    durum(2, 4);
+    EXPECT_TRUE(a.zarAt());
+    EXPECT_TRUE(a.tirman());
+    EXPECT_TRUE(a.arac(3));
+    EXPECT_TRUE(a.tekme(1));
+    EXPECT_TRUE(a.kapiyaTekme());
+    EXPECT_TRUE(a.kapidanGir());
+    EXPECT_EQ(gonderilen(), (Liste{{"tzar", nullptr}, {"ttirman", nullptr}, {"tarac", 3}, {"ttekme", 1},
+                                   {"tkapitekme", nullptr}, {"tkapigir", nullptr}}));
+
+    // After the game nothing goes out.
+    for (const int mod : {0, 1, 2}) {
+        k.koltuk = 1;
+        durum(mod, mod == 1 ? 1 : 0, true);
+        EXPECT_EQ(a.soruVer("S", "C"), "Şimdi soru soramazsın.");
+        EXPECT_EQ(a.cevapVer("x"), "Şimdi cevap veremezsin.");
+        a.puanVer({1});
+        EXPECT_FALSE(a.secimYap(0));
+        EXPECT_FALSE(a.zarAt());
+        EXPECT_FALSE(a.tirman());
+        EXPECT_FALSE(a.arac(0));
+        EXPECT_FALSE(a.tekme(0));
+        EXPECT_FALSE(a.kapiyaTekme());
+        EXPECT_FALSE(a.kapidanGir());
+        EXPECT_TRUE(gonderilen().empty());
+    }
+}
+
 TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
 {
     Oturum oturum;
@@ -455,7 +580,8 @@ TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
 
     const std::vector<std::pair<QString, QString>> kimlikler{
         {"nokta_kutu", "nokta_kutu"}, {"adam_asmaca", "adam_asmaca"}, {"harf_degistir", "harf_degistir"}, {"son_harf", "son_harf"},
-        {"eksik_harf", "eksik_harf"}, {"eksik_kelime", "eksik_kelime"}, {"joker_soz", "joker_soz"}, {"karisik_sessiz", "karisik_sessiz"}};
+        {"eksik_harf", "eksik_harf"}, {"eksik_kelime", "eksik_kelime"}, {"joker_soz", "joker_soz"}, {"karisik_sessiz", "karisik_sessiz"},
+        {"tamdal", "tamdal"}};
     for (const auto& [oyun, kod] : kimlikler) {
         agi.istemciBaslat(oyun);
         ASSERT_NE(agi.uzakOyun(), nullptr) << oyun.toStdString();
