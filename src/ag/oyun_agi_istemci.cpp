@@ -5,6 +5,7 @@
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "ag/uzak_tahta_oyunlari.h"
+#include "ag/uzak_tamdal_oyunu.h"
 #include "uygulama/oturum.h"
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
@@ -65,6 +66,8 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         return std::make_unique<UzakLudoOyunu>(koltuk, gonder);
     if (oyun == QLatin1String("kaz") || oyun == QLatin1String("yilan_merdiven"))
         return std::make_unique<UzakZarYarisiOyunu>(koltuk, gonder, oyun);
+    if (oyun == QLatin1String("tamdal"))
+        return std::make_unique<UzakTamdalOyunu>(koltuk, gonder);
     return nullptr;
 }
 

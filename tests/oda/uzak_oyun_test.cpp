@@ -5,11 +5,14 @@
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "ag/uzak_tahta_oyunlari.h"
+#include "ag/uzak_tamdal_oyunu.h"
+#include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
@@ -110,21 +113,21 @@ std::function<std::unique_ptr<Motor>(OyuncuListesi)> yapici(Ekler... ekler)
 TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
 {
     ASSERT_TRUE(Sozluk::ben().yukle());
-    EXPECT_GT((gidisDonus<XoxMotoru, UzakXoxOyunu>(maratonOyunSayisi(10), 2, [](const XoxMotoru& m, const UzakXoxOyunu& a) {
+    EXPECT_GT((gidisDonus<XoxMotoru, UzakXoxOyunu>(10, 2, [](const XoxMotoru& m, const UzakXoxOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.hat(), a.hat());
                   EXPECT_EQ(m.tur(), a.tur());
                   EXPECT_EQ(m.toplamTur(), a.toplamTur());
                   EXPECT_EQ(m.turBitti(), a.turBitti());
               }, yapici<XoxMotoru>())), 50);
-    EXPECT_GT((gidisDonus<NoktaKutuMotoru, UzakNoktaOyunu>(maratonOyunSayisi(10), 3, [](const NoktaKutuMotoru& m, const UzakNoktaOyunu& a) {
+    EXPECT_GT((gidisDonus<NoktaKutuMotoru, UzakNoktaOyunu>(10, 3, [](const NoktaKutuMotoru& m, const UzakNoktaOyunu& a) {
                   EXPECT_EQ(m.n(), a.n());
                   EXPECT_EQ(m.yatay(), a.yatay());
                   EXPECT_EQ(m.dikey(), a.dikey());
                   EXPECT_EQ(m.kutu(), a.kutu());
                   EXPECT_EQ(m.son(), a.son());
               }, yapici<NoktaKutuMotoru>())), 100);
-    EXPECT_GT((gidisDonus<AsmacaMotoru, UzakAsmacaOyunu>(maratonOyunSayisi(10), 3, [](const AsmacaMotoru& m, const UzakAsmacaOyunu& a) {
+    EXPECT_GT((gidisDonus<AsmacaMotoru, UzakAsmacaOyunu>(10, 3, [](const AsmacaMotoru& m, const UzakAsmacaOyunu& a) {
                   EXPECT_EQ(m.maske(), a.maske());
                   EXPECT_EQ(m.dogru(), a.dogru());
                   EXPECT_EQ(m.yanlis(), a.yanlis());
@@ -141,9 +144,9 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
         EXPECT_EQ(m.sonKelime(), a.sonKelime());
         EXPECT_EQ(m.serbest(), a.serbest());
     };
-    EXPECT_GT((gidisDonus<HarfDegistirMotoru, UzakHarfOyunu>(maratonOyunSayisi(10), 2,
+    EXPECT_GT((gidisDonus<HarfDegistirMotoru, UzakHarfOyunu>(10, 2,
                   [&](const HarfDegistirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, yapici<HarfDegistirMotoru>())), 20);
-    EXPECT_GT((gidisDonus<ZincirMotoru, UzakHarfOyunu>(maratonOyunSayisi(10), 3,
+    EXPECT_GT((gidisDonus<ZincirMotoru, UzakHarfOyunu>(10, 3,
                   [&](const ZincirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, yapici<ZincirMotoru>(), QStringLiteral("son_harf"))), 20);
 }
 
@@ -154,7 +157,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheFourSayingGames)
     ASSERT_TRUE(SozListesi::ben().yukle());
     for (const SozKip kip : {SozKip::eksikHarf, SozKip::eksikKelime, SozKip::joker, SozKip::karisik}) {
         SCOPED_TRACE(static_cast<int>(kip));
-        EXPECT_GT((gidisDonus<SozMotoru, UzakSozOyunu>(maratonOyunSayisi(5), 3, [](const SozMotoru& m, const UzakSozOyunu& a) {
+        EXPECT_GT((gidisDonus<SozMotoru, UzakSozOyunu>(5, 3, [](const SozMotoru& m, const UzakSozOyunu& a) {
                       EXPECT_EQ(m.kip(), a.kip());
                       EXPECT_EQ(m.yaris(), a.yaris());
                       EXPECT_EQ(m.kategoriAdi(), a.kategoriAdi());
@@ -172,6 +175,49 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheFourSayingGames)
                       EXPECT_EQ(m.yanlis(), a.yanlis());
                       EXPECT_EQ(m.jokerHak(), a.jokerHak());
                   }, yapici<SozMotoru>(kip), kip)), 20);
+    }
+}
+
+// The own seat (ben) and so the turn test are the device's own: the engine
+// without a seat of its own answers for whoever still has to act.
+TEST(UzakOyunGidisDonus, EveryChangeOfWholeTamdalGamesInEachMode)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    for (const int mod : {0, 1, 2}) {
+        SCOPED_TRACE(mod);
+        EXPECT_GT((gidisDonus<TamdalMotoru, UzakTamdalOyunu>(3, 3, [](const TamdalMotoru& m, const UzakTamdalOyunu& a) {
+                      EXPECT_EQ(m.faz(), a.faz());
+                      EXPECT_EQ(m.zorluk(), a.zorluk());
+                      EXPECT_EQ(m.mod(), a.mod());
+                      EXPECT_EQ(m.soru(), a.soru());
+                      EXPECT_EQ(m.cevaplar(), a.cevaplar());
+                      EXPECT_EQ(m.verdi(), a.verdi());
+                      // Earned gold is hidden until the move phase.
+                      if (m.faz() == 4 || m.bitti()) {
+                          EXPECT_EQ(m.puanlar(), a.puanlar());
+                      }
+                      EXPECT_EQ(m.secenekler(), a.secenekler());
+                      EXPECT_EQ(m.dogru(), a.dogru());
+                      EXPECT_EQ(m.secimler(), a.secimler());
+                      EXPECT_EQ(m.altin(), a.altin());
+                      EXPECT_EQ(m.basamak(), a.basamak());
+                      EXPECT_EQ(m.gecti(), a.gecti());
+                      EXPECT_EQ(m.bitisSirasi(), a.bitisSirasi());
+                      EXPECT_EQ(m.kilitli(), a.kilitli());
+                      EXPECT_EQ(m.kapiAcik(), a.kapiAcik());
+                      EXPECT_EQ(m.kapiTekme(), a.kapiTekme());
+                      EXPECT_EQ(m.hak(), a.hak());
+                      EXPECT_EQ(m.olaylar(), a.olaylar());
+                      EXPECT_EQ(m.olaySayac(), a.olaySayac());
+                      EXPECT_EQ(m.kullanilan(), a.kullanilan());
+                      EXPECT_EQ(m.ilerlemeKapali(), a.ilerlemeKapali());
+                      EXPECT_EQ(m.gorunenTuzak(), a.gorunenTuzak());
+                      EXPECT_EQ(m.hazineAcik(), a.hazineAcik());
+                      EXPECT_EQ(m.hazineDegeri(), a.hazineDegeri());
+                      EXPECT_EQ(tamdalYakinRakipler(m, 0), tamdalYakinRakipler(a, 0));
+                  }, std::function<std::unique_ptr<TamdalMotoru>(OyuncuListesi)>([mod](OyuncuListesi o) {
+                      return std::make_unique<TamdalMotoru>(AyarHaritasi{{QStringLiteral("mod"), mod}}, std::move(o));
+                  }))), 50);
     }
 }
 
@@ -328,22 +374,22 @@ TEST(UzakOyunMirrors, LetterGamesKeepLengthAndLadderWhenLeftOut)
 
 TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
 {
-    EXPECT_GT((gidisDonus<MangalaMotoru, UzakMangalaOyunu>(maratonOyunSayisi(10), 2, [](const MangalaMotoru& m, const UzakMangalaOyunu& a) {
+    EXPECT_GT((gidisDonus<MangalaMotoru, UzakMangalaOyunu>(10, 2, [](const MangalaMotoru& m, const UzakMangalaOyunu& a) {
                   EXPECT_EQ(m.cukur(), a.cukur());
                   EXPECT_EQ(m.son(), a.son());
               }, yapici<MangalaMotoru>())), 50);
-    EXPECT_GT((gidisDonus<ReversiMotoru, UzakReversiOyunu>(maratonOyunSayisi(4), 2, [](const ReversiMotoru& m, const UzakReversiOyunu& a) {
+    EXPECT_GT((gidisDonus<ReversiMotoru, UzakReversiOyunu>(4, 2, [](const ReversiMotoru& m, const UzakReversiOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.son(), a.son());
                   EXPECT_EQ(m.gecerli(), a.gecerli());
               }, yapici<ReversiMotoru>())), 50);
-    EXPECT_GT((gidisDonus<DamaMotoru, UzakDamaOyunu>(maratonOyunSayisi(4), 2, [](const DamaMotoru& m, const UzakDamaOyunu& a) {
+    EXPECT_GT((gidisDonus<DamaMotoru, UzakDamaOyunu>(4, 2, [](const DamaMotoru& m, const UzakDamaOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.hamleler(), a.hamleler());
                   EXPECT_EQ(m.sonBas(), a.sonBas());
                   EXPECT_EQ(m.sonSon(), a.sonSon());
               }, yapici<DamaMotoru>())), 20);
-    EXPECT_GT((gidisDonus<SatrancMotoru, UzakSatrancOyunu>(maratonOyunSayisi(2), 2, [](const SatrancMotoru& m, const UzakSatrancOyunu& a) {
+    EXPECT_GT((gidisDonus<SatrancMotoru, UzakSatrancOyunu>(2, 2, [](const SatrancMotoru& m, const UzakSatrancOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.hamleler(), a.hamleler());
                   EXPECT_EQ(m.beyaz(), a.beyaz());
@@ -351,7 +397,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
                   EXPECT_EQ(m.sonSon(), a.sonSon());
                   EXPECT_EQ(m.sahKare(), a.sahKare());
               }, yapici<SatrancMotoru>())), 10);
-    EXPECT_GT((gidisDonus<DortMotoru, UzakDortOyunu>(maratonOyunSayisi(6), 2, [](const DortMotoru& m, const UzakDortOyunu& a) {
+    EXPECT_GT((gidisDonus<DortMotoru, UzakDortOyunu>(6, 2, [](const DortMotoru& m, const UzakDortOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.hat(), a.hat());
                   EXPECT_EQ(m.sonHamle(), a.sonHamle());
@@ -359,7 +405,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
                   EXPECT_EQ(m.toplamTur(), a.toplamTur());
                   EXPECT_EQ(m.turBitti(), a.turBitti());
               }, yapici<DortMotoru>())), 50);
-    EXPECT_GT((gidisDonus<HafizaMotoru, UzakHafizaOyunu>(maratonOyunSayisi(6), 3, [](const HafizaMotoru& m, const UzakHafizaOyunu& a) {
+    EXPECT_GT((gidisDonus<HafizaMotoru, UzakHafizaOyunu>(6, 3, [](const HafizaMotoru& m, const UzakHafizaOyunu& a) {
                   EXPECT_EQ(m.sutun(), a.sutun());
                   EXPECT_EQ(m.yuz(), a.yuz());
                   EXPECT_EQ(m.acik(), a.acik());
@@ -367,7 +413,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
                   EXPECT_EQ(m.bekliyor(), a.bekliyor());
               }, yapici<HafizaMotoru>())), 50);
     // Five players: the odd one out gets a bye.
-    EXPECT_GT((gidisDonus<MakasMotoru, UzakMakasOyunu>(maratonOyunSayisi(6), 5, [](const MakasMotoru& m, const UzakMakasOyunu& a) {
+    EXPECT_GT((gidisDonus<MakasMotoru, UzakMakasOyunu>(6, 5, [](const MakasMotoru& m, const UzakMakasOyunu& a) {
                   EXPECT_EQ(m.faz(), a.faz());
                   EXPECT_EQ(m.tur(), a.tur());
                   EXPECT_EQ(m.hedef(), a.hedef());
@@ -379,7 +425,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
                   EXPECT_EQ(m.secildi(), a.secildi());
                   EXPECT_EQ(m.secim(), a.secim());
               }, yapici<MakasMotoru>())), 20);
-    EXPECT_GT((gidisDonus<DegirmenMotoru, UzakDegirmenOyunu>(maratonOyunSayisi(4), 2, [](const DegirmenMotoru& m, const UzakDegirmenOyunu& a) {
+    EXPECT_GT((gidisDonus<DegirmenMotoru, UzakDegirmenOyunu>(4, 2, [](const DegirmenMotoru& m, const UzakDegirmenOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.elde(), a.elde());
                   EXPECT_EQ(m.almali(), a.almali());
@@ -387,13 +433,13 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
                   EXPECT_EQ(m.son(), a.son());
                   EXPECT_EQ(m.hedefler(), a.hedefler());
               }, yapici<DegirmenMotoru>())), 50);
-    EXPECT_GT((gidisDonus<UltimateMotoru, UzakUltimateOyunu>(maratonOyunSayisi(6), 2, [](const UltimateMotoru& m, const UzakUltimateOyunu& a) {
+    EXPECT_GT((gidisDonus<UltimateMotoru, UzakUltimateOyunu>(6, 2, [](const UltimateMotoru& m, const UzakUltimateOyunu& a) {
                   EXPECT_EQ(m.tahta(), a.tahta());
                   EXPECT_EQ(m.kazananlar(), a.kazananlar());
                   EXPECT_EQ(m.hedef(), a.hedef());
                   EXPECT_EQ(m.son(), a.son());
               }, yapici<UltimateMotoru>())), 50);
-    EXPECT_GT((gidisDonus<LudoMotoru, UzakLudoOyunu>(maratonOyunSayisi(3), 3, [](const LudoMotoru& m, const UzakLudoOyunu& a) {
+    EXPECT_GT((gidisDonus<LudoMotoru, UzakLudoOyunu>(3, 3, [](const LudoMotoru& m, const UzakLudoOyunu& a) {
                   EXPECT_EQ(m.koltuklar(), a.koltuklar());
                   EXPECT_EQ(m.piyon(), a.piyon());
                   EXPECT_EQ(m.zar(), a.zar());
@@ -401,7 +447,7 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheBoardGames)
                   EXPECT_EQ(m.hareketli(), a.hareketli());
               }, yapici<LudoMotoru>())), 50);
     for (const QString& tur : {QStringLiteral("kaz"), QStringLiteral("yilan_merdiven")}) {
-        EXPECT_GT((gidisDonus<ZarYarisiMotoru, UzakZarYarisiOyunu>(maratonOyunSayisi(6), 3, [](const ZarYarisiMotoru& m, const UzakZarYarisiOyunu& a) {
+        EXPECT_GT((gidisDonus<ZarYarisiMotoru, UzakZarYarisiOyunu>(6, 3, [](const ZarYarisiMotoru& m, const UzakZarYarisiOyunu& a) {
                       EXPECT_EQ(m.tur(), a.tur());
                       EXPECT_EQ(m.konum(), a.konum());
                       EXPECT_EQ(m.bekle(), a.bekle());
@@ -640,6 +686,131 @@ TEST(UzakOyunMirrors, SayingTurnTestAndJokers)
     EXPECT_EQ(k.giden.size(), 3u);
 }
 
+TEST(UzakOyunMirrors, TamdalReadsFlagsEventsAndTextsByTheirOwnRules)
+{
+    Kancalar k;
+    UzakTamdalOyunu a(k.koltukFn(), k.gonderFn());
+    EXPECT_EQ(a.gorunenTuzak(), std::vector<int>(tamdalHucreSayisi, 0));
+    EXPECT_EQ(a.hazineAcik(), std::vector<bool>(tamdalHucreSayisi, false));
+    EXPECT_EQ(a.dogru(), -1);
+    int bildirim = 0;
+    a.dinle(&a, [&] { ++bildirim; });
+    a.uygula(ortak({{"ka", true},
+                    {"ik", 1},
+                    {"gc", {1, 0, true, 2}},
+                    {"ev", {{5, 1, 2, -1, 0}, {5, 1, 2, -1, 0, 0, 9}, "x", {6, "a", 1, 1, 1, 1}}},
+                    {"ca", {"evet", nullptr, 3}},
+                    {"so", {"A", nullptr}},
+                    {"dg", 2},
+                    {"tz", {0, 3}}}));
+    EXPECT_EQ(bildirim, 1);
+    EXPECT_FALSE(a.kapiAcik()) << "only the number 1 opens the door";
+    EXPECT_TRUE(a.ilerlemeKapali());
+    EXPECT_EQ(a.gecti(), (std::vector<bool>{true, false, false}));
+    ASSERT_EQ(a.olaylar().size(), 1u);
+    EXPECT_EQ(a.olaylar()[0], (TamdalOlay{.a = 0, .b = 0, .hedef = -1, .kim = 2, .no = 5, .tip = 1}));
+    EXPECT_EQ(a.cevaplar(), (QStringList{"evet", "", ""}));
+    EXPECT_EQ(a.secenekler(), QStringList{"A"});
+    EXPECT_EQ(a.dogru(), 2);
+    EXPECT_EQ(a.gorunenTuzak(), (std::vector<int>{0, 3})) << "kept as it arrives";
+    a.uygula(ortak({{"ka", 1}}));
+    EXPECT_TRUE(a.kapiAcik());
+    EXPECT_EQ(a.dogru(), -1);
+    EXPECT_TRUE(a.gorunenTuzak().empty());
+    EXPECT_TRUE(a.hazineDegeri().empty());
+    EXPECT_TRUE(a.olaylar().empty());
+    // A kick list over lists of different lengths stops at the shorter one.
+    a.uygula(ortak({{"bs", {5, 5, 6}}, {"gc", {0}}}));
+    EXPECT_EQ(tamdalYakinRakipler(a, 0), std::vector<int>{});
+}
+
+TEST(UzakOyunMirrors, TamdalSendsOnlyWhatMakesSenseNow)
+{
+    Kancalar k;
+    UzakTamdalOyunu a(k.koltukFn(), k.gonderFn());
+    // The asker is seat 1 ("sira" 1 in the common keys).
+    const auto durum = [&](int mod, int faz, bool bitti = false) {
+        a.uygula(ortak({{"md", mod}, {"f", faz}, {"bitti", bitti}}));
+        k.giden.clear();
+    };
+    const auto gonderilen = [&] {
+        std::vector<std::pair<QString, Json>> g;
+        for (const auto& x : k.giden)
+            g.emplace_back(x.eylem, x.deger);
+        return g;
+    };
+    using Liste = std::vector<std::pair<QString, Json>>;
+
+    k.koltuk = 1;
+    durum(0, 0);
+    EXPECT_TRUE(a.benimSiram());
+    EXPECT_EQ(a.ben(), 1);
+    EXPECT_EQ(a.soruVer(" Soru? ", "cevap "), std::nullopt);
+    EXPECT_EQ(gonderilen(), (Liste{{"tsoru", Json::array({" Soru? ", "cevap "})}})) << "texts go untrimmed";
+    durum(0, 0);
+    EXPECT_EQ(a.cevapVer("x"), "Şimdi cevap veremezsin.");
+    EXPECT_FALSE(a.puanVer({1, 2}));
+    EXPECT_FALSE(a.secimYap(0));
+    EXPECT_FALSE(a.zarAt());
+    EXPECT_TRUE(gonderilen().empty());
+
+    durum(0, 3);
+    EXPECT_EQ(a.soruVer("S", "C"), "Şimdi soru soramazsın.");
+    EXPECT_TRUE(gonderilen().empty());
+    a.puanVer({0, 5, 3});
+    EXPECT_EQ(gonderilen(), (Liste{{"tpuan", Json::array({0, 5, 3})}}));
+
+    k.koltuk = 0;
+    durum(0, 0);
+    EXPECT_FALSE(a.benimSiram());
+    EXPECT_EQ(a.soruVer("S", "C"), "Şimdi soru soramazsın.");
+    durum(0, 1);
+    EXPECT_EQ(a.cevapVer(" yanıt "), std::nullopt);
+    EXPECT_EQ(gonderilen(), (Liste{{"tcevap", " yanıt "}}));
+
+    // Mode 1: no turn for anybody; a choice only while answering.
+    for (const int koltuk : {0, 1}) {
+        k.koltuk = koltuk;
+        for (const int faz : {0, 1, 3}) {
+            durum(1, faz);
+            EXPECT_FALSE(a.benimSiram());
+        }
+    }
+    durum(1, 2);
+    EXPECT_FALSE(a.secimYap(2));
+    durum(1, 1);
+    EXPECT_TRUE(a.secimYap(2));
+    EXPECT_EQ(gonderilen(), (Liste{{"tsecim", 2}}));
+
+    // The moves need only a running game; the draw needs mode 2.
+    durum(2, 4);
+    EXPECT_TRUE(a.zarAt());
+    EXPECT_TRUE(a.tirman());
+    EXPECT_TRUE(a.arac(3));
+    EXPECT_TRUE(a.tekme(1));
+    EXPECT_TRUE(a.kapiyaTekme());
+    EXPECT_TRUE(a.kapidanGir());
+    EXPECT_EQ(gonderilen(), (Liste{{"tzar", nullptr}, {"ttirman", nullptr}, {"tarac", 3}, {"ttekme", 1},
+                                   {"tkapitekme", nullptr}, {"tkapigir", nullptr}}));
+
+    // After the game nothing goes out.
+    for (const int mod : {0, 1, 2}) {
+        k.koltuk = 1;
+        durum(mod, mod == 1 ? 1 : 0, true);
+        EXPECT_EQ(a.soruVer("S", "C"), "Şimdi soru soramazsın.");
+        EXPECT_EQ(a.cevapVer("x"), "Şimdi cevap veremezsin.");
+        a.puanVer({1});
+        EXPECT_FALSE(a.secimYap(0));
+        EXPECT_FALSE(a.zarAt());
+        EXPECT_FALSE(a.tirman());
+        EXPECT_FALSE(a.arac(0));
+        EXPECT_FALSE(a.tekme(0));
+        EXPECT_FALSE(a.kapiyaTekme());
+        EXPECT_FALSE(a.kapidanGir());
+        EXPECT_TRUE(gonderilen().empty());
+    }
+}
+
 TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
 {
     Oturum oturum;
@@ -679,7 +850,8 @@ TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
 
     const std::vector<std::pair<QString, QString>> kimlikler{
         {"nokta_kutu", "nokta_kutu"}, {"adam_asmaca", "adam_asmaca"}, {"harf_degistir", "harf_degistir"}, {"son_harf", "son_harf"},
-        {"eksik_harf", "eksik_harf"}, {"eksik_kelime", "eksik_kelime"}, {"joker_soz", "joker_soz"}, {"karisik_sessiz", "karisik_sessiz"}};
+        {"eksik_harf", "eksik_harf"}, {"eksik_kelime", "eksik_kelime"}, {"joker_soz", "joker_soz"}, {"karisik_sessiz", "karisik_sessiz"},
+        {"tamdal", "tamdal"}};
     for (const auto& [oyun, kod] : kimlikler) {
         agi.istemciBaslat(oyun);
         ASSERT_NE(agi.uzakOyun(), nullptr) << oyun.toStdString();

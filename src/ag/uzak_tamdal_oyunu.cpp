@@ -1,0 +1,155 @@
+#include "ag/uzak_tamdal_oyunu.h"
+
+#include <array>
+
+UzakTamdalOyunu::UzakTamdalOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+}
+
+std::vector<bool> UzakTamdalOyunu::bayraklar(const Json& x)
+{
+    std::vector<bool> liste;
+    for (const int v : intListe(x))
+        liste.push_back(v == 1);
+    return liste;
+}
+
+QStringList UzakTamdalOyunu::yerindeMetinler(const Json& x)
+{
+    QStringList liste;
+    if (!x.is_array())
+        return liste;
+    for (const Json& oge : x)
+        liste << (oge.is_string() ? QString::fromStdString(oge.get<std::string>()) : QString());
+    return liste;
+}
+
+std::vector<TamdalOlay> UzakTamdalOyunu::olayListesi(const Json& x)
+{
+    std::vector<TamdalOlay> olaylar;
+    if (!x.is_array())
+        return olaylar;
+    for (const Json& oge : x) {
+        // The six fields are read by place, so an item with a non-number
+        // among them would shift the rest: skipped as malformed.
+        if (!oge.is_array() || oge.size() < 6)
+            continue;
+        std::array<int, 6> v{};
+        bool tamam = true;
+        for (std::size_t i = 0; i < v.size() && tamam; ++i) {
+            const auto s = intListe(Json::array({oge[i]}));
+            tamam = !s.empty();
+            if (tamam)
+                v[i] = s.front();
+        }
+        if (tamam)
+            olaylar.push_back(TamdalOlay{.a = v[4], .b = v[5], .hedef = v[3], .kim = v[2], .no = v[0], .tip = v[1]});
+    }
+    return olaylar;
+}
+
+void UzakTamdalOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
+    _faz = sayi(durum, "f", 0);
+    _altin = intListe(al("al"));
+    _basamak = intListe(al("bs"));
+    _gecti = bayraklar(al("gc"));
+    _bitisSirasi = intListe(al("bt"));
+    _kapiTekme = sayi(durum, "kt", 0);
+    // Sent as 1 or 0; only the number 1 opens the door.
+    _kapiAcik = sayi(durum, "ka", 0) == 1;
+    _zorluk = sayi(durum, "zr", 0);
+    _soru = metin(durum, "q");
+    _verdi = bayraklar(al("v"));
+    _cevaplar = yerindeMetinler(al("ca"));
+    _puanlar = intListe(al("pr"));
+    _olaySayac = sayi(durum, "os", 0);
+    _olaylar = olayListesi(al("ev"));
+    // The host sends all cells; what arrives is kept as it is.
+    _gorunenTuzak = intListe(al("tz"));
+    _hazineAcik = bayraklar(al("hz"));
+    _kilitli = bayraklar(al("ky"));
+    _ilerlemeKapali = sayi(durum, "ik", 0) == 1;
+    _hak = intListe(al("hk"));
+    _mod = sayi(durum, "md", 0);
+    _secenekler = metinListe(al("so"));
+    _dogru = sayi(durum, "dg", -1);
+    _secimler = intListe(al("sc"));
+    _hazineDegeri = intListe(al("hv"));
+    _kullanilan = metinListe(al("ks"));
+    notifyListeners();
+}
+
+bool UzakTamdalOyunu::benimSiram() const
+{
+    return _mod == 0 && !bitti() && sira() == benimKoltuk() && (_faz == 0 || _faz == 3);
+}
+
+std::optional<QString> UzakTamdalOyunu::soruVer(const QString& soru, const QString& cevap)
+{
+    if (!benimSiram() || _faz != 0)
+        return soruYokMetni;
+    yolla(QStringLiteral("tsoru"), Json::array({soru, cevap}));
+    return std::nullopt;
+}
+
+std::optional<QString> UzakTamdalOyunu::cevapVer(const QString& cevap)
+{
+    if (bitti() || _faz != 1)
+        return cevapYokMetni;
+    yolla(QStringLiteral("tcevap"), cevap);
+    return std::nullopt;
+}
+
+bool UzakTamdalOyunu::puanVer(const std::vector<int>& puanlar)
+{
+    if (benimSiram() && _faz == 3)
+        yolla(QStringLiteral("tpuan"), puanlar);
+    return false;
+}
+
+bool UzakTamdalOyunu::_hareket(const QString& eylem, const Json& deger)
+{
+    if (bitti())
+        return false;
+    yolla(eylem, deger);
+    return true;
+}
+
+bool UzakTamdalOyunu::secimYap(int secim)
+{
+    return _faz == 1 && _mod == 1 && _hareket(QStringLiteral("tsecim"), secim);
+}
+
+bool UzakTamdalOyunu::zarAt()
+{
+    return _mod == 2 && _hareket(QStringLiteral("tzar"));
+}
+
+bool UzakTamdalOyunu::tirman()
+{
+    return _hareket(QStringLiteral("ttirman"));
+}
+
+bool UzakTamdalOyunu::arac(int arac)
+{
+    return _hareket(QStringLiteral("tarac"), arac);
+}
+
+bool UzakTamdalOyunu::tekme(int hedef)
+{
+    return _hareket(QStringLiteral("ttekme"), hedef);
+}
+
+bool UzakTamdalOyunu::kapiyaTekme()
+{
+    return _hareket(QStringLiteral("tkapitekme"));
+}
+
+bool UzakTamdalOyunu::kapidanGir()
+{
+    return _hareket(QStringLiteral("tkapigir"));
+}
