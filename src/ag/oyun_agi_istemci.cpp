@@ -3,6 +3,7 @@
 #include "ag/oda_istemcisi.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_parti_oyunlari.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "uygulama/oturum.h"
 
@@ -42,6 +43,10 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::joker);
     if (oyun == QLatin1String("karisik_sessiz"))
         return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::karisik);
+    if (oyun == QLatin1String("amiral"))
+        return std::make_unique<UzakAmiralOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("ciz_tahmin"))
+        return std::make_unique<UzakCizOyunu>(koltuk, gonder);
     return nullptr;
 }
 
