@@ -24,10 +24,10 @@ void Baglanti::kapandiginiBildir()
     geri();
 }
 
-WsBaglantisi::WsBaglantisi(QWebSocket* soket, QString adres)
+WsBaglantisi::WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt)
     : _soket(soket), _adres(std::move(adres))
 {
-    mesajSiniriKoy(*soket);
+    mesajSiniriKoy(*soket, enUzunBayt != 0 ? enUzunBayt : enUzunMesajBayti);
     _metin = QObject::connect(soket, &QWebSocket::textMessageReceived, [this](const QString& m) { metniBildir(m); });
     _son = QObject::connect(soket, &QWebSocket::disconnected, [this] { kapandiginiBildir(); });
     _hata = QObject::connect(soket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this](QAbstractSocket::SocketError) {

@@ -48,7 +48,8 @@ private:
 // still go out after this object is gone.
 class WsBaglantisi final : public Baglanti {
 public:
-    WsBaglantisi(QWebSocket* soket, QString adres);
+    // enUzunBayt caps what the socket gathers (the room cap unless given).
+    WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt = 0);
     ~WsBaglantisi() override;
 
     void gonder(const QString& metin) override;

@@ -45,7 +45,7 @@ void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
         return;
     }
     auto* soket = new QWebSocket;
-    mesajSiniriKoy(*soket);
+    mesajSiniriKoy(*soket, enUzunSunucuMesajiBayti);
     QObject::connect(soket, &QWebSocket::disconnected, soket, &QObject::deleteLater);
     struct Durum {
         bool bitti = false;
@@ -61,7 +61,7 @@ void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
         QObject::disconnect(durum->hata);
         durum->sinir.iptal();
         if (basarili) {
-            bitti(std::make_unique<WsBaglantisi>(soket, soket->peerAddress().toString()), {});
+            bitti(std::make_unique<WsBaglantisi>(soket, soket->peerAddress().toString(), enUzunSunucuMesajiBayti), {});
             return;
         }
         soket->abort();
@@ -197,7 +197,7 @@ void OdaIstemcisi::_yanitSuresiDoldu()
 
 void OdaIstemcisi::_mesajGeldi(const QString& cerceve)
 {
-    const auto cozulen = mesajCoz(cerceve);
+    const auto cozulen = mesajCoz(cerceve, enUzunSunucuMesaji);
     if (!cozulen)
         return;
     const Json& m = *cozulen;

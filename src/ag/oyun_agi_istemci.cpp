@@ -3,6 +3,7 @@
 #include "ag/oda_istemcisi.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_parti_oyunlari.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "ag/uzak_tahta_oyunlari.h"
 #include "ag/uzak_tamdal_oyunu.h"
@@ -68,6 +69,10 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         return std::make_unique<UzakZarYarisiOyunu>(koltuk, gonder, oyun);
     if (oyun == QLatin1String("tamdal"))
         return std::make_unique<UzakTamdalOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("amiral"))
+        return std::make_unique<UzakAmiralOyunu>(koltuk, gonder);
+    if (oyun == QLatin1String("ciz_tahmin"))
+        return std::make_unique<UzakCizOyunu>(koltuk, gonder);
     return nullptr;
 }
 

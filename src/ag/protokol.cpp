@@ -23,9 +23,9 @@ QString mesaj(const QString& tip, const Json& alanlar)
     return QString::fromStdString(jsonYaz(m));
 }
 
-std::optional<Json> mesajCoz(const QString& cerceve)
+std::optional<Json> mesajCoz(const QString& cerceve, qsizetype enUzun)
 {
-    if (cerceve.size() > enUzunMesaj)
+    if (cerceve.size() > enUzun)
         return std::nullopt;
     auto nesne = jsonOku(cerceve.toStdString());
     if (!nesne || !nesne->is_object())
@@ -51,8 +51,8 @@ QString rastgeleHex(int n)
     return QString::fromLatin1(bayt.toHex());
 }
 
-void mesajSiniriKoy(QWebSocket& soket)
+void mesajSiniriKoy(QWebSocket& soket, quint64 enUzunBayt)
 {
-    soket.setMaxAllowedIncomingFrameSize(enUzunMesajBayti);
-    soket.setMaxAllowedIncomingMessageSize(enUzunMesajBayti);
+    soket.setMaxAllowedIncomingFrameSize(enUzunBayt);
+    soket.setMaxAllowedIncomingMessageSize(enUzunBayt);
 }

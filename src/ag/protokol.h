@@ -15,13 +15,17 @@ inline constexpr qsizetype enUzunMesaj = 20000;
 // socket is capped at this, so a longer message is refused by the socket
 // before it is gathered, and the length rule runs on what fits.
 inline constexpr quint64 enUzunMesajBayti = 3 * enUzunMesaj;
+// What a joined device takes from its host: a whole drawing resent at once
+// outgrows the cap above by far, and the host is the peer it chose.
+inline constexpr qsizetype enUzunSunucuMesaji = 1 << 20;
+inline constexpr quint64 enUzunSunucuMesajiBayti = 1 << 20;
 
 // One message as it travels: "tip" first, then the fields in their order.
 QString mesaj(const QString& tip, const Json& alanlar = Json::object());
 
 // The decoded object of a received text frame, or nullopt when the frame is
 // too long, no JSON object, or has no text "tip".
-std::optional<Json> mesajCoz(const QString& cerceve);
+std::optional<Json> mesajCoz(const QString& cerceve, qsizetype enUzun = enUzunMesaj);
 // A binary frame never holds a message.
 std::optional<Json> mesajCoz(const QByteArray& ikiliCerceve);
 
@@ -29,4 +33,4 @@ std::optional<Json> mesajCoz(const QByteArray& ikiliCerceve);
 QString rastgeleHex(int n);
 
 // Caps the frames and messages the socket will gather (Qt's default is 2 GB).
-void mesajSiniriKoy(QWebSocket& soket);
+void mesajSiniriKoy(QWebSocket& soket, quint64 enUzunBayt = enUzunMesajBayti);

@@ -26,7 +26,7 @@ public:
     // Data meant for this device alone; most games have none.
     virtual void ozel(const Json& veri);
     // A refusal from the host stays in the status line until the next state.
-    void hata(const QString& metin);
+    virtual void hata(const QString& metin);
 
     const OyuncuListesi& oyuncular() const override { return _oyuncular; }
     const std::vector<int>& puan() const override { return _puan; }

@@ -6,6 +6,7 @@
 #include "../ag/olay_dongusu.h"
 #include "../ag/yerel_sunucu.h"
 #include "ag/oda_istemcisi.h"
+#include "ag/protokol.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
@@ -107,6 +108,18 @@ TEST(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
     EXPECT_EQ(oturum.oyuncular[1]->ad, "Deniz");
     istemci.hazir(true);
     ASSERT_TRUE(bekle([&] { return oturum.oyuncular[1]->hazir; }));
+
+    // A whole drawing resent by the host outgrows the cap of what the host
+    // takes; the joined device still reads it.
+    std::vector<Json> ozeller;
+    istemci.kopru.ozel = [&](const Json& m) { ozeller.push_back(m); };
+    const Json resim = Json::array({Json::array({1, std::vector<int>(60000, 999)})});
+    const QString buyuk = mesaj(QStringLiteral("oyun_ozel"), {{"veri", {{"t", "tam"}, {"tr", 1}, {"s", resim}}}});
+    ASSERT_GT(buyuk.size(), 10 * enUzunMesaj);
+    oda.yayinla(buyuk);
+    ASSERT_TRUE(bekle([&] { return !ozeller.empty(); }));
+    EXPECT_EQ(ozeller[0].value("veri", Json())["s"], resim);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
 
     istemci.ayril();
     EXPECT_EQ(istemci.durum(), Durum::bosta);

@@ -2,13 +2,18 @@
 // into a mirror, whose view must equal the engine's, the reading rules of the
 // common keys and of each game, and the bridge that makes the mirrors.
 #include "ag/oyun_agi.h"
+#include "ag/protokol.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_parti_oyunlari.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "ag/uzak_tahta_oyunlari.h"
 #include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
+#include "altyapi/rastgele.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
@@ -851,7 +856,7 @@ TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
     const std::vector<std::pair<QString, QString>> kimlikler{
         {"nokta_kutu", "nokta_kutu"}, {"adam_asmaca", "adam_asmaca"}, {"harf_degistir", "harf_degistir"}, {"son_harf", "son_harf"},
         {"eksik_harf", "eksik_harf"}, {"eksik_kelime", "eksik_kelime"}, {"joker_soz", "joker_soz"}, {"karisik_sessiz", "karisik_sessiz"},
-        {"tamdal", "tamdal"}};
+        {"tamdal", "tamdal"}, {"amiral", "amiral"}, {"ciz_tahmin", "ciz_tahmin"}};
     for (const auto& [oyun, kod] : kimlikler) {
         agi.istemciBaslat(oyun);
         ASSERT_NE(agi.uzakOyun(), nullptr) << oyun.toStdString();
@@ -869,6 +874,274 @@ TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
     agi.istemciBaslat(QStringLiteral("bilinmeyen"));
     EXPECT_EQ(agi.uzakOyun(), nullptr);
     EXPECT_EQ(bildirim, kapaninca + 1);
+}
+
+// ---- Battleship and draw and guess ----
+
+TEST(UzakOyunGidisDonus, EveryChangeOfWholeBattleshipGames)
+{
+    EXPECT_GT((gidisDonus<AmiralMotoru, UzakAmiralOyunu>(6, 3, [](const AmiralMotoru& m, const UzakAmiralOyunu& a) {
+                  EXPECT_EQ(m.n(), a.n());
+                  EXPECT_EQ(m.atis(), a.atis());
+                  EXPECT_EQ(m.kalanGemi(), a.kalanGemi());
+                  EXPECT_EQ(m.hak(), a.hak());
+                  EXPECT_EQ(m.hazir(), a.hazir());
+                  EXPECT_EQ(m.yerlesim(), a.yerlesim());
+                  EXPECT_EQ(m.son(), a.son());
+                  EXPECT_EQ(m.sonHucre(), a.sonHucre());
+              }, yapici<AmiralMotoru>())), 50);
+}
+
+TEST(UzakOyunMirrors, BattleshipPadsSeasAndKeepsOnlyTheAcceptedFleet)
+{
+    Kancalar k;
+    UzakAmiralOyunu a(k.koltukFn(), k.gonderFn());
+    const Json uc = Json::array({{{"ad", "A"}}, {{"ad", "B"}}, {{"ad", "C"}}});
+    a.uygula(ortak({{"oyuncular", uc}, {"a", {0, 1, 2, 3}}, {"kg", {4}}, {"hak", {1}}, {"hz", {0, 0, 0}}, {"yr", true}, {"ys", 0}}));
+    ASSERT_EQ(a.atis().size(), 3u);
+    for (const auto& deniz : a.atis())
+        EXPECT_EQ(deniz.size(), 100u);
+    EXPECT_EQ(a.atis()[0][3], 3);
+    EXPECT_EQ(a.kalanGemi(), (std::vector<int>{4, 5, 5}));
+    EXPECT_EQ(a.hak(), (std::vector<int>{1, 0, 0}));
+    EXPECT_TRUE(a.yerlesim());
+    EXPECT_EQ(a.son(), -1);
+    EXPECT_EQ(a.yerlestiren(), 0);
+
+    // The local check: nothing sent, nothing stored.
+    Rastgele r(7);
+    AmiralFilosu filo = amiralRastgeleFilo(r);
+    AmiralFilosu dort(filo.begin(), filo.begin() + 4);
+    EXPECT_EQ(a.filoGonder(dort), QStringLiteral("Beş gemi gerekir."));
+    EXPECT_TRUE(k.giden.empty());
+
+    // Sent at once, kept only once the host marks the seat placed.
+    EXPECT_EQ(a.filoGonder(filo), std::nullopt);
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(k.giden[0].eylem, "filo");
+    EXPECT_FALSE(AmiralGorunumu::benimFilom);
+    a.uygula(ortak({{"oyuncular", uc}, {"hz", {1, 0, 0}}, {"yr", true}}));
+    ASSERT_TRUE(AmiralGorunumu::benimFilom);
+    EXPECT_EQ(*AmiralGorunumu::benimFilom, filo);
+    EXPECT_EQ(a.yerlestiren(), -1);
+
+    // A second fleet is refused by the host and never replaces the first.
+    Rastgele r2(8);
+    const AmiralFilosu ikinci = amiralRastgeleFilo(r2);
+    EXPECT_EQ(a.filoGonder(ikinci), std::nullopt);
+    a.hata(QStringLiteral("Zaten hazırsın."));
+    a.uygula(ortak({{"oyuncular", uc}, {"hz", {1, 1, 0}}, {"yr", true}}));
+    EXPECT_EQ(*AmiralGorunumu::benimFilom, filo);
+
+    // A refused fleet before placing is dropped too.
+    UzakAmiralOyunu b(k.koltukFn(), k.gonderFn());
+    EXPECT_FALSE(AmiralGorunumu::benimFilom);
+    b.uygula(ortak({{"hz", {0, 0}}, {"yr", true}}));
+    b.filoGonder(filo);
+    b.hata(QStringLiteral("Yerleştirme bitti."));
+    b.uygula(ortak({{"hz", {1, 1}}, {"yr", false}, {"sira", 0}, {"hak", {0, 2}}}));
+    EXPECT_FALSE(AmiralGorunumu::benimFilom);
+    EXPECT_EQ(b.yerlestiren(), -1);
+
+    // Shots only at a sea with shots left.
+    k.giden.clear();
+    b.hamle(0, 5);
+    b.hamle(5, 5);
+    b.hamle(1, 5);
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(k.giden[0].deger, Json::array({1, 5}));
+}
+
+TEST(UzakOyunMirrors, DrawingBatchesStayWithinTheHostsLimits)
+{
+    SanalSaat saat;
+    Kancalar k;
+    UzakCizOyunu c(k.koltukFn(), k.gonderFn());
+    c.uygula(ortak({{"cizen", 0}, {"tur", 1}}));
+    k.giden.clear();  // the drawer's device asked for its word
+    c.ozel(Json{{"t", "kelime"}, {"k", "elma"}, {"tr", 1}});
+    EXPECT_EQ(c.kelime(), "elma");
+
+    c.cizBasla(3, 10, 20);
+    c.cizEkle(11, 21);
+    c.cizEkle(12, 22);
+    c.cizEkle(13, 23);
+    saat.ilerlet(UzakCizOyunu::gondermeMs);
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(k.giden[0].eylem, "cz");
+    EXPECT_EQ(k.giden[0].deger, Json::parse("[[0,3,10,20],[1,11,21,12,22,13,23]]"));
+
+    // A long fast stroke and many short ones: every batch passes the host's check.
+    k.giden.clear();
+    for (int i = 0; i < 1000; ++i)
+        c.cizEkle(i % 1000, (i * 7) % 1000);
+    for (int i = 0; i < 60; ++i)
+        c.cizBasla(1, i, i);
+    saat.ilerlet(10 * UzakCizOyunu::gondermeMs);
+    ASSERT_GE(k.giden.size(), 2u);
+    std::size_t nokta = 0;
+    int baslangic = 0;
+    for (const auto& g : k.giden) {
+        EXPECT_LE(g.deger.size(), static_cast<std::size_t>(CizMotoru::islemSiniri));
+        for (const Json& islem : g.deger) {
+            EXPECT_LE(islem.size(), static_cast<std::size_t>(CizMotoru::islemBoyuSiniri));
+            if (islem[0] == 1)
+                nokta += islem.size() - 1;
+            baslangic += islem[0] == 0;
+        }
+    }
+    EXPECT_EQ(nokta, 2000u);
+    EXPECT_EQ(baslangic, 60);
+
+    // Clear ends the stroke: the next point has nothing to join.
+    k.giden.clear();
+    c.cizBasla(2, 1, 1);
+    c.temizle();
+    c.cizEkle(5, 5);
+    saat.ilerlet(UzakCizOyunu::gondermeMs);
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(k.giden[0].deger, Json::parse("[[0,2,1,1],[2]]"));
+    EXPECT_TRUE(c.cizgiler().empty());
+    EXPECT_FALSE(c.tahmin(QStringLiteral("elma")));
+    c.dispose();
+}
+
+TEST(UzakOyunMirrors, AGuesserAsksOnlyForALastingDifferenceAndDropsOldRounds)
+{
+    SanalSaat saat;
+    Kancalar k;
+    k.koltuk = 1;
+    UzakCizOyunu c(k.koltukFn(), k.gonderFn());
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 0}}));
+    c.ozel(Json{{"t", "cz"}, {"tr", 3}, {"o", Json::parse("[[0,1,5,5],[1,6,6]]")}});
+    ASSERT_EQ(c.cizgiler().size(), 1u);
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 6}}));
+    saat.ilerlet(2000);
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 4}}));
+    EXPECT_TRUE(k.giden.empty());
+    saat.ilerlet(UzakCizOyunu::gecikmeMs + 1);
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 6}}));
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 8}}));
+    EXPECT_TRUE(k.giden.empty());
+    saat.ilerlet(UzakCizOyunu::gecikmeMs + 1);
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 8}}));
+    ASSERT_EQ(k.giden.size(), 1u);
+    EXPECT_EQ(k.giden[0].eylem, "iste");
+    saat.ilerlet(1000);
+    c.uygula(ortak({{"cizen", 0}, {"tur", 3}, {"cp", 8}}));
+    EXPECT_EQ(k.giden.size(), 1u);
+
+    c.ozel(Json{{"t", "tam"}, {"tr", 2}, {"s", Json::parse("[[1,[1,2]]]")}});
+    EXPECT_EQ(c.cizgiler().size(), 1u);
+    c.ozel(Json{{"t", "tam"}, {"tr", 3}, {"s", Json::parse("[[1,[1,2,3,4]],7,[2]]")}});
+    ASSERT_EQ(c.cizgiler().size(), 1u);
+    EXPECT_EQ(c.cizgiler()[0].noktalar, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(c.tahmin(QStringLiteral("  ")));
+    EXPECT_TRUE(c.tahmin(QStringLiteral(" elma ")));
+    EXPECT_EQ(k.giden.back().deger, "elma");
+    c.dispose();
+}
+
+// A host engine and a mirror per seat wired as the room wires them, each
+// way one virtual millisecond late: the drawer draws long strokes through
+// its mirror, one guesser misses part of the stream, and every picture must
+// end equal to the host's.
+TEST(UzakOyunGidisDonus, DrawAndGuessOverWholeGamesLosesNoStroke)
+{
+    SanalSaat saat;
+    auto motor = std::make_unique<CizMotoru>(AyarHaritasi{}, testOyunculari({false, false, false}));
+    std::vector<std::unique_ptr<Kancalar>> kancalar;
+    std::vector<std::unique_ptr<UzakCizOyunu>> aynalar;
+    bool kacir = false;
+    int tamBoyu = 0;
+    int istekler = 0;
+    for (int s = 0; s < 3; ++s) {
+        kancalar.push_back(std::make_unique<Kancalar>());
+        kancalar.back()->koltuk = s;
+        aynalar.push_back(std::make_unique<UzakCizOyunu>(kancalar.back()->koltukFn(), [&, s](const QString& e, const Json& v) {
+            saat.birKez(1, [&, s, e, v] {
+                if (e == "cz")
+                    EXPECT_EQ(motor->cizimIslemleri(s, v), std::nullopt);
+                else if (e == "iste") {
+                    ++istekler;
+                    motor->iste(s);
+                } else if (e == "tahmin")
+                    motor->tahminEt(s, v.get<std::string>().c_str());
+            });
+        }));
+    }
+    motor->herkeseOzel = [&](const Json& m) {
+        saat.birKez(1, [&, m] {
+            for (int s = 0; s < 3; ++s) {
+                if (!(kacir && s == 2))
+                    aynalar[static_cast<std::size_t>(s)]->ozel(m);
+            }
+        });
+    };
+    motor->kisiyeOzel = [&](int kim, const Json& m) {
+        if (m.value("t", "") == "tam")
+            tamBoyu = std::max(tamBoyu, static_cast<int>(mesaj(QStringLiteral("oyun_ozel"), {{"veri", m}}).size()));
+        saat.birKez(1, [&, kim, m] { aynalar[static_cast<std::size_t>(kim)]->ozel(m); });
+    };
+    const auto durum = [&] {
+        const Json d = motor->durumJson();
+        saat.birKez(1, [&, d] {
+            for (auto& a : aynalar)
+                a->uygula(d);
+        });
+    };
+    motor->dinle(motor.get(), durum);
+    durum();
+    motor->ozelHazir();
+
+    int turlar = 0;
+    while (!motor->bitti()) {
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return motor->bitti() || (!motor->turBitti() && motor->tur() > turlar); }));
+        if (motor->bitti())
+            break;
+        turlar = motor->tur();
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return !aynalar[static_cast<std::size_t>(motor->cizen())]->kelime().isEmpty(); }, 5000));
+        UzakCizOyunu& cizen = *aynalar[static_cast<std::size_t>(motor->cizen())];
+        // Over 20,000 characters of picture in fast short-stepped strokes of
+        // 600 points each, within the host's ink cap.
+        kacir = true;
+        for (int cizgi = 0; cizgi < 8; ++cizgi) {
+            cizen.cizBasla(cizgi % 11, 100, 100 + cizgi * 90);
+            for (int i = 1; i <= 600; ++i)
+                cizen.cizEkle(100 + i, 100 + cizgi * 90 + i % 2);
+            saat.ilerlet(20);
+        }
+        saat.ilerlet(400);
+        kacir = false;
+        saat.ilerlet(5000);
+        for (const auto& a : aynalar) {
+            ASSERT_EQ(a->cizgiler().size(), motor->cizgiler().size());
+            for (std::size_t i = 0; i < a->cizgiler().size(); ++i) {
+                EXPECT_EQ(a->cizgiler()[i].renk, motor->cizgiler()[i].renk);
+                EXPECT_EQ(a->cizgiler()[i].noktalar, motor->cizgiler()[i].noktalar);
+            }
+            EXPECT_EQ(a->tur(), motor->tur());
+            EXPECT_EQ(a->cizen(), motor->cizen());
+            EXPECT_EQ(a->maske(), motor->maske());
+            ortakAyni(*motor, *a);
+        }
+        // The guessers find the word.
+        for (int s = 0; s < 3; ++s) {
+            if (s != motor->cizen())
+                aynalar[static_cast<std::size_t>(s)]->tahmin(cizen.kelime());
+        }
+        saat.ilerlet(10);
+        EXPECT_TRUE(motor->turBitti() || motor->bitti());
+    }
+    EXPECT_EQ(turlar, motor->toplamTur());
+    EXPECT_GT(istekler, 0);
+    EXPECT_GT(tamBoyu, static_cast<int>(enUzunMesaj));
+    const QString buyuk = mesaj(QStringLiteral("oyun_ozel"), {{"veri", Json{{"t", "tam"}, {"tr", 1}, {"s", Json::array({Json::array({1, std::vector<int>(8000, 999)})})}}}});
+    EXPECT_FALSE(mesajCoz(buyuk));
+    EXPECT_TRUE(mesajCoz(buyuk, enUzunSunucuMesaji));
+    for (auto& a : aynalar)
+        a->dispose();
+    motor->dispose();
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+#include "ag/uzak_parti_oyunlari.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+Json anahtar(const Json& m, const char* ad)
+{
+    return m.is_object() ? m.value(ad, Json()) : Json();
+}
+
+// A number item as an int, truncated and saturated like every list item.
+int tamsayi(const Json& x, int varsayilan)
+{
+    const auto liste = UzakOyun::intListe(Json::array({x}));
+    return liste.empty() ? varsayilan : liste.front();
+}
+
+}  // namespace
+
+UzakAmiralOyunu::UzakAmiralOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+    // No fleet of an earlier game may be drawn.
+    benimFilom.reset();
+}
+
+void UzakAmiralOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    const int oyuncu = static_cast<int>(oyuncular().size());
+    const auto hucreler = doldur(intListe(anahtar(durum, "a")), oyuncu * 100, 0);
+    _atis.assign(static_cast<std::size_t>(oyuncu), {});
+    for (std::size_t i = 0; i < _atis.size(); ++i)
+        _atis[i].assign(hucreler.begin() + static_cast<std::ptrdiff_t>(i * 100), hucreler.begin() + static_cast<std::ptrdiff_t>(i * 100 + 100));
+    _kalanGemi = doldur(intListe(anahtar(durum, "kg")), oyuncu, 5);
+    _hak = doldur(intListe(anahtar(durum, "hak")), oyuncu, 0);
+    const auto hz = doldur(intListe(anahtar(durum, "hz")), oyuncu, 0);
+    _hazir.assign(hz.size(), false);
+    for (std::size_t i = 0; i < hz.size(); ++i)
+        _hazir[i] = hz[i] == 1;
+    // "ys" is the common wrong-answer counter; the placement flag is "yr".
+    _yerlesim = bayrak(durum, "yr");
+    _son = sayi(durum, "son", -1);
+    _sonHucre = sayi(durum, "sh", -1);
+    const int ben = benimKoltuk();
+    if (_bekleyenFilo && ben >= 0 && ben < static_cast<int>(_hazir.size()) && _hazir[static_cast<std::size_t>(ben)]) {
+        benimFilom = std::move(_bekleyenFilo);
+        _bekleyenFilo.reset();
+    }
+    notifyListeners();
+}
+
+void UzakAmiralOyunu::hata(const QString& metin)
+{
+    _bekleyenFilo.reset();
+    UzakOyun::hata(metin);
+}
+
+int UzakAmiralOyunu::yerlestiren() const
+{
+    const int ben = benimKoltuk();
+    return _yerlesim && ben >= 0 && ben < static_cast<int>(_hazir.size()) && !_hazir[static_cast<std::size_t>(ben)] ? ben : -1;
+}
+
+std::optional<QString> UzakAmiralOyunu::filoGonder(const AmiralFilosu& filo)
+{
+    const Json json = amiralFiloJson(filo);
+    if (auto hataMetni = amiralFiloHata(json))
+        return hataMetni;
+    // A seat already placed is refused by the host; its fleet stays.
+    if (yerlestiren() >= 0)
+        _bekleyenFilo = filo;
+    yolla(QStringLiteral("filo"), json);
+    return std::nullopt;
+}
+
+bool UzakAmiralOyunu::hamle(int hedef, int hucre)
+{
+    if (benimSiram() && hedef >= 0 && hedef < static_cast<int>(_hak.size()) && _hak[static_cast<std::size_t>(hedef)] > 0)
+        yolla(QStringLiteral("amiral"), Json::array({hedef, hucre}));
+    return false;
+}
+
+UzakCizOyunu::UzakCizOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+}
+
+void UzakCizOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    if (const int tur = sayi(durum, "tur", 1); tur > _tur)
+        _yeniTur(tur);
+    _cizen = sayi(durum, "cizen", 0);
+    _toplamTur = sayi(durum, "tt", 1);
+    _turBitti = bayrak(durum, "tb");
+    _maske = metinListe(anahtar(durum, "m"));
+    _bildi = intListe(anahtar(durum, "bi"));
+    _sohbet.clear();
+    if (const Json sh = anahtar(durum, "sh"); sh.is_array()) {
+        for (const Json& satir : sh) {
+            if (!satir.is_array() || satir.size() != 2 || !satir[0].is_number())
+                continue;
+            CizMesaj m;
+            m.kim = tamsayi(satir[0], -1);
+            if (satir[1].is_string())
+                m.metin = QString::fromStdString(satir[1].get<std::string>());
+            _sohbet.push_back(std::move(m));
+        }
+    }
+    const int hostNokta = sayi(durum, "cp", 0);
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    if (!benCizenim()) {
+        if (hostNokta == _yerelNokta()) {
+            _gerideBeri.reset();
+        } else {
+            if (!_gerideBeri)
+                _gerideBeri = simdi;
+            if (simdi - *_gerideBeri > gecikmeMs)
+                _iste();
+        }
+    } else if (_kelime.isEmpty() && !_turBitti) {
+        _iste();
+    }
+    notifyListeners();
+    _sinyal.notifyListeners();
+}
+
+void UzakCizOyunu::ozel(const Json& veri)
+{
+    const int tur = sayi(veri, "tr", _tur);
+    if (tur < _tur)
+        return;
+    if (tur > _tur)
+        _yeniTur(tur);
+    const QString tip = metin(veri, "t");
+    if (tip == QLatin1String("kelime")) {
+        _kelime = metin(veri, "k");
+        notifyListeners();
+    } else if (tip == QLatin1String("cz") && !benCizenim()) {
+        if (const Json o = anahtar(veri, "o"); o.is_array()) {
+            for (const Json& islem : o) {
+                if (auto sayilar = intListe(islem); !sayilar.empty())
+                    _uygulaOp(sayilar);
+            }
+        }
+        _sinyal.notifyListeners();
+    } else if (tip == QLatin1String("tam") && !benCizenim()) {
+        _cizgiler.clear();
+        if (const Json s = anahtar(veri, "s"); s.is_array()) {
+            for (const Json& cizgi : s) {
+                if (!cizgi.is_array() || cizgi.size() != 2 || !cizgi[0].is_number())
+                    continue;
+                _cizgiler.push_back({tamsayi(cizgi[0], 0), intListe(cizgi[1])});
+            }
+        }
+        _gerideBeri.reset();
+        _sinyal.notifyListeners();
+    }
+}
+
+void UzakCizOyunu::dispose()
+{
+    _gondermeSayaci.iptal();
+    _sinyal.dispose();
+    UzakOyun::dispose();
+}
+
+bool UzakCizOyunu::_cizebilir() const
+{
+    // The host stops inking at its point cap, so the drawer's copy stops too.
+    return benCizenim() && !_turBitti && !bitti() && _yerelNokta() < CizMotoru::noktaSiniri;
+}
+
+void UzakCizOyunu::cizBasla(int renk, int x, int y)
+{
+    if (!_cizebilir())
+        return;
+    _cizgiler.push_back({renk, {x, y}});
+    _kuyrukla({0, renk, x, y});
+    _sinyal.notifyListeners();
+}
+
+void UzakCizOyunu::cizEkle(int x, int y)
+{
+    if (!_cizebilir() || _cizgiler.empty())
+        return;
+    _cizgiler.back().noktalar.push_back(x);
+    _cizgiler.back().noktalar.push_back(y);
+    _kuyrukla({1, x, y});
+    _sinyal.notifyListeners();
+}
+
+void UzakCizOyunu::temizle()
+{
+    if (benCizenim() && !_turBitti && !bitti()) {
+        _cizgiler.clear();
+        _kuyrukla({2});
+        _sinyal.notifyListeners();
+    }
+}
+
+bool UzakCizOyunu::tahmin(const QString& yazi)
+{
+    if (benCizenim() || _turBitti || bitti())
+        return false;
+    const QString kirpik = yazi.trimmed();
+    if (kirpik.isEmpty())
+        return false;
+    yolla(QStringLiteral("tahmin"), kirpik);
+    return true;
+}
+
+void UzakCizOyunu::_kuyrukla(std::vector<int> islem)
+{
+    // Points between two sends travel as one operation, but never longer than
+    // the host takes: it refuses a whole batch with one oversized operation.
+    const std::size_t ek = islem.size() - 1;
+    if (islem[0] == 1 && !_kuyruk.empty() && _kuyruk.back()[0] == 1
+        && _kuyruk.back().size() + ek <= static_cast<std::size_t>(CizMotoru::islemBoyuSiniri))
+        _kuyruk.back().insert(_kuyruk.back().end(), islem.begin() + 1, islem.end());
+    else
+        _kuyruk.push_back(std::move(islem));
+    if (!_gondermeSayaci.aktif())
+        _gondermeSayaci.birKez(gondermeMs, [this] { _gonder(); });
+}
+
+void UzakCizOyunu::_gonder()
+{
+    if (_kuyruk.empty())
+        return;
+    // At most as many operations as the host takes in one batch; the rest
+    // go with the next tick.
+    const std::size_t adet = std::min(_kuyruk.size(), static_cast<std::size_t>(CizMotoru::islemSiniri));
+    Json giden = Json::array();
+    for (std::size_t i = 0; i < adet; ++i)
+        giden.push_back(_kuyruk[i]);
+    _kuyruk.erase(_kuyruk.begin(), _kuyruk.begin() + static_cast<std::ptrdiff_t>(adet));
+    if (!_kuyruk.empty())
+        _gondermeSayaci.birKez(gondermeMs, [this] { _gonder(); });
+    yolla(QStringLiteral("cz"), giden);
+}
+
+void UzakCizOyunu::_yeniTur(int tur)
+{
+    _tur = tur;
+    _cizgiler.clear();
+    _kelime.clear();
+    _kuyruk.clear();
+    _gerideBeri.reset();
+}
+
+void UzakCizOyunu::_uygulaOp(const std::vector<int>& islem)
+{
+    switch (islem[0]) {
+    case 0:
+        if (islem.size() == 4)
+            _cizgiler.push_back({islem[1], {islem[2], islem[3]}});
+        break;
+    case 1:
+        if (!_cizgiler.empty())
+            _cizgiler.back().noktalar.insert(_cizgiler.back().noktalar.end(), islem.begin() + 1, islem.end());
+        break;
+    case 2:
+        _cizgiler.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+int UzakCizOyunu::_yerelNokta() const
+{
+    std::size_t toplam = 0;
+    for (const auto& cizgi : _cizgiler)
+        toplam += cizgi.noktalar.size();
+    return static_cast<int>(std::min<std::size_t>(toplam, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+}
+
+void UzakCizOyunu::_iste()
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    if (_sonIstek && simdi - *_sonIstek < istemeAraligiMs)
+        return;
+    _sonIstek = simdi;
+    yolla(QStringLiteral("iste"));
+}
