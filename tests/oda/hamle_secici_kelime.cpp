@@ -1,0 +1,10 @@
+#include "hamle_secici.h"
+
+namespace hamle_secici {
+
+std::optional<bool> kelimeVePartiHamlesi(const QString&, OyunGorunumu&, int, Rastgele&)
+{
+    return std::nullopt;
+}
+
+}  // namespace hamle_secici
