@@ -101,7 +101,6 @@ OyunAyarEkrani::_AyarSatiri::_AyarSatiri(const AyarTanimi& tanim, QWidget* ebeve
     connect(_artir, &QAbstractButton::clicked, this, [this] { _oner(+1); });
     _deger = sayfa::etiket({}, tema::yazi(20), Qt::AlignHCenter);
     _deger->setObjectName(QStringLiteral("deger"));
-    _deger->setWordWrap(false);
     _deger->setFixedWidth(secenekli ? 140 : 96);
     _aralik = sayfa::etiket(tanim.aralik(), tema::yazi(14, QColor::fromRgba(tema::griMurekkep)));
     _aralik->setObjectName(QStringLiteral("aralik"));

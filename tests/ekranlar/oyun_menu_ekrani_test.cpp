@@ -319,6 +319,29 @@ TEST_F(OyunMenuTesti, AyarAdimlariAralikUclarindaDurur)
     }
 }
 
+// Every value of every setting fits its box: no word is wider than the box.
+TEST_F(OyunMenuTesti, DegerlerKutularinaSigar)
+{
+    masa(2, 0);
+    baslat();
+    for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar()) {
+        Oturum::ben().oyunSec(oyun);
+        gezgin().itele(new OyunAyarEkrani);
+        isle();
+        for (const Satir* s : ust<OyunAyarEkrani>()->satirlar()) {
+            const AyarTanimi& t = s->tanim();
+            const QFontMetrics fm(s->degerEtiketi()->font());
+            for (int v = t.min; v <= t.max; v += t.adim) {
+                for (const QString& kelime : t.goster(v).split(QLatin1Char(' ')))
+                    EXPECT_LE(fm.horizontalAdvance(kelime), s->degerEtiketi()->contentsRect().width())
+                        << oyun.id.toStdString() << "." << t.anahtar.toStdString() << " = " << v;
+            }
+        }
+        gezgin().belkiCikar();
+        isle();
+    }
+}
+
 // The settings screen names every failing rule and keeps "Başlat" off.
 TEST_F(OyunMenuTesti, AyarEkraniKurallariGosterir)
 {
@@ -530,6 +553,10 @@ TEST_F(OyunMenuTesti, EkranGoruntuleri)
         kaydet(resim(), QStringLiteral("oyun_menu_") + ad + QStringLiteral("_masa"));
 
         tikla(kart(menu, QStringLiteral("eksik_kelime")));
+        isle();
+        // The longest option of the category.
+        Oturum::ben().ayar.ayarla(QStringLiteral("kategori"), 4);
+        Oturum::ben().notifyListeners();
         isle();
         kaydet(resim(), QStringLiteral("oyun_ayar_") + ad);
         gezgin().belkiCikar();
