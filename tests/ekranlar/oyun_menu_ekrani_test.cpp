@@ -3,6 +3,8 @@
 // clients on loopback ends, and the game icons.
 #include "ekran_yardimcisi.h"
 
+#include "../ag/olay_dongusu.h"
+#include "../ag/yerel_sunucu.h"
 #include "../oda/oda_yardimcisi.h"
 
 #include "ag/oda_istemcisi.h"
@@ -20,9 +22,13 @@
 #include "tema/kalem_buton.h"
 #include "tema/svg_resim.h"
 #include "tema/tema.h"
+#include "yayin/kare_sunucusu.h"
+#include "yayin/oda_baglantisi.h"
+#include "yayin/yayin_servisi.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -473,6 +479,97 @@ TEST_F(OyunMenuOdaTesti, HazirOlmayanBaslatmayiEngellerHazirlarlaOyunBaslar)
         EXPECT_EQ(c->agi.uzakOyun()->oyuncular().size(), 3u);
     }
     EXPECT_EQ(mesaj(), QString());
+}
+
+// The same start with the joined device in a process of its own: the room
+// test peer over the real HTTP server and WebSocket on loopback. Another
+// process keeps its own time, so the screens run on the real scheduler here
+// and every wait has a deadline.
+class OyunMenuEsTesti : public OyunMenuTesti {
+protected:
+    void SetUp() override
+    {
+        OyunMenuTesti::SetUp();
+        Zamanlayici::kur(nullptr);
+        kesfiYerelYap();
+        yerelDinle(sunucu);
+        odaSunucusunuBagla(servis);
+        masa(1, 0);
+        OdaSunucusu::ben().baslat();
+        ASSERT_TRUE(bekle([] { return OdaSunucusu::ben().acik(); }));
+        ASSERT_TRUE(sunucu.port());
+
+        QObject::connect(&es, &QProcess::readyReadStandardOutput, [this] {
+            while (es.canReadLine()) {
+                if (const auto m = jsonOku(es.readLine().trimmed().toStdString()))
+                    olaylar.push_back(*m);
+            }
+        });
+        es.start(QStringLiteral(ODA_ESI),
+                 {QStringLiteral("istemci"), QStringLiteral("--adres"),
+                  QStringLiteral("127.0.0.1:%1").arg(*sunucu.port()), QStringLiteral("--ad"), QStringLiteral("Ceren")});
+        ASSERT_TRUE(es.waitForStarted());
+    }
+
+    void TearDown() override
+    {
+        pencere.reset();
+        bool durdu = false;
+        OdaSunucusu::ben().durdur([&] { durdu = true; });
+        EXPECT_TRUE(bekle([&] { return durdu; }));
+        // The peer leaves on its own; a hung one is ended.
+        yaz("ayril");
+        if (!bekle([&] { return es.state() == QProcess::NotRunning; }))
+            es.kill();
+        es.waitForFinished();
+        OyunMenuTesti::TearDown();
+    }
+
+    bool esOlayi(const char* ad, const std::function<bool(const Json&)>& kosul = {})
+    {
+        return bekle([&] {
+            return std::any_of(olaylar.begin(), olaylar.end(),
+                               [&](const Json& m) { return m["olay"] == ad && (!kosul || kosul(m)); });
+        });
+    }
+
+    void yaz(const char* satir) { es.write(QByteArray(satir) + '\n'); }
+
+    KareSunucusu sunucu;
+    YayinServisi servis{sunucu};
+    QProcess es;
+    std::vector<Json> olaylar;
+};
+
+TEST_F(OyunMenuEsTesti, AyriSurectekiKatilimciHazirOluncaOyunuAlir)
+{
+    ASSERT_TRUE(esOlayi("katildi", [](const Json& m) { return m["koltuk"] == 1; }));
+    const Oturum& o = Oturum::ben();
+    ASSERT_TRUE(bekle([&] { return o.oyuncular.size() == 2; }));
+    yaz("hazir 0");
+    ASSERT_TRUE(bekle([&] { return !o.oyuncular[1]->hazir; }));
+
+    OyunMenuEkrani* menu = menuAc();
+    tikla(kart(menu, QStringLiteral("reversi")));
+    isle();
+    OyunAyarEkrani* ayar = ust<OyunAyarEkrani>();
+    ASSERT_NE(ayar, nullptr);
+    tikla(ayar->baslatButonu());
+    isle();
+    EXPECT_EQ(mesaj(), QStringLiteral("Hazır değil: Ceren"));
+    EXPECT_EQ(ust<OyunAyarEkrani>(), ayar);
+    EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+
+    yaz("hazir 1");
+    ASSERT_TRUE(bekle([&] { return o.oyuncular[1]->hazir; }));
+    tikla(ayar->baslatButonu());
+    isle();
+    ASSERT_NE(ust<OyunEkrani>(), nullptr);
+    ASSERT_NE(OyunAgi::ben().motor(), nullptr);
+    // The peer's mirror is made for the game, and the first state reaches it.
+    EXPECT_TRUE(esOlayi("oyun", [](const Json& m) { return m["oyun"] == "reversi"; }));
+    EXPECT_TRUE(esOlayi("durum", [](const Json& m) { return m["oyun"] == "reversi"; }));
+    EXPECT_FALSE(std::any_of(olaylar.begin(), olaylar.end(), [](const Json& m) { return m["olay"] == "hata"; }));
 }
 
 // Each icon the catalogue names is there, decodes and draws something inked.
