@@ -247,7 +247,9 @@ Tekrar::Tekrar(const OyunGorunumu& gorunum, int koltuk)
 bool Tekrar::yeni(const QString& oyunIzi)
 {
     const OyunGorunumu& g = _gorunum;
-    const QString iz = QStringLiteral("%1|%2|%3|%4|%5|").arg(g.sira()).arg(g.kalan()).arg(g.ys()).arg(g.bitti()).arg(g.carkAktif())
+    // The wrong-answer counter is left out: a refused guess or word waits for
+    // the next second of the turn timer before another goes out.
+    const QString iz = QStringLiteral("%1|%2|%3|%4|").arg(g.sira()).arg(g.kalan()).arg(g.bitti()).arg(g.carkAktif())
                        + sayilar(g.puan()) + QLatin1Char('|') + sayilar(g.can()) + QLatin1Char('|') + oyunIzi;
     QString& son = sonIzler()[{static_cast<const void*>(&g), _koltuk}];
     if (son == iz)

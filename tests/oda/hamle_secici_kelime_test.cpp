@@ -165,7 +165,7 @@ TEST_P(KelimeSecici, PlaysAWholeGameOnTheEngine)
     });
     motor->carkBitir();
     EXPECT_TRUE(sonunaKadar(saat, *motor));
-    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent";
+    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent"; fprintf(stderr, "TMP %s kabul=%d gonderilen=%d puan0=%d yl=%s\n", oyun.ad, kabul, gonderilen, motor->puan()[0], qPrintable(motor->yl().join("; ")));
     motor->dispose();
 }
 
@@ -212,7 +212,7 @@ TEST_P(KelimeSecici, PlaysAWholeGameThroughAMirror)
     ayna->uygula(motor->durumJson());
     motor->carkBitir();
     EXPECT_TRUE(sonunaKadar(saat, *motor));
-    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent";
+    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent"; fprintf(stderr, "TMP %s kabul=%d gonderilen=%d puan0=%d yl=%s\n", oyun.ad, kabul, gonderilen, motor->puan()[0], qPrintable(motor->yl().join("; ")));
     ayna->dispose();
     motor->dispose();
 }
