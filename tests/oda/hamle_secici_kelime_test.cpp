@@ -82,26 +82,26 @@ const std::vector<Oyun>& oyunlar()
     const std::vector<bool> uclu{false, true, true};
     static const std::vector<Oyun> liste{
         {"xox", "xox", ikili, {}, motorYap<XoxMotoru>(), aynaYap<UzakXoxOyunu>(), 5},
-        {"nokta_kutu", "nokta_kutu", uclu, {}, motorYap<NoktaKutuMotoru>(), aynaYap<UzakNoktaOyunu>(), 5},
-        {"adam_asmaca", "adam_asmaca", uclu, {}, motorYap<AsmacaMotoru>(), aynaYap<UzakAsmacaOyunu>(), 3},
-        {"harf_degistir", "harf_degistir", uclu, {}, motorYap<HarfDegistirMotoru>(), aynaYap<UzakHarfOyunu>(), 2},
+        {"nokta_kutu", "nokta_kutu", uclu, {}, motorYap<NoktaKutuMotoru>(), aynaYap<UzakNoktaOyunu>(), 6},
+        {"adam_asmaca", "adam_asmaca", uclu, {}, motorYap<AsmacaMotoru>(), aynaYap<UzakAsmacaOyunu>(), 5},
+        {"harf_degistir", "harf_degistir", uclu, {}, motorYap<HarfDegistirMotoru>(), aynaYap<UzakHarfOyunu>(), 4},
         {"son_harf", "son_harf", uclu, {}, motorYap<ZincirMotoru>(),
-         aynaYap<UzakHarfOyunu>(QStringLiteral("son_harf")), 2},
+         aynaYap<UzakHarfOyunu>(QStringLiteral("son_harf")), 4},
         {"eksik_harf", "eksik_harf", uclu, {}, motorYap<SozMotoru>(SozKip::eksikHarf),
-         aynaYap<UzakSozOyunu>(SozKip::eksikHarf), 1},
+         aynaYap<UzakSozOyunu>(SozKip::eksikHarf), 4},
         {"eksik_kelime", "eksik_kelime", uclu, {}, motorYap<SozMotoru>(SozKip::eksikKelime),
-         aynaYap<UzakSozOyunu>(SozKip::eksikKelime), 1},
+         aynaYap<UzakSozOyunu>(SozKip::eksikKelime), 4},
         {"eksik_kelime_secenekli", "eksik_kelime", uclu, ayar({{"kip", 1}}), motorYap<SozMotoru>(SozKip::eksikKelime),
-         aynaYap<UzakSozOyunu>(SozKip::eksikKelime), 1},
+         aynaYap<UzakSozOyunu>(SozKip::eksikKelime), 4},
         {"joker_soz", "joker_soz", uclu, {}, motorYap<SozMotoru>(SozKip::joker), aynaYap<UzakSozOyunu>(SozKip::joker), 2},
         {"karisik_sessiz", "karisik_sessiz", uclu, {}, motorYap<SozMotoru>(SozKip::karisik),
-         aynaYap<UzakSozOyunu>(SozKip::karisik), 2},
+         aynaYap<UzakSozOyunu>(SozKip::karisik), 6},
         // Draw and guess has no bots: the second person only waits.
-        {"ciz_tahmin", "ciz_tahmin", {false, false}, {}, motorYap<CizMotoru>(), aynaYap<UzakCizOyunu>(), 3},
-        {"amiral", "amiral", uclu, {}, motorYap<AmiralMotoru>(), aynaYap<UzakAmiralOyunu>(), 10},
-        {"tamdal_yazili", "tamdal", uclu, ayar({{"mod", 0}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 10},
-        {"tamdal_coktan", "tamdal", uclu, ayar({{"mod", 1}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 10},
-        {"tamdal_kura", "tamdal", uclu, ayar({{"mod", 2}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 5},
+        {"ciz_tahmin", "ciz_tahmin", {false, false}, {}, motorYap<CizMotoru>(), aynaYap<UzakCizOyunu>(), 8},
+        {"amiral", "amiral", uclu, {}, motorYap<AmiralMotoru>(), aynaYap<UzakAmiralOyunu>(), 20},
+        {"tamdal_yazili", "tamdal", uclu, ayar({{"mod", 0}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 30},
+        {"tamdal_coktan", "tamdal", uclu, ayar({{"mod", 1}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 20},
+        {"tamdal_kura", "tamdal", uclu, ayar({{"mod", 2}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 8},
     };
     return liste;
 }
@@ -165,7 +165,7 @@ TEST_P(KelimeSecici, PlaysAWholeGameOnTheEngine)
     });
     motor->carkBitir();
     EXPECT_TRUE(sonunaKadar(saat, *motor));
-    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent"; fprintf(stderr, "TMP %s kabul=%d gonderilen=%d puan0=%d yl=%s\n", oyun.ad, kabul, gonderilen, motor->puan()[0], qPrintable(motor->yl().join("; ")));
+    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent";
     motor->dispose();
 }
 
@@ -212,13 +212,41 @@ TEST_P(KelimeSecici, PlaysAWholeGameThroughAMirror)
     ayna->uygula(motor->durumJson());
     motor->carkBitir();
     EXPECT_TRUE(sonunaKadar(saat, *motor));
-    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent"; fprintf(stderr, "TMP %s kabul=%d gonderilen=%d puan0=%d yl=%s\n", oyun.ad, kabul, gonderilen, motor->puan()[0], qPrintable(motor->yl().join("; ")));
+    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent";
     ayna->dispose();
     motor->dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Oyunlar, KelimeSecici, ::testing::ValuesIn(oyunlar()),
                          [](const ::testing::TestParamInfo<Oyun>& i) { return std::string(i.param.ad); });
+
+// On a mirror a refusal only changes the status line and notifies: the
+// chooser must not send the same move straight back, only once the host's
+// state has moved on (here by a second of the turn timer).
+TEST(KelimeSeciciTekrari, ARefusedMoveGoesOutAgainOnlyAfterTheStateChanges)
+{
+    SanalSaat saat;
+    auto motor = carkiSecen<XoxMotoru>(0, AyarHaritasi{}, testOyunculari({false, true}));
+    std::vector<QString> giden;
+    UzakXoxOyunu ayna([] { return 0; }, [&](const QString& e, const Json&) { giden.push_back(e); });
+    ayna.uygula(motor->durumJson());
+    Rastgele rastgele(3);
+    EXPECT_TRUE(hamle_secici::hamleYap(QStringLiteral("xox"), ayna, 0, rastgele));
+    ayna.hata(OyunAgi::siraDegilMetni);
+    EXPECT_FALSE(hamle_secici::hamleYap(QStringLiteral("xox"), ayna, 0, rastgele));
+    EXPECT_EQ(giden.size(), 1u);
+
+    ASSERT_TRUE(kosulaKadar(saat, [&] { return motor->kalan() < motor->sure(); }));
+    ayna.uygula(motor->durumJson());
+    EXPECT_TRUE(hamle_secici::hamleYap(QStringLiteral("xox"), ayna, 0, rastgele));
+    EXPECT_EQ(giden.size(), 2u);
+    // The other seat's turn, or the end, sends nothing.
+    motor->hamle(motor->tahta()[4] < 0 ? 4 : 0);
+    ayna.uygula(motor->durumJson());
+    EXPECT_FALSE(hamle_secici::hamleYap(QStringLiteral("xox"), ayna, 0, rastgele));
+    EXPECT_EQ(giden.size(), 2u);
+    motor->dispose();
+}
 
 // Every id of the family is answered; others are left to the board family.
 TEST(KelimeSeciciKimlikleri, OnlyTheFamilysIdsAreAnswered)
