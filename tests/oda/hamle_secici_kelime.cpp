@@ -2,6 +2,7 @@
 // here, the others in hamle_secici_kelime_*.cpp.
 #include "hamle_secici_kelime.h"
 
+#include "altyapi/metin_kes.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
@@ -16,20 +17,14 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <utility>
 
 namespace hamle_secici {
 
 namespace {
-
-QString sayilar(const std::vector<int>& liste)
-{
-    QString s;
-    for (const int x : liste)
-        s += QString::number(x) + QLatin1Char(',');
-    return s;
-}
 
 // The view's address and the seat; a view is never shared between threads.
 std::map<std::pair<const void*, int>, QString>& sonIzler()
@@ -50,12 +45,6 @@ template <typename T>
 T* gorunumu(OyunGorunumu& g)
 {
     return dynamic_cast<T*>(&g);
-}
-
-template <typename T>
-T rastgeleOge(const std::vector<T>& liste, Rastgele& rastgele)
-{
-    return liste[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(liste.size())))];
 }
 
 bool xoxHamlesi(XoxGorunumu& g, int koltuk, Rastgele& rastgele)
@@ -197,16 +186,6 @@ bool asmacaHamlesi(AsmacaGorunumu& g, int koltuk, Rastgele& rastgele)
     return true;
 }
 
-// A word refused lately stays in the wrong-answer log as "name: word".
-bool reddedildi(const OyunGorunumu& g, const QString& kelime)
-{
-    for (const QString& satir : g.yl()) {
-        if (satir.endsWith(QStringLiteral(": ") + kelime))
-            return true;
-    }
-    return false;
-}
-
 bool harfHamlesi(HarfGorunumu& g, int koltuk, bool zincir, Rastgele& rastgele)
 {
     if (!sirada(g, koltuk))
@@ -215,17 +194,21 @@ bool harfHamlesi(HarfGorunumu& g, int koltuk, bool zincir, Rastgele& rastgele)
     for (const MerdivenAdimi& adim : g.merdiven())
         kullanilan.insert(adim.kelime);
     const QString son = g.sonKelime();
-    QStringList adaylar;
-    if (!zincir)
-        adaylar = sozluk().komsular(son);
-    else if (g.serbest())
-        adaylar = sozluk().uzunluga(5);
-    else
-        adaylar = sozluk().onekle(son.right(g.uzunluk()));
+    const auto kullanilabilir = [&](const QString& kelime) { return !kullanilan.contains(kelime) && !denendi(g, kelime); };
     std::vector<QString> uygun;
-    for (const QString& kelime : adaylar) {
-        if (!kullanilan.contains(kelime) && !reddedildi(g, kelime))
-            uygun.push_back(kelime);
+    if (zincir && g.serbest()) {
+        // A free word must leave the next seat a word to go on with.
+        const QStringList& bes = sozluk().uzunluga(5);
+        for (int deneme = 0; deneme < 200 && uygun.empty() && !bes.isEmpty(); ++deneme) {
+            const QString& kelime = bes.at(rastgele.sayi(static_cast<int>(bes.size())));
+            const QStringList& devam = sozluk().onekle(kelime.right(g.uzunluk()));
+            if (kullanilabilir(kelime)
+                && std::any_of(devam.begin(), devam.end(), [&](const QString& d) { return d != kelime && !kullanilan.contains(d); }))
+                uygun.push_back(kelime);
+        }
+    } else {
+        const QStringList adaylar = zincir ? sozluk().onekle(son.right(g.uzunluk())) : sozluk().komsular(son);
+        std::copy_if(adaylar.begin(), adaylar.end(), std::back_inserter(uygun), kullanilabilir);
     }
     if (!Tekrar(g, koltuk).yeni(son + QString::number(static_cast<int>(g.merdiven().size()))))
         return false;
@@ -256,6 +239,20 @@ bool Tekrar::yeni(const QString& oyunIzi)
         return false;
     son = iz;
     return true;
+}
+
+bool denendi(const OyunGorunumu& gorunum, const QString& yazi)
+{
+    const QString son = QStringLiteral(": ") + ilkBirimler(yazi, yanlisMetniSiniri);
+    return std::any_of(gorunum.yl().begin(), gorunum.yl().end(), [&](const QString& satir) { return satir.endsWith(son); });
+}
+
+QString sayilar(const std::vector<int>& liste)
+{
+    QString s;
+    for (const int x : liste)
+        s += QString::number(x) + QLatin1Char(',');
+    return s;
 }
 
 bool sirada(const OyunGorunumu& gorunum, int koltuk)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class AmiralGorunumu;
 class CizGorunumu;
 class SozGorunumu;
@@ -30,6 +32,19 @@ private:
 
 // The seat may act in a game played in turns.
 bool sirada(const OyunGorunumu& gorunum, int koltuk);
+// A text refused lately stays in the wrong-answer log as "name: text", the
+// text cut to its first yanlisMetniSiniri units.
+constexpr int yanlisMetniSiniri = 30;
+bool denendi(const OyunGorunumu& gorunum, const QString& yazi);
+// Numbers as one trace text.
+QString sayilar(const std::vector<int>& liste);
+
+// Any item of a list that is not empty.
+template <typename T>
+const T& rastgeleOge(const std::vector<T>& liste, Rastgele& rastgele)
+{
+    return liste[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(liste.size())))];
+}
 
 bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);

@@ -41,14 +41,6 @@ T deger(const std::vector<T>& liste, int i, T yoksa)
     return var(liste, i) ? liste[static_cast<std::size_t>(i)] : yoksa;
 }
 
-QString sayilar(const std::vector<int>& liste)
-{
-    QString s;
-    for (const int x : liste)
-        s += QString::number(x) + QLatin1Char(',');
-    return s;
-}
-
 const QStringList& cizKelimeListesi()
 {
     static const QStringList liste = [] {
@@ -101,7 +93,7 @@ bool tahminle(CizGorunumu& g, int koltuk, Rastgele& rastgele)
     }
     if (adaylar.empty() || !Tekrar(g, koltuk).yeni(maske.join(QLatin1Char('|')) + QString::number(denenen.size())))
         return false;
-    g.tahmin(adaylar[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(adaylar.size())))]);
+    g.tahmin(rastgeleOge(adaylar, rastgele));
     return true;
 }
 
@@ -125,7 +117,7 @@ int atisHucresi(const std::vector<int>& deniz, int n, Rastgele& rastgele)
         }
     }
     const auto& liste = yaninda.empty() ? bos : yaninda;
-    return liste.empty() ? -1 : liste[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(liste.size())))];
+    return liste.empty() ? -1 : rastgeleOge(liste, rastgele);
 }
 
 // The bank's answers by question, for the questions a person would know.
@@ -255,7 +247,7 @@ bool amiralHamlesi(AmiralGorunumu& g, int koltuk, Rastgele& rastgele)
     }
     if (hedefler.empty())
         return false;
-    const int hedef = hedefler[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(hedefler.size())))];
+    const int hedef = rastgeleOge(hedefler, rastgele);
     const int hucre = atisHucresi(g.atis()[static_cast<std::size_t>(hedef)], g.n(), rastgele);
     if (hucre < 0 || !Tekrar(g, koltuk).yeni(sayilar(g.hak()) + QStringLiteral("|%1|%2").arg(g.son()).arg(g.sonHucre())))
         return false;

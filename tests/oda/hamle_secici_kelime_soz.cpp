@@ -2,7 +2,6 @@
 // sayings list every device holds, as a person who knows the saying would.
 #include "hamle_secici_kelime.h"
 
-#include "altyapi/metin_kes.h"
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "soru_bankasi/metin.h"
@@ -68,13 +67,6 @@ std::vector<const Kalip*> uyanlar(const Kutular& kutular, KutuUyar kutuUyar)
     return sonuc;
 }
 
-// An answer of the seat refused lately stays in the wrong-answer log.
-bool denendi(const OyunGorunumu& g, const QString& cevap)
-{
-    const QString son = QStringLiteral(": ") + ilkBirimler(cevap, 30);
-    return std::any_of(g.yl().begin(), g.yl().end(), [&](const QString& satir) { return satir.endsWith(son); });
-}
-
 QString kutuIzi(const Kutular& kutular)
 {
     QString iz;
@@ -113,7 +105,7 @@ bool yarisHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
                 kalan.push_back(s);
         }
         if (!kalan.empty())
-            cevap = kalan[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(kalan.size())))];
+            cevap = rastgeleOge(kalan, rastgele);
     }
     if (!Tekrar(g, koltuk).yeni(kutuIzi(kutular)))
         return false;
@@ -173,7 +165,7 @@ bool jokerHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
         }
         if (kalan.empty())
             return false;
-        secilen = kalan[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(kalan.size())))];
+        secilen = rastgeleOge(kalan, rastgele);
     }
     g.harfSoyle(secilen);
     return true;
