@@ -56,12 +56,12 @@ const std::vector<TahtaOyunu>& oyunlar()
 {
     static const std::vector<TahtaOyunu> tablo{
         {"mangala", 2, 5, yapici<MangalaMotoru>()},
-        {"reversi", 2, 10, yapici<ReversiMotoru>()},
+        {"reversi", 2, 5, yapici<ReversiMotoru>()},
         {"dama", 2, 5, yapici<DamaMotoru>()},
         {"satranc", 2, 3, yapici<SatrancMotoru>()},
         {"dort_baglanti", 2, 3, yapici<DortMotoru>()},
         {"hafiza", 3, 2, yapici<HafizaMotoru>()},
-        {"tas_kagit_makas", 2, 2, yapici<MakasMotoru>()},
+        {"tas_kagit_makas", 3, 2, yapici<MakasMotoru>()},
         {"degirmen", 2, 9, yapici<DegirmenMotoru>()},
         {"ultimate_xox", 2, 10, yapici<UltimateMotoru>()},
         {"ludo", 3, 10, yapici<LudoMotoru>()},
