@@ -7,17 +7,7 @@
 #include "ag/uzak_oyun.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/zamanlayici.h"
-#include "oyun_cekirdegi/dama_motoru.h"
-#include "oyun_cekirdegi/degirmen_motoru.h"
-#include "oyun_cekirdegi/dort_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
-#include "oyun_cekirdegi/ludo_motoru.h"
-#include "oyun_cekirdegi/makas_motoru.h"
-#include "oyun_cekirdegi/mangala_motoru.h"
-#include "oyun_cekirdegi/reversi_motoru.h"
-#include "oyun_cekirdegi/satranc_motoru.h"
-#include "oyun_cekirdegi/ultimate_motoru.h"
-#include "oyun_cekirdegi/zar_yarisi_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "uygulama/oturum.h"
 
 #include "../cekirdek/motor_surucusu.h"
@@ -29,44 +19,28 @@
 
 namespace {
 
-using MotorYapici = std::function<std::unique_ptr<OyunMotoru>(OyuncuListesi)>;
-
 struct TahtaOyunu {
     const char* id;
     int oyuncu;
     // Actions of the chooser's seat that a whole game takes at least.
     int enAzHamle;
-    MotorYapici yap;
 };
-
-template <typename Motor>
-MotorYapici yapici()
-{
-    return [](OyuncuListesi o) { return std::make_unique<Motor>(AyarHaritasi{}, std::move(o)); };
-}
-
-MotorYapici zarYarisi(const char* tur)
-{
-    return [tur](OyuncuListesi o) {
-        return std::make_unique<ZarYarisiMotoru>(AyarHaritasi{}, std::move(o), QString::fromLatin1(tur));
-    };
-}
 
 const std::vector<TahtaOyunu>& oyunlar()
 {
     static const std::vector<TahtaOyunu> tablo{
-        {"mangala", 2, 5, yapici<MangalaMotoru>()},
-        {"reversi", 2, 5, yapici<ReversiMotoru>()},
-        {"dama", 2, 5, yapici<DamaMotoru>()},
-        {"satranc", 2, 3, yapici<SatrancMotoru>()},
-        {"dort_baglanti", 2, 3, yapici<DortMotoru>()},
-        {"hafiza", 3, 2, yapici<HafizaMotoru>()},
-        {"tas_kagit_makas", 3, 2, yapici<MakasMotoru>()},
-        {"degirmen", 2, 9, yapici<DegirmenMotoru>()},
-        {"ultimate_xox", 2, 10, yapici<UltimateMotoru>()},
-        {"ludo", 3, 10, yapici<LudoMotoru>()},
-        {"kaz", 3, 3, zarYarisi("kaz")},
-        {"yilan_merdiven", 3, 3, zarYarisi("yilan_merdiven")},
+        {"mangala", 2, 5},
+        {"reversi", 2, 5},
+        {"dama", 2, 5},
+        {"satranc", 2, 3},
+        {"dort_baglanti", 2, 3},
+        {"hafiza", 3, 2},
+        {"tas_kagit_makas", 3, 2},
+        {"degirmen", 2, 9},
+        {"ultimate_xox", 2, 10},
+        {"ludo", 3, 10},
+        {"kaz", 3, 3},
+        {"yilan_merdiven", 3, 3},
     };
     return tablo;
 }
@@ -92,7 +66,7 @@ TEST_P(HamleSeciciTahta, PlaysAWholeGameOnTheEngine)
     const TahtaOyunu& oyun = GetParam();
     SanalSaat saat;
     Rastgele rastgele(11);
-    auto motor = oyun.yap(masa(oyun.oyuncu, 0));
+    auto motor = motorOlustur(QString::fromLatin1(oyun.id), {}, masa(oyun.oyuncu, 0));
     motor->yerelKoltuk = 0;
     int kabul = 0;
     int red = 0;
@@ -122,7 +96,7 @@ TEST_P(HamleSeciciTahta, PlaysAWholeGameThroughAMirror)
     constexpr int koltuk = 1;
     SanalSaat saat;
     Rastgele rastgele(12);
-    auto motor = oyun.yap(masa(oyun.oyuncu, koltuk));
+    auto motor = motorOlustur(id, {}, masa(oyun.oyuncu, koltuk));
     // The host's own seat, a bot here: it makes the knockout take every seat's throw.
     motor->yerelKoltuk = 0;
 
@@ -176,7 +150,7 @@ TEST(HamleSeciciTahtaKimlikleri, OtherGamesAreNotThisFamilys)
 {
     SanalSaat saat;
     Rastgele rastgele(1);
-    auto motor = yapici<MangalaMotoru>()(masa(2, 0));
+    auto motor = motorOlustur(QStringLiteral("mangala"), {}, masa(2, 0));
     for (const char* id : {"xox", "tamdal", "amiral", "bilinmez"})
         EXPECT_FALSE(hamle_secici::tahtaHamlesi(QString::fromLatin1(id), *motor, 0, rastgele)) << id;
     // A view of another game under one of these ids: nothing is sent.
