@@ -45,6 +45,9 @@ bool sirada(const OyunGorunumu& g, int koltuk)
 
 bool mangala(MangalaGorunumu& g, int koltuk, Rastgele& r)
 {
+    // Two rows of six pits and a store; a seat beyond them has no row.
+    if (koltuk < 0 || koltuk > 1)
+        return false;
     std::vector<int> dolu;
     for (int i = 0; i < 6; ++i) {
         if (g.cukur()[static_cast<std::size_t>(koltuk * 7 + i)] > 0)
