@@ -1,9 +1,15 @@
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
+
+#include "motor_surucusu.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -267,4 +273,27 @@ TEST(OyunTanimlari, LookupById)
     EXPECT_EQ(oyunBul(QStringLiteral("XOX")), nullptr);
     EXPECT_EQ(oyunBul(QStringLiteral("")), nullptr);
     EXPECT_EQ(oyunBul(QStringLiteral("satranç")), nullptr);
+}
+
+// Every game of the menu can be made on the host, seated at its lowest count
+// with the humans it needs.
+TEST(MotorFabrikasi, MakesTheEngineOfEveryGameOfTheCatalogue)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    ASSERT_TRUE(SozListesi::ben().yukle());
+    for (const OyunTanimi& oyun : oyunlar()) {
+        SCOPED_TRACE(oyun.id.toStdString());
+        std::vector<bool> botlar(static_cast<std::size_t>(oyun.kisiSiniri().first), true);
+        std::fill_n(botlar.begin(), std::min<std::size_t>(botlar.size(), static_cast<std::size_t>(oyun.minInsan)), false);
+        auto motor = motorOlustur(oyun.id, oyun.varsayilanAyarlar(), testOyunculari(botlar));
+        ASSERT_TRUE(motor);
+        EXPECT_EQ(motor->oyunKodu(), oyun.id);
+        motor->dispose();
+    }
+    try {
+        motorOlustur(QStringLiteral("tavla"), {}, testOyunculari({true, true}));
+        FAIL() << "an unknown game made an engine";
+    } catch (const std::invalid_argument& hata) {
+        EXPECT_STREQ(hata.what(), "Bu oyun henüz yok: tavla");
+    }
 }
