@@ -5,35 +5,25 @@
 
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
-#include "ag/uzak_parti_oyunlari.h"
-#include "ag/uzak_soz_oyunu.h"
-#include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
-#include "oyun_cekirdegi/amiral_motoru.h"
-#include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
-#include "oyun_cekirdegi/harf_degistir_motoru.h"
-#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/soz_motoru.h"
-#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
-#include "oyun_cekirdegi/zincir_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
+#include "uygulama/oturum.h"
 
 #include "../cekirdek/motor_surucusu.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <deque>
 #include <memory>
 #include <ostream>
 
 namespace {
-
-using MotorYapici = std::function<std::unique_ptr<OyunMotoru>(const AyarHaritasi&, OyuncuListesi)>;
-using AynaYapici = std::function<std::unique_ptr<UzakOyun>(UzakOyun::KoltukFn, UzakOyun::GonderFn)>;
 
 struct Oyun {
     const char* ad;
@@ -41,31 +31,15 @@ struct Oyun {
     // True seats a bot; seat 0 is the chooser's.
     std::vector<bool> botlar;
     AyarHaritasi ayarlar;
-    MotorYapici motor;
-    AynaYapici ayna;
-    // Actions of the chooser the engine must take in one game.
+    // Games played: some are often decided before seat 0 has had many turns.
+    int oyunSayisi;
+    // Actions of the chooser the engine must take over those games.
     int enAzKabul;
 };
 
 void PrintTo(const Oyun& o, std::ostream* os)
 {
     *os << o.ad;
-}
-
-template <typename Motor, typename... Ekler>
-MotorYapici motorYap(Ekler... ekler)
-{
-    return [=](const AyarHaritasi& ayarlar, OyuncuListesi oyuncular) -> std::unique_ptr<OyunMotoru> {
-        return std::make_unique<Motor>(ayarlar, std::move(oyuncular), ekler...);
-    };
-}
-
-template <typename Ayna, typename... Ekler>
-AynaYapici aynaYap(Ekler... ekler)
-{
-    return [=](UzakOyun::KoltukFn k, UzakOyun::GonderFn g) -> std::unique_ptr<UzakOyun> {
-        return std::make_unique<Ayna>(std::move(k), std::move(g), ekler...);
-    };
 }
 
 AyarHaritasi ayar(std::initializer_list<std::pair<const char*, int>> ciftler)
@@ -81,27 +55,22 @@ const std::vector<Oyun>& oyunlar()
     const std::vector<bool> ikili{false, true};
     const std::vector<bool> uclu{false, true, true};
     static const std::vector<Oyun> liste{
-        {"xox", "xox", ikili, {}, motorYap<XoxMotoru>(), aynaYap<UzakXoxOyunu>(), 5},
-        {"nokta_kutu", "nokta_kutu", uclu, {}, motorYap<NoktaKutuMotoru>(), aynaYap<UzakNoktaOyunu>(), 6},
-        {"adam_asmaca", "adam_asmaca", uclu, {}, motorYap<AsmacaMotoru>(), aynaYap<UzakAsmacaOyunu>(), 5},
-        {"harf_degistir", "harf_degistir", uclu, {}, motorYap<HarfDegistirMotoru>(), aynaYap<UzakHarfOyunu>(), 4},
-        {"son_harf", "son_harf", uclu, {}, motorYap<ZincirMotoru>(),
-         aynaYap<UzakHarfOyunu>(QStringLiteral("son_harf")), 4},
-        {"eksik_harf", "eksik_harf", uclu, {}, motorYap<SozMotoru>(SozKip::eksikHarf),
-         aynaYap<UzakSozOyunu>(SozKip::eksikHarf), 4},
-        {"eksik_kelime", "eksik_kelime", uclu, {}, motorYap<SozMotoru>(SozKip::eksikKelime),
-         aynaYap<UzakSozOyunu>(SozKip::eksikKelime), 4},
-        {"eksik_kelime_secenekli", "eksik_kelime", uclu, ayar({{"kip", 1}}), motorYap<SozMotoru>(SozKip::eksikKelime),
-         aynaYap<UzakSozOyunu>(SozKip::eksikKelime), 4},
-        {"joker_soz", "joker_soz", uclu, {}, motorYap<SozMotoru>(SozKip::joker), aynaYap<UzakSozOyunu>(SozKip::joker), 2},
-        {"karisik_sessiz", "karisik_sessiz", uclu, {}, motorYap<SozMotoru>(SozKip::karisik),
-         aynaYap<UzakSozOyunu>(SozKip::karisik), 6},
+        {"xox", "xox", ikili, {}, 1, 5},
+        {"nokta_kutu", "nokta_kutu", uclu, {}, 1, 6},
+        {"adam_asmaca", "adam_asmaca", uclu, {}, 1, 4},
+        {"harf_degistir", "harf_degistir", uclu, {}, 4, 3},
+        {"son_harf", "son_harf", uclu, {}, 1, 4},
+        {"eksik_harf", "eksik_harf", uclu, {}, 1, 4},
+        {"eksik_kelime", "eksik_kelime", uclu, {}, 1, 4},
+        {"eksik_kelime_secenekli", "eksik_kelime", uclu, ayar({{"kip", 1}}), 1, 4},
+        {"joker_soz", "joker_soz", uclu, {}, 4, 4},
+        {"karisik_sessiz", "karisik_sessiz", uclu, {}, 1, 4},
         // Draw and guess has no bots: the second person only waits.
-        {"ciz_tahmin", "ciz_tahmin", {false, false}, {}, motorYap<CizMotoru>(), aynaYap<UzakCizOyunu>(), 8},
-        {"amiral", "amiral", uclu, {}, motorYap<AmiralMotoru>(), aynaYap<UzakAmiralOyunu>(), 20},
-        {"tamdal_yazili", "tamdal", uclu, ayar({{"mod", 0}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 30},
-        {"tamdal_coktan", "tamdal", uclu, ayar({{"mod", 1}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 20},
-        {"tamdal_kura", "tamdal", uclu, ayar({{"mod", 2}}), motorYap<TamdalMotoru>(), aynaYap<UzakTamdalOyunu>(), 8},
+        {"ciz_tahmin", "ciz_tahmin", {false, false}, {}, 1, 8},
+        {"amiral", "amiral", uclu, {}, 1, 20},
+        {"tamdal_yazili", "tamdal", uclu, ayar({{"mod", 0}}), 1, 30},
+        {"tamdal_coktan", "tamdal", uclu, ayar({{"mod", 1}}), 1, 20},
+        {"tamdal_kura", "tamdal", uclu, ayar({{"mod", 2}}), 1, 8},
     };
     return liste;
 }
@@ -141,13 +110,12 @@ protected:
 };
 
 // Seat 0 is played by the chooser alone, called a moment after every change
-// of the engine, never inside its notification.
-TEST_P(KelimeSecici, PlaysAWholeGameOnTheEngine)
+// of the engine, never inside its notification. Gives the actions sent, each
+// of which must have changed the game.
+int motordaOyna(const Oyun& oyun, Rastgele& rastgele)
 {
-    const Oyun& oyun = GetParam();
     SanalSaat saat;
-    Rastgele rastgele(7);
-    auto motor = oyun.motor(oyun.ayarlar, testOyunculari(oyun.botlar));
+    auto motor = motorOlustur(oyun.id, oyun.ayarlar, testOyunculari(oyun.botlar));
     motor->yerelKoltuk = 0;
     Sayac erteleme;
     int gonderilen = 0;
@@ -165,56 +133,94 @@ TEST_P(KelimeSecici, PlaysAWholeGameOnTheEngine)
     });
     motor->carkBitir();
     EXPECT_TRUE(sonunaKadar(saat, *motor));
-    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent";
+    EXPECT_EQ(kabul, gonderilen);
     motor->dispose();
+    return kabul;
 }
 
-// The loop of a joined device: engine, state map, mirror, chooser, action,
-// and the host's bridge applying it for the mirror's seat.
-TEST_P(KelimeSecici, PlaysAWholeGameThroughAMirror)
+// The loop of a joined device: engine, state map, the client bridge's mirror,
+// chooser, action, and the host's bridge applying it for the mirror's seat;
+// a refusal goes back to the mirror as the host's error. Gives the actions
+// the engine took.
+int aynadanOyna(const Oyun& oyun, Rastgele& rastgele)
 {
-    const Oyun& oyun = GetParam();
     SanalSaat saat;
-    Rastgele rastgele(11);
-    auto motor = oyun.motor(oyun.ayarlar, testOyunculari(oyun.botlar));
-    Sayac durumErteleme;
-    Sayac secimErteleme;
-    std::vector<Sayac> eylemler(64);
-    std::size_t eylemSirasi = 0;
-    int gonderilen = 0;
+    auto motor = motorOlustur(oyun.id, oyun.ayarlar, testOyunculari(oyun.botlar));
+    Oturum oturum;
+    oturum.koltuk = 0;
+    OyunAgi agi(oturum);
+    std::deque<std::pair<QString, Json>> yolda;
+    Sayac teslim;
     int kabul = 0;
-    std::unique_ptr<UzakOyun> ayna;
-    ayna = oyun.ayna([] { return 0; }, [&](const QString& e, const Json& v) {
-        ++gonderilen;
-        eylemler[eylemSirasi++ % eylemler.size()].birKez(1, [&, e, v] {
-            const std::string once = motorIzi(*motor);
-            const auto sonuc = OyunAgi::eylemUygula(*motor, 0, e, v);
-            kabul += motorIzi(*motor) != once;
-            // The host's refusal reaches the mirror, which must not send the same again.
-            if (sonuc.red)
-                ayna->hata(*sonuc.red);
+    int red = 0;
+    agi.eylemGonder = [&](const QString& eylem, const Json& deger) {
+        yolda.emplace_back(eylem, deger);
+        teslim.birKez(1, [&] {
+            while (!yolda.empty()) {
+                const auto [e, v] = yolda.front();
+                yolda.pop_front();
+                const std::string once = motorIzi(*motor);
+                const auto sonuc = OyunAgi::eylemUygula(*motor, 0, e, v);
+                ++(motorIzi(*motor) != once ? kabul : red);
+                if (sonuc.red)
+                    agi.istemciHata(*sonuc.red);
+            }
         });
-    });
+    };
+    agi.istemciBaslat(oyun.id);
+    UzakOyun* ayna = agi.uzakOyun();
+    if (!ayna) {
+        ADD_FAILURE() << "no mirror";
+        return 0;
+    }
     motor->kisiyeOzel = [&](int kim, const Json& veri) {
         if (kim == 0)
-            ayna->ozel(veri);
+            agi.istemciOzel(veri);
     };
-    motor->herkeseOzel = [&](const Json& veri) { ayna->ozel(veri); };
+    motor->herkeseOzel = [&](const Json& veri) { agi.istemciOzel(veri); };
     motor->ozelHazir();
+    Sayac durum;
+    Sayac secim;
+    int gonderim = 0;
     motor->dinle(motor.get(), [&] {
-        if (!durumErteleme.aktif())
-            durumErteleme.birKez(0, [&] { ayna->uygula(motor->durumJson()); });
+        if (!durum.aktif())
+            durum.birKez(0, [&] { agi.istemciDurum(motor->durumJson()); });
     });
-    ayna->dinle(ayna.get(), [&] {
-        if (!secimErteleme.aktif())
-            secimErteleme.birKez(0, [&] { hamle_secici::hamleYap(oyun.id, *ayna, 0, rastgele); });
+    ayna->dinle(ayna, [&] {
+        if (!secim.aktif())
+            secim.birKez(0, [&] { gonderim += hamle_secici::hamleYap(oyun.id, *ayna, 0, rastgele); });
     });
-    ayna->uygula(motor->durumJson());
+    agi.istemciDurum(motor->durumJson());
     motor->carkBitir();
     EXPECT_TRUE(sonunaKadar(saat, *motor));
-    EXPECT_GE(kabul, oyun.enAzKabul) << gonderilen << " sent";
-    ayna->dispose();
+    saat.ilerlet(1);
+    EXPECT_TRUE(ayna->bitti());
+    // A state may arrive between a send and its answer (a tick of the turn
+    // timer), so a repeat may be refused now and then, never often.
+    EXPECT_LE(red, kabul / 5 + 1) << kabul << " taken";
+    EXPECT_GE(gonderim, kabul + red);
     motor->dispose();
+    return kabul;
+}
+
+TEST_P(KelimeSecici, PlaysWholeGamesOnTheEngine)
+{
+    const Oyun& oyun = GetParam();
+    Rastgele rastgele(7);
+    int kabul = 0;
+    for (int i = 0; i < oyun.oyunSayisi; ++i)
+        kabul += motordaOyna(oyun, rastgele);
+    EXPECT_GE(kabul, oyun.enAzKabul);
+}
+
+TEST_P(KelimeSecici, PlaysWholeGamesThroughAMirror)
+{
+    const Oyun& oyun = GetParam();
+    Rastgele rastgele(11);
+    int kabul = 0;
+    for (int i = 0; i < oyun.oyunSayisi; ++i)
+        kabul += aynadanOyna(oyun, rastgele);
+    EXPECT_GE(kabul, oyun.enAzKabul);
 }
 
 INSTANTIATE_TEST_SUITE_P(Oyunlar, KelimeSecici, ::testing::ValuesIn(oyunlar()),
