@@ -22,7 +22,7 @@
 #include <map>
 #include <utility>
 
-namespace hamle_secici {
+namespace hamle_secici::kelime {
 
 namespace {
 
@@ -259,6 +259,12 @@ bool sirada(const OyunGorunumu& gorunum, int koltuk)
 {
     return gorunum.benimSiram() && gorunum.sira() == koltuk;
 }
+
+}  // namespace hamle_secici::kelime
+
+namespace hamle_secici {
+
+using namespace kelime;
 
 std::optional<bool> kelimeVePartiHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele)
 {

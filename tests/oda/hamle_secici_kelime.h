@@ -13,7 +13,8 @@ class CizGorunumu;
 class SozGorunumu;
 class TamdalGorunumu;
 
-namespace hamle_secici {
+// Apart from the board family's helpers, which share the outer namespace.
+namespace hamle_secici::kelime {
 
 // Remembers, per view and seat, the state at which the last action went out.
 // On a mirror a refusal changes only the status line and notifies; without
@@ -51,4 +52,4 @@ bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);
 bool amiralHamlesi(AmiralGorunumu& g, int koltuk, Rastgele& rastgele);
 bool tamdalHamlesi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele);
 
-}  // namespace hamle_secici
+}  // namespace hamle_secici::kelime

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <array>
 
-namespace hamle_secici {
+namespace hamle_secici::kelime {
 
 namespace {
 
@@ -271,4 +271,4 @@ bool tamdalHamlesi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele)
     return tamdalSoruFazi(g, koltuk, rastgele, iz) || tamdalHareketi(g, koltuk, rastgele, iz);
 }
 
-}  // namespace hamle_secici
+}  // namespace hamle_secici::kelime

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace hamle_secici {
+namespace hamle_secici::kelime {
 
 namespace {
 
@@ -250,4 +250,4 @@ bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
     return karisikHamlesi(g, koltuk);
 }
 
-}  // namespace hamle_secici
+}  // namespace hamle_secici::kelime
