@@ -8,12 +8,12 @@
 #include "tema/cizgi_kutu.h"
 #include "tema/gezgin.h"
 #include "tema/kalem_buton.h"
+#include "tema/tahta_boyayicilari.h"
 #include "tema/tema.h"
 #include "tema/ust_bant.h"
 #include "uygulama/oturum.h"
 
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -24,12 +24,6 @@
 namespace {
 
 constexpr qreal pasifOpaklik = 0.35;
-
-tema::YaziStili kalin(tema::YaziStili stil)
-{
-    stil.font.setWeight(QFont::Bold);
-    return stil;
-}
 
 // The step button of a setting: a 40 × 36 orange box in a 3 px ink border
 // with rounded corners, faded when it has nothing to propose.
@@ -47,20 +41,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        if (isEnabled()) {
-            ciz(p);
-            return;
-        }
-        const qreal oran = devicePixelRatioF();
-        QImage katman(size() * oran, QImage::Format_ARGB32_Premultiplied);
-        katman.setDevicePixelRatio(oran);
-        katman.fill(Qt::transparent);
-        {
-            QPainter k(&katman);
-            ciz(k);
-        }
-        p.setOpacity(pasifOpaklik);
-        p.drawImage(QPointF(0, 0), katman);
+        tahta_boyayicilari::saydamCiz(p, QRectF(rect()), isEnabled() ? 1.0 : pasifOpaklik, [this](QPainter& k) { ciz(k); });
     }
 
 private:
@@ -168,7 +149,7 @@ OyunAyarEkrani::OyunAyarEkrani(QWidget* ebeveyn)
     auto* kaydirma = sayfa::kaydirmaAlani(kayan);
     kaydirma->setObjectName(QStringLiteral("kaydirma"));
 
-    const tema::YaziStili uyari = kalin(tema::yazi(17, QColor::fromRgba(tema::kirmizi)));
+    const tema::YaziStili uyari = sayfa::kalin(tema::yazi(17, QColor::fromRgba(tema::kirmizi)));
     _insanUyarisi = sayfa::etiket({}, uyari, Qt::AlignHCenter);
     _insanUyarisi->setObjectName(QStringLiteral("insanUyarisi"));
     _sayiUyarisi = sayfa::etiket({}, uyari, Qt::AlignHCenter);

@@ -7,13 +7,13 @@
 #include "tema/gezgin.h"
 #include "tema/kagit_cizimleri.h"
 #include "tema/svg_resim.h"
+#include "tema/tahta_boyayicilari.h"
 #include "tema/tema.h"
 #include "tema/ust_bant.h"
 #include "uygulama/oturum.h"
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -38,12 +38,6 @@ Duzen duzen(int pencereGenisligi)
     if (pencereGenisligi >= OyunMenuEkrani::genisEsigi)
         return {4, 1.05};
     return {2, 1.0};
-}
-
-tema::YaziStili kalin(tema::YaziStili stil)
-{
-    stil.font.setWeight(QFont::Bold);
-    return stil;
 }
 
 }  // namespace
@@ -185,22 +179,9 @@ qreal OyunMenuEkrani::_OyunKart::opaklik() const
 
 void OyunMenuEkrani::_OyunKart::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    if (isEnabled()) {
-        _ciz(p);
-        return;
-    }
     // The card fades as a whole: its outline must not show through its fill.
-    const qreal oran = devicePixelRatioF();
-    QImage katman(size() * oran, QImage::Format_ARGB32_Premultiplied);
-    katman.setDevicePixelRatio(oran);
-    katman.fill(Qt::transparent);
-    {
-        QPainter k(&katman);
-        _ciz(k);
-    }
-    p.setOpacity(pasifOpaklik);
-    p.drawImage(QPointF(0, 0), katman);
+    QPainter p(this);
+    tahta_boyayicilari::saydamCiz(p, QRectF(rect()), opaklik(), [this](QPainter& k) { _ciz(k); });
 }
 
 void OyunMenuEkrani::_OyunKart::_ciz(QPainter& p) const
@@ -216,11 +197,11 @@ void OyunMenuEkrani::_OyunKart::_ciz(QPainter& p) const
         qreal ustBosluk;
     };
     std::vector<Satir> satirlar{
-        {_oyun.ad, kalin(tema::yazi(20)), 6},
+        {_oyun.ad, sayfa::kalin(tema::yazi(20)), 6},
         {_oyun.kisiMetni, tema::yazi(15, QColor::fromRgba(tema::griMurekkep)), 0},
     };
     if (!_uyari.isEmpty())
-        satirlar.push_back({_uyari, kalin(tema::yazi(13, QColor::fromRgba(tema::kirmizi))), 6});
+        satirlar.push_back({_uyari, sayfa::kalin(tema::yazi(13, QColor::fromRgba(tema::kirmizi))), 6});
 
     const qreal ic = kutuCizgisi + kartIcBoslugu;
     const qreal genislik = std::max(1.0, kutu.width() - 2 * ic);
