@@ -459,6 +459,9 @@ TEST_F(OyunMenuOdaTesti, HazirOlmayanBaslatmayiEngellerHazirlarlaOyunBaslar)
     EXPECT_EQ(ust<OyunAyarEkrani>(), ayar);
     EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
     EXPECT_EQ(bora.agi.uzakOyun(), nullptr);
+    kaydet(resim(), QStringLiteral("oyun_ayar_hazir_degil_genis"));
+    pencere->resize(600, 900);
+    kaydet(resim(), QStringLiteral("oyun_ayar_hazir_degil_dik"));
     isle(OyunAyarEkrani::mesajSuresiMs);
     EXPECT_EQ(mesaj(), QString());
 
