@@ -379,6 +379,39 @@ TEST_F(OyunMenuTesti, AyarEkraniKurallariGosterir)
     EXPECT_TRUE(ayar->baslatButonu()->isEnabled());
 }
 
+// Only joined players who are connected and not ready hold the start back,
+// named in seat order; bots, the host and dropped players never do.
+TEST_F(OyunMenuTesti, BaslatmayiYalnizBagliHazirOlmayanlarTutar)
+{
+    masa(1, 1);
+    Oturum& o = Oturum::ben();
+    const auto uzak = [&](const char* ad, bool hazir, bool bagli) {
+        o.oyuncular.push_back(yeniOyuncu({.ad = QString::fromUtf8(ad), .hazir = hazir,
+                                          .istemciId = QString::fromUtf8(ad), .uzak = true, .bagli = bagli}));
+    };
+    uzak("Ece", false, true);
+    uzak("Filiz", false, false);
+    uzak("Gül", true, true);
+    uzak("Hale", false, true);
+    o.oyuncular[0]->hazir = false;
+    o.oyuncular[1]->hazir = false;
+    o.oyunSec(*oyun_tanimlari::oyunBul(QStringLiteral("kaz")));
+    baslat();
+    gezgin().itele(new OyunAyarEkrani);
+    isle();
+    OyunAyarEkrani::baslat(ust<OyunAyarEkrani>());
+    isle();
+    EXPECT_EQ(mesaj(), QStringLiteral("Hazır değil: Ece, Hale"));
+    EXPECT_NE(ust<OyunAyarEkrani>(), nullptr);
+
+    o.oyuncular[2]->hazir = true;
+    o.oyuncular[5]->hazir = true;
+    OyunAyarEkrani::baslat(ust<OyunAyarEkrani>());
+    isle();
+    ASSERT_NE(ust<OyunEkrani>(), nullptr);
+    EXPECT_NE(ust<OyunEkrani>()->gorunum(), nullptr);
+}
+
 // The host's screens over the real room host, with two devices joined on
 // loopback ends through the room client and the bridge of their own.
 class OyunMenuOdaTesti : public OyunMenuTesti {
