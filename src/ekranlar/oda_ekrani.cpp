@@ -154,6 +154,7 @@ public:
         tema::uygula(this, tema::yazi(16));
         setAlignment(Qt::AlignCenter);
         setContentsMargins(10, 2, 10, 2);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     void ayarla(const QString& metin, QRgb renk)
     {
@@ -207,7 +208,7 @@ public:
         yerlesim->addWidget(_nokta);
         yerlesim->addWidget(_ad, 1);
         yerlesim->addWidget(_cikar);
-        yerlesim->addWidget(_rozet);
+        yerlesim->addWidget(_rozet, 0, Qt::AlignVCenter);
     }
 
     void ayarla(int koltuk, const Oyuncu& o, bool kurucu, int benim)
@@ -501,26 +502,24 @@ void OdaEkrani::yerlesimiAyarla()
     // column, the controls under the seats, which take the free height.
     const QWidget* pencere = window();
     const bool genisMi = pencere->width() > pencere->height();
-    if (genisMi == genis() && _denetimler->parentWidget())
+    if (_baslikYerlesimi)
+        _baslikYerlesimi->setDirection(genisMi ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The controls live in the right column's scroll area while wide.
+    if (genisMi == (_denetimKaydirma->widget() == _denetimler))
         return;
     if (genisMi) {
-        if (_denetimKaydirma->widget() != _denetimler) {
-            _solYerlesim->removeWidget(_denetimler);
-            _denetimKaydirma->setWidget(_denetimler);
-            _denetimler->setAutoFillBackground(false);
-        }
+        _solYerlesim->removeWidget(_denetimler);
+        _denetimKaydirma->setWidget(_denetimler);
+        _denetimler->setAutoFillBackground(false);
         _govde->setDirection(QBoxLayout::LeftToRight);
         _denetimKaydirma->show();
     } else {
-        if (_denetimKaydirma->widget() == _denetimler)
-            _denetimKaydirma->takeWidget();
+        _denetimKaydirma->takeWidget();
         _solYerlesim->addWidget(_denetimler);
         _denetimler->show();
         _govde->setDirection(QBoxLayout::TopToBottom);
         _denetimKaydirma->hide();
     }
-    if (_baslikYerlesimi)
-        _baslikYerlesimi->setDirection(genisMi ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void OdaEkrani::yenile()
