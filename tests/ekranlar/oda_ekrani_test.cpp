@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
