@@ -42,7 +42,7 @@ constexpr int koltukAra = 4;
 constexpr int qrKenari = 190;
 constexpr int qrBoslugu = 10;
 constexpr int sifreSiniri = 16;
-constexpr int enAzKoltukYuksekligi = 180;
+constexpr int enAzKoltukYuksekligi = 144;
 
 constexpr QRgb kopukRengi = 0xFFF4B8B3;
 
@@ -72,6 +72,51 @@ QWidget* bosKutu(QBoxLayout* yerlesim)
     yerlesim->setContentsMargins(0, 0, 0, 0);
     return w;
 }
+
+// The page's content in its scroll area, exactly as high as its width needs
+// (or the view, when that is more): the scroll area alone would size it by
+// its hint at the hint's own width, or by the minimum hint, which counts
+// every wrapped line at its narrowest; either squeezes a card or scrolls
+// for nothing.
+class SayfaGovdesi : public QWidget {
+protected:
+    bool event(QEvent* olay) override
+    {
+        const bool sonuc = QWidget::event(olay);
+        if (olay->type() == QEvent::LayoutRequest || olay->type() == QEvent::Resize)
+            yuksekligiAyarla();
+        return sonuc;
+    }
+
+private:
+    void yuksekligiAyarla()
+    {
+        if (!layout() || width() <= 0)
+            return;
+        const int h = layout()->totalHeightForWidth(width());
+        if (h > 0 && h != minimumHeight())
+            setMinimumHeight(h);
+    }
+};
+
+// The seat list's scroll area. However many seats, it asks for no more than
+// its minimum height: the page gives it what is left instead of scrolling
+// for it.
+class KoltukAlani : public QScrollArea {
+public:
+    explicit KoltukAlani(QWidget* icerik)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(icerik);
+        // The card shows through.
+        for (QWidget* w : {static_cast<QWidget*>(this), viewport(), icerik})
+            w->setAutoFillBackground(false);
+        setMinimumHeight(enAzKoltukYuksekligi);
+    }
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), minimumHeight()}; }
+};
 
 // The QR code of the room link, 190 px on white with a 10 px margin.
 class QrResmi : public QWidget {
@@ -256,10 +301,9 @@ OdaEkrani::OdaEkrani(QWidget* ebeveyn)
     _koltukYerlesimi->setContentsMargins(0, 0, 0, 0);
     _koltukYerlesimi->setSpacing(koltukAra);
     _koltukYerlesimi->addStretch();
-    auto* koltukKaydirma = sayfa::kaydirmaAlani(koltuklar);
+    auto* koltukKaydirma = new KoltukAlani(koltuklar);
     koltukKaydirma->setObjectName(QStringLiteral("koltuklar"));
     auto* koltukKutusu = sayfa::kart(koltukKaydirma);
-    koltukKutusu->setMinimumHeight(enAzKoltukYuksekligi);
 
     _solYerlesim = new QVBoxLayout;
     _solYerlesim->setContentsMargins(0, 0, 0, 0);
@@ -276,7 +320,7 @@ OdaEkrani::OdaEkrani(QWidget* ebeveyn)
     _govde->addWidget(bosKutu(_solYerlesim), 6);
     _govde->addWidget(_denetimKaydirma, 4);
 
-    auto* icerik = new QWidget;
+    auto* icerik = new SayfaGovdesi;
     auto* yerlesim = new QVBoxLayout(icerik);
     yerlesim->setContentsMargins(sayfa::icBosluk);
     yerlesim->setSpacing(8);
@@ -383,6 +427,9 @@ QWidget* OdaEkrani::kurucuBasligi()
     _sifre->setEchoMode(QLineEdit::Password);
     _sifre->setPlaceholderText(QStringLiteral("boş bırakırsan herkes girebilir"));
     tema::uygula(_sifre, tema::yazi(20));
+    QPalette palet = _sifre->palette();
+    palet.setColor(QPalette::PlaceholderText, gri);
+    _sifre->setPalette(palet);
     connect(_sifre, &QLineEdit::textChanged, this, [this] { sifreYenile(); });
     connect(_sifre, &QLineEdit::returnPressed, this, [this] {
         if (_sifreButonu->isEnabled())
@@ -403,7 +450,10 @@ QWidget* OdaEkrani::kurucuBasligi()
     _baslikYerlesimi->setSpacing(12);
     _baslikYerlesimi->addWidget(_qrKarti, 1);
     _baslikYerlesimi->addWidget(sifreKarti, 1);
-    return bosKutu(_baslikYerlesimi);
+    // As high as the cards need: the seats take the rest.
+    QWidget* baslik = bosKutu(_baslikYerlesimi);
+    baslik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return baslik;
 }
 
 QWidget* OdaEkrani::katilimciBasligi()
@@ -577,7 +627,12 @@ void OdaEkrani::qrYenile()
     _qrKarti->setVisible(!link.isEmpty());
     const bool gecerli = !link.isEmpty() && OdaQr::coz(link).has_value();
     static_cast<QrResmi*>(_qrResmi)->metinAyarla(link);
-    _qrResmi->setVisible(gecerli && _qrGoster);
+    const bool resimGorunur = gecerli && _qrGoster;
+    if (_qrResmi->isVisibleTo(_qrKarti) != resimGorunur) {
+        _qrResmi->setVisible(resimGorunur);
+        // A fixed-size widget that hides asks no layout above it again.
+        _qrKarti->updateGeometry();
+    }
     _qrDugmesi->setVisible(gecerli);
     _qrDugmesi->setText(_qrGoster ? QStringLiteral("QR kodunu gizle") : QStringLiteral("QR kodu göster"));
     _kopyala->setVisible(gecerli);

@@ -71,6 +71,13 @@ protected:
         return cubuk ? cubuk->metin() : QString();
     }
 
+    // Each level of nested layouts settles on a turn of its own.
+    void yerles()
+    {
+        for (int i = 0; i < 12; ++i)
+            isle();
+    }
+
     template <typename T = QLabel>
     static T* bul(QWidget* kok, const char* ad)
     {
@@ -165,6 +172,8 @@ TEST_F(OdaEkraniTest, OzelAdresYoksaQrYerineUyari)
     EXPECT_EQ(buton(oda, QStringLiteral("QR kodu göster")), nullptr);
     EXPECT_EQ(buton(oda, QStringLiteral("Bağlantıyı kopyala")), nullptr);
     EXPECT_FALSE(oda->qrResmi()->isVisible());
+    yerles();
+    kaydet(resim(), QStringLiteral("oda_kurucu_adressiz_1280x720"));
 }
 
 TEST_F(OdaEkraniTest, BotlarKoltuklarVeOyunSec)
@@ -445,10 +454,29 @@ TEST_F(KatilimciTest, LobiHazirOyunOzetiVeOyunaGiris)
     ASSERT_EQ(ust<OdaEkrani>(), oda);
     QAbstractButton* don = buton(oda, QStringLiteral("Oyuna dön"));
     ASSERT_NE(don, nullptr);
+    yerles();
+    kaydet(resim(), QStringLiteral("oda_katilimci_oyuna_don_1280x720"));
     tikla(don);
     isle();
     EXPECT_NE(ust<OyunEkrani>(), nullptr);
     EXPECT_EQ(gezgin().count(), 3);
+}
+
+TEST_F(KatilimciTest, AyrilOdadanCikar)
+{
+    OdaEkrani* oda = katil();
+    ASSERT_NE(oda, nullptr);
+    ASSERT_EQ(hostOturumu.oyuncular.size(), 2u);
+    tikla(buton(oda, QStringLiteral("Ayrıl")));
+    isle();  // the page goes, and its leave is sent
+    isle(1);
+    EXPECT_EQ(gezgin().count(), 1);
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+    EXPECT_TRUE(Oturum::ben().oyuncular.empty());
+    EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bosta);
+    // The host frees the seat at once.
+    EXPECT_EQ(hostOturumu.oyuncular.size(), 1u);
+    EXPECT_EQ(mesaj(), QString());
 }
 
 TEST_F(KatilimciTest, OyunSurerkenGirenOyunaAlinir)
@@ -525,6 +553,8 @@ TEST_F(KatilimciTest, YenidenBaglanirkenBaslikSoyler)
     ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
     EXPECT_EQ(bul(oda, "gecikme")->text(), QStringLiteral("yeniden bağlanıyor…"));
     EXPECT_EQ(ust<OdaEkrani>(), oda);
+    yerles();
+    kaydet(resim(), QStringLiteral("oda_katilimci_yeniden_1280x720"));
     // The toggle waits for the link.
     EXPECT_FALSE(buton(oda, QStringLiteral("Hazırım ✓"))->isEnabled());
     isle(oda::yenidenAraligiMs);
@@ -574,13 +604,17 @@ TEST_F(OdaEkraniTest, EkranGoruntuleri)
         ASSERT_TRUE(bekle([&] { return rozet(oda, 2) == QStringLiteral("bekliyor"); }));
         tikla(buton(oda, QStringLiteral("QR kodu göster")));
         yaz(bul<QLineEdit>(oda, "sifreAlani"), QStringLiteral("gizli"));
-        isle();
+        yerles();
         const QImage r = resim();
         kaydet(r, QStringLiteral("oda_kurucu_%1x%2").arg(s.width()).arg(s.height()));
         // The QR code's finder corner is black on white.
         const QPoint qr = oda->qrResmi()->mapTo(pencere.get(), QPoint(0, 0));
         EXPECT_LT(renkFarki(r.pixel(qr + QPoint(3, 3)), 0xFFFFFFFF), 10);
         EXPECT_LT(renkFarki(r.pixel(qr + QPoint(13, 13)), 0xFF000000), 10);
+        // The controls under the seats, with the code folded away.
+        tikla(buton(oda, QStringLiteral("QR kodunu gizle")));
+        yerles();
+        kaydet(resim(), QStringLiteral("oda_kurucu_qrsiz_%1x%2").arg(s.width()).arg(s.height()));
         misafir.ayril();
         pencere.reset();
         isle(1000);
@@ -600,6 +634,7 @@ TEST_F(KatilimciGoruntuTest, EkranGoruntuleri)
         OdaEkrani* oda = katil();
         ASSERT_NE(oda, nullptr);
         isle(oda::nabizAraligiMs);
+        yerles();
         kaydet(resim(), QStringLiteral("oda_katilimci_%1x%2").arg(s.width()).arg(s.height()));
         pencere.reset();
         isle(1000);
