@@ -462,6 +462,25 @@ TEST_F(KatilimciTest, LobiHazirOyunOzetiVeOyunaGiris)
     EXPECT_EQ(gezgin().count(), 3);
 }
 
+TEST_F(KatilimciTest, LobiGelmedenKoltukYokHazirDegil)
+{
+    baslat(boyut);
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"));
+    isle(1);  // accepted; the lobby follows after its debounce
+    ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
+    gezgin().itele(new OdaEkrani);
+    isle();
+    auto* oda = ust<OdaEkrani>();
+    ASSERT_NE(oda, nullptr);
+    EXPECT_EQ(bul(oda, "odaBasligi")->text(), QStringLiteral("Odaya bağlı"));
+    EXPECT_EQ(oda->koltukSatiri(0), nullptr);
+    EXPECT_NE(buton(oda, QStringLiteral("Hazırım")), nullptr);
+    EXPECT_EQ(buton(oda, QStringLiteral("Hazırım ✓")), nullptr);
+    isle(oda::lobiGecikmesiMs);
+    EXPECT_EQ(bul(oda, "odaBasligi")->text(), QStringLiteral("Ece odasında"));
+    EXPECT_NE(buton(oda, QStringLiteral("Hazırım ✓")), nullptr);
+}
+
 TEST_F(KatilimciTest, AyrilOdadanCikar)
 {
     OdaEkrani* oda = katil();
