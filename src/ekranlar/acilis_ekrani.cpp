@@ -4,6 +4,7 @@
 #include "ekranlar/guncelleme.h"
 #include "ekranlar/karakter_ekrani.h"
 #include "ekranlar/mesaj_cubugu.h"
+#include "ekranlar/oda_ekrani.h"
 #include "ekranlar/sayfa_ogeleri.h"
 #include "ekranlar/uygulama_yasami.h"
 #include "tema/cizgi_kutu.h"
@@ -77,7 +78,7 @@ AcilisEkrani::AcilisEkrani(QWidget* ebeveyn)
     auto* butonYerlesim = new QVBoxLayout(butonlar);
     butonYerlesim->setContentsMargins(0, 0, 0, 0);
     butonYerlesim->setSpacing(butonAra);
-    butonYerlesim->addWidget(buton(QStringLiteral("Oda kur"), tema::tohum, 28));
+    butonYerlesim->addWidget(buton(QStringLiteral("Oda kur"), tema::tohum, 28, [this] { gir(); }));
     butonYerlesim->addWidget(buton(QStringLiteral("Odaya katıl"), sayfa::acikMavi, 22));
     butonYerlesim->addWidget(buton(QStringLiteral("Web sunucusu"), sayfa::beyaz, 22));
     butonYerlesim->addWidget(buton(QStringLiteral("Ayarlar"), sayfa::beyaz, 22));
@@ -159,6 +160,16 @@ void AcilisEkrani::yuklendi()
 void AcilisEkrani::yenile()
 {
     _karakter->ayarla(Oturum::ben().profil.avatar, KarakterPoz::bekle, 0);
+}
+
+void AcilisEkrani::gir()
+{
+    Oturum& oturum = Oturum::ben();
+    oturum.profil.ad = _ad->text().trimmed();
+    oturum.profilKaydet();
+    oturum.odaAc();
+    if (Gezgin* gezgin = Gezgin::bul(this))
+        gezgin->itele(new OdaEkrani);
 }
 
 void AcilisEkrani::karakterEkraniniAc(bool ilkKez)

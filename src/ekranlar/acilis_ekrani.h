@@ -37,6 +37,8 @@ private:
     void yuklendi();
     void yenile();
     void yerlesimiAyarla();
+    // "Oda kur": the typed name becomes the profile's, the session hosts.
+    void gir();
     void karakterEkraniniAc(bool ilkKez);
     void geri();
     void yasamDegisti(YasamDurumu durum);

@@ -207,7 +207,8 @@ TEST_F(AcilisEkraniTest, SonraGelecekSayfalarinButonlariPasif)
 {
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     baslat();
-    for (const char* ad : {"Oda kur", "Odaya katıl", "Web sunucusu", "Ayarlar"}) {
+    EXPECT_TRUE(buton(acilis(), QStringLiteral("Oda kur"))->isEnabled());
+    for (const char* ad : {"Odaya katıl", "Web sunucusu", "Ayarlar"}) {
         QAbstractButton* b = buton(acilis(), QString::fromUtf8(ad));
         ASSERT_NE(b, nullptr) << ad;
         EXPECT_TRUE(b->isVisible()) << ad;
@@ -257,7 +258,7 @@ TEST_F(AcilisEkraniTest, GenisteYanYanaDikteAltAlta)
             EXPECT_EQ(b.top() - k.bottom() - 1, 22);
         }
         // Probes on the picture: the card's cream inside, its ink outline,
-        // the orange "Oda kur" (drawn at half strength: disabled) beside or
+        // the orange "Oda kur" beside or
         // under it, the paper between them.
         const QPoint kartIci(k.left() + 12, k.top() + 10);
         EXPECT_LT(renkFarki(r.pixel(kartIci), tema::kartBeyazi), 6);
