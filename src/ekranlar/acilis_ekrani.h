@@ -38,6 +38,7 @@ private:
     void yenile();
     void yerlesimiAyarla();
     void karakterEkraniniAc(bool ilkKez);
+    void katil();
     void geri();
     void yasamDegisti(YasamDurumu durum);
 

@@ -207,7 +207,7 @@ TEST_F(AcilisEkraniTest, SonraGelecekSayfalarinButonlariPasif)
 {
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     baslat();
-    for (const char* ad : {"Oda kur", "Odaya katıl", "Web sunucusu", "Ayarlar"}) {
+    for (const char* ad : {"Oda kur", "Web sunucusu", "Ayarlar"}) {
         QAbstractButton* b = buton(acilis(), QString::fromUtf8(ad));
         ASSERT_NE(b, nullptr) << ad;
         EXPECT_TRUE(b->isVisible()) << ad;
