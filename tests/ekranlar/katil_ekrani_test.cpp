@@ -1,39 +1,26 @@
 // The join screen against the real room host of this process, on loopback
 // ends and the virtual clock: the three ways in, the password prompts, the
 // hand-over to the room screen and leaving during an attempt.
-#include "ekran_yardimcisi.h"
+#include "katil_yardimcisi.h"
 
 #include "../oda/oda_yardimcisi.h"
 
 #include "ag/mdns_tarama.h"
-#include "ag/oda_istemcisi.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_tarayici.h"
-#include "altyapi/tercihler.h"
-#include "ekranlar/acilis_ekrani.h"
-#include "ekranlar/katil_ekrani.h"
-#include "ekranlar/mesaj_cubugu.h"
 #include "ekranlar/oda_ekrani.h"
-#include "tema/cizgi_kutu.h"
-#include "tema/metin_sorusu.h"
 
 #include <QClipboard>
 #include <QHostAddress>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
 
 namespace {
-
-using Durum = OdaIstemcisi::BaglantiDurumu;
 
 struct Deneme {
     QString host;
     int port;
 };
 
-class KatilEkraniTest : public EkranTesti {
+class KatilEkraniTest : public KatilTemeli {
 protected:
     Oturum evOturumu;
     OyunAgi agi{evOturumu};
@@ -47,9 +34,7 @@ protected:
 
     void SetUp() override
     {
-        EkranTesti::SetUp();
-        kesfiYerelYap();
-        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        KatilTemeli::SetUp();
         evOturumu.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
         oda.baslat();
         OdaIstemcisi::acmaKancasi.kur([this](const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti) {
@@ -63,8 +48,7 @@ protected:
 
     void TearDown() override
     {
-        OdaIstemcisi::ben().ayril();
-        EkranTesti::TearDown();
+        KatilTemeli::TearDown();
         oda.durdur();
         saat.ilerlet(1000);
     }
@@ -78,104 +62,6 @@ protected:
         auto [istemciUcu, odaUcu] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), host);
         oda.yeniBaglanti(std::move(odaUcu));
         bitti(std::move(istemciUcu), {});
-    }
-
-    // The opening screen with a name typed, then "Odaya katıl".
-    KatilEkrani* katilAc(QSize boyut = {1280, 720}, const QString& ad = QStringLiteral("Deniz"))
-    {
-        baslat(boyut);
-        auto* acilis = qobject_cast<AcilisEkrani*>(gezgin().widget(0));
-        acilis->adAlani()->setText(ad);
-        tikla(buton(acilis, QStringLiteral("Odaya katıl")));
-        isle();
-        return ust<KatilEkrani>();
-    }
-
-    KatilEkrani* katil() { return ust<KatilEkrani>(); }
-    static OdaIstemcisi& istemci() { return OdaIstemcisi::ben(); }
-
-    QString mesaj() const
-    {
-        const MesajCubugu* cubuk = MesajCubugu::bul(pencere.get());
-        return cubuk && cubuk->isVisible() ? cubuk->metin() : QString();
-    }
-
-    CizgiKutu* durumKutusu() { return katil()->findChild<CizgiKutu*>(QStringLiteral("durumKutusu")); }
-    // The status box's text, empty while it is hidden.
-    QString durumMetni()
-    {
-        CizgiKutu* kutu = durumKutusu();
-        if (!kutu->isVisibleTo(katil()))
-            return {};
-        return kutu->findChild<QLabel*>(QStringLiteral("durumMetni"))->text();
-    }
-
-    void bolumAc(const char* ad)
-    {
-        auto* baslik = katil()->findChild<QAbstractButton*>(QString::fromLatin1(ad));
-        ASSERT_NE(baslik, nullptr);
-        if (!baslik->isChecked())
-            tikla(baslik);
-        isle();
-    }
-
-    void adresYaz(const QString& adres)
-    {
-        bolumAc("ipBolumu");
-        katil()->ipAlani()->setText(adres);
-    }
-
-    void adresleBaglan(const QString& adres)
-    {
-        adresYaz(adres);
-        tikla(buton(katil(), QStringLiteral("Bağlan")));
-        isle(1);
-    }
-
-    MetinSorusu* soru()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* s = qobject_cast<MetinSorusu*>(w); s && s->isVisible())
-                return s;
-        }
-        for (auto* s : pencere->findChildren<MetinSorusu*>()) {
-            if (s->isVisible())
-                return s;
-        }
-        return nullptr;
-    }
-
-    QString soruBasligi(MetinSorusu* s)
-    {
-        for (auto* l : s->findChildren<QLabel*>()) {
-            if (!l->text().isEmpty())
-                return l->text();
-        }
-        return {};
-    }
-
-    void soruyuYanitla(const std::optional<QString>& cevap)
-    {
-        MetinSorusu* s = soru();
-        ASSERT_NE(s, nullptr);
-        if (cevap) {
-            s->alan()->setText(*cevap);
-            tikla(s->onayButonu());
-        } else {
-            tikla(s->vazgecButonu());
-        }
-        isle(1);
-    }
-
-    // The window, with the password prompt over it when one is open.
-    void ekranGoruntusu(const QString& ad)
-    {
-        QImage r = resim();
-        if (MetinSorusu* s = soru()) {
-            QPainter p(&r);
-            s->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-        }
-        kaydet(r, ad);
     }
 
     // Every lobby change has reached the devices.
