@@ -122,7 +122,10 @@ public:
         connect(this, &QAbstractButton::toggled, govde, &QWidget::setVisible);
     }
 
-    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 40, fontMetrics().height() + 12}; }
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(text()) + 40, fontMetrics().height() + 12};
+    }
     QSize minimumSizeHint() const override { return {40, sizeHint().height()}; }
 
 protected:

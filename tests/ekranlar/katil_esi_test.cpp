@@ -167,7 +167,9 @@ TEST_F(KatilAdAlaniTest, AgdaBulunanOdaListelenirVeKatilinir)
         katilAc(boyut);
         // The card is made again whenever the list changes: found anew each time.
         const auto kart = [&] { return katil()->findChild<QAbstractButton*>(QStringLiteral("oda:") + ip); };
-        const auto etiket = [&](const char* ad) { return kart() ? kart()->findChild<QLabel*>(QString::fromLatin1(ad)) : nullptr; };
+        const auto etiket = [&](const char* ad) {
+            return kart() ? kart()->findChild<QLabel*>(QString::fromLatin1(ad)) : nullptr;
+        };
         // The UDP answer tells the seats (an mDNS advert alone would not).
         ASSERT_TRUE(bekle([&] { return etiket("kisi") != nullptr; }));
         EXPECT_EQ(etiket("odaAdi")->text(), QStringLiteral("Ev odası"));
