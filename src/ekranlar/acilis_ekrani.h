@@ -40,6 +40,7 @@ private:
     // "Oda kur": the typed name becomes the profile's, the session hosts.
     void gir();
     void karakterEkraniniAc(bool ilkKez);
+    void katil();
     void geri();
     void yasamDegisti(YasamDurumu durum);
 

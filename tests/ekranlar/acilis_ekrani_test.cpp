@@ -207,8 +207,9 @@ TEST_F(AcilisEkraniTest, SonraGelecekSayfalarinButonlariPasif)
 {
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     baslat();
-    EXPECT_TRUE(buton(acilis(), QStringLiteral("Oda kur"))->isEnabled());
-    for (const char* ad : {"Odaya katıl", "Web sunucusu", "Ayarlar"}) {
+    for (const char* ad : {"Oda kur", "Odaya katıl"})
+        EXPECT_TRUE(buton(acilis(), QString::fromUtf8(ad))->isEnabled()) << ad;
+    for (const char* ad : {"Web sunucusu", "Ayarlar"}) {
         QAbstractButton* b = buton(acilis(), QString::fromUtf8(ad));
         ASSERT_NE(b, nullptr) << ad;
         EXPECT_TRUE(b->isVisible()) << ad;
