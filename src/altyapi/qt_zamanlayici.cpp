@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-QtZamanlayici::QtZamanlayici()
+QtZamanlayici::QtZamanlayici(qint64 olcek)
+    : _olcek(std::max<qint64>(olcek, 1)), _duvarBaslangici(QDateTime::currentMSecsSinceEpoch())
 {
     _kronometre.start();
 }
@@ -18,12 +19,12 @@ QtZamanlayici::~QtZamanlayici()
 
 Zamanlayici::Kimlik QtZamanlayici::birKez(qint64 ms, std::function<void()> is)
 {
-    return kaydet(ms, true, std::move(is));
+    return kaydet(ms / _olcek, true, std::move(is));
 }
 
 Zamanlayici::Kimlik QtZamanlayici::periyodik(qint64 ms, std::function<void()> is)
 {
-    return kaydet(std::max<qint64>(ms, 1), false, std::move(is));
+    return kaydet(std::max<qint64>(ms / _olcek, 1), false, std::move(is));
 }
 
 Zamanlayici::Kimlik QtZamanlayici::kaydet(qint64 ms, bool tekSefer, std::function<void()> is)
@@ -63,10 +64,12 @@ void QtZamanlayici::iptal(Kimlik kimlik)
 
 qint64 QtZamanlayici::simdi() const
 {
-    return _kronometre.elapsed();
+    return _kronometre.elapsed() * _olcek;
 }
 
 qint64 QtZamanlayici::duvarSaati() const
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    if (_olcek == 1)
+        return QDateTime::currentMSecsSinceEpoch();
+    return _duvarBaslangici + _kronometre.elapsed() * _olcek;
 }

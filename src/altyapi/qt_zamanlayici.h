@@ -8,10 +8,12 @@
 
 class QTimer;
 
-// The program's scheduler: precise QTimers on the UI thread.
+// The program's scheduler: precise QTimers on the UI thread. A scale above 1
+// (test peers only) runs time that many times faster: every duration is
+// divided by it and both clocks advance that many times as fast.
 class QtZamanlayici final : public Zamanlayici {
 public:
-    QtZamanlayici();
+    explicit QtZamanlayici(qint64 olcek = 1);
     ~QtZamanlayici() override;
 
     Kimlik birKez(qint64 ms, std::function<void()> is) override;
@@ -30,4 +32,6 @@ private:
     std::unordered_map<Kimlik, Kayit> _kayitlar;
     Kimlik _sonKimlik = 0;
     QElapsedTimer _kronometre;
+    qint64 _olcek;
+    qint64 _duvarBaslangici;
 };

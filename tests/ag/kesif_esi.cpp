@@ -23,26 +23,6 @@
 
 namespace {
 
-class HizliZamanlayici final : public Zamanlayici {
-public:
-    explicit HizliZamanlayici(qint64 kat)
-        : _kat(kat)
-    {
-    }
-    Kimlik birKez(qint64 ms, std::function<void()> is) override { return _qt.birKez(ms / _kat, std::move(is)); }
-    Kimlik periyodik(qint64 ms, std::function<void()> is) override
-    {
-        return _qt.periyodik(std::max<qint64>(ms / _kat, 1), std::move(is));
-    }
-    void iptal(Kimlik kimlik) override { _qt.iptal(kimlik); }
-    qint64 simdi() const override { return _qt.simdi() * _kat; }
-    qint64 duvarSaati() const override { return _qt.duvarSaati(); }
-
-private:
-    QtZamanlayici _qt;
-    qint64 _kat;
-};
-
 void yaz(const QString& satir)
 {
     std::cout << satir.toStdString() << std::endl;
@@ -82,9 +62,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication uygulama(argc, argv);
     QStringList args = uygulama.arguments().mid(1);
-    std::unique_ptr<HizliZamanlayici> hizli;
+    std::unique_ptr<QtZamanlayici> hizli;
     if (args.size() >= 2 && args[0] == QLatin1String("--hiz")) {
-        hizli = std::make_unique<HizliZamanlayici>(std::max(1, args[1].toInt()));
+        hizli = std::make_unique<QtZamanlayici>(std::max(1, args[1].toInt()));
         Zamanlayici::kur(hizli.get());
         args = args.mid(2);
     }

@@ -1,3 +1,4 @@
+#include "altyapi/qt_zamanlayici.h"
 #include "altyapi/sanal_saat.h"
 
 #include <QCoreApplication>
@@ -99,4 +100,27 @@ TEST(QtZamanlayici, OneShotAndPeriodicRunOnTheEventLoop)
     EXPECT_TRUE(tekCalisti);
     EXPECT_GE(tik, 3);
     EXPECT_GE(Zamanlayici::ben().simdi(), 0);
+}
+
+// A scaled scheduler (the test peers' fast time): a long timer fires after a
+// fraction of its length and both clocks run that many times as fast.
+TEST(QtZamanlayici, AScaleRunsTimeThatManyTimesFaster)
+{
+    QtZamanlayici hizli(50);
+    Zamanlayici::kur(&hizli);
+    const qint64 ilkDuvar = hizli.duvarSaati();
+    Sayac tek;
+    bool calisti = false;
+    tek.birKez(2000, [&] { calisti = true; });
+    QElapsedTimer kronometre;
+    kronometre.start();
+    while (!calisti && kronometre.elapsed() < 1900)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    const qint64 gercek = kronometre.elapsed();
+    Zamanlayici::kur(nullptr);
+    ASSERT_TRUE(calisti) << "2000 ms at 50x did not fire within 1900 ms";
+    EXPECT_GE(hizli.simdi(), 2000);
+    EXPECT_GE(hizli.duvarSaati() - ilkDuvar, 2000);
+    // The scaled clocks stay within what the real time elapsed allows.
+    EXPECT_LE(hizli.simdi(), (gercek + 50) * 50);
 }

@@ -10,39 +10,12 @@
 #include "ag/protokol.h"
 #include "altyapi/sanal_saat.h"
 #include "uygulama/oturum.h"
-
-#include <QUdpSocket>
+#include "yerel_kesif.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-inline quint16 bosUdpPortu()
-{
-    QUdpSocket soket;
-    soket.bind(QHostAddress::LocalHost, 0);
-    return soket.localPort();
-}
-
-// Nothing is broadcast or multicast: discovery talks to free loopback ports.
-inline void kesfiYerelYap()
-{
-    const quint16 port = bosUdpPortu();
-    const quint16 mdns = bosUdpPortu();
-    kesif::agKancasi.kur([port, mdns] {
-        KesifAgi ag;
-        ag.udpPortu = port;
-        ag.genelYayin = QStringLiteral("127.1.0.1");
-        ag.mdns.baglanti = QHostAddress::LocalHost;
-        ag.mdns.baglantiPortu = 0;
-        ag.mdns.grup = QHostAddress::LocalHost;
-        ag.mdns.grupPortu = mdns;
-        ag.mdns.cokluYayin = false;
-        return ag;
-    });
-    kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("127.0.0.5")}; });
-}
 
 // A device at the other end of a loopback pair: what it received, decoded.
 struct Istemci {

@@ -1,0 +1,193 @@
+#include "gorunum_dokumu.h"
+
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
+
+namespace {
+
+Json metinler(const QStringList& liste)
+{
+    Json j = Json::array();
+    for (const QString& m : liste)
+        j.push_back(m);
+    return j;
+}
+
+Json ortakDokum(const OyunGorunumu& g)
+{
+    Json oyuncular = Json::array();
+    for (const auto& o : g.oyuncular())
+        oyuncular.push_back(Json{{"ad", o->ad}, {"renk", o->renk}, {"bot", o->bot}});
+    return Json{{"kod", g.oyunKodu()},
+                {"oyuncular", oyuncular},
+                {"puan", g.puan()},
+                {"can", g.can()},
+                {"sira", g.sira()},
+                {"bitti", g.bitti()},
+                {"mesaj", g.mesaj()},
+                {"kalan", g.kalan()},
+                {"sure", g.sure()},
+                {"sirali", g.siraliOyun()},
+                {"cark", g.carkAktif()},
+                {"carkH", g.carkH()},
+                {"yl", metinler(g.yl())},
+                {"ys", g.ys()},
+                {"yk", g.yk()},
+                {"es", g.es()},
+                {"ek", g.emoteKim()},
+                {"ep", g.ep()},
+                {"kalp", g.kalp()},
+                {"siralama", g.siralama()}};
+}
+
+Json tamdalDokumu(const TamdalGorunumu& g)
+{
+    Json olaylar = Json::array();
+    for (const TamdalOlay& o : g.olaylar())
+        olaylar.push_back(Json{{"a", o.a}, {"b", o.b}, {"hedef", o.hedef}, {"kim", o.kim}, {"no", o.no}, {"tip", o.tip}});
+    Json d{{"faz", g.faz()}, {"zorluk", g.zorluk()}, {"mod", g.mod()}, {"soru", g.soru()},
+           {"cevaplar", metinler(g.cevaplar())}, {"verdi", g.verdi()}};
+    // Earned gold shows from the move phase on.
+    if (g.faz() == 4 || g.bitti())
+        d["puanlar"] = g.puanlar();
+    d["secenekler"] = metinler(g.secenekler());
+    d["dogru"] = g.dogru();
+    d["secimler"] = g.secimler();
+    d["altin"] = g.altin();
+    d["basamak"] = g.basamak();
+    d["gecti"] = g.gecti();
+    d["bitisSirasi"] = g.bitisSirasi();
+    d["kilitli"] = g.kilitli();
+    d["kapiAcik"] = g.kapiAcik();
+    d["kapiTekme"] = g.kapiTekme();
+    d["hak"] = g.hak();
+    d["olaylar"] = olaylar;
+    d["olaySayac"] = g.olaySayac();
+    d["kullanilan"] = metinler(g.kullanilan());
+    d["ilerlemeKapali"] = g.ilerlemeKapali();
+    d["gorunenTuzak"] = g.gorunenTuzak();
+    d["hazineAcik"] = g.hazineAcik();
+    d["hazineDegeri"] = g.hazineDegeri();
+    return d;
+}
+
+Json sozDokumu(const SozGorunumu& g)
+{
+    Json kutular = Json::array();
+    for (const auto& satir : g.kutular()) {
+        Json s = Json::array();
+        for (const Kutu& k : satir)
+            s.push_back(Json{{"harf", k.harf ? Json(*k.harf) : Json()},
+                             {"renk", static_cast<int>(k.renk)},
+                             {"secilebilir", k.secilebilir},
+                             {"konum", k.konum}});
+        kutular.push_back(std::move(s));
+    }
+    return {{"kip", static_cast<int>(g.kip())}, {"yaris", g.yaris()}, {"kategoriAdi", g.kategoriAdi()},
+            {"tur", g.tur()}, {"toplamTur", g.toplamTur()}, {"turBitti", g.turBitti()},
+            {"cozuldu", g.cozuldu()}, {"turNotu", g.turNotu()}, {"cozumMetni", g.cozumMetni()},
+            {"kutular", kutular}, {"secenekler", metinler(g.secenekler())}, {"secenekli", g.secenekli()},
+            {"acik", metinler(g.acik())}, {"dogru", metinler(g.dogru())}, {"yanlis", metinler(g.yanlis())},
+            {"jokerHak", g.jokerHak()}};
+}
+
+// The game's own fields, each view interface in its declaration order.
+Json oyunDokumu(const OyunGorunumu& gorunum)
+{
+    if (const auto* g = dynamic_cast<const XoxGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"hat", g->hat()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()},
+                {"turBitti", g->turBitti()}};
+    if (const auto* g = dynamic_cast<const NoktaGorunumu*>(&gorunum))
+        return {{"n", g->n()}, {"yatay", g->yatay()}, {"dikey", g->dikey()}, {"kutu", g->kutu()}, {"son", g->son()}};
+    if (const auto* g = dynamic_cast<const AsmacaGorunumu*>(&gorunum))
+        return {{"maske", metinler(g->maske())}, {"dogru", metinler(g->dogru())}, {"yanlis", metinler(g->yanlis())},
+                {"hata", g->hata()}, {"maxHata", g->maxHata()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()},
+                {"turBitti", g->turBitti()}, {"cozum", g->cozum()}};
+    if (const auto* g = dynamic_cast<const HarfGorunumu*>(&gorunum)) {
+        Json merdiven = Json::array();
+        for (const MerdivenAdimi& adim : g->merdiven())
+            merdiven.push_back(adim.json());
+        return {{"uzunluk", g->uzunluk()}, {"merdiven", merdiven}, {"sonKelime", g->sonKelime()},
+                {"serbest", g->serbest()}};
+    }
+    // The own jokers (benimJokerHak) are this device's.
+    if (const auto* g = dynamic_cast<const SozGorunumu*>(&gorunum))
+        return sozDokumu(*g);
+    if (const auto* g = dynamic_cast<const MangalaGorunumu*>(&gorunum))
+        return {{"cukur", g->cukur()}, {"son", g->son()}};
+    if (const auto* g = dynamic_cast<const ReversiGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"son", g->son()}, {"gecerli", g->gecerli()}};
+    if (const auto* g = dynamic_cast<const DamaGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"hamleler", g->hamleler()}, {"sonBas", g->sonBas()}, {"sonSon", g->sonSon()}};
+    // Which side is drawn at the bottom (siyahAltta) follows the own seat.
+    if (const auto* g = dynamic_cast<const SatrancGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"hamleler", g->hamleler()}, {"beyaz", g->beyaz()}, {"sonBas", g->sonBas()},
+                {"sonSon", g->sonSon()}, {"sahKare", g->sahKare()}};
+    if (const auto* g = dynamic_cast<const DortGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"hat", g->hat()}, {"sonHamle", g->sonHamle()}, {"tur", g->tur()},
+                {"toplamTur", g->toplamTur()}, {"turBitti", g->turBitti()}};
+    if (const auto* g = dynamic_cast<const HafizaGorunumu*>(&gorunum))
+        return {{"sutun", g->sutun()}, {"yuz", g->yuz()}, {"acik", g->acik()}, {"sahip", g->sahip()},
+                {"bekliyor", g->bekliyor()}};
+    // The own seat and whether it may choose now are this device's.
+    if (const auto* g = dynamic_cast<const MakasGorunumu*>(&gorunum))
+        return {{"faz", g->faz()}, {"tur", g->tur()}, {"hedef", g->hedef()}, {"canli", g->canli()},
+                {"rakip", g->rakip()}, {"skor", g->skor()}, {"sonuc", g->sonuc()}, {"macBitti", g->macBitti()},
+                {"secildi", g->secildi()}, {"secim", g->secim()}};
+    if (const auto* g = dynamic_cast<const DegirmenGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"elde", g->elde()}, {"almali", g->almali()}, {"secili", g->secili()},
+                {"son", g->son()}, {"hedefler", g->hedefler()}};
+    if (const auto* g = dynamic_cast<const UltimateGorunumu*>(&gorunum))
+        return {{"tahta", g->tahta()}, {"kazananlar", g->kazananlar()}, {"hedef", g->hedef()}, {"son", g->son()}};
+    if (const auto* g = dynamic_cast<const LudoGorunumu*>(&gorunum))
+        return {{"koltuklar", g->koltuklar()}, {"piyon", g->piyon()}, {"zar", g->zar()},
+                {"zarAtildi", g->zarAtildi()}, {"hareketli", g->hareketli()}};
+    if (const auto* g = dynamic_cast<const ZarYarisiGorunumu*>(&gorunum))
+        return {{"tur", g->tur()}, {"konum", g->konum()}, {"bekle", g->bekle()}, {"zar", g->zar()}};
+    // The own seat (ben) is this device's.
+    if (const auto* g = dynamic_cast<const TamdalGorunumu*>(&gorunum))
+        return tamdalDokumu(*g);
+    // The own seat and the seat placing its fleet are this device's.
+    if (const auto* g = dynamic_cast<const AmiralGorunumu*>(&gorunum))
+        return {{"n", g->n()}, {"atis", g->atis()}, {"kalanGemi", g->kalanGemi()}, {"hak", g->hak()},
+                {"hazir", g->hazir()}, {"yerlesim", g->yerlesim()}, {"son", g->son()}, {"sonHucre", g->sonHucre()}};
+    // The drawer's word is the drawer's alone; the strokes come in messages
+    // of their own, not with the state.
+    if (const auto* g = dynamic_cast<const CizGorunumu*>(&gorunum)) {
+        Json sohbet = Json::array();
+        for (const CizMesaj& m : g->sohbet())
+            sohbet.push_back(Json{{"kim", m.kim}, {"metin", m.metin ? Json(*m.metin) : Json()}});
+        return {{"cizen", g->cizen()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()}, {"turBitti", g->turBitti()},
+                {"maske", metinler(g->maske())}, {"bildi", g->bildi()}, {"sohbet", sohbet}};
+    }
+    return Json::object();
+}
+
+}  // namespace
+
+Json gorunumDokumu(const QString& oyunId, const OyunGorunumu& gorunum)
+{
+    Json dokum{{"oyun", oyunId}};
+    const Json ortak = ortakDokum(gorunum);
+    for (const auto& [anahtar, deger] : ortak.items())
+        dokum[anahtar] = deger;
+    dokum["ozel"] = oyunDokumu(gorunum);
+    return dokum;
+}

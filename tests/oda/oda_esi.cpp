@@ -1,0 +1,138 @@
+// The room test peer, for tests that run a room across processes:
+//   oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N]
+//   oda_esi istemci (--adres HOST:PORT | --baglanti LINK) [--sifre S] [--ad A] [--olcek K] [--oyna] [--tohum N]
+// Events go to the output as JSON lines, the log to the error stream;
+// commands come one a line on the input (see the two roles).
+#include "oda_esi.h"
+
+#include "../cekirdek/ses_kaydedici.h"
+#include "ag/ag_gunlugu.h"
+#include "altyapi/qt_zamanlayici.h"
+#include "altyapi/rastgele.h"
+#include "altyapi/tercihler.h"
+#include "yerel_kesif.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace oda_esi {
+
+void olay(const char* ad, const Json& alanlar)
+{
+    Json satir{{"olay", ad}};
+    for (const auto& [anahtar, deger] : alanlar.items())
+        satir[anahtar] = deger;
+    std::cout << jsonYaz(satir) << std::endl;
+}
+
+QString ozet(const QString& metin)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(metin.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+void girdiyiDinle(std::function<void(std::optional<QString>)> satirGeldi)
+{
+    auto* bildirici = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(bildirici, &QSocketNotifier::activated, qApp, [bildirici, satirGeldi = std::move(satirGeldi)] {
+        std::string satir;
+        if (!std::getline(std::cin, satir)) {
+            bildirici->setEnabled(false);
+            satirGeldi(std::nullopt);
+            return;
+        }
+        satirGeldi(QString::fromStdString(satir).trimmed());
+    });
+}
+
+}  // namespace oda_esi
+
+namespace {
+
+std::optional<oda_esi::Secenekler> secenekleriOku(const QStringList& args)
+{
+    if (args.isEmpty() || (args[0] != QLatin1String("sunucu") && args[0] != QLatin1String("istemci")))
+        return std::nullopt;
+    oda_esi::Secenekler s;
+    s.rol = args[0];
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& ad = args[i];
+        if (ad == QLatin1String("--oyna")) {
+            s.oyna = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        const QString deger = args[++i];
+        bool sayi = true;
+        if (ad == QLatin1String("--port"))
+            s.port = deger.toInt(&sayi);
+        else if (ad == QLatin1String("--dinle"))
+            s.dinle = deger;
+        else if (ad == QLatin1String("--sifre"))
+            s.sifre = deger;
+        else if (ad == QLatin1String("--ad"))
+            s.ad = deger;
+        else if (ad == QLatin1String("--olcek"))
+            s.olcek = deger.toLongLong(&sayi);
+        else if (ad == QLatin1String("--tohum"))
+            s.tohum = deger.toULongLong(&sayi);
+        else if (ad == QLatin1String("--adres"))
+            s.adres = deger;
+        else if (ad == QLatin1String("--baglanti"))
+            s.baglanti = deger;
+        else
+            return std::nullopt;
+        if (!sayi)
+            return std::nullopt;
+    }
+    if (s.rol == QLatin1String("istemci") && s.adres.isEmpty() == s.baglanti.isEmpty())
+        return std::nullopt;
+    if (s.port < 0 || s.port > 65535 || s.olcek < 1)
+        return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    const auto secenekler = secenekleriOku(uygulama.arguments().mid(1));
+    if (!secenekler) {
+        std::fprintf(stderr,
+                     "kullanım: oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N]\n"
+                     "          oda_esi istemci (--adres HOST:PORT | --baglanti LINK) [--sifre S] [--ad A] [--olcek K]"
+                     " [--oyna] [--tohum N]\n");
+        return 2;
+    }
+    // Preferences in a folder of this process, never the user's.
+    QTemporaryDir klasor;
+    if (!klasor.isValid()) {
+        std::fprintf(stderr, "geçici klasör açılamadı\n");
+        return 1;
+    }
+    Tercihler::ben().dosyaKullan(klasor.filePath(QStringLiteral("tercihler.ini")));
+    if (secenekler->tohum)
+        Rastgele::testTohumu(*secenekler->tohum);
+    QtZamanlayici zamanlayici(secenekler->olcek);
+    Zamanlayici::kur(&zamanlayici);
+    // Sounds are recorded, never played.
+    SesKaydedici ses;
+    kesfiYerelYap();
+    AgGunlugu::ben().dinle(&uygulama, [] {
+        std::fprintf(stderr, "%s\n", qPrintable(AgGunlugu::ben().satirlar().last()));
+    });
+
+    const int sonuc = secenekler->rol == QLatin1String("sunucu") ? oda_esi::sunucuCalistir(*secenekler)
+                                                                  : oda_esi::istemciCalistir(*secenekler);
+    Zamanlayici::kur(nullptr);
+    return sonuc;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The room test peer: a room host or a joined device as a process of its own,
+// driven by lines on its input, telling what happens as one JSON object a line.
+#include "altyapi/json.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace oda_esi {
+
+struct Secenekler {
+    QString rol;  // "sunucu" or "istemci"
+    int port = 0;
+    QString dinle = QStringLiteral("127.0.0.1");
+    std::optional<QString> sifre;
+    QString ad;
+    qint64 olcek = 1;
+    std::optional<quint64> tohum;
+    QString adres;     // HOST:PORT
+    QString baglanti;  // a room link's text
+    bool oyna = false;
+};
+
+// One event line on the output, "olay" first.
+void olay(const char* ad, const Json& alanlar = Json::object());
+// Hex SHA-1 of a text's UTF-8 bytes.
+QString ozet(const QString& metin);
+// Each line of the input, and once more an empty optional at its end.
+void girdiyiDinle(std::function<void(std::optional<QString> satir)> satirGeldi);
+
+int sunucuCalistir(const Secenekler& s);
+int istemciCalistir(const Secenekler& s);
+
+}  // namespace oda_esi

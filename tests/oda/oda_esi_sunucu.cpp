@@ -1,0 +1,241 @@
+// The host role of the room test peer. Commands: "bot", "cikar <koltuk>",
+// "oyun <id> [koltuk…]" (the game with the seated players, or with those
+// session seats only, the others watching), "kapat" and "cik" (the room
+// stops cleanly, then the process ends).
+#include "gorunum_dokumu.h"
+#include "hamle_secici.h"
+#include "oda_esi.h"
+
+#include "ag/kesif.h"
+#include "ag/oda_qr.h"
+#include "ag/oda_sunucusu.h"
+#include "ag/oyun_agi.h"
+#include "altyapi/rastgele.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
+#include "uygulama/oturum.h"
+#include "yayin/kare_sunucusu.h"
+#include "yayin/oda_baglantisi.h"
+#include "yayin/yayin_servisi.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <exception>
+
+namespace oda_esi {
+namespace {
+
+Json lobiDokumu(const OyuncuListesi& oyuncular)
+{
+    Json liste = Json::array();
+    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
+        const Oyuncu& o = *oyuncular[i];
+        liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot}});
+    }
+    return liste;
+}
+
+class EsSunucu {
+public:
+    explicit EsSunucu(const Secenekler& s) : _secenekler(s)
+    {
+        _sunucu.ayarlar.adres = QHostAddress(s.dinle);
+        _sunucu.ayarlar.port = static_cast<quint16>(s.port);
+        odaSunucusunuBagla(_servis);
+        _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
+        _oturum.odaAc();
+        _oturum.sifre = s.sifre.value_or(QString());
+        _oda.dinle(qApp, [this] { _lobiDegisti(); });
+    }
+
+    ~EsSunucu() { _oyunuBirak(false); }
+
+    void baslat()
+    {
+        _oda.baslat([this] {
+            if (!_oda.acik() || !_sunucu.port()) {
+                olay("hata", Json{{"metin", "Oda açılamadı."}});
+                QCoreApplication::exit(1);
+                return;
+            }
+            // Every state the room sends out is told with the view it shows.
+            auto yayinla = _agi.yayinlaKancasi;
+            _agi.yayinlaKancasi = [this, yayinla](const QString& metin) {
+                yayinla(metin);
+                if (metin.startsWith(QLatin1String(R"({"tip":"oyun_durum")")))
+                    _durumGitti(metin);
+            };
+            const quint16 port = *_sunucu.port();
+            QString ad;
+            if (_sunucu.odaBilgisi) {
+                if (const auto bilgi = _sunucu.odaBilgisi(); bilgi && bilgi->contains("ad"))
+                    ad = jsonMetin((*bilgi)["ad"]).value_or(QString());
+            }
+            const OdaQr qr(kesif::yerelIpler(), port, _oturum.anahtar, ad);
+            olay("acildi", Json{{"port", port}, {"baglanti", qr.kodla()}});
+            _acildiDendi = true;
+            _lobiDegisti();
+        });
+    }
+
+    void komut(const QString& satir)
+    {
+        const QStringList parca = satir.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parca.isEmpty())
+            return;
+        const QString& ad = parca[0];
+        if (ad == QLatin1String("bot")) {
+            _oturum.botEkle();
+        } else if (ad == QLatin1String("cikar") && parca.size() == 2) {
+            _cikar(parca[1].toInt());
+        } else if (ad == QLatin1String("oyun") && parca.size() >= 2) {
+            _oyunBaslat(parca[1], parca.mid(2));
+        } else if (ad == QLatin1String("kapat") || ad == QLatin1String("cik")) {
+            kapat();
+        } else {
+            olay("hata", Json{{"metin", QStringLiteral("Bilinmeyen komut: ") + satir}});
+        }
+    }
+
+    void kapat()
+    {
+        _oyunuBirak(false);
+        _oda.durdur([] {
+            olay("kapandi");
+            QCoreApplication::exit(0);
+        });
+    }
+
+private:
+    void _lobiDegisti()
+    {
+        const Json lobi = lobiDokumu(_oturum.oyuncular);
+        if (!_acildiDendi || lobi == _sonLobi)
+            return;
+        _sonLobi = lobi;
+        olay("lobi", Json{{"oyuncular", lobi}});
+    }
+
+    void _cikar(int koltuk)
+    {
+        if (koltuk <= 0 || koltuk >= static_cast<int>(_oturum.oyuncular.size())) {
+            olay("hata", Json{{"metin", "Böyle bir konuk yok."}});
+            return;
+        }
+        const OyuncuRef oyuncu = _oturum.oyuncular[static_cast<std::size_t>(koltuk)];
+        if (oyuncu->uzak)
+            _oda.cikar(oyuncu);
+        else
+            _oturum.oyuncuCikar(koltuk);
+    }
+
+    void _oyunBaslat(const QString& id, const QStringList& koltuklar)
+    {
+        const OyunTanimi* tanim = oyun_tanimlari::oyunBul(id);
+        if (!tanim) {
+            olay("hata", Json{{"metin", QStringLiteral("Bu oyun henüz yok: ") + id}});
+            return;
+        }
+        OyuncuListesi oyuncular;
+        for (const QString& k : koltuklar) {
+            bool sayi = false;
+            const int koltuk = k.toInt(&sayi);
+            if (!sayi || koltuk < 0 || koltuk >= static_cast<int>(_oturum.oyuncular.size())) {
+                olay("hata", Json{{"metin", QStringLiteral("Böyle bir koltuk yok: ") + k}});
+                return;
+            }
+            oyuncular.push_back(_oturum.oyuncular[static_cast<std::size_t>(koltuk)]);
+        }
+        if (koltuklar.isEmpty())
+            oyuncular = _oturum.oyuncular;
+        _oyunuBirak(true);
+        _oturum.oyunSec(*tanim);
+        // The word and saying engines read the dictionary and the sayings.
+        Sozluk::ben().yukle();
+        SozListesi::ben().yukle();
+        try {
+            _motor = motorOlustur(id, _oturum.ayar, oyuncular);
+        } catch (const std::exception& hata) {
+            olay("hata", Json{{"metin", QString::fromStdString(hata.what())}});
+            return;
+        }
+        _oyunId = id;
+        _bittiDendi = false;
+        olay("oyun", Json{{"oyun", id}});
+        _motor->dinle(qApp, [this] { _secimPlanla(); });
+        _agi.hostBaslat(*_motor);
+        // The joined devices learn their seats in this game.
+        _oda.lobiYayinla();
+        _secimPlanla();
+    }
+
+    // Leaving the game tells every device, as the game screen does when it goes.
+    void _oyunuBirak(bool haberVer)
+    {
+        _secim.iptal();
+        if (!_motor)
+            return;
+        if (_agi.motor() == _motor.get())
+            _agi.hostKapat(!haberVer);
+        _motor->dispose();
+        _motor.reset();
+        if (haberVer)
+            _oda.lobiYayinla();
+    }
+
+    void _durumGitti(const QString& metin)
+    {
+        if (!_motor)
+            return;
+        olay("durum", Json{{"oyun", _oyunId}, {"ozet", ozet(metin)}, {"dokum", gorunumDokumu(_oyunId, *_motor)}});
+        if (_motor->bitti() && !_bittiDendi) {
+            _bittiDendi = true;
+            olay("bitti", Json{{"oyun", _oyunId}});
+        }
+    }
+
+    // The host plays its own seat 0 as a person would, after each change.
+    void _secimPlanla()
+    {
+        if (_secim.aktif())
+            return;
+        _secim.birKez(0, [this] {
+            if (_motor && !_motor->bitti() && !_motor->kapandi())
+                hamle_secici::hamleYap(_oyunId, *_motor, 0, _rastgele);
+        });
+    }
+
+    const Secenekler _secenekler;
+    KareSunucusu _sunucu;
+    YayinServisi _servis{_sunucu};
+    Oturum _oturum;
+    OyunAgi _agi{_oturum};
+    OdaSunucusu _oda{_oturum, _agi};
+    std::unique_ptr<OyunMotoru> _motor;
+    QString _oyunId;
+    bool _bittiDendi = false;
+    bool _acildiDendi = false;
+    Json _sonLobi;
+    Sayac _secim;
+    Rastgele _rastgele;
+};
+
+}  // namespace
+
+int sunucuCalistir(const Secenekler& s)
+{
+    EsSunucu sunucu(s);
+    girdiyiDinle([&sunucu](std::optional<QString> satir) {
+        if (satir)
+            sunucu.komut(*satir);
+        else
+            sunucu.kapat();
+    });
+    sunucu.baslat();
+    return QCoreApplication::exec();
+}
+
+}  // namespace oda_esi
