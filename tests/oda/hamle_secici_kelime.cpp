@@ -1,9 +1,296 @@
-#include "hamle_secici.h"
+// The word, party and small games: the small grid games and the letter games
+// here, the others in hamle_secici_kelime_*.cpp.
+#include "hamle_secici_kelime.h"
+
+#include "altyapi/metin_kes.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
+#include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "soru_bankasi/sozluk.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
+
+namespace hamle_secici::kelime {
+
+namespace {
+
+// The view's address and the seat; a view is never shared between threads.
+std::map<std::pair<const void*, int>, QString>& sonIzler()
+{
+    static std::map<std::pair<const void*, int>, QString> izler;
+    return izler;
+}
+
+Sozluk& sozluk()
+{
+    Sozluk& s = Sozluk::ben();
+    if (!s.yuklendi())
+        s.yukle();
+    return s;
+}
+
+template <typename T>
+T* gorunumu(OyunGorunumu& g)
+{
+    return dynamic_cast<T*>(&g);
+}
+
+bool xoxHamlesi(XoxGorunumu& g, int koltuk, Rastgele& rastgele)
+{
+    if (g.turBitti() || !sirada(g, koltuk))
+        return false;
+    std::vector<int> bos;
+    QString iz;
+    for (int h = 0; h < 9; ++h) {
+        iz += QString::number(g.tahta()[static_cast<std::size_t>(h)]);
+        if (g.tahta()[static_cast<std::size_t>(h)] < 0)
+            bos.push_back(h);
+    }
+    if (bos.empty() || !Tekrar(g, koltuk).yeni(iz))
+        return false;
+    g.hamle(rastgeleOge(bos, rastgele));
+    return true;
+}
+
+struct Kenar {
+    bool yatay;
+    int satir;
+    int sutun;
+};
+
+bool noktaHamlesi(NoktaGorunumu& g, int koltuk, Rastgele& rastgele)
+{
+    if (!sirada(g, koltuk))
+        return false;
+    const int n = g.n();
+    const auto& yatay = g.yatay();
+    const auto& dikey = g.dikey();
+    // Reads a grid as the view gives it; a short mirror grid counts as drawn.
+    const auto deger = [](const NoktaGorunumu::Izgara& iz, int r, int c) {
+        if (r < 0 || c < 0 || r >= static_cast<int>(iz.size()) || c >= static_cast<int>(iz[static_cast<std::size_t>(r)].size()))
+            return 0;
+        return iz[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    };
+    const auto kenarSayisi = [&](int r, int c) {
+        return (deger(yatay, r, c) >= 0) + (deger(yatay, r + 1, c) >= 0) + (deger(dikey, r, c) >= 0)
+               + (deger(dikey, r, c + 1) >= 0);
+    };
+    // The boxes beside an edge that are inside the board.
+    const auto yanKutular = [&](const Kenar& k) {
+        std::vector<std::pair<int, int>> kutular;
+        if (k.yatay) {
+            for (const int r : {k.satir - 1, k.satir}) {
+                if (r >= 0 && r < n)
+                    kutular.emplace_back(r, k.sutun);
+            }
+        } else {
+            for (const int c : {k.sutun - 1, k.sutun}) {
+                if (c >= 0 && c < n)
+                    kutular.emplace_back(k.satir, c);
+            }
+        }
+        return kutular;
+    };
+    std::vector<Kenar> kapatan;
+    std::vector<Kenar> guvenli;
+    std::vector<Kenar> hepsi;
+    for (int r = 0; r <= n; ++r) {
+        for (int c = 0; c <= n; ++c) {
+            for (const bool y : {true, false}) {
+                const Kenar k{y, r, c};
+                if ((y && (c >= n || deger(yatay, r, c) >= 0)) || (!y && (r >= n || deger(dikey, r, c) >= 0)))
+                    continue;
+                hepsi.push_back(k);
+                bool kapatir = false;
+                bool verir = false;
+                for (const auto& [kr, kc] : yanKutular(k)) {
+                    const int sayi = kenarSayisi(kr, kc);
+                    kapatir = kapatir || sayi == 3;
+                    verir = verir || sayi == 2;
+                }
+                if (kapatir)
+                    kapatan.push_back(k);
+                else if (!verir)
+                    guvenli.push_back(k);
+            }
+        }
+    }
+    if (hepsi.empty() || !Tekrar(g, koltuk).yeni(sayilar(g.son()) + QString::number(static_cast<int>(hepsi.size()))))
+        return false;
+    const Kenar k = rastgeleOge(!kapatan.empty() ? kapatan : !guvenli.empty() ? guvenli : hepsi, rastgele);
+    g.cizgiYap(k.yatay, k.satir, k.sutun);
+    return true;
+}
+
+bool asmacaHamlesi(AsmacaGorunumu& g, int koltuk, Rastgele& rastgele)
+{
+    if (g.turBitti() || !sirada(g, koltuk))
+        return false;
+    const QStringList maske = g.maske();
+    QSet<QString> soylenen;
+    for (const QString& h : g.dogru())
+        soylenen.insert(h);
+    for (const QString& h : g.yanlis())
+        soylenen.insert(h);
+    // The letters of the dictionary words the board still allows, by count.
+    QHash<QString, int> sayac;
+    for (const QString& kelime : sozluk().uzunluga(static_cast<int>(maske.size()))) {
+        bool uyar = true;
+        for (qsizetype i = 0; i < maske.size() && uyar; ++i) {
+            const QString harf = kelime.mid(i, 1);
+            uyar = maske.at(i).isEmpty() ? !soylenen.contains(harf) : maske.at(i) == harf;
+        }
+        if (!uyar)
+            continue;
+        QSet<QString> kelimede;
+        for (qsizetype i = 0; i < maske.size(); ++i) {
+            if (maske.at(i).isEmpty())
+                kelimede.insert(kelime.mid(i, 1));
+        }
+        for (const QString& harf : kelimede)
+            ++sayac[harf];
+    }
+    QString secilen;
+    int enCok = 0;
+    for (auto it = sayac.cbegin(); it != sayac.cend(); ++it) {
+        if (it.value() > enCok || (it.value() == enCok && it.key() < secilen)) {
+            enCok = it.value();
+            secilen = it.key();
+        }
+    }
+    if (secilen.isEmpty()) {
+        std::vector<QString> kalan;
+        for (const QChar harf : kelime_oyunlari::alfabe) {
+            if (!soylenen.contains(QString(harf)))
+                kalan.push_back(QString(harf));
+        }
+        if (kalan.empty())
+            return false;
+        secilen = rastgeleOge(kalan, rastgele);
+    }
+    if (!Tekrar(g, koltuk).yeni(g.dogru().join(QString()) + QLatin1Char('|') + g.yanlis().join(QString())))
+        return false;
+    g.harfSoyle(secilen);
+    return true;
+}
+
+bool harfHamlesi(HarfGorunumu& g, int koltuk, bool zincir, Rastgele& rastgele)
+{
+    if (!sirada(g, koltuk))
+        return false;
+    QSet<QString> kullanilan;
+    for (const MerdivenAdimi& adim : g.merdiven())
+        kullanilan.insert(adim.kelime);
+    const QString son = g.sonKelime();
+    const auto kullanilabilir = [&](const QString& kelime) { return !kullanilan.contains(kelime) && !denendi(g, kelime); };
+    std::vector<QString> uygun;
+    if (zincir && g.serbest()) {
+        // A free word must leave the next seat a word to go on with.
+        const QStringList& bes = sozluk().uzunluga(5);
+        for (int deneme = 0; deneme < 200 && uygun.empty() && !bes.isEmpty(); ++deneme) {
+            const QString& kelime = bes.at(rastgele.sayi(static_cast<int>(bes.size())));
+            const QStringList& devam = sozluk().onekle(kelime.right(g.uzunluk()));
+            if (kullanilabilir(kelime)
+                && std::any_of(devam.begin(), devam.end(), [&](const QString& d) { return d != kelime && !kullanilan.contains(d); }))
+                uygun.push_back(kelime);
+        }
+    } else {
+        const QStringList adaylar = zincir ? sozluk().onekle(son.right(g.uzunluk())) : sozluk().komsular(son);
+        std::copy_if(adaylar.begin(), adaylar.end(), std::back_inserter(uygun), kullanilabilir);
+    }
+    if (!Tekrar(g, koltuk).yeni(son + QString::number(static_cast<int>(g.merdiven().size()))))
+        return false;
+    if (uygun.empty())
+        g.pas();
+    else
+        g.gonder(rastgeleOge(uygun, rastgele));
+    return true;
+}
+
+}  // namespace
+
+Tekrar::Tekrar(const OyunGorunumu& gorunum, int koltuk)
+    : _gorunum(gorunum)
+    , _koltuk(koltuk)
+{
+}
+
+bool Tekrar::yeni(const QString& oyunIzi)
+{
+    const OyunGorunumu& g = _gorunum;
+    // The wrong-answer counter is left out: a refused guess or word waits for
+    // the next second of the turn timer before another goes out.
+    const QString iz = QStringLiteral("%1|%2|%3|%4|").arg(g.sira()).arg(g.kalan()).arg(g.bitti()).arg(g.carkAktif())
+                       + sayilar(g.puan()) + QLatin1Char('|') + sayilar(g.can()) + QLatin1Char('|') + oyunIzi;
+    QString& son = sonIzler()[{static_cast<const void*>(&g), _koltuk}];
+    if (son == iz)
+        return false;
+    son = iz;
+    return true;
+}
+
+bool denendi(const OyunGorunumu& gorunum, const QString& yazi)
+{
+    const QString son = QStringLiteral(": ") + ilkBirimler(yazi, yanlisMetniSiniri);
+    return std::any_of(gorunum.yl().begin(), gorunum.yl().end(), [&](const QString& satir) { return satir.endsWith(son); });
+}
+
+QString sayilar(const std::vector<int>& liste)
+{
+    QString s;
+    for (const int x : liste)
+        s += QString::number(x) + QLatin1Char(',');
+    return s;
+}
+
+bool sirada(const OyunGorunumu& gorunum, int koltuk)
+{
+    return gorunum.benimSiram() && gorunum.sira() == koltuk;
+}
+
+}  // namespace hamle_secici::kelime
 
 namespace hamle_secici {
 
-std::optional<bool> kelimeVePartiHamlesi(const QString&, OyunGorunumu&, int, Rastgele&)
+using namespace kelime;
+
+std::optional<bool> kelimeVePartiHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele)
 {
+    static const QSet<QString> sozOyunlari{QStringLiteral("eksik_harf"), QStringLiteral("eksik_kelime"),
+                                           QStringLiteral("joker_soz"), QStringLiteral("karisik_sessiz")};
+    const auto calistir = [&](auto* g, auto&& secici) -> std::optional<bool> {
+        return g ? secici(*g) : false;
+    };
+    if (oyunId == QLatin1String("xox"))
+        return calistir(gorunumu<XoxGorunumu>(gorunum), [&](auto& g) { return xoxHamlesi(g, koltuk, rastgele); });
+    if (oyunId == QLatin1String("nokta_kutu"))
+        return calistir(gorunumu<NoktaGorunumu>(gorunum), [&](auto& g) { return noktaHamlesi(g, koltuk, rastgele); });
+    if (oyunId == QLatin1String("adam_asmaca"))
+        return calistir(gorunumu<AsmacaGorunumu>(gorunum), [&](auto& g) { return asmacaHamlesi(g, koltuk, rastgele); });
+    if (oyunId == QLatin1String("harf_degistir") || oyunId == QLatin1String("son_harf")) {
+        const bool zincir = oyunId == QLatin1String("son_harf");
+        return calistir(gorunumu<HarfGorunumu>(gorunum), [&](auto& g) { return harfHamlesi(g, koltuk, zincir, rastgele); });
+    }
+    if (sozOyunlari.contains(oyunId))
+        return calistir(gorunumu<SozGorunumu>(gorunum), [&](auto& g) { return sozHamlesi(g, koltuk, rastgele); });
+    if (oyunId == QLatin1String("ciz_tahmin"))
+        return calistir(gorunumu<CizGorunumu>(gorunum), [&](auto& g) { return cizHamlesi(g, koltuk, rastgele); });
+    if (oyunId == QLatin1String("amiral"))
+        return calistir(gorunumu<AmiralGorunumu>(gorunum), [&](auto& g) { return amiralHamlesi(g, koltuk, rastgele); });
+    if (oyunId == QLatin1String("tamdal"))
+        return calistir(gorunumu<TamdalGorunumu>(gorunum), [&](auto& g) { return tamdalHamlesi(g, koltuk, rastgele); });
     return std::nullopt;
 }
 

@@ -1,10 +1,225 @@
+// Board and dice games: a random legal action of the seat, read from the view
+// alone (the legal lists the engines publish, or the board's own rule where a
+// view publishes none), so it plays the same on an engine and on a mirror.
 #include "hamle_secici.h"
+
+#include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 namespace hamle_secici {
 
-std::optional<bool> tahtaHamlesi(const QString&, OyunGorunumu&, int, Rastgele&)
+namespace {
+
+template <typename T>
+T sec(const std::vector<T>& liste, Rastgele& r)
 {
-    return std::nullopt;
+    return liste[static_cast<std::size_t>(r.sayi(static_cast<int>(liste.size())))];
+}
+
+// A start and end pair out of a flat list of pairs.
+std::pair<int, int> ciftSec(const std::vector<int>& ciftler, Rastgele& r)
+{
+    const auto i = static_cast<std::size_t>(2 * r.sayi(static_cast<int>(ciftler.size() / 2)));
+    return {ciftler[i], ciftler[i + 1]};
+}
+
+// The turn is this seat's on this device: the seat the caller plays is the
+// one the view answers for.
+bool sirada(const OyunGorunumu& g, int koltuk)
+{
+    return g.benimSiram() && g.sira() == koltuk;
+}
+
+bool mangala(MangalaGorunumu& g, int koltuk, Rastgele& r)
+{
+    // Two rows of six pits and a store; a seat beyond them has no row.
+    if (koltuk < 0 || koltuk > 1)
+        return false;
+    std::vector<int> dolu;
+    for (int i = 0; i < 6; ++i) {
+        if (g.cukur()[static_cast<std::size_t>(koltuk * 7 + i)] > 0)
+            dolu.push_back(i);
+    }
+    if (dolu.empty())
+        return false;
+    g.hamle(sec(dolu, r));
+    return true;
+}
+
+bool reversi(ReversiGorunumu& g, int, Rastgele& r)
+{
+    const auto gecerli = g.gecerli();
+    if (gecerli.empty())
+        return false;
+    g.hamle(sec(gecerli, r));
+    return true;
+}
+
+bool dama(DamaGorunumu& g, int, Rastgele& r)
+{
+    const auto hamleler = g.hamleler();
+    if (hamleler.size() < 2)
+        return false;
+    const auto [bas, son] = ciftSec(hamleler, r);
+    g.hamle(bas, son);
+    return true;
+}
+
+bool satranc(SatrancGorunumu& g, int, Rastgele& r)
+{
+    const auto& hamleler = g.hamleler();
+    if (hamleler.size() < 2)
+        return false;
+    const auto [bas, son] = ciftSec(hamleler, r);
+    g.hamle(bas, son);
+    return true;
+}
+
+bool dort(DortGorunumu& g, int, Rastgele& r)
+{
+    if (g.turBitti())
+        return false;
+    // The top row is the first seven cells: a column is open while its top is empty.
+    std::vector<int> acik;
+    for (int sutun = 0; sutun < 7; ++sutun) {
+        if (g.tahta()[static_cast<std::size_t>(sutun)] == -1)
+            acik.push_back(sutun);
+    }
+    if (acik.empty())
+        return false;
+    g.birak(sec(acik, r));
+    return true;
+}
+
+bool hafiza(HafizaGorunumu& g, int, Rastgele& r)
+{
+    if (g.bekliyor() || g.acik().size() >= 2)
+        return false;
+    const auto yuz = g.yuz();
+    const auto& sahip = g.sahip();
+    std::vector<int> kapali;
+    for (std::size_t k = 0; k < yuz.size() && k < sahip.size(); ++k) {
+        const int kart = static_cast<int>(k);
+        if (yuz[k] == -1 && sahip[k] < 0 && std::find(g.acik().begin(), g.acik().end(), kart) == g.acik().end())
+            kapali.push_back(kart);
+    }
+    if (kapali.empty())
+        return false;
+    g.ac(sec(kapali, r));
+    return true;
+}
+
+bool degirmen(DegirmenGorunumu& g, int, Rastgele& r)
+{
+    auto hedefler = g.hedefler();
+    // With a stone selected the list also holds the other stones that could
+    // be selected instead; moving it is what ends the turn.
+    if (g.secili() >= 0 && !g.almali()) {
+        std::erase_if(hedefler, [&](int p) { return g.tahta()[static_cast<std::size_t>(p)] != -1; });
+    }
+    if (hedefler.empty())
+        return false;
+    g.dokun(sec(hedefler, r));
+    return true;
+}
+
+bool ultimate(UltimateGorunumu& g, int, Rastgele& r)
+{
+    std::vector<int> bos;
+    for (int h = 0; h < 81; ++h) {
+        const int kucuk = h / 9;
+        if (g.tahta()[static_cast<std::size_t>(h)] == -1 && g.kazananlar()[static_cast<std::size_t>(kucuk)] == -1
+            && (g.hedef() == -1 || g.hedef() == kucuk))
+            bos.push_back(h);
+    }
+    if (bos.empty())
+        return false;
+    g.hamle(sec(bos, r));
+    return true;
+}
+
+bool ludo(LudoGorunumu& g, int, Rastgele& r)
+{
+    if (!g.zarAtildi()) {
+        g.zarAt();
+        return true;
+    }
+    // Without a pawn to move the engine passes the turn itself.
+    if (g.hareketli().empty())
+        return false;
+    g.piyonOyna(sec(g.hareketli(), r));
+    return true;
+}
+
+bool zarYarisi(ZarYarisiGorunumu& g, int, Rastgele&)
+{
+    g.zarAt();
+    return true;
+}
+
+using Secici = std::function<bool(OyunGorunumu&, int, Rastgele&)>;
+
+// A chooser for one view type, called only while the turn is the seat's.
+template <typename Gorunum>
+Secici sirali(bool (*islev)(Gorunum&, int, Rastgele&))
+{
+    return [islev](OyunGorunumu& g, int koltuk, Rastgele& r) {
+        auto* gorunum = dynamic_cast<Gorunum*>(&g);
+        return gorunum && sirada(g, koltuk) && islev(*gorunum, koltuk, r);
+    };
+}
+
+// Every seat throws at once: the view says whether this seat still may.
+bool makas(OyunGorunumu& g, int koltuk, Rastgele& r)
+{
+    auto* m = dynamic_cast<MakasGorunumu*>(&g);
+    if (!m || m->ben() != koltuk || !m->benSecebilirim())
+        return false;
+    m->sec(r.sayi(3));
+    return true;
+}
+
+const std::map<QString, Secici>& seciciler()
+{
+    static const std::map<QString, Secici> tablo{
+        {QStringLiteral("mangala"), sirali(&mangala)},
+        {QStringLiteral("reversi"), sirali(&reversi)},
+        {QStringLiteral("dama"), sirali(&dama)},
+        {QStringLiteral("satranc"), sirali(&satranc)},
+        {QStringLiteral("dort_baglanti"), sirali(&dort)},
+        {QStringLiteral("hafiza"), sirali(&hafiza)},
+        {QStringLiteral("tas_kagit_makas"), &makas},
+        {QStringLiteral("degirmen"), sirali(&degirmen)},
+        {QStringLiteral("ultimate_xox"), sirali(&ultimate)},
+        {QStringLiteral("ludo"), sirali(&ludo)},
+        {QStringLiteral("kaz"), sirali(&zarYarisi)},
+        {QStringLiteral("yilan_merdiven"), sirali(&zarYarisi)},
+    };
+    return tablo;
+}
+
+}  // namespace
+
+std::optional<bool> tahtaHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele)
+{
+    const auto& tablo = seciciler();
+    const auto it = tablo.find(oyunId);
+    if (it == tablo.end())
+        return std::nullopt;
+    return it->second(gorunum, koltuk, rastgele);
 }
 
 }  // namespace hamle_secici

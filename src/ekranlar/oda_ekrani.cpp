@@ -1,0 +1,7 @@
+#include "ekranlar/oda_ekrani.h"
+
+OdaEkrani::OdaEkrani(QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+{
+    setObjectName(QStringLiteral("odaEkrani"));
+}

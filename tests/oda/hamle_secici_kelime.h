@@ -1,0 +1,55 @@
+#pragma once
+
+// The word, party and small games' choosers, one per game family file.
+
+#include "hamle_secici.h"
+
+#include <QString>
+
+#include <vector>
+
+class AmiralGorunumu;
+class CizGorunumu;
+class SozGorunumu;
+class TamdalGorunumu;
+
+// Apart from the board family's helpers, which share the outer namespace.
+namespace hamle_secici::kelime {
+
+// Remembers, per view and seat, the state at which the last action went out.
+// On a mirror a refusal changes only the status line and notifies; without
+// this the same refused action would go straight back to the host.
+class Tekrar {
+public:
+    Tekrar(const OyunGorunumu& gorunum, int koltuk);
+    // True, and remembered, when the common state with the game's own trace
+    // differs from the one of the last action sent for this seat.
+    bool yeni(const QString& oyunIzi);
+
+private:
+    const OyunGorunumu& _gorunum;
+    int _koltuk;
+};
+
+// The seat may act in a game played in turns.
+bool sirada(const OyunGorunumu& gorunum, int koltuk);
+// A text refused lately stays in the wrong-answer log as "name: text", the
+// text cut to its first yanlisMetniSiniri units.
+constexpr int yanlisMetniSiniri = 30;
+bool denendi(const OyunGorunumu& gorunum, const QString& yazi);
+// Numbers as one trace text.
+QString sayilar(const std::vector<int>& liste);
+
+// Any item of a list that is not empty.
+template <typename T>
+const T& rastgeleOge(const std::vector<T>& liste, Rastgele& rastgele)
+{
+    return liste[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(liste.size())))];
+}
+
+bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
+bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);
+bool amiralHamlesi(AmiralGorunumu& g, int koltuk, Rastgele& rastgele);
+bool tamdalHamlesi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele);
+
+}  // namespace hamle_secici::kelime
