@@ -217,9 +217,9 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
         << ev->dokum() << ada->dokum() << bora->dokum();
     // The last state each device applied is the host's last one, word for word.
     ASSERT_TRUE(bekle([&] {
-        const Json& sonOzet = (*ev->son("durum"))["ozet"];
+        const Json sonOzet = (*ev->son("durum"))["ozet"];
         return (*ada->son("durum"))["ozet"] == sonOzet && (*bora->son("durum"))["ozet"] == sonOzet;
-    })) << ev->dokum() << ada->dokum();
+    })) << ev->dokum() << ada->dokum() << bora->dokum();
     const auto oyuncu = lobidekiOyuncu(*ev, QStringLiteral("Ada"));
     ASSERT_TRUE(oyuncu);
     EXPECT_EQ((*oyuncu)["koltuk"], koltuk);
