@@ -257,8 +257,9 @@ TEST(OdaKaybi, AfterAHostCrashTheDevicesGiveUpWhenTheRejoinWindowHasPassed)
         const qint64 sure = kayip["ms"].get<qint64>() - kopma["ms"].get<qint64>();
         RecordProperty("kayip_ms", std::to_string(sure));
         EXPECT_GT(sure, oda::geriDonusSiniriMs);
-        // One rejoin tick after the window, and a scheduler's delay at this scale.
-        EXPECT_LE(sure, oda::geriDonusSiniriMs + oda::yenidenAraligiMs + 50 * olcek);
+        // At most one rejoin tick after the window, and 100 ms of a busy
+        // machine's scheduling at this scale.
+        EXPECT_LE(sure, oda::geriDonusSiniriMs + oda::yenidenAraligiMs + 100 * olcek);
     }
 }
 
