@@ -106,7 +106,7 @@ void TamdalMotoru::_botZinciri(int s, int adim, int jeton)
         if (_kilitliListe[s])
             return;
         std::vector<int> hedefler = tamdalYakinRakipler(*this, s);
-        if (_altin[s] >= 10 && !hedefler.empty() && rastgele.sayi(100) < 25) {
+        if (_altin[s] >= tamdalTekmeBedeli && !hedefler.empty() && rastgele.sayi(100) < 25) {
             std::stable_sort(hedefler.begin(), hedefler.end(), [this](int a, int b) { return _basamak[a] > _basamak[b]; });
             yapti = tekmeKim(s, hedefler.front());
         } else {
@@ -120,7 +120,7 @@ void TamdalMotoru::_botZinciri(int s, int adim, int jeton)
                 }
             }
             if (!yapti) {
-                if (_altin[s] < 2)
+                if (_altin[s] < tamdalTirmanmaBedeli)
                     return;
                 yapti = tirmanKim(s);
             }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int tirmanmaBedeli = 2;
-constexpr int tekmeBedeli = 10;
 constexpr int tamHazine = 20;
 constexpr int kuraSuresi = 12;
 constexpr int kapiZamani = 8;
@@ -28,13 +26,13 @@ bool TamdalMotoru::_eylemOk(int k) const
 
 bool TamdalMotoru::tirmanKim(int koltuk)
 {
-    if (_mod == 2 || !_eylemOk(koltuk) || _altin[koltuk] < tirmanmaBedeli)
+    if (_mod == 2 || !_eylemOk(koltuk) || _altin[koltuk] < tamdalTirmanmaBedeli)
         return false;
     const int once = _basamak[koltuk];
     if (once >= tamdalKapiHucresi)
         return _kapiAcik && kapiGirKim(koltuk);
     const int yeni = once + 1;
-    _altin[koltuk] -= tirmanmaBedeli;
+    _altin[koltuk] -= tamdalTirmanmaBedeli;
     _basamak[koltuk] = yeni;
     _mesaj = _ad(koltuk) + QStringLiteral(" ilerledi (") + sayi(yeni) + QStringLiteral("/60).");
     _olay(TamdalOlay::tirmanma, koltuk, -1, once, yeni);
@@ -71,11 +69,11 @@ bool TamdalMotoru::aracKim(int koltuk, int arac)
 
 bool TamdalMotoru::tekmeKim(int koltuk, int hedef)
 {
-    if (!_eylemOk(koltuk) || _altin[koltuk] < tekmeBedeli || hedef == koltuk || !_aktif(hedef) || _basamak[hedef] == 0
+    if (!_eylemOk(koltuk) || _altin[koltuk] < tamdalTekmeBedeli || hedef == koltuk || !_aktif(hedef) || _basamak[hedef] == 0
         || std::abs(_basamak[hedef] - _basamak[koltuk]) > 1)
         return false;
     const int oncekiOlay = _olaySayac;
-    _altin[koltuk] -= tekmeBedeli;
+    _altin[koltuk] -= tamdalTekmeBedeli;
     const int once = _basamak[hedef];
     const int yeni = std::max(once - 2, 0);
     _basamak[hedef] = yeni;
@@ -95,9 +93,9 @@ bool TamdalMotoru::tekmeKim(int koltuk, int hedef)
 
 bool TamdalMotoru::kapiTekmeKim(int koltuk)
 {
-    if (!_eylemOk(koltuk) || _kapiAcik || _basamak[koltuk] != tamdalKapiHucresi || _altin[koltuk] < tekmeBedeli)
+    if (!_eylemOk(koltuk) || _kapiAcik || _basamak[koltuk] != tamdalKapiHucresi || _altin[koltuk] < tamdalTekmeBedeli)
         return false;
-    _altin[koltuk] -= tekmeBedeli;
+    _altin[koltuk] -= tamdalTekmeBedeli;
     ++_kapiTekme;
     if (_kapiTekme < tamdalKapiAcanTekme) {
         _mesaj = _ad(koltuk) + QStringLiteral(" kapıya tekme attı (") + sayi(_kapiTekme) + QStringLiteral("/7).");

@@ -18,6 +18,9 @@
 // The board: 61 cells, 0 the start and 60 the cell before the door.
 constexpr int tamdalHucreSayisi = 61;
 constexpr int tamdalKapiHucresi = 60;
+// Gold a climb costs, and a kick (at a player or at the door).
+constexpr int tamdalTirmanmaBedeli = 2;
+constexpr int tamdalTekmeBedeli = 10;
 // Kicks at the door, all seats together, that open it.
 constexpr int tamdalKapiAcanTekme = 7;
 // Trap kinds 1..5 are the animals of tamdalHayvanlar; 6 is the hidden pit.

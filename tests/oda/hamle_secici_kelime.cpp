@@ -26,7 +26,8 @@ namespace hamle_secici::kelime {
 
 namespace {
 
-// The view's address and the seat; a view is never shared between threads.
+// By the view's address and the seat. A gone view's entry stays: a new view
+// at its address almost always shows another trace, at worst it waits a second.
 std::map<std::pair<const void*, int>, QString>& sonIzler()
 {
     static std::map<std::pair<const void*, int>, QString> izler;

@@ -25,9 +25,6 @@ constexpr std::size_t cizgiSayisi = 4;
 constexpr int tahminAraligi = 5;
 // A question is answered after this many seconds, as a person would.
 constexpr int cevapBekleme = 2;
-// Tamdal's prices, which its engine keeps to itself.
-constexpr int tirmanmaAltini = 2;
-constexpr int tekmeAltini = 10;
 
 template <typename T>
 bool var(const std::vector<T>& liste, int i)
@@ -185,7 +182,7 @@ bool tamdalHareketi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele, const QSt
     const bool kura = g.mod() == 2;
     const bool hakVar = deger(g.hak(), koltuk, 0) > 0;
     if (basamak >= tamdalKapiHucresi) {
-        if (!g.kapiAcik() && altin < tekmeAltini)
+        if (!g.kapiAcik() && altin < tamdalTekmeBedeli)
             return false;
         if (!Tekrar(g, koltuk).yeni(iz))
             return false;
@@ -201,8 +198,8 @@ bool tamdalHareketi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele, const QSt
             secilen = i;
     }
     const std::vector<int> rakipler = tamdalYakinRakipler(g, koltuk);
-    const bool tekmele = !kura && !rakipler.empty() && altin >= tekmeAltini && rastgele.sayi(4) == 0;
-    if ((!kura && secilen < 0 && altin < tirmanmaAltini) || !Tekrar(g, koltuk).yeni(iz))
+    const bool tekmele = !kura && !rakipler.empty() && altin >= tamdalTekmeBedeli && rastgele.sayi(4) == 0;
+    if ((!kura && secilen < 0 && altin < tamdalTirmanmaBedeli) || !Tekrar(g, koltuk).yeni(iz))
         return false;
     if (tekmele)
         g.tekme(rakipler.front());
