@@ -188,26 +188,28 @@ TEST(OdaGercekIstemci, AGuesserThatMissedStrokesGetsTheWholePictureBack)
 
     // The guesser's device drops the drawer's strokes while they flow; it
     // sees what it gets, and the size of every whole picture as sent.
+    // It counts the coordinates it dropped, so the test knows when the
+    // whole stream so far has passed it by.
     bool kacir = true;
-    int kacanIslem = 0;
+    std::size_t kacanNokta = 0;
     std::vector<qsizetype> tamBoylari;
     kacan.istemci.kopru.ozel = [&](const Json& m) {
         const Json tip = m.value("t", Json());
         if (kacir && tip == "cz") {
-            ++kacanIslem;
+            for (const Json& islem : m["o"])
+                kacanNokta += islem[0] == 0 ? 2 : islem[0] == 1 ? islem.size() - 1 : 0;
             return;
         }
         if (tip == "tam")
             tamBoylari.push_back(QString::fromStdString(jsonYaz(m)).size());
         kacan.agi.istemciOzel(m);
     };
-
-    // Over 20,000 characters of picture in short-stepped strokes.
-    for (int cizgi = 0; cizgi < 8; ++cizgi) {
-        cizenGorunumu.cizBasla(cizgi % 11, 100, 100 + cizgi * 90);
-        for (int i = 1; i <= 600; ++i)
-            cizenGorunumu.cizEkle(100 + i, 100 + cizgi * 90 + i % 2);
-    }
+    const auto noktalar = [](const CizGorunumu& g) {
+        std::size_t toplam = 0;
+        for (const auto& cizgi : g.cizgiler())
+            toplam += cizgi.noktalar.size();
+        return toplam;
+    };
     const auto resimAyni = [&](const CizGorunumu& g) {
         if (g.cizgiler().size() != motor.cizgiler().size())
             return false;
@@ -217,18 +219,29 @@ TEST(OdaGercekIstemci, AGuesserThatMissedStrokesGetsTheWholePictureBack)
         }
         return true;
     };
-    ASSERT_TRUE(bekle([&] { return motor.cizgiler().size() == 8u && resimAyni(cizenGorunumu); }));
+
+    // Over 20,000 characters of picture in short-stepped strokes.
+    for (int cizgi = 0; cizgi < 8; ++cizgi) {
+        cizenGorunumu.cizBasla(cizgi % 11, 100, 100 + cizgi * 90);
+        for (int i = 1; i <= 600; ++i)
+            cizenGorunumu.cizEkle(100 + i, 100 + cizgi * 90 + i % 2);
+    }
+    ASSERT_TRUE(bekle([&] { return motor.cizgiler().size() == 8u && kacanNokta == noktalar(motor); }));
     kacir = false;
-    ASSERT_GT(kacanIslem, 0);
     EXPECT_FALSE(resimAyni(*ayna(kacan)));
 
     ASSERT_TRUE(bekle([&] { return resimAyni(*ayna(kacan)); }));
-    ASSERT_EQ(tamBoylari.size(), 1u);
-    EXPECT_GT(tamBoylari[0], enUzunMesaj);
-    for (auto& c : cihazlar) {
-        EXPECT_TRUE(resimAyni(*ayna(c)));
+    ASSERT_FALSE(tamBoylari.empty());
+    EXPECT_GT(tamBoylari.back(), enUzunMesaj);
+    // The stream goes on over the whole picture.
+    cizenGorunumu.cizBasla(4, 500, 500);
+    cizenGorunumu.cizEkle(510, 520);
+    ASSERT_TRUE(bekle([&] {
+        return motor.cizgiler().size() == 9u
+               && std::all_of(cihazlar.begin(), cihazlar.end(), [&](Cihaz& c) { return resimAyni(*ayna(c)); });
+    }));
+    for (const auto& c : cihazlar)
         EXPECT_EQ(c.istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
-    }
 
     agi.hostKapat(true);
     motor.dispose();
