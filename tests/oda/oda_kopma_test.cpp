@@ -149,21 +149,16 @@ std::optional<QString> calistir(const QString& program, const QStringList& argum
     return QString::fromUtf8(surec.readAllStandardOutput());
 }
 
-// Kills the kernel's socket of a peer's connection to the host port, as a
-// dropped Wi-Fi link would end it: both ends get an error, nothing more.
-bool tcpKes(qint64 pid, quint16 port)
+// The local address of a peer's connection to the host port, as ss lists it.
+std::optional<QString> soketAdresi(qint64 pid, quint16 port)
 {
     const auto liste = calistir(QStringLiteral("ss"), {QStringLiteral("-tnpH"), QStringLiteral("dst"),
                                                        QStringLiteral("127.0.0.1:%1").arg(port)});
     if (!liste)
-        return false;
+        return std::nullopt;
     const QRegularExpression satir(QStringLiteral(R"((127\.0\.0\.1:\d+)\s+127\.0\.0\.1:%1\s.*pid=%2,)").arg(port).arg(pid));
     const auto eslesme = satir.match(*liste);
-    if (!eslesme.hasMatch())
-        return false;
-    return calistir(QStringLiteral("ss"), {QStringLiteral("-K"), QStringLiteral("-tn"), QStringLiteral("src"), eslesme.captured(1),
-                                           QStringLiteral("dst"), QStringLiteral("127.0.0.1:%1").arg(port)})
-        .has_value();
+    return eslesme.hasMatch() ? std::optional<QString>(eslesme.captured(1)) : std::nullopt;
 }
 
 enum class Kesme { durdur, tcpKes };
@@ -201,7 +196,14 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
         })) << ev->dokum();
         ada->sinyal(SIGCONT);
     } else {
-        ASSERT_TRUE(tcpKes(ada->pid(), port));
+        // The kernel's socket killed, as a dropped Wi-Fi link ends it: both
+        // ends get an error, nothing more.
+        const auto adres = soketAdresi(ada->pid(), port);
+        ASSERT_TRUE(adres);
+        calistir(QStringLiteral("ss"), {QStringLiteral("-K"), QStringLiteral("-tn"), QStringLiteral("src"), *adres,
+                                        QStringLiteral("dst"), QStringLiteral("127.0.0.1:%1").arg(port)});
+        if (soketAdresi(ada->pid(), port) == adres)
+            GTEST_SKIP() << "this kernel can't destroy sockets (ss -K)";
     }
     EXPECT_TRUE(ev->son("bitti") == std::nullopt) << "the game ended before the cut";
 
