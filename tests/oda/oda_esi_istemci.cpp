@@ -167,8 +167,8 @@ private:
             return;
         _secim.birKez(0, [this] {
             const int koltuk = _oturum.koltuk;
-            if (_ayna && koltuk >= 0 && !_ayna->bitti())
-                hamle_secici::hamleYap(_oyunId, *_ayna, koltuk, _rastgele);
+            if (_ayna && koltuk >= 0 && !_ayna->bitti() && hamle_secici::hamleYap(_oyunId, *_ayna, koltuk, _rastgele))
+                olay("hamle", Json{{"oyun", _oyunId}});
         });
     }
 

@@ -204,8 +204,8 @@ private:
         if (_secim.aktif())
             return;
         _secim.birKez(0, [this] {
-            if (_motor && !_motor->bitti() && !_motor->kapandi())
-                hamle_secici::hamleYap(_oyunId, *_motor, 0, _rastgele);
+            if (_motor && !_motor->bitti() && !_motor->kapandi() && hamle_secici::hamleYap(_oyunId, *_motor, 0, _rastgele))
+                olay("hamle", Json{{"oyun", _oyunId}});
         });
     }
 

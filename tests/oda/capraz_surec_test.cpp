@@ -1,0 +1,228 @@
+// Every game of the catalogue across three processes: a host with a password
+// and two joined devices, one by address and password, one by a room link
+// whose first address refuses. The devices act only through their mirrors;
+// every state a device applied must show what the host's engine showed when
+// it sent that state. The processes run in a network namespace of the test's
+// own, where loopback carries the private addresses a room link needs.
+#include "altyapi/json.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The peers run time this many times faster.
+constexpr int olcek = 20;
+const QString hostAdresi = QStringLiteral("10.201.0.1");
+// On loopback too, but nothing listens there: a link's first address that refuses.
+const QString reddedenAdres = QStringLiteral("10.201.0.2");
+
+bool komut(const QString& program, const QStringList& argumanlar)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The test process and every peer it starts live in a fresh network
+// namespace: nothing reaches the machine's network.
+bool adAlaniKur()
+{
+    if (unshare(CLONE_NEWNET) != 0)
+        return false;
+    const QString ip = QStringLiteral("ip");
+    return komut(ip, {"link", "set", "lo", "up"}) && komut(ip, {"addr", "add", hostAdresi + "/32", "dev", "lo"})
+        && komut(ip, {"addr", "add", reddedenAdres + "/32", "dev", "lo"});
+}
+
+// One peer process and every event it told.
+class Es {
+public:
+    Es(const QString& ad, const QStringList& argumanlar) : _ad(ad)
+    {
+        _surec.setProcessChannelMode(QProcess::SeparateChannels);
+        _surec.setStandardErrorFile(QStringLiteral("oda_esi_%1.log").arg(ad));
+        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, [this] { _oku(); });
+        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
+    }
+    ~Es()
+    {
+        if (_surec.state() != QProcess::NotRunning) {
+            _surec.kill();
+            _surec.waitForFinished(5000);
+        }
+    }
+
+    void yaz(const QString& satir) { _surec.write((satir + QLatin1Char('\n')).toUtf8()); }
+
+    // Runs the event loop until an event from index `den` on satisfies kosul;
+    // its index, or -1 after sureMs or when the process ended.
+    int bekle(const std::function<bool(const Json&)>& kosul, qint64 sureMs, std::size_t den = 0)
+    {
+        QElapsedTimer kronometre;
+        kronometre.start();
+        std::size_t bakilan = den;
+        while (true) {
+            for (; bakilan < olaylar.size(); ++bakilan) {
+                if (kosul(olaylar[bakilan]))
+                    return static_cast<int>(bakilan);
+            }
+            if (kronometre.elapsed() > sureMs || _surec.state() == QProcess::NotRunning)
+                return -1;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            _surec.waitForReadyRead(20);
+        }
+    }
+    int bekle(const char* olay, qint64 sureMs, std::size_t den = 0)
+    {
+        return bekle([olay](const Json& o) { return o["olay"] == olay; }, sureMs, den);
+    }
+
+    bool bitir(qint64 sureMs)
+    {
+        return _surec.waitForFinished(static_cast<int>(sureMs)) && _surec.exitStatus() == QProcess::NormalExit
+            && _surec.exitCode() == 0;
+    }
+
+    std::vector<Json> olaylar;
+
+private:
+    void _oku()
+    {
+        while (_surec.canReadLine()) {
+            const QByteArray satir = _surec.readLine().trimmed();
+            if (const auto olay = jsonOku(satir.toStdString()); olay && olay->is_object())
+                olaylar.push_back(*olay);
+            else
+                ADD_FAILURE() << _ad.toStdString() << " wrote: " << satir.toStdString();
+        }
+    }
+
+    QString _ad;
+    QProcess _surec;
+};
+
+std::vector<Json> olaylari(const Es& es, std::size_t den, const char* olay)
+{
+    std::vector<Json> liste;
+    for (std::size_t i = den; i < es.olaylar.size(); ++i) {
+        if (es.olaylar[i]["olay"] == olay)
+            liste.push_back(es.olaylar[i]);
+    }
+    return liste;
+}
+
+TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
+{
+    if (!adAlaniKur())
+        GTEST_SKIP() << "a network namespace could not be made (needs root and iproute2)";
+    const QString sifre = QStringLiteral("gizli");
+    const QString olcekMetni = QString::number(olcek);
+
+    Es host(QStringLiteral("host"), {"sunucu", "--dinle", hostAdresi, "--sifre", sifre, "--ad", "Ev", "--olcek",
+                                     olcekMetni, "--tohum", "11"});
+    const int acildi = host.bekle("acildi", 20000);
+    ASSERT_GE(acildi, 0) << "the host did not open its room";
+    const int port = host.olaylar[static_cast<std::size_t>(acildi)]["port"].get<int>();
+    QString baglanti = *jsonMetin(host.olaylar[static_cast<std::size_t>(acildi)]["baglanti"]);
+    // The link as a device would read it, with a first address that refuses.
+    baglanti.replace(QRegularExpression(QStringLiteral("h=[^&]*")),
+                     QStringLiteral("h=") + reddedenAdres + QStringLiteral("%2C") + hostAdresi);
+
+    Es bir(QStringLiteral("bir"), {"istemci", "--adres", QStringLiteral("%1:%2").arg(hostAdresi).arg(port), "--sifre",
+                                   sifre, "--ad", "Bir", "--olcek", olcekMetni, "--oyna", "--tohum", "12"});
+    ASSERT_GE(bir.bekle("katildi", 20000), 0) << "the device joining by address did not join";
+    Es iki(QStringLiteral("iki"), {"istemci", "--baglanti", baglanti, "--sifre", sifre, "--ad", "Iki", "--olcek",
+                                   olcekMetni, "--oyna", "--tohum", "13"});
+    ASSERT_GE(iki.bekle("katildi", 20000), 0) << "the device joining by link did not join";
+    // It tried the refusing address first.
+    const auto ikiBaglanti = olaylari(iki, 0, "baglanti");
+    ASSERT_GE(ikiBaglanti.size(), 3u);
+    EXPECT_EQ(ikiBaglanti.front()["durum"], "baglaniyor");
+    EXPECT_EQ(ikiBaglanti[1]["durum"], "koptu");
+    EXPECT_EQ(ikiBaglanti.back()["durum"], "bagli");
+
+    host.yaz(QStringLiteral("bot"));
+    ASSERT_GE(host.bekle([](const Json& o) { return o["olay"] == "lobi" && o["oyuncular"].size() == 4; }, 20000), 0);
+
+    struct Ozet {
+        QString oyun;
+        std::size_t durumlar = 0;
+        int kabulBir = 0, kabulIki = 0, hamleHost = 0;
+        qint64 ms = 0;
+    };
+    std::vector<Ozet> ozetler;
+    int ikiKisilik = 0;
+    for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar()) {
+        SCOPED_TRACE(oyun.id.toStdString());
+        // Every seat that the game takes; a two-player game seats the host
+        // and one device in turn while the other device watches.
+        QString koltuklar;
+        if (oyun.oyuncuSayisiUygun(4))
+            koltuklar = QString();
+        else if (oyun.oyuncuSayisiUygun(3))
+            koltuklar = QStringLiteral(" 0 1 2");
+        else
+            koltuklar = QStringLiteral(" 0 %1").arg(1 + ikiKisilik++ % 2);
+        const std::size_t h0 = host.olaylar.size(), b0 = bir.olaylar.size(), i0 = iki.olaylar.size();
+        QElapsedTimer kronometre;
+        kronometre.start();
+        host.yaz(QStringLiteral("oyun ") + oyun.id + koltuklar);
+        const Json id = oyun.id;
+        const auto bitti = [&](const Json& o) { return o["olay"] == "bitti" && o["oyun"] == id; };
+        const auto hata = [&](const Json& o) { return o["olay"] == "hata"; };
+        ASSERT_LT(host.bekle(hata, 0, h0), 0) << jsonYaz(host.olaylar[static_cast<std::size_t>(host.bekle(hata, 0, h0))]);
+        ASSERT_GE(host.bekle(bitti, 600000, h0), 0) << "the host's game did not end";
+        ASSERT_GE(bir.bekle(bitti, 30000, b0), 0) << "the game did not end on the device joined by address";
+        ASSERT_GE(iki.bekle(bitti, 30000, i0), 0) << "the game did not end on the device joined by link";
+
+        // Every state a device applied is one the host sent, showing the same.
+        std::map<std::string, Json> hostDurumlari;
+        for (const Json& o : olaylari(host, h0, "durum"))
+            hostDurumlari[o["ozet"].get<std::string>()] = o["dokum"];
+        for (const Es* es : {&bir, &iki}) {
+            const auto durumlar = olaylari(*es, es == &bir ? b0 : i0, "durum");
+            EXPECT_GT(durumlar.size(), 1u);
+            for (const Json& o : durumlar) {
+                const auto bulunan = hostDurumlari.find(o["ozet"].get<std::string>());
+                ASSERT_NE(bulunan, hostDurumlari.end()) << "a state the host never sent: " << jsonYaz(o).substr(0, 300);
+                ASSERT_EQ(bulunan->second, o["dokum"]) << "host:   " << jsonYaz(bulunan->second)
+                                                       << "\ndevice: " << jsonYaz(o["dokum"]);
+            }
+        }
+        const auto kabul = [&](const Es& es, std::size_t den) {
+            return static_cast<int>(olaylari(es, den, "hamle").size() - olaylari(es, den, "hata").size());
+        };
+        ozetler.push_back({oyun.id, hostDurumlari.size(), kabul(bir, b0), kabul(iki, i0),
+                           static_cast<int>(olaylari(host, h0, "hamle").size()), kronometre.elapsed()});
+    }
+
+    std::printf("%-16s %8s %8s %8s %8s %8s\n", "oyun", "durum", "host", "bir", "iki", "sn");
+    for (const Ozet& o : ozetler)
+        std::printf("%-16s %8zu %8d %8d %8d %8.1f\n", qPrintable(o.oyun), o.durumlar, o.hamleHost, o.kabulBir,
+                    o.kabulIki, static_cast<double>(o.ms) / 1000.0);
+    EXPECT_EQ(ozetler.size(), oyun_tanimlari::oyunlar().size());
+
+    bir.yaz(QStringLiteral("ayril"));
+    iki.yaz(QStringLiteral("ayril"));
+    EXPECT_TRUE(bir.bitir(10000));
+    EXPECT_TRUE(iki.bitir(10000));
+    host.yaz(QStringLiteral("kapat"));
+    EXPECT_GE(host.bekle("kapandi", 10000), 0);
+    EXPECT_TRUE(host.bitir(10000));
+}
+
+}  // namespace
