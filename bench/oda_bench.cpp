@@ -7,7 +7,7 @@
 // BM_DurumYayini: one state message of a running game built and sent to 8
 // joined connections, and decoded by each of them.
 #include "qt_ana.h"
-#include "yerel_kesif.h"
+#include "oda/yerel_kesif.h"
 
 #include "ag/baglanti.h"
 #include "ag/oda_sunucusu.h"

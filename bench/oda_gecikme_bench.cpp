@@ -10,7 +10,7 @@
 // Counters: p50_ms and p95_ms of those waits, ornek the number of waits,
 // debounce_ms the host's state debounce within them.
 #include "qt_ana.h"
-#include "yerel_kesif.h"
+#include "oda/yerel_kesif.h"
 
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sunucusu.h"
