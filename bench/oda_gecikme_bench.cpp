@@ -8,7 +8,10 @@
 // moves at once; seats 1 and 2 are the clients, each drawing through its
 // mirror the first free edge as soon as its turn shows.
 // Counters: p50_ms and p95_ms of those waits, ornek the number of waits,
-// debounce_ms the host's state debounce within them.
+// debounce_ms the host's state debounce within them. Both should stay within
+// a millisecond or so of the debounce: with Nagle's algorithm on the host's
+// sockets, a state to a device that had sent nothing since the last one
+// waited for that device's delayed acknowledgement (p95 about 42 ms here).
 #include "qt_ana.h"
 #include "oda/yerel_kesif.h"
 
