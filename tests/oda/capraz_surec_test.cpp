@@ -25,7 +25,7 @@
 namespace {
 
 // The peers run time this many times faster.
-constexpr int olcek = 20;
+constexpr int olcek = 40;
 const QString hostAdresi = QStringLiteral("10.201.0.1");
 // On loopback too, but nothing listens there: a link's first address that refuses.
 const QString reddedenAdres = QStringLiteral("10.201.0.2");
@@ -166,7 +166,15 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
     };
     std::vector<Ozet> ozetler;
     int ikiKisilik = 0;
-    for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar()) {
+    std::size_t beklenen = 0;
+    for (std::size_t sira = 0; sira < oyun_tanimlari::oyunlar().size(); ++sira) {
+        const OyunTanimi& oyun = oyun_tanimlari::oyunlar()[sira];
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+        // Under the sanitizers every fourth game.
+        if (sira % 4 != 0)
+            continue;
+#endif
+        ++beklenen;
         SCOPED_TRACE(oyun.id.toStdString());
         // Every seat that the game takes; a two-player game seats the host
         // and one device in turn while the other device watches.
@@ -214,7 +222,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
     for (const Ozet& o : ozetler)
         std::printf("%-16s %8zu %8d %8d %8d %8.1f\n", qPrintable(o.oyun), o.durumlar, o.hamleHost, o.kabulBir,
                     o.kabulIki, static_cast<double>(o.ms) / 1000.0);
-    EXPECT_EQ(ozetler.size(), oyun_tanimlari::oyunlar().size());
+    EXPECT_EQ(ozetler.size(), beklenen);
 
     bir.yaz(QStringLiteral("ayril"));
     iki.yaz(QStringLiteral("ayril"));

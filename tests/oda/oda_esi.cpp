@@ -10,6 +10,8 @@
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/rastgele.h"
 #include "altyapi/tercihler.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
 #include "yerel_kesif.h"
 
 #include <QCoreApplication>
@@ -127,6 +129,10 @@ int main(int argc, char** argv)
     // Sounds are recorded, never played.
     SesKaydedici ses;
     kesfiYerelYap();
+    // Loaded before the room: a load in the middle of a game would keep the
+    // event loop from the heartbeats for a while at a high time scale.
+    Sozluk::ben().yukle();
+    SozListesi::ben().yukle();
     AgGunlugu::ben().dinle(&uygulama, [] {
         std::fprintf(stderr, "%s\n", qPrintable(AgGunlugu::ben().satirlar().last()));
     });
