@@ -21,19 +21,19 @@
 
 namespace {
 
-std::vector<QString> oyunIdleri()
+std::vector<std::string> oyunIdleri()
 {
-    std::vector<QString> idler;
+    std::vector<std::string> idler;
     for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
-        idler.push_back(oyun.id);
+        idler.push_back(oyun.id.toStdString());
     return idler;
 }
 
-class GorunumDokumu : public ::testing::TestWithParam<QString> {};
+class GorunumDokumu : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GorunumDokumu, EngineAndMirrorDumpAlikeOverAWholeGame)
 {
-    const QString id = GetParam();
+    const QString id = QString::fromStdString(GetParam());
     ASSERT_TRUE(Sozluk::ben().yukle());
     ASSERT_TRUE(SozListesi::ben().yukle());
     CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
@@ -75,6 +75,6 @@ TEST_P(GorunumDokumu, EngineAndMirrorDumpAlikeOverAWholeGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(HerOyun, GorunumDokumu, ::testing::ValuesIn(oyunIdleri()),
-                         [](const ::testing::TestParamInfo<QString>& bilgi) { return bilgi.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<std::string>& bilgi) { return bilgi.param; });
 
 }  // namespace
