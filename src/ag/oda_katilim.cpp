@@ -79,7 +79,7 @@ void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
                                 Json{{"koltuk", _oyunAgi.koltukOf(eski)}, {"token", kayitli}, {"donus", true}}));
         _gunluk.yaz(QStringLiteral("Geri döndü: ") + gunlukMetni(eski->ad) + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
                     + QStringLiteral(")"));
-        const std::weak_ptr<_Baglanti> zayif = baglanti;
+        const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
         _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {
             if (const auto b = zayif.lock())
                 _gonder(b, metin);
@@ -131,7 +131,7 @@ void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
             mesaj(QStringLiteral("katil_kabul"), Json{{"koltuk", _oyunAgi.koltukOf(oyuncu)}, {"token", yeniToken}}));
     _gunluk.yaz(QStringLiteral("Katıldı: ") + gunlukMetni(ad) + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
                 + QStringLiteral(")"));
-    const std::weak_ptr<_Baglanti> zayif = baglanti;
+    const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
     _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {
         if (const auto b = zayif.lock())
             _gonder(b, metin);
@@ -144,7 +144,7 @@ void OdaSunucusu::_reddet(const BaglantiRef& baglanti, const QString& neden)
     baglanti->reddedildi = true;
     _gonder(baglanti, mesaj(QStringLiteral("katil_red"), Json{{"neden", neden}}));
     _gunluk.yaz(QStringLiteral("Reddedildi (") + gunlukMetni(baglanti->adres) + QStringLiteral("): ") + neden);
-    const std::weak_ptr<_Baglanti> zayif = baglanti;
+    const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
     baglanti->redSayaci.birKez(oda::redKapanisiMs, [this, zayif] {
         if (const auto b = zayif.lock(); b && _listede(b))
             _kapat(b);

@@ -235,7 +235,7 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
         return;
     }
 
-    auto baglanti = std::make_shared<_Baglanti>();
+    auto baglanti = std::make_shared<BaglantiKaydi>();
     baglanti->soket = std::move(soket);
     baglanti->adres = adres;
     baglanti->sonGorulme = Zamanlayici::ben().simdi();
@@ -243,7 +243,7 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
     _gunluk.yaz(QStringLiteral("Bağlantı geldi: ") + gunlukMetni(adres));
     _gonder(baglanti, mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", _sifreli()}}));
 
-    const std::weak_ptr<_Baglanti> zayif = baglanti;
+    const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
     baglanti->dogrulamaSayaci.birKez(oda::dogrulamaSuresiMs, [this, zayif] {
         const auto b = zayif.lock();
         if (!b || b->dogrulandi || !_listede(b))

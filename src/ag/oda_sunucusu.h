@@ -67,7 +67,7 @@ public:
     void yeniBaglanti(std::unique_ptr<Baglanti> soket);
 
 private:
-    struct _Baglanti {
+    struct BaglantiKaydi {
         std::unique_ptr<Baglanti> soket;
         QString adres;
         std::optional<QString> istemciId;
@@ -80,7 +80,7 @@ private:
         Sayac dogrulamaSayaci;
         Sayac redSayaci;
     };
-    using BaglantiRef = std::shared_ptr<_Baglanti>;
+    using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);

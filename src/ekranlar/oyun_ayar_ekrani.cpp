@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-OyunAyarEkrani::_AyarSatiri::_AyarSatiri(const AyarTanimi& tanim, QWidget* ebeveyn)
+OyunAyarEkrani::AyarSatiri::AyarSatiri(const AyarTanimi& tanim, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _tanim(tanim)
 {
@@ -106,12 +106,12 @@ OyunAyarEkrani::_AyarSatiri::_AyarSatiri(const AyarTanimi& tanim, QWidget* ebeve
     yenile();
 }
 
-qint64 OyunAyarEkrani::_AyarSatiri::deger() const
+qint64 OyunAyarEkrani::AyarSatiri::deger() const
 {
     return Oturum::ben().ayar.deger(_tanim.anahtar).value_or(_tanim.varsayilan);
 }
 
-void OyunAyarEkrani::_AyarSatiri::yenile()
+void OyunAyarEkrani::AyarSatiri::yenile()
 {
     const qint64 v = deger();
     _deger->setText(_tanim.goster(v));
@@ -119,12 +119,12 @@ void OyunAyarEkrani::_AyarSatiri::yenile()
     _artir->setEnabled(_gecerli(v + _tanim.adim));
 }
 
-bool OyunAyarEkrani::_AyarSatiri::_gecerli(qint64 oneri) const
+bool OyunAyarEkrani::AyarSatiri::_gecerli(qint64 oneri) const
 {
     return oneri >= _tanim.min && oneri <= _tanim.max && _tanim.adim > 0 && (oneri - _tanim.min) % _tanim.adim == 0;
 }
 
-void OyunAyarEkrani::_AyarSatiri::_oner(int yon)
+void OyunAyarEkrani::AyarSatiri::_oner(int yon)
 {
     const qint64 oneri = deger() + yon * qint64(_tanim.adim);
     if (_gecerli(oneri))
@@ -175,7 +175,7 @@ OyunAyarEkrani::OyunAyarEkrani(QWidget* ebeveyn)
 
 void OyunAyarEkrani::_satirlariKur()
 {
-    for (_AyarSatiri* satir : _satirlar)
+    for (AyarSatiri* satir : _satirlar)
         delete satir;
     _satirlar.clear();
     _oyun = Oturum::ben().secilenOyun;
@@ -183,7 +183,7 @@ void OyunAyarEkrani::_satirlariKur()
     if (!_oyun)
         return;
     for (const AyarTanimi& tanim : _oyun->ayarlar) {
-        auto* satir = new _AyarSatiri(tanim);
+        auto* satir = new AyarSatiri(tanim);
         _satirYerlesimi->addWidget(satir);
         _satirlar.push_back(satir);
     }
@@ -194,7 +194,7 @@ void OyunAyarEkrani::_yenile()
     const Oturum& oturum = Oturum::ben();
     if (oturum.secilenOyun != _oyun)
         _satirlariKur();
-    for (_AyarSatiri* satir : _satirlar)
+    for (AyarSatiri* satir : _satirlar)
         satir->yenile();
 
     const auto uygunluk = _oyun ? std::optional(OyunUygunlugu::hesapla(*_oyun, oturum.oyuncular)) : std::nullopt;

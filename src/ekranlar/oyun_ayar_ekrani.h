@@ -22,9 +22,9 @@ public:
 
     // One setting: its label, "−" or "◀", the value, "+" or "▶", and the range
     // below; a button whose proposal is off the range or its step is off.
-    class _AyarSatiri : public QWidget {
+    class AyarSatiri : public QWidget {
     public:
-        explicit _AyarSatiri(const AyarTanimi& tanim, QWidget* ebeveyn = nullptr);
+        explicit AyarSatiri(const AyarTanimi& tanim, QWidget* ebeveyn = nullptr);
 
         const AyarTanimi& tanim() const { return _tanim; }
         // The session's value, or the default when it holds none.
@@ -53,7 +53,7 @@ public:
     // connected joined player is not ready, else pushes the in-game page.
     static void baslat(QWidget* baglam);
 
-    const std::vector<_AyarSatiri*>& satirlar() const { return _satirlar; }
+    const std::vector<AyarSatiri*>& satirlar() const { return _satirlar; }
     KalemButon* baslatButonu() const { return _baslat; }
 
 private:
@@ -63,7 +63,7 @@ private:
     const OyunTanimi* _oyun = nullptr;
     QLabel* _baslik;
     QVBoxLayout* _satirYerlesimi;
-    std::vector<_AyarSatiri*> _satirlar;
+    std::vector<AyarSatiri*> _satirlar;
     QLabel* _insanUyarisi;
     QLabel* _sayiUyarisi;
     KalemButon* _baslat;

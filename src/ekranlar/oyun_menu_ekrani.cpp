@@ -56,9 +56,9 @@ OyunUygunlugu OyunUygunlugu::hesapla(const OyunTanimi& oyun, const OyuncuListesi
     return u;
 }
 
-const std::vector<OyunMenuEkrani::_Grup>& OyunMenuEkrani::oyunGruplari()
+const std::vector<OyunMenuEkrani::Grup>& OyunMenuEkrani::oyunGruplari()
 {
-    static const std::vector<_Grup> gruplar{
+    static const std::vector<Grup> gruplar{
         {QStringLiteral("Özgün oyunlar"), {QStringLiteral("tamdal")}},
         {QStringLiteral("Kelime oyunları"),
          {QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf"), QStringLiteral("eksik_kelime"),
@@ -86,9 +86,9 @@ std::shared_ptr<const SvgResim> OyunMenuEkrani::ikon(const QString& ad)
 
 // The cards of one group in rows: four or two columns by the window's width,
 // each card as high as its width over the ratio.
-class OyunMenuEkrani::_Izgara : public QWidget {
+class OyunMenuEkrani::Izgara : public QWidget {
 public:
-    _Izgara()
+    Izgara()
     {
         QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
         politika.setHeightForWidth(true);
@@ -147,7 +147,7 @@ private:
     Duzen _duzen{2, 1.0};
 };
 
-OyunMenuEkrani::_OyunKart::_OyunKart(const OyunTanimi& oyun, QWidget* ebeveyn)
+OyunMenuEkrani::OyunKart::OyunKart(const OyunTanimi& oyun, QWidget* ebeveyn)
     : QAbstractButton(ebeveyn)
     , _oyun(oyun)
 {
@@ -156,7 +156,7 @@ OyunMenuEkrani::_OyunKart::_OyunKart(const OyunTanimi& oyun, QWidget* ebeveyn)
     yenile();
 }
 
-void OyunMenuEkrani::_OyunKart::yenile()
+void OyunMenuEkrani::OyunKart::yenile()
 {
     const OyunUygunlugu u = OyunUygunlugu::hesapla(_oyun, Oturum::ben().oyuncular);
     if (!u.insanUygun)
@@ -172,19 +172,19 @@ void OyunMenuEkrani::_OyunKart::yenile()
     update();
 }
 
-qreal OyunMenuEkrani::_OyunKart::opaklik() const
+qreal OyunMenuEkrani::OyunKart::opaklik() const
 {
     return isEnabled() ? 1.0 : pasifOpaklik;
 }
 
-void OyunMenuEkrani::_OyunKart::paintEvent(QPaintEvent*)
+void OyunMenuEkrani::OyunKart::paintEvent(QPaintEvent*)
 {
     // The card fades as a whole: its outline must not show through its fill.
     QPainter p(this);
     tahta_boyayicilari::saydamCiz(p, QRectF(rect()), opaklik(), [this](QPainter& k) { _ciz(k); });
 }
 
-void OyunMenuEkrani::_OyunKart::_ciz(QPainter& p) const
+void OyunMenuEkrani::OyunKart::_ciz(QPainter& p) const
 {
     const QRectF kutu(rect());
     cizgiKutuCiz(p, kutu, QColor::fromRgba(tema::kartBeyazi));
@@ -238,14 +238,14 @@ OyunMenuEkrani::OyunMenuEkrani(QWidget* ebeveyn)
     auto* kayanYerlesim = new QVBoxLayout(kayan);
     kayanYerlesim->setContentsMargins(0, 4, 0, 8);
     kayanYerlesim->setSpacing(10);
-    for (const _Grup& grup : oyunGruplari()) {
+    for (const Grup& grup : oyunGruplari()) {
         auto* baslik = sayfa::etiket(grup.ad, tema::baslikYazi(24));
         baslik->setObjectName(QStringLiteral("grup"));
-        auto* izgara = new _Izgara;
+        auto* izgara = new Izgara;
         for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar()) {
             if (!grup.oyunlar.contains(oyun.id))
                 continue;
-            auto* kart = new _OyunKart(oyun);
+            auto* kart = new OyunKart(oyun);
             connect(kart, &QAbstractButton::clicked, this, [this, &oyun] {
                 Oturum::ben().oyunSec(oyun);
                 if (oyun.ayarlar.empty()) {
@@ -275,7 +275,7 @@ OyunMenuEkrani::OyunMenuEkrani(QWidget* ebeveyn)
     sayfa::kagidaKoy(this, icerik);
 
     Oturum::ben().dinle(this, [this] {
-        for (_OyunKart* kart : _kartlar)
+        for (OyunKart* kart : _kartlar)
             kart->yenile();
     });
 }
@@ -294,6 +294,6 @@ void OyunMenuEkrani::resizeEvent(QResizeEvent* olay)
 void OyunMenuEkrani::_izgaralariAyarla()
 {
     const Duzen d = duzen(window()->width());
-    for (_Izgara* izgara : _izgaralar)
+    for (Izgara* izgara : _izgaralar)
         izgara->duzenAyarla(d);
 }

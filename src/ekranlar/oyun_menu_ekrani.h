@@ -33,12 +33,12 @@ struct OyunUygunlugu {
 class OyunMenuEkrani : public QWidget {
     Q_OBJECT
 public:
-    struct _Grup {
+    struct Grup {
         QString ad;
         QStringList oyunlar;
     };
     // The menu's groups in order; each lists its games in catalogue order.
-    static const std::vector<_Grup>& oyunGruplari();
+    static const std::vector<Grup>& oyunGruplari();
 
     // From this window width on the grid has four columns, else two.
     static constexpr int genisEsigi = 700;
@@ -49,9 +49,9 @@ public:
 
     // One game: icon, title, players text and at most one red reason, in an
     // outlined box; drawn at 0.6 opacity and deaf to taps when not playable.
-    class _OyunKart : public QAbstractButton {
+    class OyunKart : public QAbstractButton {
     public:
-        explicit _OyunKart(const OyunTanimi& oyun, QWidget* ebeveyn = nullptr);
+        explicit OyunKart(const OyunTanimi& oyun, QWidget* ebeveyn = nullptr);
 
         const OyunTanimi& oyun() const { return _oyun; }
         // Reads the session's players again.
@@ -73,7 +73,7 @@ public:
     explicit OyunMenuEkrani(QWidget* ebeveyn = nullptr);
 
     int sutunSayisi() const;
-    std::vector<_OyunKart*> kartlar() const { return _kartlar; }
+    std::vector<OyunKart*> kartlar() const { return _kartlar; }
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -81,7 +81,7 @@ protected:
 private:
     void _izgaralariAyarla();
 
-    std::vector<_OyunKart*> _kartlar;
-    class _Izgara;
-    std::vector<_Izgara*> _izgaralar;
+    std::vector<OyunKart*> _kartlar;
+    class Izgara;
+    std::vector<Izgara*> _izgaralar;
 };

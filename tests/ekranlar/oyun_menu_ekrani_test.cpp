@@ -37,8 +37,8 @@
 
 namespace {
 
-using Kart = OyunMenuEkrani::_OyunKart;
-using Satir = OyunAyarEkrani::_AyarSatiri;
+using Kart = OyunMenuEkrani::OyunKart;
+using Satir = OyunAyarEkrani::AyarSatiri;
 
 class OyunMenuTesti : public EkranTesti {
 protected:
