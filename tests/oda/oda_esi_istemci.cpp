@@ -97,6 +97,9 @@ public:
 
     void ayril()
     {
+        if (_ayrildi)
+            return;
+        _ayrildi = true;
         _istemci.ayril();
         olay("kapandi");
         QCoreApplication::exit(0);
@@ -181,6 +184,7 @@ private:
     QPointer<UzakOyun> _ayna;
     QString _oyunId;
     bool _bittiDendi = false;
+    bool _ayrildi = false;
     std::optional<OdaIstemcisi::BaglantiDurumu> _sonDurum;
     QString _sonMesaj;
     Json _sonLobi;
