@@ -24,8 +24,13 @@
 
 namespace {
 
-// The peers run time this many times faster.
+// The peers run time this many times faster; slower under the sanitizers,
+// which slow every process down.
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+constexpr int olcek = 20;
+#else
 constexpr int olcek = 40;
+#endif
 const QString hostAdresi = QStringLiteral("10.201.0.1");
 // On loopback too, but nothing listens there: a link's first address that refuses.
 const QString reddedenAdres = QStringLiteral("10.201.0.2");
@@ -168,6 +173,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
         std::size_t durumlar = 0;
         int kabulBir = 0, kabulIki = 0, hamleHost = 0;
         qint64 ms = 0;
+        std::string sonuc;
     };
     std::vector<Ozet> ozetler;
     int ikiKisilik = 0;
@@ -229,13 +235,14 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
             return static_cast<int>(olaylari(es, den, "hamle").size()) - static_cast<int>(olaylari(es, den, "hata").size());
         };
         ozetler.push_back({oyun.id, hostDurumlari.size(), kabul(bir, b0), kabul(iki, i0),
-                           static_cast<int>(olaylari(host, h0, "hamle").size()), kronometre.elapsed()});
+                           static_cast<int>(olaylari(host, h0, "hamle").size()), kronometre.elapsed(),
+                           olaylari(host, h0, "durum").back()["dokum"]["mesaj"].get<std::string>()});
     }
 
-    std::printf("%-16s %8s %8s %8s %8s %8s\n", "oyun", "durum", "host", "bir", "iki", "sn");
+    std::printf("%-16s %8s %8s %8s %8s %8s  %s\n", "oyun", "durum", "host", "bir", "iki", "sn", "sonuç");
     for (const Ozet& o : ozetler)
-        std::printf("%-16s %8zu %8d %8d %8d %8.1f\n", qPrintable(o.oyun), o.durumlar, o.hamleHost, o.kabulBir,
-                    o.kabulIki, static_cast<double>(o.ms) / 1000.0);
+        std::printf("%-16s %8zu %8d %8d %8d %8.1f  %s\n", qPrintable(o.oyun), o.durumlar, o.hamleHost, o.kabulBir,
+                    o.kabulIki, static_cast<double>(o.ms) / 1000.0, o.sonuc.c_str());
     EXPECT_EQ(ozetler.size(), beklenen);
     // The devices played: most of their games moved on their actions.
     int birToplam = 0, ikiToplam = 0;
