@@ -7,9 +7,9 @@
 // BM_DurumYayini: one state message of a running game built and sent to 8
 // joined connections, and decoded by each of them.
 #include "qt_ana.h"
+#include "oda/yerel_kesif.h"
 
 #include "ag/baglanti.h"
-#include "ag/kesif.h"
 #include "ag/oda_sunucusu.h"
 #include "ag/oda_sureleri.h"
 #include "ag/oyun_agi.h"
@@ -41,19 +41,7 @@ struct Oda {
     explicit Oda(int uzak, bool yerelOyuncu)
     {
         KancaKaydi::hepsiniSifirla();
-        // Discovery stays on loopback: nothing is broadcast from a bench.
-        kesif::agKancasi.kur([] {
-            KesifAgi ag;
-            ag.udpPortu = 0;
-            ag.genelYayin = QStringLiteral("127.1.0.1");
-            ag.mdns.baglanti = QHostAddress::LocalHost;
-            ag.mdns.baglantiPortu = 0;
-            ag.mdns.grup = QHostAddress::LocalHost;
-            ag.mdns.grupPortu = 9;
-            ag.mdns.cokluYayin = false;
-            return ag;
-        });
-        kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("127.0.0.5")}; });
+        kesfiYerelYap();
         if (yerelOyuncu)
             oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
         oda.baslat();

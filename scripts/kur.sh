@@ -19,6 +19,7 @@ PAKETLER=(
   iproute2 nftables socat python3-zeroconf
   g++-mingw-w64-x86-64 mingw-w64
   libxml2-utils gmediarender gstreamer1.0-plugins-bad gstreamer1.0-libav
+  zbar-tools
   openssl
 )
 

@@ -1,5 +1,7 @@
 #include "ag/uzak_parti_oyunlari.h"
 
+#include "ag/protokol.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -15,6 +17,15 @@ int tamsayi(const Json& x, int varsayilan)
 {
     const auto liste = UzakOyun::intListe(Json::array({x}));
     return liste.empty() ? varsayilan : liste.front();
+}
+
+// The written length of one operation: its numbers, commas and brackets.
+qsizetype yaziBoyu(const std::vector<int>& islem)
+{
+    qsizetype boy = 2 + static_cast<qsizetype>(islem.size()) - 1;
+    for (const int sayi : islem)
+        boy += QByteArray::number(sayi).size();
+    return boy;
 }
 
 }  // namespace
@@ -231,9 +242,20 @@ void UzakCizOyunu::_gonder()
 {
     if (_kuyruk.empty())
         return;
-    // At most as many operations as the host takes in one batch; the rest
-    // go with the next tick.
-    const std::size_t adet = std::min(_kuyruk.size(), static_cast<std::size_t>(CizMotoru::islemSiniri));
+    // At most as many operations as the host takes in one batch, and no more
+    // than fit in a frame the host reads: a longer one is dropped unread and
+    // its strokes never reach the others. The rest go with the next tick.
+    static const qsizetype zarf =
+        ::mesaj(QStringLiteral("oyun_eylem"), Json{{"e", "cz"}, {"v", Json::array()}}).size();
+    std::size_t adet = 0;
+    qsizetype boy = zarf;
+    while (adet < std::min(_kuyruk.size(), static_cast<std::size_t>(CizMotoru::islemSiniri))) {
+        const qsizetype ek = yaziBoyu(_kuyruk[adet]) + (adet > 0 ? 1 : 0);
+        if (adet > 0 && boy + ek > enUzunMesaj)
+            break;
+        boy += ek;
+        ++adet;
+    }
     Json giden = Json::array();
     for (std::size_t i = 0; i < adet; ++i)
         giden.push_back(_kuyruk[i]);

@@ -3,7 +3,9 @@
 #include "ag/oda_sunucusu_kancalari.h"
 #include "ekranlar/guncelleme.h"
 #include "ekranlar/karakter_ekrani.h"
+#include "ekranlar/katil_ekrani.h"
 #include "ekranlar/mesaj_cubugu.h"
+#include "ekranlar/oda_ekrani.h"
 #include "ekranlar/sayfa_ogeleri.h"
 #include "ekranlar/uygulama_yasami.h"
 #include "tema/cizgi_kutu.h"
@@ -77,8 +79,8 @@ AcilisEkrani::AcilisEkrani(QWidget* ebeveyn)
     auto* butonYerlesim = new QVBoxLayout(butonlar);
     butonYerlesim->setContentsMargins(0, 0, 0, 0);
     butonYerlesim->setSpacing(butonAra);
-    butonYerlesim->addWidget(buton(QStringLiteral("Oda kur"), tema::tohum, 28));
-    butonYerlesim->addWidget(buton(QStringLiteral("Odaya katıl"), sayfa::acikMavi, 22));
+    butonYerlesim->addWidget(buton(QStringLiteral("Oda kur"), tema::tohum, 28, [this] { gir(); }));
+    butonYerlesim->addWidget(buton(QStringLiteral("Odaya katıl"), sayfa::acikMavi, 22, [this] { katil(); }));
     butonYerlesim->addWidget(buton(QStringLiteral("Web sunucusu"), sayfa::beyaz, 22));
     butonYerlesim->addWidget(buton(QStringLiteral("Ayarlar"), sayfa::beyaz, 22));
 
@@ -161,6 +163,16 @@ void AcilisEkrani::yenile()
     _karakter->ayarla(Oturum::ben().profil.avatar, KarakterPoz::bekle, 0);
 }
 
+void AcilisEkrani::gir()
+{
+    Oturum& oturum = Oturum::ben();
+    oturum.profil.ad = _ad->text().trimmed();
+    oturum.profilKaydet();
+    oturum.odaAc();
+    if (Gezgin* gezgin = Gezgin::bul(this))
+        gezgin->itele(new OdaEkrani);
+}
+
 void AcilisEkrani::karakterEkraniniAc(bool ilkKez)
 {
     Gezgin* gezgin = Gezgin::bul(this);
@@ -175,6 +187,16 @@ void AcilisEkrani::karakterEkraniniAc(bool ilkKez)
         if (ilkKez)
             Guncelleme::denetleVeSor(ekran);
     });
+}
+
+void AcilisEkrani::katil()
+{
+    // The session stays as it is: the room client makes it a participant once joined.
+    Oturum& oturum = Oturum::ben();
+    oturum.profil.ad = _ad->text().trimmed();
+    oturum.profilKaydet();
+    if (Gezgin* gezgin = Gezgin::bul(this))
+        gezgin->itele(new KatilEkrani);
 }
 
 void AcilisEkrani::geri()

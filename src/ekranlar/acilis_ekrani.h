@@ -37,7 +37,10 @@ private:
     void yuklendi();
     void yenile();
     void yerlesimiAyarla();
+    // "Oda kur": the typed name becomes the profile's, the session hosts.
+    void gir();
     void karakterEkraniniAc(bool ilkKez);
+    void katil();
     void geri();
     void yasamDegisti(YasamDurumu durum);
 

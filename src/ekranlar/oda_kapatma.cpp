@@ -1,6 +1,7 @@
 #include "ekranlar/oda_kapatma.h"
 
 #include "ag/oda_sunucusu_kancalari.h"
+#include "ekranlar/sayfa_ogeleri.h"
 #include "tema/gezgin.h"
 #include "tema/tema.h"
 #include "uygulama/oturum.h"
@@ -49,9 +50,13 @@ void odaKapatmaSor()
     if (Oturum::ben().mod == OdaModu::yok && !OdaSunucusuKancalari::odaAcik())
         return;
     _soruluyor = true;
+    // The room's page (the one above the first) lives as long as the room on
+    // this device: an answer that comes after it went has no room to close.
+    const QPointer<QWidget> odaSayfasi = gezgin->geriGidebilir() ? gezgin->widget(1) : nullptr;
+    const bool sayfaliOda = odaSayfasi;
     auto* dialog = new OdaKapatmaDialogu(gezgin->window());
-    QObject::connect(dialog, &QDialog::finished, [](int sonuc) {
-        if (sonuc == QDialog::Accepted)
+    QObject::connect(dialog, &QDialog::finished, [odaSayfasi, sayfaliOda](int sonuc) {
+        if (sonuc == QDialog::Accepted && (!sayfaliOda || sayfa::halaYiginda(odaSayfasi)))
             kapat();
         else
             _soruluyor = false;

@@ -62,6 +62,12 @@ QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment 
     return e;
 }
 
+tema::YaziStili kalin(tema::YaziStili stil)
+{
+    stil.font.setWeight(QFont::Bold);
+    return stil;
+}
+
 QLineEdit* adAlani(const QString& ad)
 {
     auto* alan = new QLineEdit(ad);

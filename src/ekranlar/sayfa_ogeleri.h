@@ -38,6 +38,9 @@ CizgiKutu* kart(QWidget* icerik);
 // A label in a text style, the title style with its line height.
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft);
 
+// The style in bold.
+tema::YaziStili kalin(tema::YaziStili stil);
+
 // The one-line name field: at most 16 units, no frame, hint "Adını yaz ✎".
 QLineEdit* adAlani(const QString& ad);
 

@@ -427,6 +427,9 @@ void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
             soket->ungetChar(tum[i]);
         fazla = tum.mid(istek.basUzunlugu);
     }
+    // A room's messages are small and each is awaited: Nagle would hold a
+    // state behind the peer's delayed acknowledgement of the one before.
+    soket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     std::erase_if(_wsDevirleri, [](const WsDevri& devir) { return !devir.soket; });
     _wsDevirleri.push_back({soket, fazla});
     _wsSunucu->handleConnection(soket);

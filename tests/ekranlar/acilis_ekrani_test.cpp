@@ -207,7 +207,9 @@ TEST_F(AcilisEkraniTest, SonraGelecekSayfalarinButonlariPasif)
 {
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     baslat();
-    for (const char* ad : {"Oda kur", "Odaya katıl", "Web sunucusu", "Ayarlar"}) {
+    for (const char* ad : {"Oda kur", "Odaya katıl"})
+        EXPECT_TRUE(buton(acilis(), QString::fromUtf8(ad))->isEnabled()) << ad;
+    for (const char* ad : {"Web sunucusu", "Ayarlar"}) {
         QAbstractButton* b = buton(acilis(), QString::fromUtf8(ad));
         ASSERT_NE(b, nullptr) << ad;
         EXPECT_TRUE(b->isVisible()) << ad;
@@ -257,7 +259,7 @@ TEST_F(AcilisEkraniTest, GenisteYanYanaDikteAltAlta)
             EXPECT_EQ(b.top() - k.bottom() - 1, 22);
         }
         // Probes on the picture: the card's cream inside, its ink outline,
-        // the orange "Oda kur" (drawn at half strength: disabled) beside or
+        // the orange "Oda kur" beside or
         // under it, the paper between them.
         const QPoint kartIci(k.left() + 12, k.top() + 10);
         EXPECT_LT(renkFarki(r.pixel(kartIci), tema::kartBeyazi), 6);

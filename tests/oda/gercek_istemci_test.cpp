@@ -7,6 +7,8 @@
 #include "../ag/yerel_sunucu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/protokol.h"
+#include "ag/uzak_parti_oyunlari.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
@@ -14,6 +16,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
+
+#include <algorithm>
+#include <array>
 
 TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
 {
@@ -125,6 +130,123 @@ TEST(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
     EXPECT_EQ(istemci.durum(), Durum::bosta);
     EXPECT_TRUE(bekle([&] { return oturum.oyuncular.size() == 1u && oda.baglantiSayisi() == 0; }));
 
+    bool durdu = false;
+    oda.durdur([&] { durdu = true; });
+    EXPECT_TRUE(bekle([&] { return durdu; }));
+}
+
+// Draw and guess over real WebSockets: the host's engine behind the HTTP
+// server, two joined devices with their mirrors. One guesser misses a run
+// of the drawer's strokes; it must notice from the state maps, ask, and get
+// the whole picture back in one frame far above the room's cap.
+TEST(OdaGercekIstemci, AGuesserThatMissedStrokesGetsTheWholePictureBack)
+{
+    kesfiYerelYap();
+    AgGunlugu::ben().temizle();
+    KareSunucusu sunucu;
+    yerelDinle(sunucu);
+    YayinServisi servis(sunucu);
+    odaSunucusunuBagla(servis);
+    Oturum oturum;
+    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
+    OyunAgi agi(oturum);
+    OdaSunucusu oda(oturum, agi);
+    oda.baslat();
+    ASSERT_TRUE(bekle([&] { return oda.acik() && sunucu.port(); }));
+
+    struct Cihaz {
+        Oturum oturum;
+        OyunAgi agi{oturum};
+        OdaIstemcisi istemci{oturum};
+    };
+    std::array<Cihaz, 2> cihazlar;
+    for (auto& c : cihazlar) {
+        c.agi.istemciyeBagla(c.istemci);
+        c.istemci.baglan(QStringLiteral("127.0.0.1"), *sunucu.port());
+    }
+    ASSERT_TRUE(bekle([&] {
+        return oturum.oyuncular.size() == 3u && std::all_of(cihazlar.begin(), cihazlar.end(), [](const Cihaz& c) {
+                   return c.istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli && c.oturum.koltuk > 0;
+               });
+    }));
+
+    CizMotoru motor(AyarHaritasi{}, oturum.oyuncular);
+    agi.hostBaslat(motor);
+    const auto ayna = [](Cihaz& c) { return dynamic_cast<UzakCizOyunu*>(c.agi.uzakOyun()); };
+    ASSERT_TRUE(bekle([&] {
+        return std::all_of(cihazlar.begin(), cihazlar.end(), [&](Cihaz& c) { return ayna(c) && ayna(c)->tur() == 1; });
+    }));
+    // The drawer draws through its own view: the host's engine or its mirror;
+    // the guesser that misses strokes is a joined device.
+    const int cizen = motor.cizen();
+    const auto koltukta = [&](int koltuk) -> Cihaz& {
+        return *std::find_if(cihazlar.begin(), cihazlar.end(), [&](const Cihaz& c) { return c.oturum.koltuk == koltuk; });
+    };
+    CizGorunumu& cizenGorunumu = cizen == 0 ? static_cast<CizGorunumu&>(motor) : *ayna(koltukta(cizen));
+    ASSERT_TRUE(bekle([&] { return !cizenGorunumu.kelime().isEmpty(); }));
+    Cihaz& kacan = koltukta(cizen == 1 ? 2 : 1);
+
+    // The guesser's device drops the drawer's strokes while they flow; it
+    // sees what it gets, and the size of every whole picture as sent.
+    // It counts the coordinates it dropped, so the test knows when the
+    // whole stream so far has passed it by.
+    bool kacir = true;
+    std::size_t kacanNokta = 0;
+    std::vector<qsizetype> tamBoylari;
+    kacan.istemci.kopru.ozel = [&](const Json& m) {
+        const Json tip = m.value("t", Json());
+        if (kacir && tip == "cz") {
+            for (const Json& islem : m["o"])
+                kacanNokta += islem[0] == 0 ? 2 : islem[0] == 1 ? islem.size() - 1 : 0;
+            return;
+        }
+        if (tip == "tam")
+            tamBoylari.push_back(QString::fromStdString(jsonYaz(m)).size());
+        kacan.agi.istemciOzel(m);
+    };
+    const auto noktalar = [](const CizGorunumu& g) {
+        std::size_t toplam = 0;
+        for (const auto& cizgi : g.cizgiler())
+            toplam += cizgi.noktalar.size();
+        return toplam;
+    };
+    const auto resimAyni = [&](const CizGorunumu& g) {
+        if (g.cizgiler().size() != motor.cizgiler().size())
+            return false;
+        for (std::size_t i = 0; i < g.cizgiler().size(); ++i) {
+            if (g.cizgiler()[i].renk != motor.cizgiler()[i].renk || g.cizgiler()[i].noktalar != motor.cizgiler()[i].noktalar)
+                return false;
+        }
+        return true;
+    };
+
+    // Over 20,000 characters of picture in short-stepped strokes.
+    for (int cizgi = 0; cizgi < 8; ++cizgi) {
+        cizenGorunumu.cizBasla(cizgi % 11, 100, 100 + cizgi * 90);
+        for (int i = 1; i <= 600; ++i)
+            cizenGorunumu.cizEkle(100 + i, 100 + cizgi * 90 + i % 2);
+    }
+    ASSERT_TRUE(bekle([&] { return motor.cizgiler().size() == 8u && kacanNokta == noktalar(motor); }));
+    kacir = false;
+    EXPECT_FALSE(resimAyni(*ayna(kacan)));
+
+    ASSERT_TRUE(bekle([&] { return resimAyni(*ayna(kacan)); }));
+    ASSERT_FALSE(tamBoylari.empty());
+    EXPECT_GT(tamBoylari.back(), enUzunMesaj);
+    // The stream goes on over the whole picture.
+    cizenGorunumu.cizBasla(4, 500, 500);
+    cizenGorunumu.cizEkle(510, 520);
+    ASSERT_TRUE(bekle([&] {
+        return motor.cizgiler().size() == 9u
+               && std::all_of(cihazlar.begin(), cihazlar.end(), [&](Cihaz& c) { return resimAyni(*ayna(c)); });
+    }));
+    for (const auto& c : cihazlar)
+        EXPECT_EQ(c.istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+
+    agi.hostKapat(true);
+    motor.dispose();
+    for (auto& c : cihazlar)
+        c.istemci.ayril(true);
     bool durdu = false;
     oda.durdur([&] { durdu = true; });
     EXPECT_TRUE(bekle([&] { return durdu; }));

@@ -1,8 +1,10 @@
 // The room test peer, for tests that run a room across processes:
-//   oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N]
+//   oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N] [--kesif-gercek]
 //   oda_esi istemci (--adres HOST:PORT | --baglanti LINK) [--sifre S] [--ad A] [--olcek K] [--oyna] [--tohum N]
 // Events go to the output as JSON lines, the log to the error stream;
-// commands come one a line on the input (see the two roles).
+// commands come one a line on the input (see the two roles). Discovery stays
+// on loopback unless --kesif-gercek is given, which only a test inside a
+// network namespace of its own may pass.
 #include "oda_esi.h"
 
 #include "../cekirdek/ses_kaydedici.h"
@@ -70,6 +72,10 @@ std::optional<oda_esi::Secenekler> secenekleriOku(const QStringList& args)
             s.oyna = true;
             continue;
         }
+        if (ad == QLatin1String("--kesif-gercek")) {
+            s.kesifGercek = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return std::nullopt;
         const QString deger = args[++i];
@@ -110,7 +116,8 @@ int main(int argc, char** argv)
     const auto secenekler = secenekleriOku(uygulama.arguments().mid(1));
     if (!secenekler) {
         std::fprintf(stderr,
-                     "kullanım: oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N]\n"
+                     "kullanım: oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N]"
+                     " [--kesif-gercek]\n"
                      "          oda_esi istemci (--adres HOST:PORT | --baglanti LINK) [--sifre S] [--ad A] [--olcek K]"
                      " [--oyna] [--tohum N]\n");
         return 2;
@@ -128,7 +135,8 @@ int main(int argc, char** argv)
     Zamanlayici::kur(&zamanlayici);
     // Sounds are recorded, never played.
     SesKaydedici ses;
-    kesfiYerelYap();
+    if (!secenekler->kesifGercek)
+        kesfiYerelYap();
     // Loaded before the room: a load in the middle of a game would keep the
     // event loop from the heartbeats for a while at a high time scale.
     Sozluk::ben().yukle();

@@ -22,6 +22,9 @@ struct Secenekler {
     QString adres;     // HOST:PORT
     QString baglanti;  // a room link's text
     bool oyna = false;
+    // Discovery on the machine's real interfaces, for runs inside a network
+    // namespace; without it everything stays on loopback.
+    bool kesifGercek = false;
 };
 
 // One event line on the output, "olay" first.

@@ -125,7 +125,8 @@ private:
         Json liste = Json::array();
         for (std::size_t i = 0; i < _oturum.oyuncular.size(); ++i) {
             const Oyuncu& o = *_oturum.oyuncular[i];
-            liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot}});
+            liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot},
+                                 {"bagli", o.bagli}});
         }
         if (liste == _sonLobi)
             return;

@@ -34,7 +34,8 @@ Json lobiDokumu(const OyuncuListesi& oyuncular)
     Json liste = Json::array();
     for (std::size_t i = 0; i < oyuncular.size(); ++i) {
         const Oyuncu& o = *oyuncular[i];
-        liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot}});
+        liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot},
+                             {"bagli", o.bagli}});
     }
     return liste;
 }

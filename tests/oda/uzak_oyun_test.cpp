@@ -971,18 +971,20 @@ TEST(UzakOyunMirrors, DrawingBatchesStayWithinTheHostsLimits)
     EXPECT_EQ(k.giden[0].eylem, "cz");
     EXPECT_EQ(k.giden[0].deger, Json::parse("[[0,3,10,20],[1,11,21,12,22,13,23]]"));
 
-    // A long fast stroke and many short ones: every batch passes the host's check.
+    // A long fast stroke and many short ones: every batch passes the host's
+    // check and fits in a frame the host reads.
     k.giden.clear();
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 10000; ++i)
         c.cizEkle(i % 1000, (i * 7) % 1000);
     for (int i = 0; i < 60; ++i)
         c.cizBasla(1, i, i);
-    saat.ilerlet(10 * UzakCizOyunu::gondermeMs);
-    ASSERT_GE(k.giden.size(), 2u);
+    saat.ilerlet(20 * UzakCizOyunu::gondermeMs);
+    ASSERT_GE(k.giden.size(), 4u);
     std::size_t nokta = 0;
     int baslangic = 0;
     for (const auto& g : k.giden) {
         EXPECT_LE(g.deger.size(), static_cast<std::size_t>(CizMotoru::islemSiniri));
+        EXPECT_TRUE(mesajCoz(mesaj(QStringLiteral("oyun_eylem"), Json{{"e", g.eylem}, {"v", g.deger}})));
         for (const Json& islem : g.deger) {
             EXPECT_LE(islem.size(), static_cast<std::size_t>(CizMotoru::islemBoyuSiniri));
             if (islem[0] == 1)
@@ -990,7 +992,7 @@ TEST(UzakOyunMirrors, DrawingBatchesStayWithinTheHostsLimits)
             baslangic += islem[0] == 0;
         }
     }
-    EXPECT_EQ(nokta, 2000u);
+    EXPECT_EQ(nokta, 20000u);
     EXPECT_EQ(baslangic, 60);
 
     // Clear ends the stroke: the next point has nothing to join.

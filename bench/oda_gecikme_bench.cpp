@@ -1,0 +1,260 @@
+// What a player waits for: from one joined player's action to the state
+// that shows it arriving at ANOTHER joined device, over real WebSockets on
+// loopback. The host (the real HTTP server's "/ws", the room, the bridge
+// and the engine) and two room clients with their mirrors run in one
+// process on the real scheduler, so the figure holds the host's 30 ms state
+// debounce, both sockets and both decodes. Each iteration is a whole game of
+// dots and boxes on the largest grid: seat 0 is the host's own player, who
+// moves at once; seats 1 and 2 are the clients, each drawing through its
+// mirror the first free edge as soon as its turn shows.
+// Counters: p50_ms and p95_ms of those waits, ornek the number of waits,
+// debounce_ms the host's state debounce within them. Both should stay within
+// a millisecond or so of the debounce: with Nagle's algorithm on the host's
+// sockets, a state to a device that had sent nothing since the last one
+// waited for that device's delayed acknowledgement (p95 about 42 ms here).
+#include "qt_ana.h"
+#include "oda/yerel_kesif.h"
+
+#include "ag/oda_istemcisi.h"
+#include "ag/oda_sunucusu.h"
+#include "ag/oda_sureleri.h"
+#include "ag/oyun_agi.h"
+#include "ag/uzak_kucuk_oyunlar.h"
+#include "altyapi/kanca.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "uygulama/oturum.h"
+#include "yayin/kare_sunucusu.h"
+#include "yayin/oda_baglantisi.h"
+#include "yayin/yayin_servisi.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+int cizilen(const NoktaGorunumu& g)
+{
+    int sayi = 0;
+    for (const auto* izgara : {&g.yatay(), &g.dikey()}) {
+        for (const auto& satir : *izgara)
+            sayi += static_cast<int>(std::count_if(satir.begin(), satir.end(), [](int k) { return k != -1; }));
+    }
+    return sayi;
+}
+
+// The first free edge, horizontal ones first; false when none is left.
+bool ilkBosKenar(NoktaGorunumu& g)
+{
+    for (const bool yatay : {true, false}) {
+        const auto& izgara = yatay ? g.yatay() : g.dikey();
+        for (std::size_t r = 0; r < izgara.size(); ++r) {
+            for (std::size_t c = 0; c < izgara[r].size(); ++c) {
+                if (izgara[r][c] == -1) {
+                    g.cizgiYap(yatay, static_cast<int>(r), static_cast<int>(c));
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// A joined device: its session, bridge and room client, as the program has them.
+struct Cihaz {
+    Oturum oturum;
+    OyunAgi agi{oturum};
+    OdaIstemcisi istemci{oturum};
+    QMetaObject::Connection aynaDinleme;
+
+    explicit Cihaz(const QString& ad)
+    {
+        oturum.profil.ad = ad;
+        agi.istemciyeBagla(istemci);
+    }
+    UzakNoktaOyunu* ayna() const { return dynamic_cast<UzakNoktaOyunu*>(agi.uzakOyun()); }
+};
+
+class GecikmeOlcumu {
+public:
+    GecikmeOlcumu()
+    {
+        KancaKaydi::hepsiniSifirla();
+        kesfiYerelYap();
+        sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
+        sunucu.ayarlar.port = 0;
+        odaSunucusunuBagla(servis);
+        ev.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
+        oda.baslat();
+        for (std::size_t i = 0; i < cihazlar.size(); ++i) {
+            cihazlar[i] = std::make_unique<Cihaz>(QStringLiteral("Konuk %1").arg(i + 1));
+            Cihaz& c = *cihazlar[i];
+            // A new mirror comes with every game.
+            QObject::connect(&c.agi, &DegisimBildirici::degisti, &c.agi, [this, i] {
+                Cihaz& d = *cihazlar[i];
+                QObject::disconnect(d.aynaDinleme);
+                if (auto* ayna = d.ayna())
+                    d.aynaDinleme = QObject::connect(ayna, &DegisimBildirici::degisti, ayna, [this, i] { _aynaDegisti(i); });
+            });
+        }
+    }
+    ~GecikmeOlcumu()
+    {
+        _oyunuKapat();
+        for (auto& c : cihazlar)
+            c->istemci.ayril(true);
+        bool durdu = false;
+        oda.durdur([&] { durdu = true; });
+        bekle([&] { return durdu; });
+    }
+
+    bool hazirla()
+    {
+        if (!bekle([&] { return oda.acik() && sunucu.port(); }))
+            return false;
+        for (auto& c : cihazlar)
+            c->istemci.baglan(QStringLiteral("127.0.0.1"), *sunucu.port());
+        return bekle([&] {
+            return std::all_of(cihazlar.begin(), cihazlar.end(), [](const auto& c) {
+                return c->istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli && c->oturum.koltuk > 0;
+            }) && ev.oyuncular.size() == 1 + cihazlar.size();
+        });
+    }
+
+    // One whole game; false when it stalled or a link dropped.
+    bool oyna()
+    {
+        _oyunuKapat();
+        motor = std::make_unique<NoktaKutuMotoru>(AyarHaritasi{{QStringLiteral("izgara"), 7}}, ev.oyuncular);
+        motor->carkBitir();
+        QObject::connect(motor.get(), &DegisimBildirici::degisti, motor.get(), [this] {
+            if (!motor->bitti() && motor->sira() == 0)
+                _evHamlesi.birKez(0, [this] {
+                    if (motor && !motor->bitti() && motor->sira() == 0)
+                        ilkBosKenar(*motor);
+                });
+        });
+        evAgi.hostBaslat(*motor);
+        return bekle([&] {
+            return motor->bitti() && std::all_of(cihazlar.begin(), cihazlar.end(), [](const auto& c) {
+                return c->ayna() && c->ayna()->bitti();
+            });
+        });
+    }
+
+    std::vector<double> ornekler;  // ms
+
+    KareSunucusu sunucu;
+    YayinServisi servis{sunucu};
+    Oturum ev;
+    OyunAgi evAgi{ev};
+    OdaSunucusu oda{ev, evAgi};
+    std::array<std::unique_ptr<Cihaz>, 2> cihazlar;
+    std::unique_ptr<NoktaKutuMotoru> motor;
+
+private:
+    struct Bekleyen {
+        std::size_t alici;
+        int hedef;  // edges the receiver must see
+        qint64 baslangic;
+    };
+
+    static bool bekle(const std::function<bool()>& kosul)
+    {
+        QElapsedTimer sure;
+        sure.start();
+        // Sleeps until the next event: the room's heartbeats wake a stalled game.
+        while (!kosul() && sure.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return kosul();
+    }
+
+    void _oyunuKapat()
+    {
+        _evHamlesi.iptal();
+        _bekleyenler.clear();
+        for (auto& c : _hamleSonrasi)
+            c = -1;
+        if (!motor)
+            return;
+        evAgi.hostKapat(true);
+        motor->dispose();
+        motor.reset();
+    }
+
+    void _aynaDegisti(std::size_t i)
+    {
+        Cihaz& c = *cihazlar[i];
+        UzakNoktaOyunu* ayna = c.ayna();
+        if (!ayna)
+            return;
+        const int n = cizilen(*ayna);
+        // A drawer who took a box draws again, maybe before the other device
+        // read the first edge: each action waits on its own.
+        std::erase_if(_bekleyenler, [&](const Bekleyen& b) {
+            if (b.alici != i || n < b.hedef)
+                return false;
+            ornekler.push_back(static_cast<double>(_saat.nsecsElapsed() - b.baslangic) / 1e6);
+            return true;
+        });
+        // One action per state that shows the turn: the mirror may notify
+        // again before the host answered.
+        if (ayna->bitti() || ayna->carkAktif() || !ayna->benimSiram() || _hamleSonrasi[i] == n)
+            return;
+        _hamleSonrasi[i] = n;
+        const qint64 simdi = _saat.nsecsElapsed();
+        if (ilkBosKenar(*ayna))
+            _bekleyenler.push_back({1 - i, n + 1, simdi});
+    }
+
+    QElapsedTimer _saat = [] {
+        QElapsedTimer s;
+        s.start();
+        return s;
+    }();
+    Sayac _evHamlesi;
+    std::vector<Bekleyen> _bekleyenler;
+    std::array<int, 2> _hamleSonrasi{-1, -1};
+};
+
+double yuzdelik(std::vector<double> degerler, double oran)
+{
+    if (degerler.empty())
+        return 0;
+    std::sort(degerler.begin(), degerler.end());
+    const auto sira = static_cast<std::size_t>(oran * static_cast<double>(degerler.size() - 1) + 0.5);
+    return degerler[std::min(sira, degerler.size() - 1)];
+}
+
+void BM_OdaUctanUcaGecikme(benchmark::State& state)
+{
+    GecikmeOlcumu olcum;
+    if (!olcum.hazirla()) {
+        state.SkipWithError("the clients did not join");
+        return;
+    }
+    for (auto _ : state) {
+        if (!olcum.oyna()) {
+            state.SkipWithError("the game stalled");
+            return;
+        }
+    }
+    state.counters["p50_ms"] = yuzdelik(olcum.ornekler, 0.50);
+    state.counters["p95_ms"] = yuzdelik(olcum.ornekler, 0.95);
+    state.counters["ornek"] = static_cast<double>(olcum.ornekler.size());
+    state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
+}
+BENCHMARK(BM_OdaUctanUcaGecikme)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return qtIcindeCalistir(argc, argv);
+}

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The join screen finds a room by the program's real discovery and joins it,
+# between two network namespaces joined by a veth pair on 10.x addresses: the
+# room test peer hosts in one (advertising on its real interface), the screen
+# test runs in the other. Broadcasts and multicasts stay between the two;
+# both namespaces go at the end. Exit 77 (skipped) when they can't be made.
+# Usage: katil_ad_alani.sh ODA_ESI EKRAN_TESTLERI
+set -uo pipefail
+
+esi=${1:?kullanım: katil_ad_alani.sh ODA_ESI EKRAN_TESTLERI}
+testler=${2:?kullanım: katil_ad_alani.sh ODA_ESI EKRAN_TESTLERI}
+
+atla() {
+  echo "ATLANDI: $*"
+  exit 77
+}
+
+[ "$(id -u)" -eq 0 ] || atla "ağ ad alanı için root gerekir"
+command -v ip >/dev/null || atla "ip (iproute2) yok"
+
+ek=$$
+ev="kvkatil${ek}e"      # the host's namespace
+konuk="kvkatil${ek}k"   # the joining screen's
+ve="kvke${ek}"
+vk="kvkk${ek}"
+alt=$((ek % 200 + 20))
+ev_ip="10.232.${alt}.1"
+konuk_ip="10.232.${alt}.2"
+gecici=$(mktemp -d)
+es_pid=""
+
+temizle() {
+  if [ -n "$es_pid" ] && kill -0 "$es_pid" 2>/dev/null; then
+    echo kapat >&3
+    for _ in $(seq 1 50); do kill -0 "$es_pid" 2>/dev/null || break; sleep 0.1; done
+    kill "$es_pid" 2>/dev/null
+    wait "$es_pid" 2>/dev/null
+  fi
+  ip netns del "$ev" 2>/dev/null
+  ip netns del "$konuk" 2>/dev/null
+  rm -rf "$gecici"
+}
+trap temizle EXIT
+
+ip netns add "$ev" 2>/dev/null || atla "ip netns add olmadı"
+ip netns add "$konuk" || atla "ip netns add olmadı"
+ip link add "$ve" type veth peer name "$vk" || atla "veth çifti kurulamadı"
+ip link set "$ve" netns "$ev"
+ip link set "$vk" netns "$konuk"
+ip -n "$ev" addr add "$ev_ip/24" dev "$ve"
+ip -n "$konuk" addr add "$konuk_ip/24" dev "$vk"
+for ns_arayuz in "$ev:$ve" "$konuk:$vk"; do
+  ns=${ns_arayuz%%:*}
+  arayuz=${ns_arayuz#*:}
+  ip -n "$ns" link set lo up
+  ip -n "$ns" link set "$arayuz" up
+  # As on a LAN: broadcasts and multicasts leave through the link.
+  ip -n "$ns" route add default dev "$arayuz"
+done
+
+# The host, its input on a pipe so that it can be stopped cleanly.
+mkfifo "$gecici/girdi"
+ip netns exec "$ev" "$esi" sunucu --ad Ev --dinle "$ev_ip" --kesif-gercek \
+  <"$gecici/girdi" >"$gecici/es.json" 2>"$gecici/es.log" &
+es_pid=$!
+exec 3>"$gecici/girdi"
+
+for _ in $(seq 1 100); do
+  grep -q '"olay":"acildi"' "$gecici/es.json" && break
+  kill -0 "$es_pid" 2>/dev/null || { cat "$gecici/es.log"; echo "oda_esi başlamadı"; exit 1; }
+  sleep 0.1
+done
+grep -q '"olay":"acildi"' "$gecici/es.json" || { cat "$gecici/es.log"; echo "oda açılmadı"; exit 1; }
+
+ip netns exec "$konuk" env KOVIRTA_KATIL_ODA_IP="$ev_ip" QT_QPA_PLATFORM=offscreen \
+  "$testler" --gtest_filter='KatilAdAlaniTest.*'
+sonuc=$?
+if [ "$sonuc" -eq 0 ] && [ "$(grep -c 'Katıldı: Deniz' "$gecici/es.log")" -ne 2 ]; then
+  echo "oda_esi iki katılımı da görmedi"
+  sonuc=1
+fi
+if [ "$sonuc" -ne 0 ]; then
+  echo "--- oda_esi"
+  tail -n 30 "$gecici/es.json" "$gecici/es.log"
+fi
+exit "$sonuc"

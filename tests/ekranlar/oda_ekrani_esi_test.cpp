@@ -1,0 +1,278 @@
+// The room page against the room test peer in a second process, over real
+// WebSockets on loopback. Two processes share no virtual clock, so the page
+// runs on the real scheduler here and every wait has a deadline.
+#include "ekran_yardimcisi.h"
+#include "oda_ekrani_yardimcisi.h"
+
+#include "ag/uzak_oyun.h"
+#include "altyapi/json.h"
+#include "altyapi/tercihler.h"
+#include "ekranlar/mesaj_cubugu.h"
+#include "ekranlar/oyun_ekrani.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcessEnvironment>
+
+#include <algorithm>
+
+namespace {
+
+using Durum = OdaIstemcisi::BaglantiDurumu;
+
+constexpr int beklemeSiniriMs = 15000;
+
+// Waits on the real event loop until the condition holds or the deadline passes.
+bool gercekBekle(const std::function<bool()>& kosul, int ms = beklemeSiniriMs)
+{
+    QElapsedTimer sure;
+    sure.start();
+    while (!kosul() && sure.elapsed() < ms) {
+        QTest::qWait(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return kosul();
+}
+
+// The peer process: its events as they come, commands on its input.
+class Es {
+public:
+    explicit Es(const QStringList& argumanlar)
+    {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        _surec.setProcessEnvironment(ortam);
+        _surec.setProcessChannelMode(QProcess::SeparateChannels);
+        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, [this] { oku(); });
+        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
+    }
+    ~Es()
+    {
+        if (_surec.state() == QProcess::NotRunning)
+            return;
+        _surec.closeWriteChannel();  // the end of its input ends the peer
+        if (!_surec.waitForFinished(5000))
+            _surec.kill();
+        _surec.waitForFinished(2000);
+    }
+
+    void komut(const QString& satir) { _surec.write((satir + QLatin1Char('\n')).toUtf8()); }
+
+    // The first event of that name from the index bas on that satisfies the test.
+    std::optional<Json> bekle(const char* ad, const std::function<bool(const Json&)>& uygun = {},
+                              std::size_t bas = 0)
+    {
+        std::optional<Json> bulunan;
+        gercekBekle([&] {
+            for (std::size_t i = bas; i < _olaylar.size(); ++i) {
+                const Json& o = _olaylar[i];
+                if (o.value("olay", "") == ad && (!uygun || uygun(o))) {
+                    bulunan = o;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return bulunan;
+    }
+
+    const std::vector<Json>& olaylar() const { return _olaylar; }
+
+private:
+    void oku()
+    {
+        _tampon += _surec.readAllStandardOutput();
+        for (qsizetype son = _tampon.indexOf('\n'); son >= 0; son = _tampon.indexOf('\n')) {
+            const QByteArray satir = _tampon.left(son);
+            _tampon.remove(0, son + 1);
+            if (auto j = jsonOku(std::string_view(satir.constData(), std::size_t(satir.size()))); j && j->is_object())
+                _olaylar.push_back(std::move(*j));
+        }
+    }
+
+    QProcess _surec;
+    QByteArray _tampon;
+    std::vector<Json> _olaylar;
+};
+
+class OdaEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        ortamiKur();
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        // The page runs on real time: the Qt scheduler in place of the test's clock.
+        Zamanlayici::kur(nullptr);
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        // The room's stop ends on the real loop too.
+        gercekBekle([] { return !OdaSunucusu::ben().acik(); }, 3000);
+        OdaIstemcisi::ben().ayril();
+        QTest::qWait(50);
+    }
+
+    void baslatGercek(QSize boyut = {1280, 720})
+    {
+        pencere = std::make_unique<KovirtaApp>();
+        pencere->resize(boyut);
+        pencere->show();
+        QTest::qWait(20);
+    }
+
+    QString mesaj() const
+    {
+        const MesajCubugu* cubuk = MesajCubugu::bul(pencere.get());
+        return cubuk ? cubuk->metin() : QString();
+    }
+
+    static QString metni(QWidget* satir, const char* ad)
+    {
+        auto* l = satir ? satir->findChild<QLabel*>(QString::fromUtf8(ad)) : nullptr;
+        return l ? l->text() : QString();
+    }
+
+    // The seats the page shows against the players of a peer's lobby event.
+    static void koltuklarAyni(OdaEkrani* oda, const Json& lobi, bool kurucu)
+    {
+        const Json& liste = lobi["oyuncular"];
+        ASSERT_EQ(liste.size(), Oturum::ben().oyuncular.size());
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Json& o = liste[i];
+            QWidget* satir = oda->koltukSatiri(int(i));
+            ASSERT_NE(satir, nullptr);
+            EXPECT_EQ(o["koltuk"].get<int>(), int(i));
+            const QString ad = QString::fromStdString(o["ad"].get<std::string>());
+            EXPECT_TRUE(metni(satir, "ad").startsWith(ad)) << metni(satir, "ad").toStdString();
+            EXPECT_EQ(metni(satir, "ad").contains(QStringLiteral("(bot)")), o["bot"].get<bool>());
+            EXPECT_EQ(metni(satir, "rozet"), o["hazir"].get<bool>() ? QStringLiteral("hazır") : QStringLiteral("bekliyor"));
+            if (kurucu) {
+                EXPECT_EQ(metni(satir, "ad").contains(QStringLiteral("(sen)")), i == 0);
+            }
+        }
+    }
+};
+
+TEST_F(OdaEkraniEsTest, KurucuEkraniVeEsIstemci)
+{
+    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Ece"));
+    baslatGercek();
+    gercekBekle([&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); });
+    tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
+    OdaEkrani* oda = ust<OdaEkrani>();
+    ASSERT_NE(oda, nullptr);
+    ASSERT_TRUE(gercekBekle([] { return OdaSunucusu::ben().acik(); }));
+    QTest::qWait(20);
+
+    // The QR card and its code, read back by zbarimg.
+    ASSERT_TRUE(oda->findChild<QWidget*>(QStringLiteral("qrKarti"))->isVisible());
+    tikla(buton(oda, QStringLiteral("QR kodu göster")));
+    QTest::qWait(20);
+    kaydet(oda->qrResmi()->grab().toImage(), QStringLiteral("oda_qr_es"));
+    EXPECT_EQ(zbarimg(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI) + QStringLiteral("/oda_qr_es.png")), oda->baglanti());
+
+    tikla(buton(oda, QStringLiteral("+ Bot")));
+    Es es({QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port()),
+           QStringLiteral("--ad"), QStringLiteral("Deniz")});
+    const auto katildi = es.bekle("katildi");
+    ASSERT_TRUE(katildi);
+    EXPECT_EQ((*katildi)["koltuk"].get<int>(), 2);
+    ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
+    EXPECT_EQ(metni(oda->koltukSatiri(2), "ad"), QStringLiteral("Deniz 📱"));
+    // Both seat lists agree: the host's page and the peer's lobby.
+    const auto lobi = es.bekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
+    ASSERT_TRUE(lobi);
+    koltuklarAyni(oda, *lobi, true);
+
+    // Ready there, shown here.
+    es.komut(QStringLiteral("hazir 0"));
+    ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("bekliyor"); }));
+    es.komut(QStringLiteral("hazir 1"));
+    ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("hazır"); }));
+
+    // Removed from here: the peer hears it and leaves its seat.
+    tikla(buton(oda->koltukSatiri(2), QStringLiteral("cikar")));
+    const auto dustu = es.bekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
+    ASSERT_TRUE(dustu);
+    EXPECT_EQ((*dustu)["mesaj"], "Oda sahibi seni odadan çıkardı.");
+    ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) == nullptr; }));
+    EXPECT_EQ(Oturum::ben().oyuncular.size(), 2u);
+}
+
+// A participant's page in this process, joined to a peer host.
+class KatilimciEsTest : public OdaEkraniEsTest {
+protected:
+    std::unique_ptr<Es> host;
+
+    OdaEkrani* katil(QSize boyut = {1280, 720})
+    {
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+        host = std::make_unique<Es>(
+            QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece")});
+        const auto acildi = host->bekle("acildi");
+        if (!acildi)
+            return nullptr;
+        baslatGercek(boyut);
+        gercekBekle([&] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); });
+        OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+        if (!gercekBekle([] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }))
+            return nullptr;
+        // As the join page does once joined.
+        gezgin().itele(new OdaEkrani);
+        QTest::qWait(20);
+        return ust<OdaEkrani>();
+    }
+
+    QLabel* baslik(OdaEkrani* oda) { return oda->findChild<QLabel*>(QStringLiteral("odaBasligi")); }
+};
+
+TEST_F(KatilimciEsTest, HazirGidipGelirOyunaGirerCikarilinca)
+{
+    OdaEkrani* oda = katil();
+    ASSERT_NE(oda, nullptr);
+    EXPECT_EQ(baslik(oda)->text(), QStringLiteral("Ece odasında"));
+    host->komut(QStringLiteral("bot"));
+    ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
+    const auto lobi = host->bekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
+    ASSERT_TRUE(lobi);
+    koltuklarAyni(oda, *lobi, false);
+    EXPECT_EQ(metni(oda->koltukSatiri(1), "ad"), QStringLiteral("Bora (sen)"));
+
+    // The toggle here, the host's lobby there.
+    tikla(buton(oda, QStringLiteral("Hazırım ✓")));
+    EXPECT_TRUE(host->bekle("lobi", [](const Json& o) {
+        return o["oyuncular"].size() == 3 && o["oyuncular"][1]["hazir"] == false;
+    }));
+    ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım")) != nullptr; }));
+    tikla(buton(oda, QStringLiteral("Hazırım")));
+    const std::size_t once = host->olaylar().size();
+    EXPECT_TRUE(host->bekle("lobi", [](const Json& o) { return o["oyuncular"][1]["hazir"] == true; }, once));
+    ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım ✓")) != nullptr; }));
+
+    // The host starts a game: the page takes the player in over the mirror.
+    host->komut(QStringLiteral("oyun nokta_kutu"));
+    ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() != nullptr; }));
+    EXPECT_EQ(ust<OyunEkrani>()->gorunum(), OyunAgi::ben().uzakOyun());
+
+    // Removed by the host during the game: back to the opening page.
+    host->komut(QStringLiteral("cikar 1"));
+    ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
+    EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi seni odadan çıkardı."));
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+}
+
+TEST_F(KatilimciEsTest, HostOdayiKapatinca)
+{
+    OdaEkrani* oda = katil({600, 900});
+    ASSERT_NE(oda, nullptr);
+    host->komut(QStringLiteral("kapat"));
+    ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
+    EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi odayı kapattı."));
+    EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bosta);
+}
+
+}  // namespace

@@ -1,0 +1,664 @@
+// The room page with the real room host, its HTTP server on loopback and
+// real room clients: in this process on loopback ends and the virtual clock.
+#include "ekran_yardimcisi.h"
+#include "oda_ekrani_yardimcisi.h"
+
+#include "ag/oda_qr.h"
+#include "ag/oda_sureleri.h"
+#include "ag/uzak_oyun.h"
+#include "altyapi/tercihler.h"
+#include "ekranlar/acilis_ekrani.h"
+#include "ekranlar/mesaj_cubugu.h"
+#include "ekranlar/oda_kapatma.h"
+#include "ekranlar/oyun_ekrani.h"
+#include "ekranlar/oyun_menu_ekrani.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "tema/kalem_buton.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using Durum = OdaIstemcisi::BaglantiDurumu;
+
+class OdaEkraniTest : public EkranTesti, protected OdaEkraniOrtami {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        ortamiKur();
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        // The opening page loads the profile from the store.
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Ece"));
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        isle(1000);
+    }
+
+    // Runs the clock and the events until the condition holds; real sockets
+    // need real time, so each turn also waits a little for them.
+    bool bekle(const std::function<bool()>& kosul, int turlar = 2000)
+    {
+        for (int i = 0; i < turlar && !kosul(); ++i) {
+            QTest::qWait(1);
+            isle(2);
+        }
+        return kosul();
+    }
+
+    // "Oda kur" on the opening screen, then the room host's start.
+    OdaEkrani* odaKur()
+    {
+        baslat(boyut);
+        tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
+        OdaEkrani* oda = ust<OdaEkrani>();
+        if (!oda || !bekle([] { return OdaSunucusu::ben().acik(); }))
+            return nullptr;
+        isle();
+        return oda;
+    }
+
+    QString mesaj() const
+    {
+        const MesajCubugu* cubuk = MesajCubugu::bul(pencere.get());
+        return cubuk ? cubuk->metin() : QString();
+    }
+
+    // Each level of nested layouts settles on a turn of its own.
+    void yerles()
+    {
+        for (int i = 0; i < 12; ++i)
+            isle();
+    }
+
+    template <typename T = QLabel>
+    static T* bul(QWidget* kok, const char* ad)
+    {
+        return kok->findChild<T*>(QString::fromUtf8(ad));
+    }
+
+    static QString rozet(OdaEkrani* oda, int koltuk)
+    {
+        QWidget* satir = oda->koltukSatiri(koltuk);
+        return satir ? bul(satir, "rozet")->text() : QString();
+    }
+    static QString ad(OdaEkrani* oda, int koltuk)
+    {
+        QWidget* satir = oda->koltukSatiri(koltuk);
+        return satir ? bul(satir, "ad")->text() : QString();
+    }
+
+    QSize boyut{1280, 720};
+};
+
+TEST_F(OdaEkraniTest, OdaKurHostuBaslatirQrKoduBaglantiyaCozulur)
+{
+    // Addresses as the platform lists them: only the private IPv4 ones go
+    // into the link, at most six.
+    kesif::yerelIplerKancasi.kur([] {
+        return QStringList{QStringLiteral("192.168.1.20"), QStringLiteral("fe80::1"), QStringLiteral("8.8.8.8"),
+                           QStringLiteral("10.0.0.7"),     QStringLiteral("10.0.0.8"), QStringLiteral("10.0.0.9"),
+                           QStringLiteral("172.16.0.1"),   QStringLiteral("172.16.0.2"), QStringLiteral("172.16.0.3")};
+    });
+    baslat();
+    auto* acilis = qobject_cast<AcilisEkrani*>(gezgin().widget(0));
+    acilis->adAlani()->setText(QStringLiteral("  Ece  "));
+    tikla(buton(acilis, QStringLiteral("Oda kur")));
+    OdaEkrani* oda = ust<OdaEkrani>();
+    ASSERT_NE(oda, nullptr);
+    EXPECT_TRUE(oda->kurucu());
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::kurucu);
+    EXPECT_EQ(Oturum::ben().profil.ad, QStringLiteral("Ece"));
+    EXPECT_EQ(Tercihler::ben().oku(QStringLiteral("ad")).toString(), QStringLiteral("Ece"));
+
+    // No QR card until the room host has made the room key.
+    QWidget* qrKarti = bul<QWidget>(oda, "qrKarti");
+    if (!OdaSunucusu::ben().acik()) {
+        EXPECT_FALSE(qrKarti->isVisible());
+    }
+    ASSERT_TRUE(bekle([] { return OdaSunucusu::ben().acik(); }));
+    isle();
+    EXPECT_TRUE(qrKarti->isVisible());
+    EXPECT_FALSE(oda->qrResmi()->isVisible());
+    ASSERT_NE(port(), 0);
+    EXPECT_EQ(bul(oda, "sifreSatiri")->text(), QStringLiteral("Şifresiz oda · IP: 127.0.0.1"));
+
+    const QString link = oda->baglanti();
+    const auto qr = OdaQr::coz(link);
+    ASSERT_TRUE(qr) << link.toStdString();
+    EXPECT_EQ(qr->ipler, (QStringList{QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.7"),
+                                      QStringLiteral("10.0.0.8"), QStringLiteral("10.0.0.9"),
+                                      QStringLiteral("172.16.0.1"), QStringLiteral("172.16.0.2")}));
+    EXPECT_EQ(qr->p, port());
+    EXPECT_EQ(qr->k, Oturum::ben().anahtar);
+    EXPECT_EQ(qr->k.size(), 20);
+    EXPECT_EQ(qr->ad, QStringLiteral("Ece"));
+
+    // The code itself, read back by a decoder the project did not write.
+    tikla(buton(oda, QStringLiteral("QR kodu göster")));
+    isle();
+    ASSERT_TRUE(oda->qrResmi()->isVisible());
+    EXPECT_EQ(oda->qrResmi()->size(), QSize(210, 210));
+    const QString dosya = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI) + QStringLiteral("/oda_qr.png");
+    kaydet(oda->qrResmi()->grab().toImage(), QStringLiteral("oda_qr"));
+    EXPECT_EQ(zbarimg(dosya), link);
+
+    tikla(buton(oda, QStringLiteral("QR kodunu gizle")));
+    isle();
+    EXPECT_FALSE(oda->qrResmi()->isVisible());
+    EXPECT_NE(buton(oda, QStringLiteral("QR kodu göster")), nullptr);
+
+    tikla(buton(oda, QStringLiteral("Bağlantıyı kopyala")));
+    EXPECT_EQ(QApplication::clipboard()->text(), link);
+    EXPECT_EQ(mesaj(), QStringLiteral("Bağlantı kopyalandı"));
+    isle(OdaEkrani::mesajSuresiMs);
+    EXPECT_EQ(mesaj(), QString());
+}
+
+TEST_F(OdaEkraniTest, OzelAdresYoksaQrYerineUyari)
+{
+    kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("8.8.4.4"), QStringLiteral("fe80::2")}; });
+    OdaEkrani* oda = odaKur();
+    ASSERT_NE(oda, nullptr);
+    EXPECT_TRUE(bul<QWidget>(oda, "qrKarti")->isVisible());
+    EXPECT_TRUE(bul(oda, "adresYok")->isVisible());
+    EXPECT_EQ(buton(oda, QStringLiteral("QR kodu göster")), nullptr);
+    EXPECT_EQ(buton(oda, QStringLiteral("Bağlantıyı kopyala")), nullptr);
+    EXPECT_FALSE(oda->qrResmi()->isVisible());
+    yerles();
+    kaydet(resim(), QStringLiteral("oda_kurucu_adressiz_1280x720"));
+}
+
+TEST_F(OdaEkraniTest, BotlarKoltuklarVeOyunSec)
+{
+    OdaEkrani* oda = odaKur();
+    ASSERT_NE(oda, nullptr);
+    Oturum& oturum = Oturum::ben();
+    QAbstractButton* bot = buton(oda, QStringLiteral("+ Bot"));
+    QAbstractButton* oyunSec = buton(oda, QStringLiteral("Oyun seç"));
+    QAbstractButton* tv = buton(oda, QStringLiteral("TV'ye yayınla 📺"));
+    ASSERT_TRUE(bot && oyunSec && tv);
+    // The TV page is still to come: its button shows but leads nowhere.
+    EXPECT_TRUE(tv->isVisible());
+    EXPECT_FALSE(tv->isEnabled());
+
+    // Alone: no game yet, and the hint says why. Seat 0 has no remove button.
+    EXPECT_FALSE(oyunSec->isEnabled());
+    EXPECT_TRUE(bul(oda, "azOyuncu")->isVisible());
+    EXPECT_EQ(ad(oda, 0), QStringLiteral("Ece (sen)"));
+    EXPECT_EQ(rozet(oda, 0), QStringLiteral("hazır"));
+    EXPECT_EQ(buton(oda->koltukSatiri(0), QStringLiteral("cikar")), nullptr);
+
+    tikla(bot);
+    isle();
+    ASSERT_EQ(oturum.oyuncular.size(), 2u);
+    EXPECT_TRUE(oyunSec->isEnabled());
+    EXPECT_FALSE(bul(oda, "azOyuncu")->isVisible());
+    EXPECT_EQ(ad(oda, 1), oturum.oyuncular[1]->ad + QStringLiteral(" (bot)"));
+    EXPECT_EQ(buton(oda->koltukSatiri(1), QStringLiteral("cikar"))->toolTip(), QStringLiteral("Çıkar"));
+
+    // Eight seats at most.
+    while (bot->isEnabled())
+        tikla(bot);
+    EXPECT_EQ(oturum.oyuncular.size(), std::size_t(Oturum::enFazlaOyuncu));
+    isle();
+    for (int k = 1; k < Oturum::enFazlaOyuncu; ++k)
+        EXPECT_TRUE(oda->koltukSatiri(k)->isVisible()) << k;
+
+    // Removing a bot frees its seat; later seats move up.
+    const QString ucuncu = oturum.oyuncular[3]->ad;
+    tikla(buton(oda->koltukSatiri(2), QStringLiteral("cikar")));
+    isle();
+    EXPECT_EQ(oturum.oyuncular.size(), 7u);
+    EXPECT_EQ(oturum.oyuncular[2]->ad, ucuncu);
+    EXPECT_EQ(oda->koltukSatiri(7), nullptr);
+    EXPECT_TRUE(bot->isEnabled());
+
+    // A lobby emote of the host plays on seat 0.
+    tikla(buton(oda, QStringLiteral("👏 Alkışla")));
+    EXPECT_EQ(oturum.hareketKoltuk, 0);
+    EXPECT_EQ(oturum.hareketPoz, 3);
+
+    tikla(oyunSec);
+    isle();
+    EXPECT_NE(ust<OyunMenuEkrani>(), nullptr);
+}
+
+TEST_F(OdaEkraniTest, SifreKartiKaydederVeKaldirir)
+{
+    OdaEkrani* oda = odaKur();
+    ASSERT_NE(oda, nullptr);
+    auto* alan = bul<QLineEdit>(oda, "sifreAlani");
+    auto* dugme = bul<KalemButon>(oda, "sifreButonu");
+    EXPECT_EQ(alan->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(alan->maxLength(), 16);
+    EXPECT_EQ(dugme->text(), QStringLiteral("Kaydet"));
+    EXPECT_FALSE(dugme->isEnabled());
+
+    yaz(alan, QStringLiteral(" gizli "));
+    EXPECT_TRUE(dugme->isEnabled());
+    tikla(dugme);
+    isle();
+    EXPECT_EQ(Oturum::ben().sifre, QStringLiteral("gizli"));
+    EXPECT_EQ(mesaj(), QStringLiteral("Şifre kaydedildi (yeni katılanlar için)"));
+    EXPECT_TRUE(bul(oda, "sifreSatiri")->text().startsWith(QStringLiteral("Şifreli oda · IP: ")));
+    EXPECT_FALSE(dugme->isEnabled());  // the field says the saved password again
+
+    // A guest now needs it.
+    OdaIstemcisi misafir(misafirOturumu);
+    misafir.baglan(QStringLiteral("127.0.0.1"), port());
+    ASSERT_TRUE(bekle([&] { return misafir.durum() == Durum::sifreGerekli; }));
+
+    alan->clear();
+    EXPECT_EQ(dugme->text(), QStringLiteral("Şifreyi kaldır"));
+    EXPECT_TRUE(dugme->isEnabled());
+    tikla(dugme);
+    isle();
+    EXPECT_EQ(Oturum::ben().sifre, QString());
+    EXPECT_EQ(mesaj(), QStringLiteral("Şifre kaldırıldı: oda herkese açık"));
+    EXPECT_TRUE(bul(oda, "sifreSatiri")->text().startsWith(QStringLiteral("Şifresiz oda · IP: ")));
+    EXPECT_EQ(dugme->text(), QStringLiteral("Kaydet"));
+    EXPECT_FALSE(dugme->isEnabled());
+    misafir.baglan(QStringLiteral("127.0.0.1"), port());
+    EXPECT_TRUE(bekle([&] { return misafir.durum() == Durum::bagli; }));
+    misafir.ayril();
+}
+
+TEST_F(OdaEkraniTest, MisafirWebSocketleKatilirHazirDegisirCikarilir)
+{
+    OdaEkrani* oda = odaKur();
+    ASSERT_NE(oda, nullptr);
+    OdaIstemcisi misafir(misafirOturumu);
+    misafir.baglan(QStringLiteral("127.0.0.1"), port());
+    ASSERT_TRUE(bekle([&] { return misafir.durum() == Durum::bagli && oda->koltukSatiri(1); }));
+    EXPECT_EQ(ad(oda, 1), QStringLiteral("Bora 📱"));
+    EXPECT_EQ(rozet(oda, 1), QStringLiteral("hazır"));
+    // The guest's lobby agrees with the host's seats.
+    ASSERT_TRUE(bekle([&] { return misafirOturumu.oyuncular.size() == 2; })) << misafirOturumu.oyuncular.size() << " " << int(misafirOturumu.mod);
+    EXPECT_EQ(misafirOturumu.oyuncular[0]->ad, QStringLiteral("Ece"));
+    EXPECT_EQ(misafirOturumu.koltuk, 1);
+
+    misafir.hazir(false);
+    ASSERT_TRUE(bekle([&] { return rozet(oda, 1) == QStringLiteral("bekliyor"); }));
+    misafir.hazir(true);
+    ASSERT_TRUE(bekle([&] { return rozet(oda, 1) == QStringLiteral("hazır"); }));
+
+    tikla(buton(oda->koltukSatiri(1), QStringLiteral("cikar")));
+    ASSERT_TRUE(bekle([&] { return misafir.durum() == Durum::koptu; }));
+    EXPECT_EQ(misafir.mesaj(), QStringLiteral("Oda sahibi seni odadan çıkardı."));
+    isle();
+    EXPECT_EQ(Oturum::ben().oyuncular.size(), 1u);
+    EXPECT_EQ(oda->koltukSatiri(1), nullptr);
+}
+
+TEST_F(OdaEkraniTest, GeriOdayiKapatirMisafirDuser)
+{
+    OdaEkrani* oda = odaKur();
+    ASSERT_NE(oda, nullptr);
+    OdaIstemcisi misafir(misafirOturumu);
+    misafir.baglan(QStringLiteral("127.0.0.1"), port());
+    ASSERT_TRUE(bekle([&] { return misafir.durum() == Durum::bagli; }));
+
+    QTest::keyClick(pencere.get(), Qt::Key_Escape);
+    isle();
+    EXPECT_EQ(gezgin().count(), 1);
+    ASSERT_TRUE(bekle([&] { return misafir.durum() == Durum::koptu; }));
+    EXPECT_EQ(misafir.mesaj(), QStringLiteral("Oda sahibi odayı kapattı."));
+    EXPECT_FALSE(OdaSunucusu::ben().acik());
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+    EXPECT_TRUE(Oturum::ben().oyuncular.empty());
+}
+
+TEST_F(OdaEkraniTest, OdaKapatmaSorusuHostuDurdururIlkSayfayaDoner)
+{
+    OdaEkrani* oda = odaKur();
+    ASSERT_NE(oda, nullptr);
+    tikla(buton(oda, QStringLiteral("+ Bot")));
+    tikla(buton(oda, QStringLiteral("Oyun seç")));
+    isle();
+    ASSERT_EQ(gezgin().count(), 3);
+    oda_kapatma::odaKapatmaSor();
+    isle();
+    auto* dialog = pencere->findChild<oda_kapatma::OdaKapatmaDialogu*>();
+    ASSERT_NE(dialog, nullptr);
+    tikla(dialog->kapatButonu());
+    ASSERT_TRUE(bekle([&] { return gezgin().count() == 1; }));
+    isle();
+    EXPECT_FALSE(OdaSunucusu::ben().acik());
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+}
+
+// A participant's page over a host of the test's own in this process: the
+// room client joins it on loopback ends, everything on the virtual clock.
+class KatilimciTest : public OdaEkraniTest {
+public:
+    Oturum hostOturumu;
+    OyunAgi hostAgi{hostOturumu};
+    OdaSunucusu host{hostOturumu, hostAgi};
+    std::unique_ptr<OyunMotoru> motor;
+
+    void SetUp() override
+    {
+        OdaEkraniTest::SetUp();
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+        hostOturumu.odaAc();
+        hostOturumu.oyuncular.front()->ad = QStringLiteral("Ece");
+        host.baslat();
+        OdaIstemcisi::acmaKancasi.kur([this](const QString&, int, OdaIstemcisi::AcmaSonucu bitti) {
+            auto [istemciUcu, odaUcu] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"));
+            host.yeniBaglanti(std::move(odaUcu));
+            bitti(std::move(istemciUcu), {});
+        });
+    }
+
+    void TearDown() override
+    {
+        if (motor) {
+            hostAgi.hostKapat();
+            motor->dispose();
+        }
+        OdaEkraniTest::TearDown();
+        host.durdur();
+        OdaIstemcisi::ben().ayril();
+        isle(1000);
+    }
+
+    // Joins, shows the room page as the join page would, and waits for the lobby.
+    OdaEkrani* katil()
+    {
+        baslat(boyut);
+        OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"));
+        isle(oda::lobiGecikmesiMs);
+        if (OdaIstemcisi::ben().durum() != Durum::bagli)
+            return nullptr;
+        gezgin().itele(new OdaEkrani);
+        isle();
+        return ust<OdaEkrani>();
+    }
+
+    void oyunBaslat(const char* id)
+    {
+        hostOturumu.oyunSec(*oyun_tanimlari::oyunBul(QString::fromUtf8(id)));
+        motor = motorOlustur(QString::fromUtf8(id), hostOturumu.ayar, hostOturumu.oyuncular);
+        hostAgi.hostBaslat(*motor);
+        isle(100);
+    }
+};
+
+TEST_F(KatilimciTest, LobiHazirOyunOzetiVeOyunaGiris)
+{
+    OdaEkrani* oda = katil();
+    ASSERT_NE(oda, nullptr);
+    EXPECT_FALSE(oda->kurucu());
+    EXPECT_EQ(bul(oda, "odaBasligi")->text(), QStringLiteral("Ece odasında"));
+    EXPECT_EQ(ad(oda, 0), QStringLiteral("Ece"));
+    EXPECT_EQ(ad(oda, 1), QStringLiteral("Bora (sen)"));
+    EXPECT_EQ(buton(oda->koltukSatiri(1), QStringLiteral("cikar")), nullptr);
+    EXPECT_EQ(bul(oda, "gecikme")->text(), QString());
+    isle(oda::nabizAraligiMs);
+    EXPECT_EQ(bul(oda, "gecikme")->text(), QStringLiteral("0 ms"));
+    EXPECT_EQ(buton(oda, QStringLiteral("+ Bot")), nullptr);
+    EXPECT_EQ(bul<QWidget>(oda, "qrKarti"), nullptr);
+
+    // Ready toggle: the host stores it and the lobby brings it back.
+    EXPECT_EQ(buton(oda, QStringLiteral("Hazırım")), nullptr);
+    tikla(buton(oda, QStringLiteral("Hazırım ✓")));
+    isle(oda::lobiGecikmesiMs);
+    EXPECT_FALSE(hostOturumu.oyuncular[1]->hazir);
+    EXPECT_EQ(rozet(oda, 1), QStringLiteral("bekliyor"));
+    ASSERT_NE(buton(oda, QStringLiteral("Hazırım")), nullptr);
+    tikla(buton(oda, QStringLiteral("Hazırım")));
+    isle(oda::lobiGecikmesiMs);
+    EXPECT_TRUE(hostOturumu.oyuncular[1]->hazir);
+    EXPECT_NE(buton(oda, QStringLiteral("Hazırım ✓")), nullptr);
+
+    // An emote goes to the host, which plays it on this seat and relays it.
+    tikla(buton(oda, QStringLiteral("👋 El salla")));
+    isle(oda::lobiGecikmesiMs);
+    EXPECT_EQ(hostOturumu.hareketKoltuk, 1);
+    EXPECT_EQ(Oturum::ben().hareketKoltuk, 1);
+    EXPECT_EQ(Oturum::ben().hareketPoz, 2);
+
+    // The host chooses a game: its summary with every setting.
+    EXPECT_TRUE(bul(oda, "oyunSeciliyor")->isVisible());
+    const OyunTanimi& xox = *oyun_tanimlari::oyunBul(QStringLiteral("xox"));
+    hostOturumu.oyunSec(xox);
+    isle(oda::lobiGecikmesiMs);
+    EXPECT_FALSE(bul(oda, "oyunSeciliyor")->isVisible());
+    auto* ozet = bul<QWidget>(oda, "oyunOzeti");
+    ASSERT_TRUE(ozet->isVisible());
+    QStringList satirlar;
+    for (QLabel* l : ozet->findChildren<QLabel*>())
+        satirlar.push_back(l->text());
+    ASSERT_EQ(satirlar.size(), qsizetype(xox.ayarlar.size() + 1));
+    EXPECT_EQ(satirlar[0], QStringLiteral("Oyun: ") + xox.ad);
+    const AyarTanimi& ilk = xox.ayarlar.front();
+    EXPECT_EQ(satirlar[1], QStringLiteral("• ") + ilk.ad + QStringLiteral(": ") + ilk.goster(ilk.varsayilan));
+
+    // The host starts it: the game page opens by itself over the mirror.
+    EXPECT_EQ(buton(oda, QStringLiteral("Oyuna dön")), nullptr);
+    oyunBaslat("xox");
+    auto* oyun = ust<OyunEkrani>();
+    ASSERT_NE(oyun, nullptr);
+    EXPECT_EQ(oyun->gorunum(), OyunAgi::ben().uzakOyun());
+    // Back in the lobby, "Oyuna dön" takes the player in again, once.
+    QTest::keyClick(pencere.get(), Qt::Key_Escape);
+    isle();
+    ASSERT_EQ(ust<OdaEkrani>(), oda);
+    QAbstractButton* don = buton(oda, QStringLiteral("Oyuna dön"));
+    ASSERT_NE(don, nullptr);
+    yerles();
+    kaydet(resim(), QStringLiteral("oda_katilimci_oyuna_don_1280x720"));
+    tikla(don);
+    isle();
+    EXPECT_NE(ust<OyunEkrani>(), nullptr);
+    EXPECT_EQ(gezgin().count(), 3);
+}
+
+TEST_F(KatilimciTest, LobiGelmedenKoltukYokHazirDegil)
+{
+    baslat(boyut);
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"));
+    isle(1);  // accepted; the lobby follows after its debounce
+    ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
+    gezgin().itele(new OdaEkrani);
+    isle();
+    auto* oda = ust<OdaEkrani>();
+    ASSERT_NE(oda, nullptr);
+    EXPECT_EQ(bul(oda, "odaBasligi")->text(), QStringLiteral("Odaya bağlı"));
+    EXPECT_EQ(oda->koltukSatiri(0), nullptr);
+    EXPECT_NE(buton(oda, QStringLiteral("Hazırım")), nullptr);
+    EXPECT_EQ(buton(oda, QStringLiteral("Hazırım ✓")), nullptr);
+    isle(oda::lobiGecikmesiMs);
+    EXPECT_EQ(bul(oda, "odaBasligi")->text(), QStringLiteral("Ece odasında"));
+    EXPECT_NE(buton(oda, QStringLiteral("Hazırım ✓")), nullptr);
+}
+
+TEST_F(KatilimciTest, AyrilOdadanCikar)
+{
+    OdaEkrani* oda = katil();
+    ASSERT_NE(oda, nullptr);
+    ASSERT_EQ(hostOturumu.oyuncular.size(), 2u);
+    tikla(buton(oda, QStringLiteral("Ayrıl")));
+    isle();  // the page goes, and its leave is sent
+    isle(1);
+    EXPECT_EQ(gezgin().count(), 1);
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+    EXPECT_TRUE(Oturum::ben().oyuncular.empty());
+    EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bosta);
+    // The host frees the seat at once.
+    EXPECT_EQ(hostOturumu.oyuncular.size(), 1u);
+    EXPECT_EQ(mesaj(), QString());
+}
+
+TEST_F(KatilimciTest, OyunSurerkenGirenOyunaAlinir)
+{
+    baslat(boyut);
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"));
+    isle(oda::lobiGecikmesiMs);
+    oyunBaslat("xox");
+    ASSERT_NE(OyunAgi::ben().uzakOyun(), nullptr);
+    gezgin().itele(new OdaEkrani);
+    EXPECT_NE(ust<OdaEkrani>(), nullptr);
+    isle();
+    EXPECT_NE(ust<OyunEkrani>(), nullptr);
+    EXPECT_EQ(gezgin().count(), 3);
+}
+
+TEST_F(KatilimciTest, CikarilinceKapaninceVeReddedilinceAcilisaDoner)
+{
+    struct Satir {
+        const char* ad;
+        std::function<void(KatilimciTest&)> olay;
+        QString metin;
+    };
+    const std::vector<Satir> satirlar{
+        {"çıkarıldı", [](KatilimciTest& t) { t.host.cikar(t.hostOturumu.oyuncular[1]); },
+         QStringLiteral("Oda sahibi seni odadan çıkardı.")},
+        {"kapandı", [](KatilimciTest& t) { t.host.durdur(); }, QStringLiteral("Oda sahibi odayı kapattı.")},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        if (!host.acik()) {
+            host.baslat();
+            isle();
+        }
+        ASSERT_NE(katil(), nullptr);
+        // Inside a game too: both pages go.
+        oyunBaslat("xox");
+        ASSERT_EQ(gezgin().count(), 3);
+        s.olay(*this);
+        isle(100);
+        EXPECT_EQ(gezgin().count(), 1);
+        EXPECT_EQ(mesaj(), s.metin);
+        EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+        EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bosta);
+        hostAgi.hostKapat();
+        motor->dispose();
+        motor.reset();
+        pencere.reset();
+        isle();
+    }
+}
+
+TEST_F(KatilimciTest, YenidenBaglanirkenBaslikSoyler)
+{
+    std::vector<DonguBaglantisi*> hostUclari;
+    std::vector<std::unique_ptr<DonguBaglantisi>> kesilecek;
+    // The link runs through a relay the test can cut under both sides.
+    OdaIstemcisi::acmaKancasi.kur([&](const QString&, int, OdaIstemcisi::AcmaSonucu bitti) {
+        auto [istemciUcu, roleIstemci] = DonguBaglantisi::cift();
+        auto [roleOda, odaUcu] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"));
+        DonguBaglantisi* a = roleIstemci.get();
+        DonguBaglantisi* b = roleOda.get();
+        a->metinGeldi = [b](const QString& m) { b->gonder(m); };
+        b->metinGeldi = [a](const QString& m) { a->gonder(m); };
+        kesilecek.push_back(std::move(roleIstemci));
+        kesilecek.push_back(std::move(roleOda));
+        host.yeniBaglanti(std::move(odaUcu));
+        bitti(std::move(istemciUcu), {});
+    });
+    OdaEkrani* oda = katil();
+    ASSERT_NE(oda, nullptr);
+    kesilecek.clear();
+    isle(1);
+    ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+    EXPECT_EQ(bul(oda, "gecikme")->text(), QStringLiteral("yeniden bağlanıyor…"));
+    EXPECT_EQ(ust<OdaEkrani>(), oda);
+    yerles();
+    kaydet(resim(), QStringLiteral("oda_katilimci_yeniden_1280x720"));
+    // The toggle waits for the link.
+    EXPECT_FALSE(buton(oda, QStringLiteral("Hazırım ✓"))->isEnabled());
+    isle(oda::yenidenAraligiMs);
+    EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
+    EXPECT_TRUE(buton(oda, QStringLiteral("Hazırım ✓"))->isEnabled());
+}
+
+// A close-room question answered after the page went changes nothing.
+TEST_F(KatilimciTest, SayfaGittiktenSonraCevaplananSoruBirSeyDegistirmez)
+{
+    OdaEkrani* oda = katil();
+    ASSERT_NE(oda, nullptr);
+    oda_kapatma::odaKapatmaSor();
+    isle();
+    auto* dialog = pencere->findChild<oda_kapatma::OdaKapatmaDialogu*>();
+    ASSERT_NE(dialog, nullptr);
+    host.cikar(hostOturumu.oyuncular[1]);
+    isle(100);
+    ASSERT_EQ(gezgin().count(), 1);
+    const QString metin = mesaj();
+    EXPECT_EQ(metin, QStringLiteral("Oda sahibi seni odadan çıkardı."));
+    // Meanwhile a new room is opened here; the old question must not close it.
+    Oturum::ben().odaAc();
+    tikla(dialog->kapatButonu());
+    isle();
+    EXPECT_EQ(gezgin().count(), 1);
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::kurucu);
+    EXPECT_EQ(mesaj(), metin);
+    EXPECT_FALSE(oda_kapatma::soruluyor());
+}
+
+// Pictures of both pages in both shapes.
+TEST_F(OdaEkraniTest, EkranGoruntuleri)
+{
+    kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("192.168.1.20")}; });
+    for (const QSize s : {QSize(1280, 720), QSize(600, 900)}) {
+        SCOPED_TRACE(s.width());
+        boyut = s;
+        OdaEkrani* oda = odaKur();
+        ASSERT_NE(oda, nullptr);
+        EXPECT_EQ(oda->genis(), s.width() > s.height());
+        tikla(buton(oda, QStringLiteral("+ Bot")));
+        OdaIstemcisi misafir(misafirOturumu);
+        misafir.baglan(QStringLiteral("127.0.0.1"), port());
+        ASSERT_TRUE(bekle([&] { return oda->koltukSatiri(2) != nullptr; }));
+        misafir.hazir(false);
+        ASSERT_TRUE(bekle([&] { return rozet(oda, 2) == QStringLiteral("bekliyor"); }));
+        tikla(buton(oda, QStringLiteral("QR kodu göster")));
+        yaz(bul<QLineEdit>(oda, "sifreAlani"), QStringLiteral("gizli"));
+        yerles();
+        const QImage r = resim();
+        kaydet(r, QStringLiteral("oda_kurucu_%1x%2").arg(s.width()).arg(s.height()));
+        // The QR code's finder corner is black on white.
+        const QPoint qr = oda->qrResmi()->mapTo(pencere.get(), QPoint(0, 0));
+        EXPECT_LT(renkFarki(r.pixel(qr + QPoint(3, 3)), 0xFFFFFFFF), 10);
+        EXPECT_LT(renkFarki(r.pixel(qr + QPoint(13, 13)), 0xFF000000), 10);
+        // The controls under the seats, with the code folded away.
+        tikla(buton(oda, QStringLiteral("QR kodunu gizle")));
+        yerles();
+        kaydet(resim(), QStringLiteral("oda_kurucu_qrsiz_%1x%2").arg(s.width()).arg(s.height()));
+        misafir.ayril();
+        pencere.reset();
+        isle(1000);
+        yeniBaslangic();
+    }
+}
+
+class KatilimciGoruntuTest : public KatilimciTest {};
+
+TEST_F(KatilimciGoruntuTest, EkranGoruntuleri)
+{
+    hostOturumu.botEkle();
+    hostOturumu.oyunSec(*oyun_tanimlari::oyunBul(QStringLiteral("dort_baglanti")));
+    for (const QSize s : {QSize(1280, 720), QSize(600, 900)}) {
+        SCOPED_TRACE(s.width());
+        boyut = s;
+        OdaEkrani* oda = katil();
+        ASSERT_NE(oda, nullptr);
+        isle(oda::nabizAraligiMs);
+        yerles();
+        kaydet(resim(), QStringLiteral("oda_katilimci_%1x%2").arg(s.width()).arg(s.height()));
+        pencere.reset();
+        isle(1000);
+        yeniBaslangic();
+    }
+}
+
+}  // namespace

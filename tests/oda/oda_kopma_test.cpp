@@ -1,0 +1,294 @@
+// A room across processes (the room test peer as host and as joined
+// devices, on a scaled clock) whose links break: a joined device cut off in
+// the middle of a game comes back to its seat and the game plays on to its
+// end; a host that dies is given up after the rejoin window, a host that
+// closes the room is left at once.
+#include "../ag/olay_dongusu.h"
+#include "ag/oda_sureleri.h"
+#include "altyapi/json.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// How much faster than the wall clock the peers run: a 30 s window is 3 s.
+constexpr int olcek = 10;
+
+// One peer process: its events as they arrive, its log for failures.
+class Es {
+public:
+    explicit Es(const QStringList& argumanlar)
+    {
+        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, &_surec, [this] {
+            while (_surec.canReadLine()) {
+                const QByteArray satir = _surec.readLine().trimmed();
+                if (const auto olay = jsonOku(satir.toStdString()); olay && olay->is_object())
+                    _olaylar.push_back(*olay);
+            }
+        });
+        QObject::connect(&_surec, &QProcess::readyReadStandardError, &_surec,
+                         [this] { _gunluk += QString::fromUtf8(_surec.readAllStandardError()); });
+        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
+    }
+    ~Es()
+    {
+        if (_surec.state() == QProcess::NotRunning)
+            return;
+        sinyal(SIGCONT);
+        _surec.kill();
+        _surec.waitForFinished(5000);
+    }
+    Es(const Es&) = delete;
+    Es& operator=(const Es&) = delete;
+
+    void yaz(const QString& komut) { _surec.write((komut + QLatin1Char('\n')).toUtf8()); }
+    void sinyal(int sinyal) const { ::kill(static_cast<pid_t>(_surec.processId()), sinyal); }
+    qint64 pid() const { return _surec.processId(); }
+    bool calisiyor() const { return _surec.state() != QProcess::NotRunning; }
+    int cikisKodu() const { return _surec.exitCode(); }
+
+    // The events of one kind, from the bas-th event on.
+    std::vector<Json> olaylar(const char* ad, std::size_t bas = 0) const
+    {
+        std::vector<Json> liste;
+        for (std::size_t i = bas; i < _olaylar.size(); ++i) {
+            if (_olaylar[i]["olay"] == ad)
+                liste.push_back(_olaylar[i]);
+        }
+        return liste;
+    }
+    std::optional<Json> son(const char* ad) const
+    {
+        const auto liste = olaylar(ad);
+        return liste.empty() ? std::nullopt : std::optional<Json>(liste.back());
+    }
+    std::size_t sayi() const { return _olaylar.size(); }
+    // The connection states a joined device went through, from the bas-th event on.
+    std::vector<std::string> durumlar(std::size_t bas = 0) const
+    {
+        std::vector<std::string> liste;
+        for (const Json& o : olaylar("baglanti", bas))
+            liste.push_back(o["durum"].get<std::string>());
+        return liste;
+    }
+    // For a failure message: what the peer logged and told.
+    std::string dokum() const
+    {
+        std::string metin = "--- log\n" + _gunluk.right(4000).toStdString() + "--- events\n";
+        for (std::size_t i = _olaylar.size() > 30 ? _olaylar.size() - 30 : 0; i < _olaylar.size(); ++i)
+            metin += jsonYaz(_olaylar[i]).substr(0, 300) + "\n";
+        return metin;
+    }
+
+private:
+    QProcess _surec;
+    std::vector<Json> _olaylar;
+    QString _gunluk;
+};
+
+std::unique_ptr<Es> sunucuAc(int k, quint16& port)
+{
+    auto ev = std::make_unique<Es>(QStringList{QStringLiteral("sunucu"), QStringLiteral("--olcek"), QString::number(k),
+                                               QStringLiteral("--tohum"), QStringLiteral("11")});
+    if (!bekle([&] { return ev->son("acildi").has_value() || !ev->calisiyor(); }) || !ev->son("acildi"))
+        return nullptr;
+    port = static_cast<quint16>((*ev->son("acildi"))["port"].get<int>());
+    return ev;
+}
+
+std::unique_ptr<Es> istemciAc(quint16 port, const QString& ad, int k, bool oyna, int tohum)
+{
+    QStringList argumanlar{QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port),
+                           QStringLiteral("--ad"), ad, QStringLiteral("--olcek"), QString::number(k),
+                           QStringLiteral("--tohum"), QString::number(tohum)};
+    if (oyna)
+        argumanlar << QStringLiteral("--oyna");
+    return std::make_unique<Es>(argumanlar);
+}
+
+std::string sonDurum(const Es& es)
+{
+    const auto d = es.durumlar();
+    return d.empty() ? std::string() : d.back();
+}
+
+bool baglandi(const Es& es)
+{
+    return sonDurum(es) == "bagli";
+}
+
+std::optional<Json> lobidekiOyuncu(const Es& es, const QString& ad)
+{
+    const auto lobi = es.son("lobi");
+    if (!lobi)
+        return std::nullopt;
+    for (const Json& o : (*lobi)["oyuncular"]) {
+        if (o["ad"] == ad.toStdString())
+            return o;
+    }
+    return std::nullopt;
+}
+
+// Runs a command to its end; its output, or nullopt when it failed.
+std::optional<QString> calistir(const QString& program, const QStringList& argumanlar)
+{
+    QProcess surec;
+    surec.start(program, argumanlar);
+    if (!surec.waitForFinished(10000) || surec.exitStatus() != QProcess::NormalExit || surec.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(surec.readAllStandardOutput());
+}
+
+// The local address of a peer's connection to the host port, as ss lists it.
+std::optional<QString> soketAdresi(qint64 pid, quint16 port)
+{
+    const auto liste = calistir(QStringLiteral("ss"), {QStringLiteral("-tnpH"), QStringLiteral("dst"),
+                                                       QStringLiteral("127.0.0.1:%1").arg(port)});
+    if (!liste)
+        return std::nullopt;
+    const QRegularExpression satir(QStringLiteral(R"((127\.0\.0\.1:\d+)\s+127\.0\.0\.1:%1\s.*pid=%2,)").arg(port).arg(pid));
+    const auto eslesme = satir.match(*liste);
+    return eslesme.hasMatch() ? std::optional<QString>(eslesme.captured(1)) : std::nullopt;
+}
+
+enum class Kesme { durdur, tcpKes };
+
+class OdaKopmasi : public ::testing::TestWithParam<Kesme> {};
+
+// Host and two joined devices play dots and boxes; one device is cut off
+// right after the game started and must come back to the same seat, with
+// the game going on to its end and every device ending on the host's
+// last state.
+TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
+{
+    if (GetParam() == Kesme::tcpKes && (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty()))
+        GTEST_SKIP() << "killing a socket with ss -K needs root and iproute2";
+    quint16 port = 0;
+    const auto ev = sunucuAc(olcek, port);
+    ASSERT_TRUE(ev);
+    const auto ada = istemciAc(port, QStringLiteral("Ada"), olcek, true, 12);
+    const auto bora = istemciAc(port, QStringLiteral("Bora"), olcek, true, 13);
+    ASSERT_TRUE(bekle([&] {
+        const auto lobi = ev->son("lobi");
+        return baglandi(*ada) && baglandi(*bora) && lobi && (*lobi)["oyuncular"].size() == 3u;
+    })) << ev->dokum() << ada->dokum();
+    const int koltuk = (*ada->son("katildi"))["koltuk"].get<int>();
+
+    ev->yaz(QStringLiteral("oyun nokta_kutu"));
+    ASSERT_TRUE(bekle([&] { return !ada->olaylar("durum").empty(); })) << ada->dokum();
+    const std::size_t kesik = ada->sayi();
+    if (GetParam() == Kesme::durdur) {
+        // Frozen until the host has dropped it for its silence.
+        ada->sinyal(SIGSTOP);
+        EXPECT_TRUE(bekle([&] {
+            const auto o = lobidekiOyuncu(*ev, QStringLiteral("Ada"));
+            return o && (*o)["bagli"] == false;
+        })) << ev->dokum();
+        ada->sinyal(SIGCONT);
+    } else {
+        // The kernel's socket killed, as a dropped Wi-Fi link ends it: both
+        // ends get an error, nothing more.
+        const auto adres = soketAdresi(ada->pid(), port);
+        ASSERT_TRUE(adres);
+        calistir(QStringLiteral("ss"), {QStringLiteral("-K"), QStringLiteral("-tn"), QStringLiteral("src"), *adres,
+                                        QStringLiteral("dst"), QStringLiteral("127.0.0.1:%1").arg(port)});
+        if (soketAdresi(ada->pid(), port) == adres)
+            GTEST_SKIP() << "this kernel can't destroy sockets (ss -K)";
+    }
+    EXPECT_TRUE(ev->son("bitti") == std::nullopt) << "the game ended before the cut";
+
+    ASSERT_TRUE(bekle([&] {
+        const auto d = ada->durumlar(kesik);
+        return d.size() >= 2u && d.back() == "bagli";
+    })) << ada->dokum() << ev->dokum();
+    EXPECT_EQ(ada->durumlar(kesik), (std::vector<std::string>{"yenidenBaglaniyor", "bagli"}));
+    for (const Json& katildi : ada->olaylar("katildi"))
+        EXPECT_EQ(katildi["koltuk"], koltuk);
+
+    ASSERT_TRUE(bekle([&] { return ev->son("bitti") && ada->son("bitti") && bora->son("bitti"); }))
+        << ev->dokum() << ada->dokum() << bora->dokum();
+    // The last state each device applied is the host's last one, word for word.
+    ASSERT_TRUE(bekle([&] {
+        const Json sonOzet = (*ev->son("durum"))["ozet"];
+        return (*ada->son("durum"))["ozet"] == sonOzet && (*bora->son("durum"))["ozet"] == sonOzet;
+    })) << ev->dokum() << ada->dokum() << bora->dokum();
+    const auto oyuncu = lobidekiOyuncu(*ev, QStringLiteral("Ada"));
+    ASSERT_TRUE(oyuncu);
+    EXPECT_EQ((*oyuncu)["koltuk"], koltuk);
+    EXPECT_EQ((*oyuncu)["bagli"], true);
+    EXPECT_EQ(bora->durumlar(), (std::vector<std::string>{"baglaniyor", "bagli"}));
+
+    ev->yaz(QStringLiteral("kapat"));
+    EXPECT_TRUE(bekle([&] { return !ev->calisiyor(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kesmeler, OdaKopmasi, ::testing::Values(Kesme::durdur, Kesme::tcpKes),
+                         [](const auto& bilgi) { return bilgi.param == Kesme::durdur ? "SigStop" : "TcpKill"; });
+
+// A host that dies leaves its devices trying to rejoin: each says the room
+// is lost at the first rejoin tick past the window, never before it.
+TEST(OdaKaybi, AfterAHostCrashTheDevicesGiveUpWhenTheRejoinWindowHasPassed)
+{
+    quint16 port = 0;
+    const auto ev = sunucuAc(olcek, port);
+    ASSERT_TRUE(ev);
+    std::vector<std::unique_ptr<Es>> cihazlar;
+    cihazlar.push_back(istemciAc(port, QStringLiteral("Ada"), olcek, false, 21));
+    cihazlar.push_back(istemciAc(port, QStringLiteral("Bora"), olcek, false, 22));
+    ASSERT_TRUE(bekle([&] { return baglandi(*cihazlar[0]) && baglandi(*cihazlar[1]); }));
+
+    ev->sinyal(SIGKILL);
+    for (const auto& c : cihazlar) {
+        ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
+        const auto olaylar = c->olaylar("baglanti");
+        EXPECT_EQ(c->durumlar(), (std::vector<std::string>{"baglaniyor", "bagli", "yenidenBaglaniyor", "koptu"}));
+        const Json& kopma = olaylar[olaylar.size() - 2];
+        const Json& kayip = olaylar.back();
+        EXPECT_EQ(kayip["mesaj"], "Odaya geri dönülemedi.");
+        // The drop is the last message: the dead host's socket ends at once.
+        const qint64 sure = kayip["ms"].get<qint64>() - kopma["ms"].get<qint64>();
+        RecordProperty("kayip_ms", std::to_string(sure));
+        EXPECT_GT(sure, oda::geriDonusSiniriMs);
+        // At most one rejoin tick after the window, and 100 ms of a busy
+        // machine's scheduling at this scale.
+        EXPECT_LE(sure, oda::geriDonusSiniriMs + oda::yenidenAraligiMs + 100 * olcek);
+    }
+}
+
+// A host that closes its room tells its devices, which leave at once:
+// no rejoin is tried.
+TEST(OdaKaybi, AfterAHostClosesTheRoomTheDevicesLeaveAtOnce)
+{
+    quint16 port = 0;
+    const auto ev = sunucuAc(1, port);
+    ASSERT_TRUE(ev);
+    std::vector<std::unique_ptr<Es>> cihazlar;
+    cihazlar.push_back(istemciAc(port, QStringLiteral("Ada"), 1, false, 31));
+    cihazlar.push_back(istemciAc(port, QStringLiteral("Bora"), 1, false, 32));
+    ASSERT_TRUE(bekle([&] { return baglandi(*cihazlar[0]) && baglandi(*cihazlar[1]); }));
+
+    ev->yaz(QStringLiteral("kapat"));
+    ASSERT_TRUE(bekle([&] { return !ev->calisiyor(); })) << ev->dokum();
+    EXPECT_EQ(ev->cikisKodu(), 0);
+    EXPECT_TRUE(ev->son("kapandi"));
+    for (const auto& c : cihazlar) {
+        ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
+        EXPECT_EQ(c->durumlar(), (std::vector<std::string>{"baglaniyor", "bagli", "koptu"}));
+        const auto olaylar = c->olaylar("baglanti");
+        EXPECT_EQ(olaylar.back()["mesaj"], "Oda sahibi odayı kapattı.");
+        // Sooner than a first rejoin attempt could have run.
+        EXPECT_LT(olaylar.back()["ms"].get<qint64>() - olaylar[1]["ms"].get<qint64>(), oda::yenidenAraligiMs);
+    }
+}
+
+}  // namespace
