@@ -29,17 +29,6 @@
 namespace oda_esi {
 namespace {
 
-Json lobiDokumu(const OyuncuListesi& oyuncular)
-{
-    Json liste = Json::array();
-    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
-        const Oyuncu& o = *oyuncular[i];
-        liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot},
-                             {"bagli", o.bagli}});
-    }
-    return liste;
-}
-
 class EsSunucu {
 public:
     explicit EsSunucu(const Secenekler& s) : _secenekler(s)
