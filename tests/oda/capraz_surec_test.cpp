@@ -24,8 +24,13 @@
 
 namespace {
 
-// The peers run time this many times faster.
+// The peers run time this many times faster; slower under the sanitizers,
+// which slow every process down.
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+constexpr int olcek = 20;
+#else
 constexpr int olcek = 40;
+#endif
 const QString hostAdresi = QStringLiteral("10.201.0.1");
 // On loopback too, but nothing listens there: a link's first address that refuses.
 const QString reddedenAdres = QStringLiteral("10.201.0.2");
@@ -91,10 +96,15 @@ public:
         return bekle([olay](const Json& o) { return o["olay"] == olay; }, sureMs, den);
     }
 
-    bool bitir(qint64 sureMs)
+    // Waits for the process to end; an empty text when it exited with 0.
+    std::string bitir(qint64 sureMs)
     {
-        return _surec.waitForFinished(static_cast<int>(sureMs)) && _surec.exitStatus() == QProcess::NormalExit
-            && _surec.exitCode() == 0;
+        if (_surec.state() != QProcess::NotRunning && !_surec.waitForFinished(static_cast<int>(sureMs)))
+            return _ad.toStdString() + " did not exit";
+        if (_surec.exitStatus() != QProcess::NormalExit || _surec.exitCode() != 0)
+            return _ad.toStdString() + " ended with " + std::to_string(_surec.exitCode()) + ", "
+                + _surec.errorString().toStdString();
+        return {};
     }
 
     std::vector<Json> olaylar;
@@ -163,6 +173,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
         std::size_t durumlar = 0;
         int kabulBir = 0, kabulIki = 0, hamleHost = 0;
         qint64 ms = 0;
+        std::string sonuc;
     };
     std::vector<Ozet> ozetler;
     int ikiKisilik = 0;
@@ -179,12 +190,16 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
         // Every seat that the game takes; a two-player game seats the host
         // and one device in turn while the other device watches.
         QString koltuklar;
-        if (oyun.oyuncuSayisiUygun(4))
+        const Es* izleyen = nullptr;
+        if (oyun.oyuncuSayisiUygun(4)) {
             koltuklar = QString();
-        else if (oyun.oyuncuSayisiUygun(3))
+        } else if (oyun.oyuncuSayisiUygun(3)) {
             koltuklar = QStringLiteral(" 0 1 2");
-        else
-            koltuklar = QStringLiteral(" 0 %1").arg(1 + ikiKisilik++ % 2);
+        } else {
+            const int oynayan = 1 + ikiKisilik++ % 2;
+            koltuklar = QStringLiteral(" 0 %1").arg(oynayan);
+            izleyen = oynayan == 1 ? &iki : &bir;
+        }
         const std::size_t h0 = host.olaylar.size(), b0 = bir.olaylar.size(), i0 = iki.olaylar.size();
         QElapsedTimer kronometre;
         kronometre.start();
@@ -211,26 +226,40 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
                                                        << "\ndevice: " << jsonYaz(o["dokum"]);
             }
         }
+        // A device outside the game watches: it follows every state and sends nothing.
+        if (izleyen) {
+            EXPECT_TRUE(olaylari(*izleyen, izleyen == &bir ? b0 : i0, "hamle").empty());
+        }
+        // Accepted: sent, less the refusals the host answered.
         const auto kabul = [&](const Es& es, std::size_t den) {
-            return static_cast<int>(olaylari(es, den, "hamle").size() - olaylari(es, den, "hata").size());
+            return static_cast<int>(olaylari(es, den, "hamle").size()) - static_cast<int>(olaylari(es, den, "hata").size());
         };
         ozetler.push_back({oyun.id, hostDurumlari.size(), kabul(bir, b0), kabul(iki, i0),
-                           static_cast<int>(olaylari(host, h0, "hamle").size()), kronometre.elapsed()});
+                           static_cast<int>(olaylari(host, h0, "hamle").size()), kronometre.elapsed(),
+                           olaylari(host, h0, "durum").back()["dokum"]["mesaj"].get<std::string>()});
     }
 
-    std::printf("%-16s %8s %8s %8s %8s %8s\n", "oyun", "durum", "host", "bir", "iki", "sn");
+    std::printf("%-16s %8s %8s %8s %8s %8s  %s\n", "oyun", "durum", "host", "bir", "iki", "sn", "sonuç");
     for (const Ozet& o : ozetler)
-        std::printf("%-16s %8zu %8d %8d %8d %8.1f\n", qPrintable(o.oyun), o.durumlar, o.hamleHost, o.kabulBir,
-                    o.kabulIki, static_cast<double>(o.ms) / 1000.0);
+        std::printf("%-16s %8zu %8d %8d %8d %8.1f  %s\n", qPrintable(o.oyun), o.durumlar, o.hamleHost, o.kabulBir,
+                    o.kabulIki, static_cast<double>(o.ms) / 1000.0, o.sonuc.c_str());
     EXPECT_EQ(ozetler.size(), beklenen);
+    // The devices played: most of their games moved on their actions.
+    int birToplam = 0, ikiToplam = 0;
+    for (const Ozet& o : ozetler) {
+        birToplam += o.kabulBir;
+        ikiToplam += o.kabulIki;
+    }
+    EXPECT_GT(birToplam, static_cast<int>(beklenen) * 2);
+    EXPECT_GT(ikiToplam, static_cast<int>(beklenen) * 2);
 
     bir.yaz(QStringLiteral("ayril"));
     iki.yaz(QStringLiteral("ayril"));
-    EXPECT_TRUE(bir.bitir(10000));
-    EXPECT_TRUE(iki.bitir(10000));
+    EXPECT_EQ(bir.bitir(10000), "");
+    EXPECT_EQ(iki.bitir(10000), "");
     host.yaz(QStringLiteral("kapat"));
     EXPECT_GE(host.bekle("kapandi", 10000), 0);
-    EXPECT_TRUE(host.bitir(10000));
+    EXPECT_EQ(host.bitir(10000), "");
 }
 
 }  // namespace

@@ -37,6 +37,17 @@ void olay(const char* ad, const Json& alanlar)
     std::cout << jsonYaz(satir) << std::endl;
 }
 
+Json lobiDokumu(const OyuncuListesi& oyuncular)
+{
+    Json liste = Json::array();
+    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
+        const Oyuncu& o = *oyuncular[i];
+        liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot},
+                             {"bagli", o.bagli}});
+    }
+    return liste;
+}
+
 QString ozet(const QString& metin)
 {
     return QString::fromLatin1(QCryptographicHash::hash(metin.toUtf8(), QCryptographicHash::Sha1).toHex());

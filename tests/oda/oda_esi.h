@@ -3,6 +3,7 @@
 // The room test peer: a room host or a joined device as a process of its own,
 // driven by lines on its input, telling what happens as one JSON object a line.
 #include "altyapi/json.h"
+#include "oyun_cekirdegi/oyuncu.h"
 
 #include <QString>
 
@@ -29,6 +30,8 @@ struct Secenekler {
 
 // One event line on the output, "olay" first.
 void olay(const char* ad, const Json& alanlar = Json::object());
+// The lobby's players as the "lobi" event lists them.
+Json lobiDokumu(const OyuncuListesi& oyuncular);
 // Hex SHA-1 of a text's UTF-8 bytes.
 QString ozet(const QString& metin);
 // Each line of the input, and once more an empty optional at its end.

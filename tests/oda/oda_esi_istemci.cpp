@@ -97,6 +97,9 @@ public:
 
     void ayril()
     {
+        if (_ayrildi)
+            return;
+        _ayrildi = true;
         _istemci.ayril();
         olay("kapandi");
         QCoreApplication::exit(0);
@@ -119,12 +122,7 @@ private:
 
     void _lobiDegisti()
     {
-        Json liste = Json::array();
-        for (std::size_t i = 0; i < _oturum.oyuncular.size(); ++i) {
-            const Oyuncu& o = *_oturum.oyuncular[i];
-            liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot},
-                                 {"bagli", o.bagli}});
-        }
+        const Json liste = lobiDokumu(_oturum.oyuncular);
         if (liste == _sonLobi)
             return;
         _sonLobi = liste;
@@ -182,6 +180,7 @@ private:
     QPointer<UzakOyun> _ayna;
     QString _oyunId;
     bool _bittiDendi = false;
+    bool _ayrildi = false;
     std::optional<OdaIstemcisi::BaglantiDurumu> _sonDurum;
     QString _sonMesaj;
     Json _sonLobi;

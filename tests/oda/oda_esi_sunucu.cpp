@@ -1,7 +1,7 @@
 // The host role of the room test peer. Commands: "bot", "cikar <koltuk>",
 // "oyun <id> [koltuk…]" (the game with the seated players, or with those
-// session seats only, the others watching), "kapat" and "cik" (the room
-// stops cleanly, then the process ends).
+// session seats only, the host's 0 first and the others watching), "kapat"
+// and "cik" (the room stops cleanly, then the process ends).
 #include "gorunum_dokumu.h"
 #include "hamle_secici.h"
 #include "oda_esi.h"
@@ -23,21 +23,11 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 
+#include <algorithm>
 #include <exception>
 
 namespace oda_esi {
 namespace {
-
-Json lobiDokumu(const OyuncuListesi& oyuncular)
-{
-    Json liste = Json::array();
-    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
-        const Oyuncu& o = *oyuncular[i];
-        liste.push_back(Json{{"ad", o.ad}, {"koltuk", static_cast<int>(i)}, {"hazir", o.hazir}, {"bot", o.bot},
-                             {"bagli", o.bagli}});
-    }
-    return liste;
-}
 
 class EsSunucu {
 public:
@@ -103,6 +93,9 @@ public:
 
     void kapat()
     {
+        if (_kapaniyor)
+            return;
+        _kapaniyor = true;
         _oyunuBirak(false);
         _oda.durdur([] {
             olay("kapandi");
@@ -148,7 +141,17 @@ private:
                 olay("hata", Json{{"metin", QStringLiteral("Böyle bir koltuk yok: ") + k}});
                 return;
             }
-            oyuncular.push_back(_oturum.oyuncular[static_cast<std::size_t>(koltuk)]);
+            const OyuncuRef& oyuncu = _oturum.oyuncular[static_cast<std::size_t>(koltuk)];
+            if (std::find(oyuncular.begin(), oyuncular.end(), oyuncu) != oyuncular.end()) {
+                olay("hata", Json{{"metin", QStringLiteral("Bir koltuk iki kez verildi: ") + k}});
+                return;
+            }
+            oyuncular.push_back(oyuncu);
+        }
+        // The host plays the engine's first seat, as on its own screen.
+        if (!koltuklar.isEmpty() && koltuklar.front().toInt() != 0) {
+            olay("hata", Json{{"metin", "Oda sahibi ilk koltukta oturur."}});
+            return;
         }
         if (koltuklar.isEmpty())
             oyuncular = _oturum.oyuncular;
@@ -219,6 +222,7 @@ private:
     QString _oyunId;
     bool _bittiDendi = false;
     bool _acildiDendi = false;
+    bool _kapaniyor = false;
     Json _sonLobi;
     Sayac _secim;
     Rastgele _rastgele;
