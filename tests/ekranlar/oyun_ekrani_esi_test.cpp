@@ -1,0 +1,194 @@
+// The in-game page across processes on loopback: a joined device here plays
+// three games to the end against the room test peer as the host, tapping
+// through the game views; and the host's page here leaves a running game
+// through its exit question while the peer takes part. Time runs faster on
+// both sides by the same scale.
+#include "ekran_yardimcisi.h"
+#include "es_sureci.h"
+#include "oda_ekrani_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include "ag/uzak_oyun.h"
+#include "altyapi/qt_zamanlayici.h"
+#include "altyapi/tercihler.h"
+#include "ekranlar/bitis_gorunumu.h"
+#include "ekranlar/oyun_ogeleri.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+
+namespace {
+
+using namespace oyun_ekrani_testi;
+using Durum = OdaIstemcisi::BaglantiDurumu;
+using es_sureci::Es;
+using es_sureci::gercekBekle;
+
+constexpr int olcek = 5;
+constexpr int oyunSiniriMs = 120000;
+
+class OyunEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        ortamiKur();
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        Zamanlayici::kur(&zamanlayici);
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        gercekBekle([] { return !OdaSunucusu::ben().acik(); }, 3000);
+        OdaIstemcisi::ben().ayril();
+        QTest::qWait(50);
+        Zamanlayici::kur(nullptr);
+    }
+
+    void pencereAc(QSize boyut = {1280, 720})
+    {
+        pencere = std::make_unique<KovirtaApp>();
+        pencere->resize(boyut);
+        pencere->show();
+        QTest::qWait(20);
+    }
+
+    QImage anlik()
+    {
+        QTest::qWait(20);
+        return pencere->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void ikiBoyuttaKaydet(const QString& ad)
+    {
+        kaydet(anlik(), ad + QStringLiteral("_1280x720"));
+        pencere->resize(600, 900);
+        kaydet(anlik(), ad + QStringLiteral("_600x900"));
+        pencere->resize(1280, 720);
+        QTest::qWait(20);
+    }
+
+    template <typename T>
+    static T* goster(QWidget* kok)
+    {
+        for (T* w : kok->findChildren<T*>()) {
+            if (w->isVisibleTo(kok))
+                return w;
+        }
+        return nullptr;
+    }
+
+    QtZamanlayici zamanlayici{olcek};
+};
+
+// A joined device here, the host in the peer: XOX, dots and boxes and
+// hangman, each played to the podium by taps on this page.
+TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
+{
+    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
+             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")});
+    const auto acildi = host.bekle("acildi");
+    ASSERT_TRUE(acildi);
+    pencereAc();
+    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+    ASSERT_TRUE(gercekBekle(
+        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
+    gezgin().itele(new OdaEkrani);
+    QTest::qWait(20);
+    ASSERT_NE(ust<OdaEkrani>(), nullptr);
+    // Hangman and dots and boxes with the rules turned off; XOX shows them.
+    nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
+    nasil_oynanir::_gizle(QStringLiteral("adam_asmaca"), true);
+
+    for (const QString id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
+        SCOPED_TRACE(id.toStdString());
+        const std::size_t bas = host.olaylar().size();
+        host.komut(QStringLiteral("oyun ") + id);
+        ASSERT_TRUE(gercekBekle([&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
+        }));
+        OyunEkrani* ekran = ust<OyunEkrani>();
+        EXPECT_TRUE(ekran->katilimci());
+        if (id == QLatin1String("xox")) {
+            ASSERT_TRUE(gercekBekle([] { return kuralDiyalogu() != nullptr; }));
+            tikla(kuralDiyalogu()->buton());
+        }
+        EXPECT_EQ(kuralDiyalogu(), nullptr);
+
+        // Tap whenever it is this device's turn, once per state of the host.
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        int hamleler = 0;
+        bool araResmi = false;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+            if (g->benimSiram() && !g->carkAktif()) {
+                const int once = durumlar;
+                ASSERT_TRUE(oyna(ekran));
+                ++hamleler;
+                gercekBekle([&] { return durumlar != once; }, 5000);
+                if (hamleler == 3 && !araResmi) {
+                    araResmi = true;
+                    ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_oyun"));
+                }
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GT(hamleler, 0);
+        EXPECT_TRUE(host.bekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+
+        // The podium, then "Çık" leaves the page alone: back in the room.
+        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
+        EXPECT_EQ(gezgin().count(), 2);
+    }
+}
+
+// The host's page here, a joined peer: "Çık" in the exit question stops the
+// room, and the peer's game and room close.
+TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
+{
+    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Ece"));
+    pencereAc();
+    gercekBekle([&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); });
+    tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
+    ASSERT_NE(ust<OdaEkrani>(), nullptr);
+    ASSERT_TRUE(gercekBekle([] { return OdaSunucusu::ben().acik(); }));
+    Es es({QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port()),
+           QStringLiteral("--ad"), QStringLiteral("Deniz"), QStringLiteral("--olcek"), QString::number(olcek),
+           QStringLiteral("--oyna")});
+    ASSERT_TRUE(es.bekle("katildi"));
+    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().oyuncular.size() == 2; }));
+
+    // As the settings screen's start does.
+    Oturum::ben().oyunSec(*oyun_tanimlari::oyunBul(QStringLiteral("nokta_kutu")));
+    nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
+    gezgin().itele(new OyunEkrani);
+    ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() && ust<OyunEkrani>()->gorunum(); }));
+    OyunEkrani* ekran = ust<OyunEkrani>();
+    EXPECT_TRUE(ekran->host());
+    ASSERT_TRUE(es.bekle("oyun", [](const Json& o) { return o["oyun"] == "nokta_kutu"; }));
+    // A few moves each way.
+    ASSERT_TRUE(es.bekle("hamle"));
+
+    tikla(goster<Ust>(ekran)->geriButonu());
+    ASSERT_TRUE(gercekBekle([] { return cikisDiyalogu() != nullptr; }));
+    ikiBoyuttaKaydet(QStringLiteral("oyun_nokta_kutu_host_cikis"));
+    tikla(cikisDiyalogu()->cikButonu());
+    ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+    EXPECT_FALSE(OdaSunucusu::ben().acik());
+    const auto koptu = es.bekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
+    ASSERT_TRUE(koptu);
+    EXPECT_EQ((*koptu)["mesaj"], "Oda sahibi odayı kapattı.");
+}
+
+}  // namespace

@@ -1,0 +1,469 @@
+// The in-game page on the virtual clock: a real engine with a bot on the
+// host, a real mirror on a joined device, the recorded sounds.
+#include "ekran_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include "ag/oyun_agi.h"
+#include "ag/protokol.h"
+#include "ag/uzak_oyun.h"
+#include "ekranlar/bitis_gorunumu.h"
+#include "ekranlar/cark_ekrani.h"
+#include "ekranlar/oyun_tepkileri.h"
+#include "ekranlar/sevinc_karti.h"
+#include "ekranlar/sira_bandi.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "tema/zar_kilit.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace oyun_ekrani_testi;
+
+class OyunEkraniTest : public EkranTesti {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        Oturum& o = Oturum::ben();
+        o.profil.ad = QStringLiteral("Ece");
+        o.odaAc();
+        o.botEkle();
+        oda.acik = true;
+        oyunSec(QStringLiteral("xox"));
+        // What the bridge tells the joined devices, by message type.
+        OyunAgi::ben().yayinlaKancasi = [this](const QString& metin) {
+            if (const auto m = mesajCoz(metin))
+                yayinlar << QString::fromStdString((*m)["tip"].get<std::string>());
+        };
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        OyunAgi::ben().yayinlaKancasi = nullptr;
+        OyunAgi::ben().istemciKapandi();
+    }
+
+    static void oyunSec(const QString& id)
+    {
+        Oturum& o = Oturum::ben();
+        o.oyunSec(*oyun_tanimlari::oyunBul(id));
+        o.ayar.ayarla(QStringLiteral("tur"), 1);
+    }
+
+    // Runs the loop until the condition holds; the clock stays unless adim.
+    bool bekle(const std::function<bool()>& kosul, int adim = 0, int tur = 200)
+    {
+        for (int i = 0; i < tur && !kosul(); ++i)
+            isle(adim);
+        return kosul();
+    }
+
+    // Pushes the page and lets the rules through; the engine is up after.
+    OyunEkrani* ac()
+    {
+        auto* ekran = new OyunEkrani;
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
+            tikla(d->buton());
+        bekle([&] { return ekran->gorunum() != nullptr; });
+        return ekran;
+    }
+
+    template <typename T>
+    static T* goster(QWidget* kok)
+    {
+        for (T* w : kok->findChildren<T*>()) {
+            if (w->isVisibleTo(kok))
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Plays the game out: this device through its view, the bot on its own.
+    void sonunaKadar(OyunEkrani* ekran, bool dokunarak)
+    {
+        OyunGorunumu* g = ekran->gorunum();
+        for (int i = 0; i < 2000 && !g->bitti(); ++i) {
+            if (g->benimSiram() && !g->carkAktif() && !goster<SiraBandi>(ekran)) {
+                if (dokunarak) {
+                    ASSERT_TRUE(oyna(ekran));
+                } else if (auto* x = dynamic_cast<XoxGorunumu*>(g)) {
+                    for (int h = 0; h < 9; ++h) {
+                        if (x->tahta()[std::size_t(h)] < 0) {
+                            x->hamle(h);
+                            break;
+                        }
+                    }
+                }
+            }
+            isle(50);
+        }
+        ASSERT_TRUE(g->bitti());
+    }
+
+    int sayisi(const QString& tip) const { return int(yayinlar.count(tip)); }
+    // Where a sound whose path holds the text was first started, -1 never.
+    int sesSirasi(const QString& parca) const
+    {
+        const QStringList c = ses.calinanlar();
+        for (int i = 0; i < c.size(); ++i) {
+            if (c[i].contains(parca))
+                return i;
+        }
+        return -1;
+    }
+
+    SahteOdaSunucusu oda;
+    QStringList yayinlar;
+};
+
+// The whole road on the host: rules, wheel, banners, taps to the end, the
+// end delay, the podium and the winner's voice, and the leave after 45 s.
+TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
+{
+    baslat();
+    auto* ekran = new OyunEkrani;
+    gezgin().itele(ekran);
+    isle();
+    // The rules come before the engine: nothing runs while they are read.
+    NasilOynanirDiyalogu* kural = kuralDiyalogu();
+    ASSERT_NE(kural, nullptr);
+    EXPECT_EQ(ekran->motor(), nullptr);
+    EXPECT_NE(goster<QWidget>(ekran)->findChild<QWidget*>(QStringLiteral("oyunYukleniyor")), nullptr);
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 0);
+    tikla(kural->buton());
+    ASSERT_TRUE(bekle([&] { return ekran->gorunum() != nullptr; }));
+    OyunMotoru* motor = ekran->motor();
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(OyunAgi::ben().motor(), motor);
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 1);
+    std::optional<qint64> bitis;
+    QObject::connect(motor, &DegisimBildirici::degisti, [&] {
+        if (motor->bitti() && !bitis)
+            bitis = saat.simdi();
+    });
+
+    // The wheel: its plan's 13 steps with a tick each (two seats alternate)
+    // within 3394 ms, resting on the engine's seat; the game at 4500 ms.
+    auto* cark = goster<CarkEkrani>(ekran);
+    ASSERT_NE(cark, nullptr);
+    ASSERT_TRUE(motor->carkAktif());
+    EXPECT_EQ(cark->plan().sureler,
+              (std::vector<int>{70, 84, 101, 121, 145, 174, 209, 251, 301, 361, 433, 520, 624, 749}));
+    ses.gunluguSil();
+    isle(69);
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/tik.wav")), 0);
+    isle(1);
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/tik.wav")), 1);
+    isle(3393 - 70);
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/tik.wav")), 12);
+    EXPECT_FALSE(cark->durdu());
+    isle(1);
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/tik.wav")), 13);
+    EXPECT_TRUE(cark->durdu());
+    EXPECT_EQ(cark->koltuk(), motor->carkH());
+    kaydet(resim(), QStringLiteral("oyun_xox_cark_1280x720"));
+
+    // A dice animation holds the lock as the wheel ends: the banner waits,
+    // and so does the bot, for as long as it takes.
+    int kilitSahibi = 0;
+    ZarKilit::ben().mesgulAyarla(&kilitSahibi, true);
+    isle(4500 - 3394);
+    ASSERT_FALSE(motor->carkAktif());
+    EXPECT_EQ(goster<CarkEkrani>(ekran), nullptr);
+    ASSERT_NE(goster<XoxGorunum>(ekran), nullptr);
+    EXPECT_TRUE(OyunMotoru::ekranMesgul());
+    auto* xox = dynamic_cast<XoxGorunumu*>(motor);
+    const auto tahtaOnce = xox->tahta();
+    isle(10000);
+    EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
+    EXPECT_EQ(xox->tahta(), tahtaOnce);
+    ZarKilit::ben().mesgulAyarla(&kilitSahibi, false);
+    isle();
+    ASSERT_NE(goster<SiraBandi>(ekran), nullptr);
+    EXPECT_TRUE(OyunMotoru::ekranMesgul());
+    kaydet(resim(), QStringLiteral("oyun_xox_bant_1280x720"));
+    isle(1699);
+    EXPECT_NE(goster<SiraBandi>(ekran), nullptr);
+    EXPECT_EQ(xox->tahta(), tahtaOnce);
+    isle(1);
+    EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
+    EXPECT_FALSE(OyunMotoru::ekranMesgul());
+
+    // The next turn's banner comes 150 ms after the turn moves.
+    const int sira = motor->sira();
+    if (motor->benimSiram())
+        ASSERT_TRUE(oyna(ekran));
+    ASSERT_TRUE(bekle([&] { return motor->sira() != sira || motor->bitti(); }, 1, 5000));
+    EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
+    EXPECT_TRUE(OyunMotoru::ekranMesgul());
+    isle(149);
+    EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
+    isle(1);
+    EXPECT_NE(goster<SiraBandi>(ekran), nullptr);
+    isle(1700);
+    kaydet(resim(), QStringLiteral("oyun_xox_oyun_1280x720"));
+    pencere->resize(600, 900);
+    kaydet(resim(), QStringLiteral("oyun_xox_oyun_600x900"));
+    pencere->resize(1280, 720);
+
+    // Taps to the end.
+    ses.gunluguSil();
+    sonunaKadar(ekran, true);
+    ASSERT_TRUE(bitis);
+    // The end delay of XOX: applause, the board stays, then the podium.
+    const qint64 t = *bitis;
+    EXPECT_GE(sesSirasi(QStringLiteral("alkis")), 0);
+    isle(t + 4499 - saat.simdi());
+    EXPECT_NE(goster<XoxGorunum>(ekran), nullptr);
+    EXPECT_EQ(goster<Bitis>(ekran), nullptr);
+    EXPECT_EQ(sesSirasi(QStringLiteral("podyum")), -1);
+    isle(1);
+    ASSERT_NE(goster<Bitis>(ekran), nullptr);
+    EXPECT_GT(sesSirasi(QStringLiteral("podyum")), sesSirasi(QStringLiteral("alkis")));
+    // The winner's voice 900 ms after the podium.
+    isle(899);
+    EXPECT_EQ(sesSirasi(QStringLiteral("kazandi")), -1);
+    isle(1);
+    EXPECT_GT(sesSirasi(QStringLiteral("kazandi")), sesSirasi(QStringLiteral("podyum")));
+    EXPECT_NE(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
+    kaydet(resim(), QStringLiteral("oyun_xox_podyum_1280x720"));
+    pencere->resize(600, 900);
+    kaydet(resim(), QStringLiteral("oyun_xox_podyum_600x900"));
+
+    // 45 s after the podium the page leaves by itself; the room stays.
+    isle(45000 - 900 - 1);
+    EXPECT_EQ(ust<OyunEkrani>(), ekran);
+    isle(1);
+    EXPECT_EQ(gezgin().count(), 1);
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::kurucu);
+    EXPECT_EQ(oda.durdurmaSayisi, 0);
+    EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_kapandi")), 1);
+    EXPECT_FALSE(OyunMotoru::ekranMesgul);
+}
+
+// Replay keeps the page, shows the progress indicator and starts a new
+// engine with a new wheel, silently for the joined devices and without the
+// rules; a second replay while one loads starts nothing more.
+TEST_F(OyunEkraniTest, YenidenOyna)
+{
+    baslat();
+    OyunEkrani* ekran = ac();
+    ASSERT_NE(ekran->motor(), nullptr);
+    OyunMotoru* ilk = ekran->motor();
+    sonunaKadar(ekran, false);
+    isle(4500);
+    QAbstractButton* yeniden = buton(ekran, QStringLiteral("Yeniden oyna"));
+    ASSERT_NE(yeniden, nullptr);
+    const QPointer<OyunMotoru> eski(ilk);
+    tikla(yeniden);
+    EXPECT_EQ(ekran->gorunum(), nullptr);
+    EXPECT_NE(ekran->findChild<QWidget*>(QStringLiteral("oyunYukleniyor")), nullptr);
+    ekran->yenidenOyna();
+    isle();
+    EXPECT_EQ(kuralDiyalogu(), nullptr);
+    ASSERT_TRUE(bekle([&] { return ekran->gorunum() != nullptr; }));
+    EXPECT_TRUE(eski.isNull());
+    EXPECT_EQ(OyunAgi::ben().motor(), ekran->motor());
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 2);
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_kapandi")), 0);
+    EXPECT_TRUE(ekran->motor()->carkAktif());
+    EXPECT_NE(goster<CarkEkrani>(ekran), nullptr);
+    EXPECT_EQ(ust<OyunEkrani>(), ekran);
+}
+
+// Back: at once while loading, on an error and on the end view; during play
+// it asks once, "Vazgeç" stays, "Çık" stops the room and goes to the start.
+TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
+{
+    baslat();
+    // Loading (the rules are open): the page goes, and no engine is made
+    // when the rules close after it.
+    auto* ekran = new OyunEkrani;
+    gezgin().itele(ekran);
+    isle();
+    ASSERT_NE(kuralDiyalogu(), nullptr);
+    gezgin().belkiCikar();
+    isle();
+    EXPECT_EQ(gezgin().count(), 1);
+    tikla(kuralDiyalogu()->buton());
+    isle();
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 0);
+    EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+
+    // An unknown game: the error, and back leaves at once.
+    static const OyunTanimi bilinmeyen{.id = QStringLiteral("yok_oyun"), .ad = QStringLiteral("Yok")};
+    Oturum::ben().secilenOyun = &bilinmeyen;
+    ekran = ac();
+    auto* hata = ekran->findChild<QLabel*>(QStringLiteral("oyunHatasi"));
+    ASSERT_NE(hata, nullptr);
+    EXPECT_EQ(hata->text(), QStringLiteral("Hata: Bu oyun henüz yok: yok_oyun"));
+    kaydet(resim(), QStringLiteral("oyun_hata_1280x720"));
+    gezgin().belkiCikar();
+    isle();
+    EXPECT_EQ(gezgin().count(), 1);
+
+    // During play: one question however often back is pressed.
+    oyunSec(QStringLiteral("xox"));
+    ekran = ac();
+    ASSERT_NE(ekran->gorunum(), nullptr);
+    gezgin().belkiCikar();
+    isle();
+    OyunCikisDialogu* soru = cikisDiyalogu();
+    ASSERT_NE(soru, nullptr);
+    EXPECT_NE(soru->findChild<QLabel*>(), nullptr);
+    const auto yazilar = [](QWidget* w) {
+        QStringList l;
+        for (auto* e : w->findChildren<QLabel*>())
+            l << e->text();
+        return l;
+    };
+    EXPECT_TRUE(yazilar(soru).contains(QStringLiteral("Odadan çıkılsın mı?")));
+    EXPECT_TRUE(yazilar(soru).contains(QStringLiteral("Oda kapanır, bağlı oyuncular düşer ve oyun biter.")));
+    kaydet(resim(), QStringLiteral("oyun_cikis_sorusu_1280x720"));
+    tikla(goster<Ust>(ekran)->geriButonu());
+    isle();
+    int sorular = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        sorular += qobject_cast<OyunCikisDialogu*>(w) && w->isVisible();
+    EXPECT_EQ(sorular, 1);
+    tikla(soru->vazgecButonu());
+    isle();
+    EXPECT_EQ(ust<OyunEkrani>(), ekran);
+    EXPECT_EQ(oda.durdurmaSayisi, 0);
+    gezgin().belkiCikar();
+    isle();
+    ASSERT_NE(cikisDiyalogu(), nullptr);
+    tikla(cikisDiyalogu()->cikButonu());
+    isle();
+    EXPECT_EQ(oda.durdurmaSayisi, 1);
+    EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
+    EXPECT_EQ(gezgin().count(), 1);
+    EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+}
+
+// The end view: back and "Çık" leave the page alone, the room stays.
+TEST_F(OyunEkraniTest, BitistenGeriOdayiKapatmaz)
+{
+    baslat();
+    for (const bool cikButonu : {false, true}) {
+        SCOPED_TRACE(cikButonu);
+        OyunEkrani* ekran = ac();
+        sonunaKadar(ekran, false);
+        isle(4500);
+        ASSERT_NE(goster<Bitis>(ekran), nullptr);
+        if (cikButonu)
+            tikla(buton(ekran, QStringLiteral("Çık")));
+        else
+            gezgin().belkiCikar();
+        isle();
+        EXPECT_EQ(cikisDiyalogu(), nullptr);
+        EXPECT_EQ(gezgin().count(), 1);
+        EXPECT_EQ(Oturum::ben().mod, OdaModu::kurucu);
+    }
+    EXPECT_EQ(oda.durdurmaSayisi, 0);
+}
+
+// Whether the page is the host's is settled when it is built: a room closed
+// before the page goes still gets the engine back (the joined devices hear
+// the game closed). An engine whose page went while the pictures loaded is
+// handed back and never shown.
+TEST_F(OyunEkraniTest, MotorHerZamanGeriVerilir)
+{
+    baslat();
+    OyunEkrani* ekran = ac();
+    ASSERT_NE(ekran->motor(), nullptr);
+    Oturum::ben().mod = OdaModu::yok;
+    gezgin().cikar();
+    isle();
+    EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_kapandi")), 1);
+
+    Oturum::ben().mod = OdaModu::kurucu;
+    ekran = new OyunEkrani;
+    gezgin().itele(ekran);
+    isle();
+    ASSERT_EQ(kuralDiyalogu(), nullptr);  // read once already
+    // The engine is made; the page goes before the pictures are in.
+    ASSERT_TRUE(bekle([&] { return OyunAgi::ben().motor() != nullptr; }));
+    const QPointer<OyunMotoru> motor(OyunAgi::ben().motor());
+    if (ekran->gorunum())
+        GTEST_SKIP() << "the pictures were in at once";
+    gezgin().cikar();
+    isle();
+    EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+    EXPECT_TRUE(motor.isNull());
+    EXPECT_EQ(sayisi(QStringLiteral("oyun_kapandi")), 2);
+}
+
+// A joined device: the page over a mirror before its first state (empty
+// seat lists), out-of-range seats in a state, the rules holding the banner
+// back, and the page leaving when the mirror goes or is replaced.
+TEST_F(OyunEkraniTest, AynaIleKatilimci)
+{
+    Oturum& o = Oturum::ben();
+    o.mod = OdaModu::katilimci;
+    o.koltuk = 1;
+    baslat();
+    OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
+    UzakOyun* ayna = OyunAgi::ben().uzakOyun();
+    ASSERT_NE(ayna, nullptr);
+    auto* ekran = new OyunEkrani(ayna);
+    gezgin().itele(ekran);
+    isle();
+    EXPECT_TRUE(ekran->katilimci());
+    EXPECT_FALSE(ekran->host());
+    ASSERT_NE(goster<Ust>(ekran), nullptr);
+    ASSERT_NE(goster<OyuncuSeridi>(ekran), nullptr);
+    ASSERT_NE(kuralDiyalogu(), nullptr);
+
+    // A state as the host sends it, with seats that exist nowhere.
+    const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    auto host = motorOlustur(QStringLiteral("xox"), {{QStringLiteral("tur"), 1}}, iki);
+    host->carkBitir();
+    Json durum = host->durumJson();
+    OyunAgi::ben().istemciDurum(durum);
+    isle(500);
+    // The rules are open: no banner yet.
+    EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
+    tikla(kuralDiyalogu()->buton());
+    isle();
+    isle(150);
+    EXPECT_NE(goster<SiraBandi>(ekran), nullptr);
+    isle(1700);
+
+    durum["es"] = 3;
+    durum["ek"] = 7;
+    durum["ys"] = 2;
+    durum["yk"] = -4;
+    OyunAgi::ben().istemciDurum(durum);
+    isle();
+    durum["es"] = 4;
+    durum["ys"] = 3;
+    durum["yk"] = 9;
+    OyunAgi::ben().istemciDurum(durum);
+    isle();
+    EXPECT_EQ(goster<SevincKarti>(ekran), nullptr);
+    EXPECT_GE(sesSirasi(QStringLiteral("kahkaha")), 0);
+
+    // The host's next game replaces the mirror: the page goes, nothing reads the old one.
+    OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
+    isle();
+    EXPECT_EQ(gezgin().count(), 1);
+
+    // The host closes the game: the page over the new mirror goes too.
+    ekran = new OyunEkrani(OyunAgi::ben().uzakOyun());
+    gezgin().itele(ekran);
+    isle();
+    EXPECT_EQ(ust<OyunEkrani>(), ekran);
+    OyunAgi::ben().istemciKapandi();
+    isle();
+    EXPECT_EQ(gezgin().count(), 1);
+}
+
+}  // namespace

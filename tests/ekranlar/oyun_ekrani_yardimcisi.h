@@ -1,0 +1,154 @@
+#pragma once
+
+// Taps on the game page as a player makes them: on the board where the
+// game's painter places a cell or an edge, on the keyboard's letter keys.
+#include "ekranlar/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/oyun_ekrani.h"
+#include "ekranlar/q_klavye.h"
+#include "ekranlar/tahta_ekranlari.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "tema/izgara_boyayicilari.h"
+#include "tema/nokta_boyayici.h"
+#include "tema/nasil_oynanir.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <optional>
+
+namespace oyun_ekrani_testi {
+
+// The board of the game view shown on the page, none without one.
+inline TahtaKutusu* tahta(QWidget* ekran)
+{
+    for (auto* t : ekran->findChildren<TahtaKutusu*>()) {
+        if (t->isVisible())
+            return t;
+    }
+    return nullptr;
+}
+
+inline void tahtayaDokun(TahtaKutusu* t, QPointF kutuda)
+{
+    const QPoint yer = (t->kutu().topLeft() + kutuda).toPoint();
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, yer);
+}
+
+// The first free cell of the XOX board, tapped where the painter has it.
+inline bool xoxOyna(QWidget* ekran, const XoxGorunumu& x)
+{
+    TahtaKutusu* t = tahta(ekran);
+    if (!t)
+        return false;
+    int hucre = -1;
+    for (int i = 0; i < 9 && hucre < 0; ++i) {
+        if (x.tahta()[std::size_t(i)] < 0)
+            hucre = i;
+    }
+    if (hucre < 0)
+        return false;
+    // The middle of the points the painter gives to that cell.
+    const QSizeF boyut = t->kutu().size();
+    QPointF toplam;
+    int sayi = 0;
+    for (qreal y = 1; y < boyut.height(); y += 3) {
+        for (qreal xx = 1; xx < boyut.width(); xx += 3) {
+            if (XoxBoyayici::hucreBul({xx, y}, boyut) == hucre) {
+                toplam += QPointF(xx, y);
+                ++sayi;
+            }
+        }
+    }
+    if (sayi == 0)
+        return false;
+    tahtayaDokun(t, toplam / sayi);
+    return true;
+}
+
+// The first free edge of the dots-and-boxes board, tapped at its middle.
+inline bool noktaOyna(QWidget* ekran, const NoktaGorunumu& n)
+{
+    TahtaKutusu* t = tahta(ekran);
+    if (!t)
+        return false;
+    const QSizeF boyut = t->kutu().size();
+    const NoktaBoyayici b{.gorunum = n};
+    auto dokun = [&](bool yatay, int r, int c) {
+        const QPointF a = b._nokta(r, c, boyut);
+        const QPointF z = yatay ? b._nokta(r, c + 1, boyut) : b._nokta(r + 1, c, boyut);
+        tahtayaDokun(t, (a + z) / 2);
+        return true;
+    };
+    for (std::size_t r = 0; r < n.yatay().size(); ++r) {
+        for (std::size_t c = 0; c < n.yatay()[r].size(); ++c) {
+            if (n.yatay()[r][c] == -1)
+                return dokun(true, int(r), int(c));
+        }
+    }
+    for (std::size_t r = 0; r < n.dikey().size(); ++r) {
+        for (std::size_t c = 0; c < n.dikey()[r].size(); ++c) {
+            if (n.dikey()[r][c] == -1)
+                return dokun(false, int(r), int(c));
+        }
+    }
+    return false;
+}
+
+// The next letter not said yet, in keyboard order, on its key.
+inline bool asmacaOyna(QWidget* ekran, const AsmacaGorunumu& a)
+{
+    auto* klavye = ekran->findChild<QKlavye*>();
+    if (!klavye)
+        return false;
+    for (const QString& satir : QKlavye::satirlar) {
+        for (const QChar c : satir) {
+            const QString harf(c);
+            if (a.dogru().contains(harf) || a.yanlis().contains(harf))
+                continue;
+            QAbstractButton* tus = klavye->tus(harf);
+            if (!tus || !tus->isVisible())
+                return false;
+            QTest::mouseClick(tus, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One move of this device in any of the three games through the page.
+inline bool oyna(OyunEkrani* ekran)
+{
+    OyunGorunumu* g = ekran->gorunum();
+    if (!g)
+        return false;
+    if (auto* x = dynamic_cast<XoxGorunumu*>(g))
+        return xoxOyna(ekran, *x);
+    if (auto* n = dynamic_cast<NoktaGorunumu*>(g))
+        return noktaOyna(ekran, *n);
+    if (auto* a = dynamic_cast<AsmacaGorunumu*>(g))
+        return asmacaOyna(ekran, *a);
+    return false;
+}
+
+// The how-to-play dialog open over the window, none when closed.
+inline NasilOynanirDiyalogu* kuralDiyalogu()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<NasilOynanirDiyalogu*>(w); d && d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+inline OyunCikisDialogu* cikisDiyalogu()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<OyunCikisDialogu*>(w); d && d->isVisible())
+            return d;
+    }
+    return nullptr;
+}
+
+}  // namespace oyun_ekrani_testi
