@@ -129,11 +129,7 @@ OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
         .gorunum = [this] { return _gorunum; },
         .gosteriliyor = [this] { return _gosteriliyor(); },
         .yenidenKur = [this] { _yenile(); },
-        .cik =
-            [this] {
-                _cikiyor = true;
-                _geriIstegi();
-            },
+        .cik = [this] { _cik(); },
         .bitisGecikmesi = [](const OyunGorunumu& g) { return tahta_ekranlari::bitisGecikmesi(g); },
     });
 
@@ -167,11 +163,15 @@ OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
     _baslangic.birKez(0, [this, ben] {
         if (!sayfa::halaYiginda(ben))
             return;
+        // The guard only answers: the navigator pops, the page never
+        // pops itself from inside it.
         Gezgin::bul(this)->cikisKorumasi(this, [this] {
-            if (_cikiyor)
-                return true;
-            cikSor();
-            return false;
+            if (!_cikiyor && _gorunum && !_gorunum->bitti()) {
+                cikSor();
+                return false;
+            }
+            _cikiyor = true;
+            return true;
         });
         if (!_katilimci) {
             _kur();
@@ -326,8 +326,7 @@ void OyunEkrani::_agDegisti()
 {
     if (!_gosteriliyor() || OyunAgi::ben().uzakOyun())
         return;
-    _cikiyor = true;
-    _geriIstegi();
+    _cik();
 }
 
 void OyunEkrani::_aynaGitti()
@@ -335,28 +334,9 @@ void OyunEkrani::_aynaGitti()
     // Nothing may read the freed mirror: its elements go now, the page next.
     _gorunum = nullptr;
     disconnect(_gorunumDinleme);
-    if (_govdeOgesi) {
-        delete _govdeOgesi;
-        _govdeOgesi = nullptr;
-        _mod = Mod::yok;
-    }
-    if (!_gosteriliyor())
-        return;
-    _cikiyor = true;
-    const QPointer<QWidget> ben(this);
-    _baslangic.birKez(0, [this, ben] {
-        if (sayfa::halaYiginda(ben))
-            _geriIstegi();
-    });
-}
-
-void OyunEkrani::_geriIstegi()
-{
-    if (!_gosteriliyor())
-        return;
-    Gezgin* gezgin = Gezgin::bul(this);
-    if (gezgin->ust() == this)
-        gezgin->belkiCikar();
+    _govdeyiBosalt(true);
+    _yenile();
+    _cik();
 }
 
 void OyunEkrani::cikSor()
@@ -395,7 +375,11 @@ void OyunEkrani::cikSor()
 void OyunEkrani::_cik()
 {
     _cikiyor = true;
-    _geriIstegi();
+    if (!_gosteriliyor())
+        return;
+    Gezgin* gezgin = Gezgin::bul(this);
+    if (gezgin->ust() == this)
+        gezgin->cikar();
 }
 
 // --- Replay -----------------------------------------------------------------
@@ -442,6 +426,7 @@ void OyunEkrani::_yenile()
 {
     const Mod mod = _hata ? Mod::hata : !_gorunum ? Mod::yukleniyor : Mod::oyun;
     if (mod != _mod) {
+        _govdeyiBosalt(false);
         _mod = mod;
         _govdeyiKur();
     }
@@ -449,18 +434,28 @@ void OyunEkrani::_yenile()
         _oyunSutunuKur();
 }
 
+void OyunEkrani::_govdeyiBosalt(bool hemen)
+{
+    if (!_govdeOgesi)
+        return;
+    if (hemen) {
+        delete _govdeOgesi;
+        _govdeOgesi = nullptr;
+    } else {
+        birak(_govdeOgesi);
+    }
+    _mod = Mod::yok;
+    _sutun = nullptr;
+    _ust = _yanlis = _alan = _taban = _bant = _kart = _seritSatiri = _emote = nullptr;
+    _katmanlar = nullptr;
+    _tabanTuru = Taban::yok;
+    _bantKimligi.reset();
+    _kartKimligi.reset();
+    _yanlisListesi.clear();
+}
+
 void OyunEkrani::_govdeyiKur()
 {
-    if (_govdeOgesi) {
-        birak(_govdeOgesi);
-        _sutun = nullptr;
-        _ust = _yanlis = _alan = _taban = _bant = _kart = _seritSatiri = _emote = nullptr;
-        _katmanlar = nullptr;
-        _tabanTuru = Taban::yok;
-        _bantKimligi.reset();
-        _kartKimligi.reset();
-        _yanlisListesi.clear();
-    }
     if (_mod == Mod::hata) {
         auto* e = sayfa::etiket(QStringLiteral("Hata: ") + *_hata, tema::yazi(20, QColor::fromRgba(tema::kirmizi)),
                                 Qt::AlignHCenter);

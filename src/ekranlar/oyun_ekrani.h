@@ -60,11 +60,13 @@ private:
     void _sureSinyali();
     void _agDegisti();
     void _aynaGitti();
-    void _geriIstegi();
+    // Leaves without asking: this page alone.
     void _cik();
     bool _gosteriliyor() const;
 
     void _yenile();
+    // Lets the body go: at once when what it reads is already gone.
+    void _govdeyiBosalt(bool hemen);
     void _govdeyiKur();
     void _oyunSutunuKur();
     void _ustuKur();

@@ -213,6 +213,8 @@ void YonluDuzen::_yerlestir()
     QWidget* eski = _icerik;
     _icerik = _kur(_yatay);
     _yerlesim->addWidget(_icerik);
+    // Shown now: a later resize may replace it before a queued show runs.
+    _icerik->show();
     delete eski;
 }
 

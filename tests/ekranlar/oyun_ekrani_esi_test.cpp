@@ -13,6 +13,7 @@
 #include "altyapi/tercihler.h"
 #include "ekranlar/bitis_gorunumu.h"
 #include "ekranlar/oyun_ogeleri.h"
+#include "tema/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
 namespace {

@@ -6,16 +6,21 @@
 #include "ag/oyun_agi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_oyun.h"
+#include "altyapi/tercihler.h"
 #include "ekranlar/bitis_gorunumu.h"
 #include "ekranlar/cark_ekrani.h"
+#include "ekranlar/oyun_ogeleri.h"
 #include "ekranlar/oyun_tepkileri.h"
 #include "ekranlar/sevinc_karti.h"
 #include "ekranlar/sira_bandi.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "tema/kalem_buton.h"
+#include "tema/ust_bant.h"
 #include "tema/zar_kilit.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -26,6 +31,8 @@ protected:
     void SetUp() override
     {
         EkranTesti::SetUp();
+        // No character editor over the opening page.
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
         Oturum& o = Oturum::ben();
         o.profil.ad = QStringLiteral("Ece");
         o.odaAc();
@@ -70,6 +77,7 @@ protected:
         if (NasilOynanirDiyalogu* d = kuralDiyalogu())
             tikla(d->buton());
         bekle([&] { return ekran->gorunum() != nullptr; });
+        isle();  // the new elements show
         return ekran;
     }
 
@@ -87,11 +95,15 @@ protected:
     void sonunaKadar(OyunEkrani* ekran, bool dokunarak)
     {
         OyunGorunumu* g = ekran->gorunum();
+        auto* x = dynamic_cast<XoxGorunumu*>(g);
+        ASSERT_NE(x, nullptr);
+        int hamleler = 0;
         for (int i = 0; i < 2000 && !g->bitti(); ++i) {
-            if (g->benimSiram() && !g->carkAktif() && !goster<SiraBandi>(ekran)) {
+            // A finished round rests on its full board before the next.
+            if (g->benimSiram() && !g->carkAktif() && !x->turBitti() && !goster<SiraBandi>(ekran)) {
                 if (dokunarak) {
                     ASSERT_TRUE(oyna(ekran));
-                } else if (auto* x = dynamic_cast<XoxGorunumu*>(g)) {
+                } else {
                     for (int h = 0; h < 9; ++h) {
                         if (x->tahta()[std::size_t(h)] < 0) {
                             x->hamle(h);
@@ -99,10 +111,12 @@ protected:
                         }
                     }
                 }
+                ++hamleler;
             }
             isle(50);
         }
         ASSERT_TRUE(g->bitti());
+        EXPECT_GT(hamleler, 0);
     }
 
     int sayisi(const QString& tip) const { return int(yayinlar.count(tip)); }
@@ -137,6 +151,7 @@ TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
     EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 0);
     tikla(kural->buton());
     ASSERT_TRUE(bekle([&] { return ekran->gorunum() != nullptr; }));
+    isle();
     OyunMotoru* motor = ekran->motor();
     ASSERT_NE(motor, nullptr);
     EXPECT_EQ(OyunAgi::ben().motor(), motor);
@@ -169,7 +184,7 @@ TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
     kaydet(resim(), QStringLiteral("oyun_xox_cark_1280x720"));
 
     // A dice animation holds the lock as the wheel ends: the banner waits,
-    // and so does the bot, for as long as it takes.
+    // and so does the bot (engines give up waiting after 8 s).
     int kilitSahibi = 0;
     ZarKilit::ben().mesgulAyarla(&kilitSahibi, true);
     isle(4500 - 3394);
@@ -179,7 +194,7 @@ TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
     EXPECT_TRUE(OyunMotoru::ekranMesgul());
     auto* xox = dynamic_cast<XoxGorunumu*>(motor);
     const auto tahtaOnce = xox->tahta();
-    isle(10000);
+    isle(5000);
     EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
     EXPECT_EQ(xox->tahta(), tahtaOnce);
     ZarKilit::ben().mesgulAyarla(&kilitSahibi, false);
@@ -196,8 +211,9 @@ TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
 
     // The next turn's banner comes 150 ms after the turn moves.
     const int sira = motor->sira();
-    if (motor->benimSiram())
+    if (motor->benimSiram()) {
         ASSERT_TRUE(oyna(ekran));
+    }
     ASSERT_TRUE(bekle([&] { return motor->sira() != sira || motor->bitti(); }, 1, 5000));
     EXPECT_EQ(goster<SiraBandi>(ekran), nullptr);
     EXPECT_TRUE(OyunMotoru::ekranMesgul());
@@ -221,15 +237,15 @@ TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
     isle(t + 4499 - saat.simdi());
     EXPECT_NE(goster<XoxGorunum>(ekran), nullptr);
     EXPECT_EQ(goster<Bitis>(ekran), nullptr);
-    EXPECT_EQ(sesSirasi(QStringLiteral("podyum")), -1);
+    EXPECT_EQ(sesSirasi(QStringLiteral("havai_fisek")), -1);
     isle(1);
     ASSERT_NE(goster<Bitis>(ekran), nullptr);
-    EXPECT_GT(sesSirasi(QStringLiteral("podyum")), sesSirasi(QStringLiteral("alkis")));
+    EXPECT_GT(sesSirasi(QStringLiteral("havai_fisek")), sesSirasi(QStringLiteral("alkis")));
     // The winner's voice 900 ms after the podium.
     isle(899);
     EXPECT_EQ(sesSirasi(QStringLiteral("kazandi")), -1);
     isle(1);
-    EXPECT_GT(sesSirasi(QStringLiteral("kazandi")), sesSirasi(QStringLiteral("podyum")));
+    EXPECT_GT(sesSirasi(QStringLiteral("kazandi")), sesSirasi(QStringLiteral("havai_fisek")));
     EXPECT_NE(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
     kaydet(resim(), QStringLiteral("oyun_xox_podyum_1280x720"));
     pencere->resize(600, 900);
@@ -297,7 +313,8 @@ TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
     EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
 
     // An unknown game: the error, and back leaves at once.
-    static const OyunTanimi bilinmeyen{.id = QStringLiteral("yok_oyun"), .ad = QStringLiteral("Yok")};
+    static const OyunTanimi bilinmeyen{.id = QStringLiteral("yok_oyun"), .ad = QStringLiteral("Yok"),
+                                       .kisiMetni = {}, .ikon = {}, .ayarlar = {}};
     Oturum::ben().secilenOyun = &bilinmeyen;
     ekran = ac();
     auto* hata = ekran->findChild<QLabel*>(QStringLiteral("oyunHatasi"));
@@ -388,16 +405,26 @@ TEST_F(OyunEkraniTest, MotorHerZamanGeriVerilir)
     ekran = new OyunEkrani;
     gezgin().itele(ekran);
     isle();
-    ASSERT_EQ(kuralDiyalogu(), nullptr);  // read once already
-    // The engine is made; the page goes before the pictures are in.
-    ASSERT_TRUE(bekle([&] { return OyunAgi::ben().motor() != nullptr; }));
+    ASSERT_NE(kuralDiyalogu(), nullptr);
+    tikla(kuralDiyalogu()->buton());
+    // The engine is made; the page goes before the pictures are in (their
+    // loading moves only with the clock).
+    for (int i = 0; i < 20 && !OyunAgi::ben().motor(); ++i)
+        QApplication::processEvents();
+    ASSERT_NE(OyunAgi::ben().motor(), nullptr);
+    ASSERT_EQ(ekran->gorunum(), nullptr);
     const QPointer<OyunMotoru> motor(OyunAgi::ben().motor());
-    if (ekran->gorunum())
-        GTEST_SKIP() << "the pictures were in at once";
+    const QPointer<OyunEkrani> sayfa(ekran);
     gezgin().cikar();
-    isle();
+    // The pictures come in while the popped page still exists: the engine
+    // goes then, not only with the page.
+    saat.ilerlet(0);
+    for (int i = 0; i < 20 && motor; ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(sayfa.isNull());
     EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
     EXPECT_TRUE(motor.isNull());
+    isle();
     EXPECT_EQ(sayisi(QStringLiteral("oyun_kapandi")), 2);
 }
 

@@ -11,9 +11,11 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "tema/izgara_boyayicilari.h"
 #include "tema/nokta_boyayici.h"
+#include "tema/kalem_buton.h"
 #include "tema/nasil_oynanir.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
