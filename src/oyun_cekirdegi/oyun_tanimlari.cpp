@@ -255,4 +255,10 @@ const OyunTanimi* oyunBul(const QString& id)
     return it == liste.end() ? nullptr : &*it;
 }
 
+QString oyunAdi(const QString& id)
+{
+    const OyunTanimi* oyun = oyunBul(id);
+    return oyun ? oyun->ad : id;
+}
+
 }  // namespace oyun_tanimlari
