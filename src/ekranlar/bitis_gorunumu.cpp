@@ -42,6 +42,7 @@ Bitis::Bitis(OyunGorunumu& gorunum, QWidget* sonTahta, std::function<void()> yen
     setObjectName(QStringLiteral("bitis"));
     auto* icerik = new QWidget;
     icerik->setMaximumWidth(enGenis);
+    icerik->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* sutun = new QVBoxLayout(icerik);
     sutun->setContentsMargins(8, 8, 8, 16);
     sutun->setSpacing(12);
@@ -97,7 +98,9 @@ Bitis::Bitis(OyunGorunumu& gorunum, QWidget* sonTahta, std::function<void()> yen
     auto* orta = new QWidget;
     auto* yatay = new QHBoxLayout(orta);
     yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->addWidget(icerik, 1, Qt::AlignHCenter);
+    yatay->addStretch(1);
+    yatay->addWidget(icerik, 1000);
+    yatay->addStretch(1);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(sayfa::kaydirmaAlani(orta));
@@ -134,6 +137,8 @@ void Bitis::_siralamayiKur()
         sira->setSpacing(10);
         QLabel* no = sayfa::etiket(QString::number(yer) + QLatin1Char('.'), sayfa::kalin(tema::yazi(20)));
         no->setWordWrap(false);
+        // Names start in one column whatever the place's digits.
+        no->setMinimumWidth(QFontMetrics(no->font()).horizontalAdvance(QStringLiteral("8.")));
         sira->addWidget(no);
         sira->addWidget(new Avatar(oyuncu.avatar, 36));
         auto* ad = new TekSatirYazi(oyuncu.ad, tema::yazi(20));

@@ -434,6 +434,7 @@ TEST_F(OyunOgeleriTesti, EmoteHosttaMotoraKatilimcidaHosta)
     EXPECT_EQ(etiketler, (QStringList{QStringLiteral("\U0001F44B  El salla"), QStringLiteral("\U0001F389  Sevin"),
                                       QStringLiteral("\U0001F44F  Alkışla"), QStringLiteral("\U0001F61E  Üzül")}));
     EXPECT_GE(menu->actionGeometry(menu->actions()[0]).height(), 48);
+    kaydet(menu->grab().toImage(), QStringLiteral("oyun_ogeleri_emote_menusu"));
 
     // On the host the engine shows it at once, for the device's own seat.
     menu->actions()[2]->trigger();
@@ -650,13 +651,23 @@ TEST_F(OyunOgeleriTesti, Goruntuler)
             gezgin().cikar();
             isle();
         }
-        // The end: podium, ranking, final board, replay and leave.
-        {
+        // The end: podium, ranking, final board, replay and leave; a joined
+        // device's without replay, scrolled to its foot.
+        for (const bool host : {true, false}) {
             auto motor = botOyunu<XoxMotoru>(2);
             ASSERT_TRUE(sonunaKadarOyna(saat, *motor));
-            sayfaAc(*motor, new Bitis(*motor, new XoxResmi(*motor), [] {}, [] {}), false);
+            std::function<void()> tekrar;
+            if (host)
+                tekrar = [] {};
+            QWidget* sayfa = sayfaAc(*motor, new Bitis(*motor, new XoxResmi(*motor), tekrar, [] {}), false);
             isle(2600);
-            kaydet(resim(), QStringLiteral("oyun_ogeleri_bitis") + ek);
+            if (host) {
+                kaydet(resim(), QStringLiteral("oyun_ogeleri_bitis") + ek);
+            } else {
+                QScrollBar* kaydirici = sayfa->findChild<Bitis*>()->findChild<QScrollArea*>()->verticalScrollBar();
+                kaydirici->setValue(kaydirici->maximum());
+                kaydet(resim(), QStringLiteral("oyun_ogeleri_bitis_katilimci") + ek);
+            }
             motor->dispose();
             gezgin().cikar();
             isle();
