@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
+#include "altyapi/sinirla.h"
+
 #include <QRegularExpression>
 #include <QtNumeric>
 
@@ -27,7 +29,7 @@ QString AyarTanimi::aralik() const
 
 qint64 AyarTanimi::sinirla(qint64 v) const
 {
-    return std::clamp<qint64>(v, min, max);
+    return ::sinirla<qint64>(v, min, max);
 }
 
 std::pair<int, int> OyunTanimi::kisiSiniri() const
