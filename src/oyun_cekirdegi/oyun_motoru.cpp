@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/oyun_motoru.h"
 
 #include "altyapi/metin_kes.h"
+#include "altyapi/sinirla.h"
 #include "ortak/karakter_hareketleri.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -25,7 +26,7 @@ int OyunMotoru::ayar(const QString& anahtar, int yedek) const
 int OyunMotoru::ayar(const QString& anahtar, int yedek, int enAz, int enCok) const
 {
     const qint64 deger = ayarlar.deger(anahtar).value_or(yedek);
-    return static_cast<int>(std::clamp<qint64>(deger, enAz, enCok));
+    return static_cast<int>(sinirla<qint64>(deger, enAz, enCok));
 }
 
 void OyunMotoru::carkBaslat(std::function<void()> devam)

@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
+#include "altyapi/sinirla.h"
+
 #include <QRegularExpression>
 #include <QtNumeric>
 
@@ -27,7 +29,7 @@ QString AyarTanimi::aralik() const
 
 qint64 AyarTanimi::sinirla(qint64 v) const
 {
-    return std::clamp<qint64>(v, min, max);
+    return ::sinirla<qint64>(v, min, max);
 }
 
 std::pair<int, int> OyunTanimi::kisiSiniri() const
@@ -253,6 +255,12 @@ const OyunTanimi* oyunBul(const QString& id)
     const auto& liste = oyunlar();
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const OyunTanimi& o) { return o.id == id; });
     return it == liste.end() ? nullptr : &*it;
+}
+
+QString oyunAdi(const QString& id)
+{
+    const OyunTanimi* oyun = oyunBul(id);
+    return oyun ? oyun->ad : id;
 }
 
 }  // namespace oyun_tanimlari

@@ -60,5 +60,8 @@ QString _hedefBicim(qint64 v);
 const std::vector<OyunTanimi>& oyunlar();
 // The game with this id; nullptr when the catalogue has none.
 const OyunTanimi* oyunBul(const QString& id);
+// The title of the game with this id; the id itself when the catalogue has
+// none (a host may run a game this build does not know).
+QString oyunAdi(const QString& id);
 
 }  // namespace oyun_tanimlari

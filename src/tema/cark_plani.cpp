@@ -1,5 +1,7 @@
 #include "tema/cark_plani.h"
 
+#include "altyapi/sinirla.h"
+
 #include <cmath>
 
 namespace {
@@ -27,7 +29,7 @@ CarkPlani::CarkPlani(int n, int hedef)
     dizi.assign(std::size_t(k), 0);
     if (n <= 0)
         return;
-    const int t = hedef < 0 ? 0 : (hedef > n - 1 ? n - 1 : hedef);
+    const int t = sinirla(hedef, 0, n - 1);
     for (int i = 0; i < k; ++i)
         dizi[std::size_t(i)] = (((t + i - k + 1) % n) + n) % n;
 }

@@ -190,8 +190,7 @@ void _gizle(const QString& oyunId, bool gizli)
 
 QString _baslik(const QString& oyunId)
 {
-    const OyunTanimi* oyun = oyun_tanimlari::oyunBul(oyunId);
-    return oyun ? oyun->ad : oyunId;
+    return oyun_tanimlari::oyunAdi(oyunId);
 }
 
 QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zorla)
