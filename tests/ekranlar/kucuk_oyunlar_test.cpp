@@ -600,3 +600,37 @@ TEST_F(KucukOyunTesti, KeyboardSpecialKeysAndTheStatusLines)
     EXPECT_EQ(sira->text(), QStringLiteral(" düşünüyor…"));
     EXPECT_EQ(mesaj->height(), 22);
 }
+
+TEST_F(KucukOyunTesti, XoxPlayedThroughAMirrorAgainstTheHostsBot)
+{
+    // The host's engine with a bot at seat 1; the joined device at seat 0 sees
+    // every state through its mirror and its taps reach the engine as the
+    // room bridge would hand them over.
+    motor = carkiSecen<XoxMotoru>(0, {}, testOyunculari({false, true}));
+    auto& xm = dynamic_cast<XoxMotoru&>(*motor);
+    xm.yerelKoltuk = -1;  // the host's own device has no seat here
+    int gelen = 0;
+    UzakXoxOyunu x([] { return 0; }, [&](const QString& eylem, const Json& deger) {
+        ASSERT_EQ(eylem, QStringLiteral("xox"));
+        ++gelen;
+        xm.hamle(deger.get<int>());
+    });
+    x.uygula(xm.durumJson());
+    xm.dinle(&xm, [&] { x.uygula(xm.durumJson()); });
+    auto* g = goster(new XoxGorunum(x, true), {600, 900});
+    TahtaKutusu* t = tahta(g);
+    while (!x.bitti()) {
+        for (int i = 0; i < 2000 && !(x.benimSiram() && !x.turBitti()) && !x.bitti(); ++i)
+            isle(100);
+        if (x.bitti())
+            break;
+        int bos = 0;
+        while (x.tahta()[bos] != -1)
+            ++bos;
+        dokun(t, hucreOrtasi(bos, t->kutu().size()));
+        ASSERT_EQ(x.tahta()[bos], 0);
+    }
+    EXPECT_TRUE(xm.bitti());
+    EXPECT_GE(gelen, 3);
+    kaydet(resim(), QStringLiteral("xox_ayna_bitti_600x900"));
+}
