@@ -56,6 +56,8 @@ QWidget* sutun(std::initializer_list<QWidget*> ogeler)
     y->setSpacing(2);
     for (QWidget* w : ogeler)
         y->addWidget(w);
+    // In the landscape panel the column keeps to the top.
+    y->addStretch(1);
     return kap;
 }
 

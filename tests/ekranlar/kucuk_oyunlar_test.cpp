@@ -521,3 +521,116 @@ TEST_F(KucukOyunTesti, MirrorsBeforeTheirFirstStateDrawNothingAndSurviveTaps)
     }
     SUCCEED() << giden.size() << " actions sent";
 }
+
+TEST_F(KucukOyunTesti, BoardSitsLeftInLandscapeAndOnTopInPortrait)
+{
+    SahteXox x;
+    x.oyuncularKur({0, 1});
+    SahteAsmaca a;
+    a.oyuncularKur({0, 1});
+    a.harfler = {QString(), QString()};
+    struct Durum {
+        const char* ad;
+        std::function<QWidget*()> yap;
+        const char* tahtaAdi;
+        const char* panelAdi;
+    };
+    const std::vector<Durum> durumlar{
+        {"xox", [&] { return new XoxGorunum(x, true); }, "tahtaKutusu", "siraSatiri"},
+        {"asmaca", [&] { return new AsmacaGorunum(a, true); }, "daragaci", "qKlavye"},
+    };
+    for (const Durum& d : durumlar) {
+        QWidget* g = goster(d.yap());
+        auto yerler = [&] {
+            auto* t = g->findChild<QWidget*>(QString::fromLatin1(d.tahtaAdi));
+            auto* p = g->findChild<QWidget*>(QString::fromLatin1(d.panelAdi));
+            EXPECT_TRUE(t && p && t->isVisible() && p->isVisible()) << d.ad;
+            return std::pair{t->mapTo(g, QPoint(0, 0)), p->mapTo(g, QPoint(0, 0))};
+        };
+        auto [tahta, panel] = yerler();
+        EXPECT_LT(tahta.x(), panel.x()) << d.ad;
+        // Turned to portrait the same widgets stack.
+        pencere->resize(600, 900);
+        isle();
+        std::tie(tahta, panel) = yerler();
+        EXPECT_LT(tahta.y(), panel.y()) << d.ad;
+        EXPECT_LT(panel.x(), 300) << d.ad;
+        // And back.
+        pencere->resize(1280, 720);
+        isle();
+        std::tie(tahta, panel) = yerler();
+        EXPECT_LT(tahta.x(), panel.x()) << d.ad;
+    }
+}
+
+TEST_F(KucukOyunTesti, KeyboardSpecialKeysAndTheStatusLines)
+{
+    QStringList olaylar;
+    auto* klavye = new QKlavye(
+        true, [&](const QString& h) { olaylar << h; }, [&] { olaylar << QStringLiteral("sil"); },
+        [&] { olaylar << QStringLiteral("bosluk"); });
+    goster(klavye, {600, 900});
+    ASSERT_NE(klavye->tus(QStringLiteral("⌫")), nullptr);
+    ASSERT_NE(klavye->tus(QStringLiteral("boşluk")), nullptr);
+    // Letter keys make the drop sound before their action; special keys never do.
+    tikla(klavye->tus(QStringLiteral("ğ")));
+    tikla(klavye->tus(QStringLiteral("⌫")));
+    tikla(klavye->tus(QStringLiteral("boşluk")));
+    EXPECT_EQ(olaylar, (QStringList{QStringLiteral("ğ"), QStringLiteral("sil"), QStringLiteral("bosluk")}));
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/damla.mp3")), 1);
+    // Keys are 38 wide at this width; the delete key 1.6 of them, the space key 6.
+    EXPECT_EQ(klavye->tus(QStringLiteral("a"))->width(), 38);
+    EXPECT_EQ(klavye->tus(QStringLiteral("⌫"))->width(), 61);
+    EXPECT_EQ(klavye->tus(QStringLiteral("boşluk"))->width(), 228);
+    klavye->setEnabled(false);
+    tikla(klavye->tus(QStringLiteral("a")));
+    EXPECT_EQ(olaylar.size(), 3);
+
+    SahteOyun o;
+    o.oyuncularKur({0, 1});
+    o.siraKoltugu = 1;
+    std::unique_ptr<QWidget> satir(
+        tahta_ekranlari::_satir(o, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…")));
+    auto* sira = satir->findChild<QLabel*>(QStringLiteral("siraSatiri"));
+    auto* mesaj = satir->findChild<Mesaj*>();
+    EXPECT_EQ(sira->text(), QStringLiteral("Ece: sıra sende"));
+    o.benimMi = false;
+    o.siraKoltugu = 7;  // no such seat: no name
+    emit o.bildirici()->degisti();
+    EXPECT_EQ(sira->text(), QStringLiteral(" düşünüyor…"));
+    EXPECT_EQ(mesaj->height(), 22);
+}
+
+TEST_F(KucukOyunTesti, XoxPlayedThroughAMirrorAgainstTheHostsBot)
+{
+    // The host's engine with a bot at seat 1; the joined device at seat 0 sees
+    // every state through its mirror and its taps reach the engine as the
+    // room bridge would hand them over.
+    motor = carkiSecen<XoxMotoru>(0, {}, testOyunculari({false, true}));
+    auto& xm = dynamic_cast<XoxMotoru&>(*motor);
+    xm.yerelKoltuk = -1;  // the host's own device has no seat here
+    int gelen = 0;
+    UzakXoxOyunu x([] { return 0; }, [&](const QString& eylem, const Json& deger) {
+        ASSERT_EQ(eylem, QStringLiteral("xox"));
+        ++gelen;
+        xm.hamle(deger.get<int>());
+    });
+    x.uygula(xm.durumJson());
+    xm.dinle(&xm, [&] { x.uygula(xm.durumJson()); });
+    auto* g = goster(new XoxGorunum(x, true), {600, 900});
+    TahtaKutusu* t = tahta(g);
+    while (!x.bitti()) {
+        for (int i = 0; i < 2000 && !(x.benimSiram() && !x.turBitti()) && !x.bitti(); ++i)
+            isle(100);
+        if (x.bitti())
+            break;
+        int bos = 0;
+        while (x.tahta()[bos] != -1)
+            ++bos;
+        dokun(t, hucreOrtasi(bos, t->kutu().size()));
+        ASSERT_EQ(x.tahta()[bos], 0);
+    }
+    EXPECT_TRUE(xm.bitti());
+    EXPECT_GE(gelen, 3);
+    kaydet(resim(), QStringLiteral("xox_ayna_bitti_600x900"));
+}
