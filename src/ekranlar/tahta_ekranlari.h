@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class BitisSaati;
+class OyunGorunumu;
+class QPainter;
+class QPointF;
+class QVBoxLayout;
+
+// What the board screens share: the end delay, the layout functions and the
+// board-screen frame.
+namespace tahta_ekranlari {
+
+// How long a finished game keeps its board on screen before the podium, in
+// milliseconds, by the game the view belongs to (engine or mirror alike).
+int bitisGecikmesi(const OyunGorunumu& oyun);
+
+// The window the widget lies in is wider than high.
+bool _yatay(const QWidget* baglam);
+
+// Every seat's "name: score", joined by three spaces.
+QString _skorSatiri(const OyunGorunumu& oyun);
+
+// The king-move distance of two cells of an 8 × 8 board, 1..7; 1 when a cell
+// is negative.
+int _adim(int a, int b);
+
+// Board beside the panel in landscape (the panel 260 wide after a gap of 16,
+// scrolling vertically), above it in portrait (the panel at its natural
+// height). Follows the window's shape.
+QWidget* _duzen(QWidget* tahta, QWidget* panel);
+
+// The view's status line in red, then the turn line: benimMetin on this
+// device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
+// move. Follows the view's notifications.
+QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
+
+}  // namespace tahta_ekranlari
+
+// A board painted by a painter in the largest box of the ratio (width to
+// height) that fits, centred; a tap released inside the box goes to dokun
+// with its position in the box and the box's size. Without dokun it takes no
+// taps. Its owner repaints it (update) when the view changes.
+class TahtaKutusu : public QWidget {
+    Q_OBJECT
+public:
+    using Cizim = std::function<void(QPainter&, QSizeF)>;
+    using Dokunus = std::function<void(QPointF, QSizeF)>;
+
+    TahtaKutusu(Cizim ciz, Dokunus dokun, qreal oran = 1, QWidget* ebeveyn = nullptr);
+
+    // The board's box inside the widget.
+    QRectF kutu() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+
+private:
+    Cizim _ciz;
+    Dokunus _dokun;
+    qreal _oran;
+};
+
+namespace tahta_ekranlari {
+// A square board.
+inline TahtaKutusu* _kare(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dokun)
+{
+    return new TahtaKutusu(std::move(ciz), std::move(dokun), 1);
+}
+// A board of the width-to-height ratio.
+inline TahtaKutusu* _dikdortgen(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dokun, qreal oran)
+{
+    return new TahtaKutusu(std::move(ciz), std::move(dokun), oran);
+}
+}  // namespace tahta_ekranlari
+
+// An arrangement that depends on the window's shape: kur builds the content
+// for landscape (true) or portrait from widgets its owner keeps, and is asked
+// again whenever the shape turns; the old content goes, the kept widgets move.
+class YonluDuzen : public QWidget {
+    Q_OBJECT
+public:
+    explicit YonluDuzen(std::function<QWidget*(bool yatay)> kur, QWidget* ebeveyn = nullptr);
+
+    bool yatay() const { return _yatay; }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
+
+private:
+    void _kontrol();
+    void _yerlestir();
+
+    std::function<QWidget*(bool)> _kur;
+    QVBoxLayout* _yerlesim;
+    QWidget* _icerik = nullptr;
+    bool _yatay = false;
+};
+
+// The game area of the board games: the game's board screen inside the end
+// clock, which runs once the game is over (at once at rest without bitisAnim,
+// as under the end view). Games whose board screen is not there yet show a
+// note; a game without a board screen an empty box.
+class TahtaOyunGorunumu : public QWidget {
+    Q_OBJECT
+public:
+    TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget* ebeveyn = nullptr);
+
+    BitisSaati* saat() const { return _saat; }
+
+private:
+    static QWidget* _icerik(OyunGorunumu& oyun);
+
+    BitisSaati* _saat;
+};
