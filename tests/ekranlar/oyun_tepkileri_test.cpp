@@ -390,7 +390,7 @@ TEST_F(OyunTepkileriTesti, EmoteKartiMotordanVeAynadanSuresiyle)
             EXPECT_EQ(a->kart->sureMs(), h.ms);
         }
         // One voice per device, in the character's gender.
-        EXPECT_EQ(ses.calinanlar().filter("_erkek_" + h.sesAnahtari + ".wav").size(), 2) << ses.gunluk().join('\n').toStdString();
+        EXPECT_EQ(ses.calinanlar().filter("_erkek_" + h.sesAnahtari + ".wav").size(), 2) << h.sesAnahtari.toStdString();
         isle(h.ms - 1);
         EXPECT_TRUE(alan.tepki.kartKoltuk());
         isle(1);
