@@ -1,6 +1,7 @@
 #include "ekranlar/oyun_tepkileri.h"
 
 #include "ekranlar/sevinc_karti.h"
+#include "ekranlar/tahta_ekranlari.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "ortak/karakter.h"
@@ -177,7 +178,7 @@ void OyunTepkileri::_kartGoster(int koltuk, bool uzgun, std::optional<int> poz, 
 
 void OyunTepkileri::_bitisBaslat(const OyunGorunumu& g)
 {
-    const int gecikme = _b.bitisGecikmesi ? _b.bitisGecikmesi(g) : 0;
+    const int gecikme = tahta_ekranlari::bitisGecikmesi(g);
     if (gecikme <= 0) {
         Ses::ben().podyumSesi();
         _podyumSayaciBaslat();

@@ -33,8 +33,6 @@ public:
         std::function<void()> yenidenKur;
         // Leave the finished game: mark the screen leaving and pop it.
         std::function<void()> cik;
-        // Milliseconds the game view keeps its end animation before the podium.
-        std::function<int(const OyunGorunumu&)> bitisGecikmesi;
     };
 
     static constexpr int bantGecikmesiMs = 150;

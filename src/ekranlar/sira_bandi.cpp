@@ -96,7 +96,7 @@ void SiraBandi::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltuk,
     // The box is sized for the longest line (three dots), so it keeps still
     // while the dots cycle, and never wider than the area.
     const double enGenisYazi = std::max(adOlcu.horizontalAdvance(oyuncu.ad),
-                                        altOlcu.horizontalAdvance(altYazi(g, koltuk, 2.0 / 9.0)));
+                                        altOlcu.horizontalAdvance(altYazi(g, koltuk, 0.3)));
     const double yaziSiniri =
         std::max(40.0, alan.width() - 24 - 2 * icBosluk - figur.width() - araBosluk);
     const double yaziGenisligi = std::min(enGenisYazi, yaziSiniri);

@@ -21,20 +21,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include <set>
 
 namespace {
-
-// The end delays of the board games; the others go to the podium at once.
-int bitisGecikmesi(const OyunGorunumu& g)
-{
-    static const std::set<QString> tahtalar{"xox",  "nokta_kutu", "mangala",      "reversi", "dama", "satranc",
-                                            "dort_baglanti", "degirmen", "ultimate_xox", "ludo", "amiral"};
-    const QString kod = g.oyunKodu();
-    if (kod == QLatin1String("kaz") || kod == QLatin1String("yilan_merdiven"))
-        return 13000;
-    return tahtalar.count(kod) ? 4500 : 0;
-}
 
 // A view whose every counter the test sets.
 class ElleGorunum : public SahteOyun {
@@ -75,7 +63,6 @@ public:
                       ++cikis;
                       ses.ekle(QStringLiteral("cik"));
                   },
-              .bitisGecikmesi = bitisGecikmesi,
           })
     {
         ZarKilit::ben().sifirla();
@@ -403,7 +390,7 @@ TEST_F(OyunTepkileriTesti, EmoteKartiMotordanVeAynadanSuresiyle)
             EXPECT_EQ(a->kart->sureMs(), h.ms);
         }
         // One voice per device, in the character's gender.
-        EXPECT_EQ(ses.calinanlar().filter("_erkek_" + h.sesAnahtari + ".wav").size(), 2) << ses.gunluk().join('\n').toStdString();
+        EXPECT_EQ(ses.calinanlar().filter("_erkek_" + h.sesAnahtari + ".wav").size(), 2) << h.sesAnahtari.toStdString();
         isle(h.ms - 1);
         EXPECT_TRUE(alan.tepki.kartKoltuk());
         isle(1);
@@ -550,6 +537,30 @@ TEST_F(OyunTepkileriTesti, BitisGecikmesizVeEkranGidinceSusar)
         isle(46000);
         EXPECT_FALSE(caldi("kazandi"));
         EXPECT_EQ(a.cikis, 0);
+    }
+}
+
+TEST_F(OyunTepkileriTesti, BitisGecikmesiOyunaGore)
+{
+    const std::pair<const char*, int> oyunlar[] = {
+        {"kaz", 13000}, {"yilan_merdiven", 13000}, {"amiral", 4500}, {"hafiza", 0}, {"son_harf", 0}};
+    for (const auto& [kod, gecikme] : oyunlar) {
+        ses.gunluguSil();
+        ElleGorunum g;
+        g.kod = QString::fromLatin1(kod);
+        OyunAlani a(ses);
+        a.goster(g);
+        g.bildir();
+        g.bittiMi = true;
+        g.bildir();
+        // Applause only while the board keeps its end animation.
+        EXPECT_EQ(a.tepki.bitisBekliyor(), gecikme > 0) << kod;
+        EXPECT_EQ(say("ses/alkis.mp3"), 1) << kod;
+        isle(gecikme > 0 ? gecikme - 1 : 0);
+        EXPECT_EQ(say("ses/havai_fisek.mp3"), gecikme > 0 ? 0 : 1) << kod;
+        isle(1);
+        EXPECT_EQ(say("ses/havai_fisek.mp3"), 1) << kod;
+        EXPECT_FALSE(a.tepki.bitisBekliyor()) << kod;
     }
 }
 
