@@ -130,7 +130,6 @@ OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
         .gosteriliyor = [this] { return _gosteriliyor(); },
         .yenidenKur = [this] { _yenile(); },
         .cik = [this] { _cik(); },
-        .bitisGecikmesi = [](const OyunGorunumu& g) { return tahta_ekranlari::bitisGecikmesi(g); },
     });
 
     // Start: the dice lock from idle, the hooks the engines ask.

@@ -102,7 +102,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
     nasil_oynanir::_gizle(QStringLiteral("adam_asmaca"), true);
 
-    for (const QString id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
+    for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
         const std::size_t bas = host.olaylar().size();
         host.komut(QStringLiteral("oyun ") + id);
