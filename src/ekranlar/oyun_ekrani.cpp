@@ -121,7 +121,7 @@ OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
     setObjectName(QStringLiteral("oyunEkrani"));
     auto* icerik = new QWidget;
     _govde = new QVBoxLayout(icerik);
-    _govde->setContentsMargins(0, 0, 0, 0);
+    _govde->setContentsMargins(sayfa::icBosluk);
     sayfa::kagidaKoy(this, icerik);
 
     const QPointer<QWidget> ben(this);
@@ -333,8 +333,8 @@ void OyunEkrani::_aynaGitti()
     // Nothing may read the freed mirror: its elements go now, the page next.
     _gorunum = nullptr;
     disconnect(_gorunumDinleme);
+    // No new elements here: the window itself may be going.
     _govdeyiBosalt(true);
-    _yenile();
     _cik();
 }
 

@@ -448,8 +448,10 @@ TEST_F(KatilimciTest, LobiHazirOyunOzetiVeOyunaGiris)
     auto* oyun = ust<OyunEkrani>();
     ASSERT_NE(oyun, nullptr);
     EXPECT_EQ(oyun->gorunum(), OyunAgi::ben().uzakOyun());
-    // Back in the lobby, "Oyuna dön" takes the player in again, once.
-    QTest::keyClick(pencere.get(), Qt::Key_Escape);
+    // Back in the lobby (the game page popped as its end view's "Çık"
+    // does; back during play asks first), "Oyuna dön" takes the player in
+    // again, once.
+    gezgin().cikar();
     isle();
     ASSERT_EQ(ust<OdaEkrani>(), oda);
     QAbstractButton* don = buton(oda, QStringLiteral("Oyuna dön"));

@@ -182,7 +182,8 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
 
     tikla(goster<Ust>(ekran)->geriButonu());
     ASSERT_TRUE(gercekBekle([] { return cikisDiyalogu() != nullptr; }));
-    ikiBoyuttaKaydet(QStringLiteral("oyun_nokta_kutu_host_cikis"));
+    QTest::qWait(20);
+    kaydet(diyalogluResim(pencere.get(), cikisDiyalogu()), QStringLiteral("oyun_nokta_kutu_host_cikis_1280x720"));
     tikla(cikisDiyalogu()->cikButonu());
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);

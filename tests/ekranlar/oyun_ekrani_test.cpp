@@ -342,7 +342,8 @@ TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
     };
     EXPECT_TRUE(yazilar(soru).contains(QStringLiteral("Odadan çıkılsın mı?")));
     EXPECT_TRUE(yazilar(soru).contains(QStringLiteral("Oda kapanır, bağlı oyuncular düşer ve oyun biter.")));
-    kaydet(resim(), QStringLiteral("oyun_cikis_sorusu_1280x720"));
+    isle();
+    kaydet(diyalogluResim(pencere.get(), soru), QStringLiteral("oyun_cikis_sorusu_1280x720"));
     tikla(goster<Ust>(ekran)->geriButonu());
     isle();
     int sorular = 0;

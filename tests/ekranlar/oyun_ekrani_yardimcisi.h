@@ -15,6 +15,8 @@
 #include "tema/nasil_oynanir.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -142,6 +144,19 @@ inline NasilOynanirDiyalogu* kuralDiyalogu()
             return d;
     }
     return nullptr;
+}
+
+// The window with a dialog over it, as the player sees them together.
+inline QImage diyalogluResim(QWidget* pencere, QWidget* diyalog)
+{
+    QImage r(pencere->size(), QImage::Format_ARGB32);
+    r.fill(Qt::transparent);
+    QPainter p(&r);
+    p.drawImage(0, 0, pencere->grab().toImage());
+    diyalog->render(&p, diyalog->mapFromGlobal(pencere->mapToGlobal(QPoint())) * -1, QRegion(),
+                    QWidget::DrawChildren);
+    p.end();
+    return r;
 }
 
 inline OyunCikisDialogu* cikisDiyalogu()

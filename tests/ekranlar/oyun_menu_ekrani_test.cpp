@@ -20,6 +20,7 @@
 #include "ekranlar/oyun_menu_ekrani.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/kalem_buton.h"
+#include "tema/nasil_oynanir.h"
 #include "tema/svg_resim.h"
 #include "tema/tema.h"
 #include "yayin/kare_sunucusu.h"
@@ -46,6 +47,10 @@ protected:
     {
         EkranTesti::SetUp();
         Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        // The game page offers the rules before it makes the engine: these
+        // tests start games with the rules turned off.
+        for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
+            nasil_oynanir::_gizle(oyun.id, true);
     }
 
     // A hosted room's table: the host, further people on this device's
