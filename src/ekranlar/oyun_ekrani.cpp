@@ -95,13 +95,20 @@ void birak(QWidget*& w)
     w = nullptr;
 }
 
-// The games whose view comes with a later version: the page still frames them.
-QWidget* henuzYok()
+// The games whose view comes with a later version: the page still frames
+// them, with the game's status and turn lines under a plain note.
+QWidget* henuzYok(OyunGorunumu& g)
 {
-    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun ekranı henüz hazır değil."),
-                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignHCenter);
-    not_->setObjectName(QStringLiteral("gorunumHenuzYok"));
-    return not_;
+    auto* kutu = new QWidget;
+    kutu->setObjectName(QStringLiteral("gorunumHenuzYok"));
+    auto* y = new QVBoxLayout(kutu);
+    y->addStretch(1);
+    y->addWidget(sayfa::etiket(QStringLiteral("Bu oyunun ekranı henüz hazır değil."),
+                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignHCenter));
+    y->addWidget(tahta_ekranlari::_satir(g, QStringLiteral("Sıra sende"), QStringLiteral("Sıra {ad} oyuncusunda")),
+                 0, Qt::AlignHCenter);
+    y->addStretch(1);
+    return kutu;
 }
 
 template <typename... Gorunumler>
@@ -417,7 +424,7 @@ QWidget* OyunEkrani::oyunGorunumu(OyunGorunumu& g, bool bitisAnim)
                  CizGorunumu>(g))
         return new TahtaOyunGorunumu(g, bitisAnim);
     if (oyun_tanimlari::oyunBul(g.oyunKodu()))
-        return henuzYok();
+        return henuzYok(g);
     return new QWidget;
 }
 

@@ -146,6 +146,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         // The podium, then "Çık" leaves the page alone: back in the room.
         ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
         EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
+        QTest::qWait(3000 / olcek);  // the podium has risen
         ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));

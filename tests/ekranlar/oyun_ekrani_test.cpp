@@ -247,13 +247,13 @@ TEST_F(OyunEkraniTest, BotlaXoxBastanSona)
     isle(1);
     EXPECT_GT(sesSirasi(QStringLiteral("kazandi")), sesSirasi(QStringLiteral("havai_fisek")));
     EXPECT_NE(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
-    kaydet(resim(), QStringLiteral("oyun_xox_podyum_1280x720"));
-    pencere->resize(600, 900);
-    kaydet(resim(), QStringLiteral("oyun_xox_podyum_600x900"));
 
     // 45 s after the podium the page leaves by itself; the room stays.
     isle(45000 - 900 - 1);
     EXPECT_EQ(ust<OyunEkrani>(), ekran);
+    kaydet(resim(), QStringLiteral("oyun_xox_podyum_1280x720"));
+    pencere->resize(600, 900);
+    kaydet(resim(), QStringLiteral("oyun_xox_podyum_600x900"));
     isle(1);
     EXPECT_EQ(gezgin().count(), 1);
     EXPECT_EQ(Oturum::ben().mod, OdaModu::kurucu);
@@ -427,6 +427,60 @@ TEST_F(OyunEkraniTest, MotorHerZamanGeriVerilir)
     EXPECT_TRUE(motor.isNull());
     isle();
     EXPECT_EQ(sayisi(QStringLiteral("oyun_kapandi")), 2);
+}
+
+// Every game of the catalogue: its engine made by the page for the fewest
+// seats it takes, and the element the chooser gives its view; the games
+// whose view comes later still get the page's frame and a plain note.
+TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
+{
+    baslat();
+    for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar())
+        nasil_oynanir::_gizle(tanim.id, true);
+    for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
+        SCOPED_TRACE(tanim.id.toStdString());
+        Oturum& o = Oturum::ben();
+        o.odaAc();
+        // People where the game wants them, bots for the rest.
+        const int n = std::max(tanim.kisiSiniri().first, 2);
+        for (int i = 1; i < n; ++i) {
+            if (i < tanim.minInsan)
+                o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Konuk %1").arg(i), .renk = i}));
+            else
+                o.botEkle();
+        }
+        o.oyunSec(tanim);
+        OyunEkrani* ekran = ac();
+        EXPECT_FALSE(ekran->hata()) << ekran->hata().value_or(QString()).toStdString();
+        ASSERT_NE(ekran->gorunum(), nullptr);
+        EXPECT_EQ(ekran->gorunum()->oyunKodu(), tanim.id);
+        EXPECT_NE(goster<Ust>(ekran), nullptr);
+        EXPECT_NE(goster<OyuncuSeridi>(ekran), nullptr);
+        std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ekran->gorunum()));
+        const QString sinif = QString::fromLatin1(oge->metaObject()->className());
+        static const QHash<QString, QString> kucuk{{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
+                                                   {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
+                                                   {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")}};
+        static const QStringList notlu{QStringLiteral("harf_degistir"), QStringLiteral("son_harf"),
+                                       QStringLiteral("tamdal"),        QStringLiteral("eksik_harf"),
+                                       QStringLiteral("eksik_kelime"),  QStringLiteral("joker_soz"),
+                                       QStringLiteral("karisik_sessiz")};
+        if (kucuk.contains(tanim.id))
+            EXPECT_EQ(sinif, kucuk[tanim.id]);
+        else if (notlu.contains(tanim.id))
+            EXPECT_EQ(oge->objectName(), QStringLiteral("gorunumHenuzYok"));
+        else
+            EXPECT_EQ(sinif, QStringLiteral("TahtaOyunGorunumu"));
+        if (tanim.id == QLatin1String("son_harf")) {
+            isle(OyunMotoru::carkMs);
+            EXPECT_NE(goster<QWidget>(ekran)->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
+            kaydet(resim(), QStringLiteral("oyun_son_harf_henuz_yok_1280x720"));
+        }
+        oge.reset();
+        gezgin().cikar();
+        isle();
+        EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
+    }
 }
 
 // A joined device: the page over a mirror before its first state (empty
