@@ -55,17 +55,17 @@ Bitis::Bitis(OyunGorunumu& gorunum, QWidget* sonTahta, std::function<void()> yen
     _mesaj->setObjectName(QStringLiteral("bitisMesaji"));
     sutun->addWidget(_mesaj);
 
-    _podyum = new PodyumAnimli(gorunum, 1);
-    _podyum->setObjectName(QStringLiteral("podyum"));
-    _podyumKutusu = sabitKutu(_podyum);
+    auto* podyum = new PodyumAnimli(gorunum, 1);
+    podyum->setObjectName(QStringLiteral("podyum"));
+    _podyumKutusu = sabitKutu(podyum);
     sutun->addWidget(_podyumKutusu);
 
-    _siralama = new QWidget;
-    _siralama->setObjectName(QStringLiteral("siralama"));
-    _satirlar = new QVBoxLayout(_siralama);
+    auto* siralama = new QWidget;
+    siralama->setObjectName(QStringLiteral("siralama"));
+    _satirlar = new QVBoxLayout(siralama);
     _satirlar->setContentsMargins(0, 0, 0, 0);
     _satirlar->setSpacing(satirAraligi);
-    sutun->addWidget(_siralama);
+    sutun->addWidget(siralama);
 
     if (sonTahta) {
         QLabel* not_ = sayfa::etiket(QStringLiteral("Masanın son hali"),

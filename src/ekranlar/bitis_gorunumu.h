@@ -5,7 +5,6 @@
 #include <functional>
 
 class OyunGorunumu;
-class PodyumAnimli;
 class QLabel;
 class QVBoxLayout;
 
@@ -19,7 +18,6 @@ public:
     Bitis(OyunGorunumu& gorunum, QWidget* sonTahta /*may be null*/, std::function<void()> yenidenOyna /*empty: none*/,
           std::function<void()> cik, QWidget* ebeveyn = nullptr);
 
-    PodyumAnimli* podyum() const { return _podyum; }
     QWidget* podyumKutusu() const { return _podyumKutusu; }
     QWidget* tahtaKutusu() const { return _tahtaKutusu; }
 
@@ -33,9 +31,7 @@ private:
 
     OyunGorunumu& _gorunum;
     QLabel* _mesaj;
-    PodyumAnimli* _podyum;
     QWidget* _podyumKutusu;
-    QWidget* _siralama;
     QVBoxLayout* _satirlar;
     QWidget* _tahtaKutusu = nullptr;
 };

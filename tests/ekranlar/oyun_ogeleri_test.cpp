@@ -206,6 +206,7 @@ TEST_F(OyunOgeleriTesti, UstBaslikSureVeDugmeler)
     auto diyaloglar = pencere->findChildren<NasilOynanirDiyalogu*>();
     ASSERT_EQ(diyaloglar.size(), 1);
     EXPECT_EQ(diyaloglar[0]->gizleSatiri(), nullptr) << "forced: no checkbox";
+    EXPECT_EQ(diyaloglar[0]->buton()->text(), QStringLiteral("Tamam"));
     tikla(diyaloglar[0]->buton());
     isle();
 
@@ -240,17 +241,17 @@ TEST_F(OyunOgeleriTesti, BilinmeyenOyunKimligiVeUzunBaslik)
 TEST_F(OyunOgeleriTesti, YanlisSeritSonBesiSagda)
 {
     baslat({600, 900});
-    QStringList yanlislar;
+    auto motor = botOyunu<XoxMotoru>(2);
     for (int i = 1; i <= 7; ++i)
-        yanlislar << QStringLiteral("Ali: kelime%1 ığüşiö").arg(i);
-    YanlisSerit serit(yanlislar);
+        motor->yanlisKaydet(0, QStringLiteral("kelime%1 ığüşiö").arg(i));
+    YanlisSerit serit(motor->yl());
     serit.resize(300, serit.sizeHint().height());
     serit.show();
     isle();
     const QStringList cipler = serit.cipler();
     ASSERT_EQ(cipler.size(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(cipler[i], QStringLiteral("\U0001F602 ALİ: KELİME%1 IĞÜŞİÖ").arg(i + 3)) << i;
+        EXPECT_EQ(cipler[i], QStringLiteral("\U0001F602 OYUNCU 1: KELİME%1 IĞÜŞİÖ").arg(i + 3)) << i;
     // Narrower than its chips, it opens on the newest at its right end.
     const QScrollBar* kaydirici = serit.kaydirma()->horizontalScrollBar();
     EXPECT_GT(kaydirici->maximum(), 0);
@@ -258,6 +259,7 @@ TEST_F(OyunOgeleriTesti, YanlisSeritSonBesiSagda)
     EXPECT_EQ(serit.kaydirma()->height(), 32);
 
     EXPECT_TRUE(YanlisSerit({}).cipler().isEmpty());
+    motor->dispose();
 }
 
 // --- Player strip --------------------------------------------------------------
@@ -350,6 +352,16 @@ TEST_F(OyunOgeleriTesti, OyuncuRozetiKalpTamdalVeSoluk)
                                255 - int(0.45 * (255 - qGreen(oyuncuRengi(0)))),
                                255 - int(0.45 * (255 - qBlue(oyuncuRengi(0)))));
     EXPECT_LE(renkFarki(b.pixel(b.width() - 12, 8), beklenen), 12);
+}
+
+TEST(RenkUstuYazi, KoyudaBeyazAciktaMurekkep)
+{
+    const quint32 beyaz = 0xFFFFFFFF, koyu = 0xFF1B1B1B;
+    const std::array<quint32, 6> beklenen{beyaz, beyaz, beyaz, koyu, beyaz, beyaz};  // only orange is light
+    for (std::size_t i = 0; i < oyuncuRenkleri.size(); ++i)
+        EXPECT_EQ(renkUstuYazi(oyuncuRenkleri[i]), beklenen[i]) << i;
+    EXPECT_EQ(renkUstuYazi(0xFFFFD21F), koyu);
+    EXPECT_EQ(renkUstuYazi(0xFF2B2B2B), beyaz);
 }
 
 // Mirrors before their first state, or with lists that don't match: nothing
