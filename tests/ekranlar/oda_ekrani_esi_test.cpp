@@ -4,6 +4,8 @@
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 
+#include "../oda/oda_esi_sureci.h"
+
 #include "ag/uzak_oyun.h"
 #include "altyapi/json.h"
 #include "altyapi/tercihler.h"
@@ -12,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcessEnvironment>
 
 #include <algorithm>
 
@@ -34,66 +35,7 @@ bool gercekBekle(const std::function<bool()>& kosul, int ms = beklemeSiniriMs)
     return kosul();
 }
 
-// The peer process: its events as they come, commands on its input.
-class Es {
-public:
-    explicit Es(const QStringList& argumanlar)
-    {
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        _surec.setProcessEnvironment(ortam);
-        _surec.setProcessChannelMode(QProcess::SeparateChannels);
-        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, [this] { oku(); });
-        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
-    }
-    ~Es()
-    {
-        if (_surec.state() == QProcess::NotRunning)
-            return;
-        _surec.closeWriteChannel();  // the end of its input ends the peer
-        if (!_surec.waitForFinished(5000))
-            _surec.kill();
-        _surec.waitForFinished(2000);
-    }
-
-    void komut(const QString& satir) { _surec.write((satir + QLatin1Char('\n')).toUtf8()); }
-
-    // The first event of that name from the index bas on that satisfies the test.
-    std::optional<Json> bekle(const char* ad, const std::function<bool(const Json&)>& uygun = {},
-                              std::size_t bas = 0)
-    {
-        std::optional<Json> bulunan;
-        gercekBekle([&] {
-            for (std::size_t i = bas; i < _olaylar.size(); ++i) {
-                const Json& o = _olaylar[i];
-                if (o.value("olay", "") == ad && (!uygun || uygun(o))) {
-                    bulunan = o;
-                    return true;
-                }
-            }
-            return false;
-        });
-        return bulunan;
-    }
-
-    const std::vector<Json>& olaylar() const { return _olaylar; }
-
-private:
-    void oku()
-    {
-        _tampon += _surec.readAllStandardOutput();
-        for (qsizetype son = _tampon.indexOf('\n'); son >= 0; son = _tampon.indexOf('\n')) {
-            const QByteArray satir = _tampon.left(son);
-            _tampon.remove(0, son + 1);
-            if (auto j = jsonOku(std::string_view(satir.constData(), std::size_t(satir.size()))); j && j->is_object())
-                _olaylar.push_back(std::move(*j));
-        }
-    }
-
-    QProcess _surec;
-    QByteArray _tampon;
-    std::vector<Json> _olaylar;
-};
+using Es = OdaEsiSureci;
 
 class OdaEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
 protected:
@@ -178,25 +120,25 @@ TEST_F(OdaEkraniEsTest, KurucuEkraniVeEsIstemci)
     tikla(buton(oda, QStringLiteral("+ Bot")));
     Es es({QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port()),
            QStringLiteral("--ad"), QStringLiteral("Deniz")});
-    const auto katildi = es.bekle("katildi");
+    const auto katildi = es.olayBekle("katildi");
     ASSERT_TRUE(katildi);
     EXPECT_EQ((*katildi)["koltuk"].get<int>(), 2);
     ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
     EXPECT_EQ(metni(oda->koltukSatiri(2), "ad"), QStringLiteral("Deniz 📱"));
     // Both seat lists agree: the host's page and the peer's lobby.
-    const auto lobi = es.bekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
+    const auto lobi = es.olayBekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
     ASSERT_TRUE(lobi);
     koltuklarAyni(oda, *lobi, true);
 
     // Ready there, shown here.
-    es.komut(QStringLiteral("hazir 0"));
+    es.yaz(QStringLiteral("hazir 0"));
     ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("bekliyor"); }));
-    es.komut(QStringLiteral("hazir 1"));
+    es.yaz(QStringLiteral("hazir 1"));
     ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("hazır"); }));
 
     // Removed from here: the peer hears it and leaves its seat.
     tikla(buton(oda->koltukSatiri(2), QStringLiteral("cikar")));
-    const auto dustu = es.bekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
+    const auto dustu = es.olayBekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
     ASSERT_TRUE(dustu);
     EXPECT_EQ((*dustu)["mesaj"], "Oda sahibi seni odadan çıkardı.");
     ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) == nullptr; }));
@@ -213,7 +155,7 @@ protected:
         Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
         host = std::make_unique<Es>(
             QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece")});
-        const auto acildi = host->bekle("acildi");
+        const auto acildi = host->olayBekle("acildi");
         if (!acildi)
             return nullptr;
         baslatGercek(boyut);
@@ -235,31 +177,31 @@ TEST_F(KatilimciEsTest, HazirGidipGelirOyunaGirerCikarilinca)
     OdaEkrani* oda = katil();
     ASSERT_NE(oda, nullptr);
     EXPECT_EQ(baslik(oda)->text(), QStringLiteral("Ece odasında"));
-    host->komut(QStringLiteral("bot"));
+    host->yaz(QStringLiteral("bot"));
     ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
-    const auto lobi = host->bekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
+    const auto lobi = host->olayBekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
     ASSERT_TRUE(lobi);
     koltuklarAyni(oda, *lobi, false);
     EXPECT_EQ(metni(oda->koltukSatiri(1), "ad"), QStringLiteral("Bora (sen)"));
 
     // The toggle here, the host's lobby there.
     tikla(buton(oda, QStringLiteral("Hazırım ✓")));
-    EXPECT_TRUE(host->bekle("lobi", [](const Json& o) {
+    EXPECT_TRUE(host->olayBekle("lobi", [](const Json& o) {
         return o["oyuncular"].size() == 3 && o["oyuncular"][1]["hazir"] == false;
     }));
     ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım")) != nullptr; }));
     tikla(buton(oda, QStringLiteral("Hazırım")));
     const std::size_t once = host->olaylar().size();
-    EXPECT_TRUE(host->bekle("lobi", [](const Json& o) { return o["oyuncular"][1]["hazir"] == true; }, once));
+    EXPECT_TRUE(host->olayBekle("lobi", [](const Json& o) { return o["oyuncular"][1]["hazir"] == true; }, once));
     ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım ✓")) != nullptr; }));
 
     // The host starts a game: the page takes the player in over the mirror.
-    host->komut(QStringLiteral("oyun nokta_kutu"));
+    host->yaz(QStringLiteral("oyun nokta_kutu"));
     ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() != nullptr; }));
     EXPECT_EQ(ust<OyunEkrani>()->gorunum(), OyunAgi::ben().uzakOyun());
 
     // Removed by the host during the game: back to the opening page.
-    host->komut(QStringLiteral("cikar 1"));
+    host->yaz(QStringLiteral("cikar 1"));
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi seni odadan çıkardı."));
     EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
@@ -269,7 +211,7 @@ TEST_F(KatilimciEsTest, HostOdayiKapatinca)
 {
     OdaEkrani* oda = katil({600, 900});
     ASSERT_NE(oda, nullptr);
-    host->komut(QStringLiteral("kapat"));
+    host->yaz(QStringLiteral("kapat"));
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi odayı kapattı."));
     EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bosta);
