@@ -4,8 +4,11 @@
 
 #include "hamle_secici.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class AmiralGorunumu;
@@ -39,6 +42,11 @@ constexpr int yanlisMetniSiniri = 30;
 bool denendi(const OyunGorunumu& gorunum, const QString& yazi);
 // Numbers as one trace text.
 QString sayilar(const std::vector<int>& liste);
+
+// The letter the most of the words still possible would open, the first in
+// order on a tie; with none counted, any letter nobody said; none when every
+// letter was said.
+std::optional<QString> acanHarf(const QHash<QString, int>& sayac, const QSet<QString>& soylenen, Rastgele& rastgele);
 
 // Any item of a list that is not empty.
 template <typename T>
