@@ -154,8 +154,7 @@ OyunAyarEkrani::OyunAyarEkrani(QWidget* ebeveyn)
     _insanUyarisi->setObjectName(QStringLiteral("insanUyarisi"));
     _sayiUyarisi = sayfa::etiket({}, uyari, Qt::AlignHCenter);
     _sayiUyarisi->setObjectName(QStringLiteral("sayiUyarisi"));
-    _baslat = new KalemButon(QStringLiteral("Başlat"), {}, QColor::fromRgba(sayfa::yesil), 24);
-    _baslat->setObjectName(QStringLiteral("Başlat"));
+    _baslat = sayfa::buton(QStringLiteral("Başlat"), sayfa::yesil, 24);
 
     auto* icerik = new QWidget;
     auto* yerlesim = new QVBoxLayout(icerik);

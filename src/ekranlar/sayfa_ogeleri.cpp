@@ -3,6 +3,7 @@
 #include "tema/cizgi_kutu.h"
 #include "tema/gezgin.h"
 #include "tema/kagit_arkaplan.h"
+#include "tema/kalem_buton.h"
 #include "tema/yazi_etiketi.h"
 
 #include <QLabel>
@@ -52,6 +53,13 @@ CizgiKutu* kart(QWidget* icerik)
 {
     return new CizgiKutu(icerik, QColor::fromRgba(tema::kartBeyazi),
                          QMarginsF(kartBoslugu, kartBoslugu, kartBoslugu, kartBoslugu));
+}
+
+KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem)
+{
+    auto* b = new KalemButon(etiket, std::move(eylem), QColor::fromRgba(renk), boyut);
+    b->setObjectName(etiket);
+    return b;
 }
 
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza)

@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CizgiKutu;
+class KalemButon;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -17,6 +20,8 @@ namespace sayfa {
 inline constexpr QRgb acikMavi = 0xFF9CC8F5;
 inline constexpr QRgb yesil = 0xFFA9E0B4;
 inline constexpr QRgb beyaz = 0xFFFFFFFF;
+// A fill that warns: a lost link, a refused join.
+inline constexpr QRgb acikKirmizi = 0xFFF4B8B3;
 
 // Padding of a page's content inside the paper.
 inline constexpr QMargins icBosluk{8, 8, 16, 16};
@@ -34,6 +39,9 @@ QScrollArea* kaydirmaAlani(QWidget* icerik);
 
 // A card: the ink-outlined box filled 0xFFFFFDF3 around the content.
 CizgiKutu* kart(QWidget* icerik);
+
+// A pen button in a fill, named after its label so tests find it.
+KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem = {});
 
 // A label in a text style, the title style with its line height.
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft);
