@@ -135,13 +135,9 @@ KarakterEkrani::KarakterEkrani(QWidget* ebeveyn)
     auto* kaydirma = sayfa::kaydirmaAlani(kayan);
     kaydirma->setObjectName(QStringLiteral("kaydirma"));
 
-    auto* icerik = new QWidget;
-    auto* yerlesim = new QVBoxLayout(icerik);
-    yerlesim->setContentsMargins(sayfa::icBosluk);
-    yerlesim->setSpacing(8);
+    QVBoxLayout* yerlesim = sayfa::kagittaSutun(this);
     yerlesim->addWidget(sabit);
     yerlesim->addWidget(kaydirma, 1);
-    sayfa::kagidaKoy(this, icerik);
     yenile();
 }
 

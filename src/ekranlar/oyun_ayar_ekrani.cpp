@@ -156,17 +156,13 @@ OyunAyarEkrani::OyunAyarEkrani(QWidget* ebeveyn)
     _sayiUyarisi->setObjectName(QStringLiteral("sayiUyarisi"));
     _baslat = sayfa::buton(QStringLiteral("Başlat"), sayfa::yesil, 24);
 
-    auto* icerik = new QWidget;
-    auto* yerlesim = new QVBoxLayout(icerik);
-    yerlesim->setContentsMargins(sayfa::icBosluk);
-    yerlesim->setSpacing(8);
+    QVBoxLayout* yerlesim = sayfa::kagittaSutun(this);
     yerlesim->addWidget(new UstBant);
     yerlesim->addWidget(_baslik);
     yerlesim->addWidget(kaydirma, 1);
     yerlesim->addWidget(_insanUyarisi);
     yerlesim->addWidget(_sayiUyarisi);
     yerlesim->addWidget(_baslat);
-    sayfa::kagidaKoy(this, icerik);
 
     Oturum::ben().dinle(this, [this] { _yenile(); });
     _yenile();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int adSiniri = 16;
 constexpr qreal kartBoslugu = 14;
+constexpr int sutunAraligi = 8;
 
 }  // namespace
 
@@ -33,6 +34,16 @@ void kagidaKoy(QWidget* sayfa, QWidget* icerik)
     auto* yerlesim = new QVBoxLayout(sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(new KagitArkaplan(icerik, 1));
+}
+
+QVBoxLayout* kagittaSutun(QWidget* sayfa)
+{
+    auto* icerik = new QWidget;
+    auto* yerlesim = new QVBoxLayout(icerik);
+    yerlesim->setContentsMargins(icBosluk);
+    yerlesim->setSpacing(sutunAraligi);
+    kagidaKoy(sayfa, icerik);
+    return yerlesim;
 }
 
 QScrollArea* kaydirmaAlani(QWidget* icerik)

@@ -12,6 +12,7 @@ class KalemButon;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QVBoxLayout;
 
 // The pieces the navigation screens build their pages from.
 namespace sayfa {
@@ -32,6 +33,10 @@ bool halaYiginda(const QPointer<QWidget>& sayfa);
 
 // Lays the page out as the paper with the content on it.
 void kagidaKoy(QWidget* sayfa, QWidget* icerik);
+
+// Lays the page out as the paper with a column on it inside the page's
+// padding; the column to fill, top to bottom.
+QVBoxLayout* kagittaSutun(QWidget* sayfa);
 
 // A scroll area without frame or fill that scrolls its content vertically
 // and gives it the full width.
