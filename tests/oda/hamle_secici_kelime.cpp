@@ -263,11 +263,6 @@ std::optional<QString> acanHarf(const QHash<QString, int>& sayac, const QSet<QSt
     return rastgeleOge(kalan, rastgele);
 }
 
-bool sirada(const OyunGorunumu& gorunum, int koltuk)
-{
-    return gorunum.benimSiram() && gorunum.sira() == koltuk;
-}
-
 }  // namespace hamle_secici::kelime
 
 namespace hamle_secici {
