@@ -4,13 +4,10 @@
 // events it tells as they come, commands on its input, its log for failure
 // messages. Peers keep their own time, so every wait runs the real event loop
 // (the host may be in this process) and has a deadline.
+#include "../ag/olay_dongusu.h"
 #include "altyapi/json.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QProcess>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +50,7 @@ public:
             return;
         sinyal(SIGCONT);  // a stopped peer could not read the end of its input
         _surec.closeWriteChannel();
-        if (!_dongudeBekle([this] { return !calisiyor(); }, 5000))
+        if (!olanaKadarBekle([this] { return !calisiyor(); }, 5000))
             _surec.kill();
         _surec.waitForFinished(2000);
     }
@@ -91,7 +88,7 @@ public:
     {
         std::size_t bakilan = bas;
         int bulunan = -1;
-        _dongudeBekle(
+        olanaKadarBekle(
             [&] {
                 for (; bakilan < _olaylar.size(); ++bakilan) {
                     if (kosul(_olaylar[bakilan])) {
@@ -122,7 +119,7 @@ public:
     std::string bitir(int sureMs)
     {
         const std::string ad = _secenekler.ad.toStdString();
-        if (!_dongudeBekle([this] { return !calisiyor(); }, sureMs))
+        if (!olanaKadarBekle([this] { return !calisiyor(); }, sureMs))
             return ad + " did not exit";
         if (_surec.exitStatus() != QProcess::NormalExit || _surec.exitCode() != 0)
             return ad + " ended with " + std::to_string(_surec.exitCode()) + ", " + _surec.errorString().toStdString();
@@ -149,24 +146,6 @@ private:
             else if (_secenekler.bozukSatirHatadir)
                 ADD_FAILURE() << _secenekler.ad.toStdString() << " wrote: " << satir.toStdString();
         }
-    }
-
-    // Runs the event loop, woken by the peer's output, until kosul holds or
-    // sureMs passed; whether it holds.
-    bool _dongudeBekle(const std::function<bool()>& kosul, int sureMs)
-    {
-        QDeadlineTimer sinir(sureMs);
-        while (!kosul()) {
-            if (sinir.hasExpired())
-                return false;
-            QEventLoop dongu;
-            QTimer::singleShot(20, &dongu, &QEventLoop::quit);
-            QObject::connect(&_surec, &QProcess::readyReadStandardOutput, &dongu, &QEventLoop::quit);
-            QObject::connect(&_surec, &QProcess::finished, &dongu, &QEventLoop::quit);
-            dongu.exec();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return true;
     }
 
     OdaEsiSecenekleri _secenekler;
