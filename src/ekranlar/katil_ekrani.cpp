@@ -357,10 +357,7 @@ void KatilEkrani::odalariKur()
     if (odalar == _gosterilen)
         return;
     _gosterilen = odalar;
-    while (QLayoutItem* oge = _odaListesi->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    sayfa::bosalt(_odaListesi);
     for (const OdaBilgisi& oda : odalar) {
         _odaListesi->addWidget(new OdaKarti(oda, [this, ip = oda.ip, port = oda.port] {
             if (!baglaniyor())

@@ -692,10 +692,7 @@ void OdaEkrani::oyunOzetiYenile()
     if (metin == _oyunMetni)
         return;
     _oyunMetni = metin;
-    while (QLayoutItem* oge = _oyunSatirlari->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    sayfa::bosalt(_oyunSatirlari);
     for (qsizetype i = 0; i < metin.size(); ++i)
         _oyunSatirlari->addWidget(sayfa::etiket(metin[i], i == 0 ? tema::yazi(22) : tema::yazi(17, gri)));
 }

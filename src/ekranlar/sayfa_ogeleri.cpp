@@ -66,6 +66,14 @@ CizgiKutu* kart(QWidget* icerik)
                          QMarginsF(kartBoslugu, kartBoslugu, kartBoslugu, kartBoslugu));
 }
 
+void bosalt(QLayout* yerlesim)
+{
+    while (QLayoutItem* oge = yerlesim->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+}
+
 KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem)
 {
     auto* b = new KalemButon(etiket, std::move(eylem), QColor::fromRgba(renk), boyut);

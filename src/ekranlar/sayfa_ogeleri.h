@@ -10,6 +10,7 @@
 class CizgiKutu;
 class KalemButon;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -44,6 +45,9 @@ QScrollArea* kaydirmaAlani(QWidget* icerik);
 
 // A card: the ink-outlined box filled 0xFFFFFDF3 around the content.
 CizgiKutu* kart(QWidget* icerik);
+
+// Empties the layout, deleting the widgets it held.
+void bosalt(QLayout* yerlesim);
 
 // A pen button in a fill, named after its label so tests find it.
 KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem = {});
