@@ -31,13 +31,6 @@ constexpr double karakterBoyu = 150;
 
 const QString cikisIpucu = QStringLiteral("Çıkmak için tekrar geri tuşuna bas");
 
-KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem = {})
-{
-    auto* b = new KalemButon(etiket, std::move(eylem), QColor::fromRgba(renk), boyut);
-    b->setObjectName(etiket);
-    return b;
-}
-
 void odayiKapat(std::function<void()> bitti)
 {
     // Errors of the room host are ignored: the session's room closes anyway.
@@ -69,7 +62,7 @@ AcilisEkrani::AcilisEkrani(QWidget* ebeveyn)
     kartYerlesim->addWidget(sayfa::etiket(QStringLiteral("Adın"), tema::yazi(16, QColor::fromRgba(tema::griMurekkep))));
     kartYerlesim->addWidget(_ad);
     kartYerlesim->addWidget(_karakter, 0, Qt::AlignHCenter);
-    kartYerlesim->addWidget(buton(QStringLiteral("Karakterim"), tema::tohum, 22, [this] { karakterEkraniniAc(false); }));
+    kartYerlesim->addWidget(sayfa::buton(QStringLiteral("Karakterim"), tema::tohum, 22, [this] { karakterEkraniniAc(false); }));
     auto* profilKarti = sayfa::kart(kartIcerik);
     profilKarti->setObjectName(QStringLiteral("profilKarti"));
 
@@ -79,10 +72,10 @@ AcilisEkrani::AcilisEkrani(QWidget* ebeveyn)
     auto* butonYerlesim = new QVBoxLayout(butonlar);
     butonYerlesim->setContentsMargins(0, 0, 0, 0);
     butonYerlesim->setSpacing(butonAra);
-    butonYerlesim->addWidget(buton(QStringLiteral("Oda kur"), tema::tohum, 28, [this] { gir(); }));
-    butonYerlesim->addWidget(buton(QStringLiteral("Odaya katıl"), sayfa::acikMavi, 22, [this] { katil(); }));
-    butonYerlesim->addWidget(buton(QStringLiteral("Web sunucusu"), sayfa::beyaz, 22));
-    butonYerlesim->addWidget(buton(QStringLiteral("Ayarlar"), sayfa::beyaz, 22));
+    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Oda kur"), tema::tohum, 28, [this] { gir(); }));
+    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Odaya katıl"), sayfa::acikMavi, 22, [this] { katil(); }));
+    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Web sunucusu"), sayfa::beyaz, 22));
+    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Ayarlar"), sayfa::beyaz, 22));
 
     _govde = new QBoxLayout(QBoxLayout::TopToBottom);
     _govde->addWidget(profilKarti, 0, Qt::AlignTop);

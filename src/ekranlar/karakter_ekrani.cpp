@@ -78,13 +78,6 @@ private:
     bool _sola;
 };
 
-KalemButon* buton(const QString& etiket, QRgb renk, std::function<void()> eylem)
-{
-    auto* b = new KalemButon(etiket, std::move(eylem), QColor::fromRgba(renk), 22);
-    b->setObjectName(etiket);
-    return b;
-}
-
 }  // namespace
 
 KarakterEkrani::KarakterEkrani(QWidget* ebeveyn)
@@ -135,20 +128,16 @@ KarakterEkrani::KarakterEkrani(QWidget* ebeveyn)
     kayanYerlesim->setSpacing(12);
     kayanYerlesim->addWidget(sayfa::etiket(QStringLiteral("Karakterini oluştur"), tema::baslikYazi(30), Qt::AlignHCenter));
     kayanYerlesim->addWidget(sayfa::kart(adIcerik));
-    kayanYerlesim->addWidget(buton(QStringLiteral("Rastgele"), sayfa::beyaz, [this] { rastgele(); }));
+    kayanYerlesim->addWidget(sayfa::buton(QStringLiteral("Rastgele"), sayfa::beyaz, 22, [this] { rastgele(); }));
     kayanYerlesim->addWidget(sayfa::kart(ozellikIcerik));
-    kayanYerlesim->addWidget(buton(QStringLiteral("Kaydet"), sayfa::yesil, [this] { kaydet(); }));
+    kayanYerlesim->addWidget(sayfa::buton(QStringLiteral("Kaydet"), sayfa::yesil, 22, [this] { kaydet(); }));
     kayanYerlesim->addStretch();
     auto* kaydirma = sayfa::kaydirmaAlani(kayan);
     kaydirma->setObjectName(QStringLiteral("kaydirma"));
 
-    auto* icerik = new QWidget;
-    auto* yerlesim = new QVBoxLayout(icerik);
-    yerlesim->setContentsMargins(sayfa::icBosluk);
-    yerlesim->setSpacing(8);
+    QVBoxLayout* yerlesim = sayfa::kagittaSutun(this);
     yerlesim->addWidget(sabit);
     yerlesim->addWidget(kaydirma, 1);
-    sayfa::kagidaKoy(this, icerik);
     yenile();
 }
 

@@ -31,8 +31,6 @@ using Durum = OdaIstemcisi::BaglantiDurumu;
 constexpr int icerikGenisligi = 760;
 constexpr int etiketSiniri = 63;
 constexpr qreal alanCizgisi = 3;
-constexpr QRgb acikSari = 0xFFFFF3B0;
-constexpr QRgb acikKirmizi = 0xFFF4B8B3;
 
 QColor gri()
 {
@@ -149,13 +147,6 @@ protected:
     }
 };
 
-KalemButon* buton(const QString& etiket, QRgb renk)
-{
-    auto* b = new KalemButon(etiket, {}, QColor::fromRgba(renk), 20);
-    b->setObjectName(etiket);
-    return b;
-}
-
 bool ipv4Gibi(const QString& adres)
 {
     for (const QChar c : adres) {
@@ -239,19 +230,19 @@ KatilEkrani::KatilEkrani(QWidget* ebeveyn)
 
     _durumMetni = sayfa::etiket(QString(), tema::yazi(18));
     _durumMetni->setObjectName(QStringLiteral("durumMetni"));
-    _durumKutusu = new CizgiKutu(_durumMetni, QColor::fromRgba(acikSari), QMarginsF(12, 8, 12, 8));
+    _durumKutusu = new CizgiKutu(_durumMetni, QColor::fromRgba(tema::soluk), QMarginsF(12, 8, 12, 8));
     _durumKutusu->setObjectName(QStringLiteral("durumKutusu"));
 
     // The pasted room link.
     _baglantiKutusu->setObjectName(QStringLiteral("baglantiKutusu"));
     _baglantiKutusu->setPlaceholderText(QStringLiteral("kovirta://oda?..."));
-    auto* yapistir = buton(QStringLiteral("Yapıştır"), sayfa::beyaz);
+    auto* yapistir = sayfa::buton(QStringLiteral("Yapıştır"), sayfa::beyaz, 20);
     yapistir->eylemAyarla([this] {
         const QString metin = QGuiApplication::clipboard()->text();
         if (!metin.isEmpty())
             _baglantiKutusu->setText(metin);
     });
-    _katilButonu = buton(QStringLiteral("Katıl"), tema::tohum);
+    _katilButonu = sayfa::buton(QStringLiteral("Katıl"), tema::tohum, 20);
     auto* qrButonlar = new QHBoxLayout;
     qrButonlar->setSpacing(12);
     qrButonlar->addWidget(yapistir);
@@ -270,7 +261,7 @@ KatilEkrani::KatilEkrani(QWidget* ebeveyn)
     _ipKutusu->setPlaceholderText(QStringLiteral("örn. 192.168.1.21"));
     _ipKutusu->setInputMethodHints(Qt::ImhPreferNumbers);
     _ipKutusu->setMaxLength(adresSiniri + 1);
-    _baglanButonu = buton(QStringLiteral("Bağlan"), tema::tohum);
+    _baglanButonu = sayfa::buton(QStringLiteral("Bağlan"), tema::tohum, 20);
     auto* ipGovde = new QWidget;
     auto* ipYerlesim = new QVBoxLayout(ipGovde);
     ipYerlesim->setContentsMargins(0, 4, 4, 8);
@@ -342,12 +333,12 @@ void KatilEkrani::yenile()
     const OdaIstemcisi& istemci = OdaIstemcisi::ben();
     const bool bekliyor = baglaniyor();
     QString metin;
-    QRgb renk = acikSari;
+    QRgb renk = tema::soluk;
     if (bekliyor) {
         metin = QStringLiteral("Bağlanılıyor…");
     } else if (istemci.durum() == Durum::reddedildi || istemci.durum() == Durum::koptu) {
         metin = istemci.mesaj();
-        renk = acikKirmizi;
+        renk = sayfa::acikKirmizi;
     }
     _durumMetni->setText(metin);
     _durumKutusu->renkAyarla(QColor::fromRgba(renk));
@@ -366,10 +357,7 @@ void KatilEkrani::odalariKur()
     if (odalar == _gosterilen)
         return;
     _gosterilen = odalar;
-    while (QLayoutItem* oge = _odaListesi->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    sayfa::bosalt(_odaListesi);
     for (const OdaBilgisi& oda : odalar) {
         _odaListesi->addWidget(new OdaKarti(oda, [this, ip = oda.ip, port = oda.port] {
             if (!baglaniyor())

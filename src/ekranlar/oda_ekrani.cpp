@@ -44,16 +44,7 @@ constexpr int qrBoslugu = 10;
 constexpr int sifreSiniri = 16;
 constexpr int enAzKoltukYuksekligi = 144;
 
-constexpr QRgb kopukRengi = 0xFFF4B8B3;
-
 const QColor gri = QColor::fromRgba(tema::griMurekkep);
-
-KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem = {})
-{
-    auto* b = new KalemButon(etiket, std::move(eylem), QColor::fromRgba(renk), boyut);
-    b->setObjectName(etiket);
-    return b;
-}
 
 // A flat button that reads as a link: for the QR card's smaller actions.
 QPushButton* metinButonu(const QString& etiket)
@@ -274,7 +265,7 @@ public:
         _ad->setText(ad);
         _cikar->setVisible(kurucu && koltuk > 0);
         if (o.uzak && !o.bagli)
-            _rozet->ayarla(QStringLiteral("kopuk"), kopukRengi);
+            _rozet->ayarla(QStringLiteral("kopuk"), sayfa::acikKirmizi);
         else if (!o.hazir)
             _rozet->ayarla(QStringLiteral("bekliyor"), tema::soluk);
         else
@@ -436,7 +427,7 @@ QWidget* OdaEkrani::kurucuBasligi()
             sifreyiKaydet();
     });
     sifre->addWidget(_sifre);
-    _sifreButonu = buton(QStringLiteral("Kaydet"), tema::tohum, 20, [this] { sifreyiKaydet(); });
+    _sifreButonu = sayfa::buton(QStringLiteral("Kaydet"), tema::tohum, 20, [this] { sifreyiKaydet(); });
     _sifreButonu->setObjectName(QStringLiteral("sifreButonu"));
     sifre->addWidget(_sifreButonu);
     _sifreSatiri = sayfa::etiket({}, tema::yazi(16, gri));
@@ -469,23 +460,29 @@ QWidget* OdaEkrani::katilimciBasligi()
     return bosKutu(satir);
 }
 
-QWidget* OdaEkrani::kurucuDenetimleri()
+QVBoxLayout* OdaEkrani::denetimSutunu(QWidget* w)
 {
-    auto* w = new QWidget;
     auto* yerlesim = new QVBoxLayout(w);
     yerlesim->setContentsMargins(0, 0, 4, 6);
     yerlesim->setSpacing(12);
     _seridi = new HareketSeridi([this](int poz) { hareketSec(poz); });
     yerlesim->addWidget(_seridi);
-    _bot = buton(QStringLiteral("+ Bot"), sayfa::beyaz, 22, [] { Oturum::ben().botEkle(); });
+    return yerlesim;
+}
+
+QWidget* OdaEkrani::kurucuDenetimleri()
+{
+    auto* w = new QWidget;
+    QVBoxLayout* yerlesim = denetimSutunu(w);
+    _bot = sayfa::buton(QStringLiteral("+ Bot"), sayfa::beyaz, 22, [] { Oturum::ben().botEkle(); });
     // The TV broadcast page does not exist yet: the button shows, but leads nowhere.
-    auto* tv = buton(QStringLiteral("TV'ye yayınla 📺"), sayfa::acikMavi, 22);
+    auto* tv = sayfa::buton(QStringLiteral("TV'ye yayınla 📺"), sayfa::acikMavi, 22);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(12);
     satir->addWidget(_bot);
     satir->addWidget(tv);
     yerlesim->addLayout(satir);
-    _oyunSec = buton(QStringLiteral("Oyun seç"), tema::tohum, 26, [this] {
+    _oyunSec = sayfa::buton(QStringLiteral("Oyun seç"), tema::tohum, 26, [this] {
         if (Gezgin* gezgin = Gezgin::bul(this))
             gezgin->itele(new OyunMenuEkrani);
     });
@@ -501,11 +498,7 @@ QWidget* OdaEkrani::kurucuDenetimleri()
 QWidget* OdaEkrani::katilimciDenetimleri()
 {
     auto* w = new QWidget;
-    auto* yerlesim = new QVBoxLayout(w);
-    yerlesim->setContentsMargins(0, 0, 4, 6);
-    yerlesim->setSpacing(12);
-    _seridi = new HareketSeridi([this](int poz) { hareketSec(poz); });
-    yerlesim->addWidget(_seridi);
+    QVBoxLayout* yerlesim = denetimSutunu(w);
 
     _oyunSeciliyor =
         sayfa::etiket(QStringLiteral("Oda sahibi oyun seçiyor…"), tema::yazi(18, gri), Qt::AlignHCenter);
@@ -519,16 +512,16 @@ QWidget* OdaEkrani::katilimciDenetimleri()
     _oyunKarti->setObjectName(QStringLiteral("oyunOzeti"));
     yerlesim->addWidget(_oyunKarti);
 
-    _oyunaDon = buton(QStringLiteral("Oyuna dön"), tema::tohum, 22, [this] { oyunaGir(); });
+    _oyunaDon = sayfa::buton(QStringLiteral("Oyuna dön"), tema::tohum, 22, [this] { oyunaGir(); });
     yerlesim->addWidget(_oyunaDon);
 
-    auto* ayril = buton(QStringLiteral("Ayrıl"), sayfa::beyaz, 22, [this] {
+    auto* ayril = sayfa::buton(QStringLiteral("Ayrıl"), sayfa::beyaz, 22, [this] {
         if (Gezgin* gezgin = Gezgin::bul(this))
             gezgin->belkiCikar();
     });
     // The toggle is two buttons, one shown: green when ready, orange when not.
-    _hazir = buton(QStringLiteral("Hazırım ✓"), sayfa::yesil, 22);
-    _hazirDegil = buton(QStringLiteral("Hazırım"), tema::tohum, 22);
+    _hazir = sayfa::buton(QStringLiteral("Hazırım ✓"), sayfa::yesil, 22);
+    _hazirDegil = sayfa::buton(QStringLiteral("Hazırım"), tema::tohum, 22);
     auto* satir = new QHBoxLayout;
     satir->setSpacing(12);
     satir->addWidget(ayril);
@@ -699,10 +692,7 @@ void OdaEkrani::oyunOzetiYenile()
     if (metin == _oyunMetni)
         return;
     _oyunMetni = metin;
-    while (QLayoutItem* oge = _oyunSatirlari->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    sayfa::bosalt(_oyunSatirlari);
     for (qsizetype i = 0; i < metin.size(); ++i)
         _oyunSatirlari->addWidget(sayfa::etiket(metin[i], i == 0 ? tema::yazi(22) : tema::yazi(17, gri)));
 }

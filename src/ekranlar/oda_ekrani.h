@@ -56,6 +56,8 @@ private:
     QWidget* katilimciBasligi();
     QWidget* kurucuDenetimleri();
     QWidget* katilimciDenetimleri();
+    // The controls' column on w, the emote strip at its top.
+    QVBoxLayout* denetimSutunu(QWidget* w);
     void yerlesimiAyarla();
 
     void yenile();

@@ -154,20 +154,15 @@ OyunAyarEkrani::OyunAyarEkrani(QWidget* ebeveyn)
     _insanUyarisi->setObjectName(QStringLiteral("insanUyarisi"));
     _sayiUyarisi = sayfa::etiket({}, uyari, Qt::AlignHCenter);
     _sayiUyarisi->setObjectName(QStringLiteral("sayiUyarisi"));
-    _baslat = new KalemButon(QStringLiteral("Başlat"), {}, QColor::fromRgba(sayfa::yesil), 24);
-    _baslat->setObjectName(QStringLiteral("Başlat"));
+    _baslat = sayfa::buton(QStringLiteral("Başlat"), sayfa::yesil, 24);
 
-    auto* icerik = new QWidget;
-    auto* yerlesim = new QVBoxLayout(icerik);
-    yerlesim->setContentsMargins(sayfa::icBosluk);
-    yerlesim->setSpacing(8);
+    QVBoxLayout* yerlesim = sayfa::kagittaSutun(this);
     yerlesim->addWidget(new UstBant);
     yerlesim->addWidget(_baslik);
     yerlesim->addWidget(kaydirma, 1);
     yerlesim->addWidget(_insanUyarisi);
     yerlesim->addWidget(_sayiUyarisi);
     yerlesim->addWidget(_baslat);
-    sayfa::kagidaKoy(this, icerik);
 
     Oturum::ben().dinle(this, [this] { _yenile(); });
     _yenile();

@@ -265,14 +265,10 @@ OyunMenuEkrani::OyunMenuEkrani(QWidget* ebeveyn)
     auto* kaydirma = sayfa::kaydirmaAlani(kayan);
     kaydirma->setObjectName(QStringLiteral("kaydirma"));
 
-    auto* icerik = new QWidget;
-    auto* yerlesim = new QVBoxLayout(icerik);
-    yerlesim->setContentsMargins(sayfa::icBosluk);
-    yerlesim->setSpacing(8);
+    QVBoxLayout* yerlesim = sayfa::kagittaSutun(this);
     yerlesim->addWidget(new UstBant);
     yerlesim->addWidget(sayfa::etiket(QStringLiteral("Hangi oyun?"), tema::baslikYazi(30), Qt::AlignHCenter));
     yerlesim->addWidget(kaydirma, 1);
-    sayfa::kagidaKoy(this, icerik);
 
     Oturum::ben().dinle(this, [this] {
         for (OyunKart* kart : _kartlar)

@@ -3,6 +3,7 @@
 #include "tema/cizgi_kutu.h"
 #include "tema/gezgin.h"
 #include "tema/kagit_arkaplan.h"
+#include "tema/kalem_buton.h"
 #include "tema/yazi_etiketi.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int adSiniri = 16;
 constexpr qreal kartBoslugu = 14;
+constexpr int sutunAraligi = 8;
 
 }  // namespace
 
@@ -32,6 +34,16 @@ void kagidaKoy(QWidget* sayfa, QWidget* icerik)
     auto* yerlesim = new QVBoxLayout(sayfa);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(new KagitArkaplan(icerik, 1));
+}
+
+QVBoxLayout* kagittaSutun(QWidget* sayfa)
+{
+    auto* icerik = new QWidget;
+    auto* yerlesim = new QVBoxLayout(icerik);
+    yerlesim->setContentsMargins(icBosluk);
+    yerlesim->setSpacing(sutunAraligi);
+    kagidaKoy(sayfa, icerik);
+    return yerlesim;
 }
 
 QScrollArea* kaydirmaAlani(QWidget* icerik)
@@ -52,6 +64,21 @@ CizgiKutu* kart(QWidget* icerik)
 {
     return new CizgiKutu(icerik, QColor::fromRgba(tema::kartBeyazi),
                          QMarginsF(kartBoslugu, kartBoslugu, kartBoslugu, kartBoslugu));
+}
+
+void bosalt(QLayout* yerlesim)
+{
+    while (QLayoutItem* oge = yerlesim->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+}
+
+KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem)
+{
+    auto* b = new KalemButon(etiket, std::move(eylem), QColor::fromRgba(renk), boyut);
+    b->setObjectName(etiket);
+    return b;
 }
 
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza)

@@ -228,18 +228,6 @@ bool TamdalMotoru::zarAt()
 
 // ---- the state map
 
-namespace {
-
-Json metinler(const QStringList& liste)
-{
-    Json dizi = Json::array();
-    for (const QString& s : liste)
-        dizi.push_back(s);
-    return dizi;
-}
-
-}  // namespace
-
 Json TamdalMotoru::durumJson() const
 {
     Json olaylar = Json::array();
@@ -258,7 +246,7 @@ Json TamdalMotoru::durumJson() const
     m["zr"] = _zorluk;
     m["q"] = soru();
     m["v"] = birSifir(_verdi);
-    m["ca"] = metinler(cevaplar());
+    m["ca"] = cevaplar();
     m["pr"] = puanAcik ? _puanlar : std::vector<int>(_oyuncular.size(), 0);
     m["os"] = _olaySayac;
     m["ev"] = std::move(olaylar);
@@ -267,9 +255,9 @@ Json TamdalMotoru::durumJson() const
     m["ky"] = birSifir(_kilitliListe);
     m["ik"] = _ilerlemeKapali ? 1 : 0;
     m["hk"] = _hak;
-    m["ks"] = metinler(_kullanilan);
+    m["ks"] = _kullanilan;
     m["md"] = _mod;
-    m["so"] = metinler(secenekler());
+    m["so"] = secenekler();
     m["dg"] = dogru();
     m["sc"] = secimler();
     m["hv"] = _alinanAltin;

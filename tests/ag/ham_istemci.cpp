@@ -4,27 +4,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QRandomGenerator>
-#include <QTimer>
-
-bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs)
-{
-    QDeadlineTimer son(enFazlaMs);
-    while (!kosul()) {
-        if (son.hasExpired())
-            return false;
-        QEventLoop dongu;
-        QTimer::singleShot(5, &dongu, &QEventLoop::quit);
-        dongu.exec();
-        // A socket deleted later from a loop nested deeper than this one would
-        // wait for that loop to return; the program's own loop has no such depth.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 bool saatleBekle(SanalSaat& saat, const std::function<bool()>& kosul, qint64 enFazlaMs, qint64 adimMs)
 {

@@ -3,6 +3,8 @@
 // Clients for driving the host's HTTP server from tests over loopback. They
 // write and read raw bytes and parse them here, independent of the server's code.
 
+#include "olay_dongusu.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -15,10 +17,6 @@
 #include <vector>
 
 class SanalSaat;
-
-// Runs the event loop until kosul holds; false when it never did (a hang guard,
-// not a timing check).
-bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs = 30000);
 
 // Moves the virtual clock in steps of adimMs until kosul holds, letting the
 // sockets work between the steps; false after enFazlaMs of virtual time. For

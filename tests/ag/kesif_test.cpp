@@ -10,6 +10,8 @@
 #include "altyapi/sanal_saat.h"
 #include "kanal_ikizi.h"
 
+#include "../oda/yerel_kesif.h"
+
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -17,15 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
-
-quint16 bosPort()
-{
-    QUdpSocket soket;
-    soket.bind(QHostAddress::LocalHost, 0);
-    return soket.localPort();
-}
 
 // Lets the event loop run for a while: for "nothing arrives" checks.
 void birSureIsle(int ms)
@@ -36,28 +32,14 @@ void birSureIsle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Discovery confined to loopback: the UDP port is a free one, the general
-// broadcast goes to 127.1.0.1 (outside the made-up addresses' /24, so the
-// sweep never reaches it), and mDNS talks to a loopback port where nobody
-// listens.
+// Discovery confined to loopback, on ports the test knows.
 struct YerelAg {
-    quint16 port = bosPort();
-    quint16 mdnsCukuru = bosPort();
+    quint16 port = bosUdpPortu();
+    quint16 mdnsCukuru = bosUdpPortu();
 
     explicit YerelAg(QStringList ipler = {QStringLiteral("127.0.0.5")})
     {
-        kesif::agKancasi.kur([this] {
-            KesifAgi ag;
-            ag.udpPortu = port;
-            ag.genelYayin = QStringLiteral("127.1.0.1");
-            ag.mdns.baglanti = QHostAddress::LocalHost;
-            ag.mdns.baglantiPortu = 0;
-            ag.mdns.grup = QHostAddress::LocalHost;
-            ag.mdns.grupPortu = mdnsCukuru;
-            ag.mdns.cokluYayin = false;
-            return ag;
-        });
-        kesif::yerelIplerKancasi.kur([ipler] { return ipler; });
+        kesfiYerelYap(port, mdnsCukuru, std::move(ipler));
     }
 
     // A socket on one loopback address at the discovery port.

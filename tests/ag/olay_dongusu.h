@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <functional>
 
@@ -21,4 +24,22 @@ inline bool bekle(const std::function<bool()>& kosul)
     while (!kosul() && sure.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return kosul();
+}
+
+// Runs the event loop until kosul holds; false when it never did (a hang guard,
+// not a timing check).
+inline bool olanaKadarBekle(const std::function<bool()>& kosul, int enFazlaMs = 30000)
+{
+    QDeadlineTimer son(enFazlaMs);
+    while (!kosul()) {
+        if (son.hasExpired())
+            return false;
+        QEventLoop dongu;
+        QTimer::singleShot(5, &dongu, &QEventLoop::quit);
+        dongu.exec();
+        // A socket deleted later from a loop nested deeper than this one would
+        // wait for that loop to return; the program's own loop has no such depth.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }

@@ -10,22 +10,9 @@ set -uo pipefail
 esi=${1:?kullanım: katil_ad_alani.sh ODA_ESI EKRAN_TESTLERI}
 testler=${2:?kullanım: katil_ad_alani.sh ODA_ESI EKRAN_TESTLERI}
 
-atla() {
-  echo "ATLANDI: $*"
-  exit 77
-}
-
-[ "$(id -u)" -eq 0 ] || atla "ağ ad alanı için root gerekir"
-command -v ip >/dev/null || atla "ip (iproute2) yok"
-
-ek=$$
-ev="kvkatil${ek}e"      # the host's namespace
-konuk="kvkatil${ek}k"   # the joining screen's
-ve="kvke${ek}"
-vk="kvkk${ek}"
-alt=$((ek % 200 + 20))
-ev_ip="10.232.${alt}.1"
-konuk_ip="10.232.${alt}.2"
+# shellcheck source=../ag/ad_alani_cifti.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../ag/ad_alani_cifti.sh"
+ad_alani_adlari katil 232   # ev: the host's namespace; karsi: the joining screen's
 gecici=$(mktemp -d)
 es_pid=""
 
@@ -36,27 +23,13 @@ temizle() {
     kill "$es_pid" 2>/dev/null
     wait "$es_pid" 2>/dev/null
   fi
-  ip netns del "$ev" 2>/dev/null
-  ip netns del "$konuk" 2>/dev/null
+  ad_alani_kaldir
   rm -rf "$gecici"
 }
 trap temizle EXIT
 
-ip netns add "$ev" 2>/dev/null || atla "ip netns add olmadı"
-ip netns add "$konuk" || atla "ip netns add olmadı"
-ip link add "$ve" type veth peer name "$vk" || atla "veth çifti kurulamadı"
-ip link set "$ve" netns "$ev"
-ip link set "$vk" netns "$konuk"
-ip -n "$ev" addr add "$ev_ip/24" dev "$ve"
-ip -n "$konuk" addr add "$konuk_ip/24" dev "$vk"
-for ns_arayuz in "$ev:$ve" "$konuk:$vk"; do
-  ns=${ns_arayuz%%:*}
-  arayuz=${ns_arayuz#*:}
-  ip -n "$ns" link set lo up
-  ip -n "$ns" link set "$arayuz" up
-  # As on a LAN: broadcasts and multicasts leave through the link.
-  ip -n "$ns" route add default dev "$arayuz"
-done
+# As on a LAN: broadcasts and multicasts leave through the link.
+ad_alani_kur default
 
 # The host, its input on a pipe so that it can be stopped cleanly.
 mkfifo "$gecici/girdi"
@@ -72,7 +45,7 @@ for _ in $(seq 1 100); do
 done
 grep -q '"olay":"acildi"' "$gecici/es.json" || { cat "$gecici/es.log"; echo "oda açılmadı"; exit 1; }
 
-ip netns exec "$konuk" env KOVIRTA_KATIL_ODA_IP="$ev_ip" QT_QPA_PLATFORM=offscreen \
+ip netns exec "$karsi" env KOVIRTA_KATIL_ODA_IP="$ev_ip" QT_QPA_PLATFORM=offscreen \
   "$testler" --gtest_filter='KatilAdAlaniTest.*'
 sonuc=$?
 if [ "$sonuc" -eq 0 ] && [ "$(grep -c 'Katıldı: Deniz' "$gecici/es.log")" -ne 2 ]; then

@@ -66,6 +66,26 @@ protected:
 
     // Every lobby change has reached the devices.
     void lobiyiBekle() { isle(100); }
+
+    // The attempt held back is answered by the host at that address; the
+    // next ones go through at once.
+    void bekleyeniAc(const QString& host)
+    {
+        ac(host, std::move(bekleyenler[0]));
+        bekleyenler.clear();
+        bekletilsin = false;
+        lobiyiBekle();
+    }
+
+    // The device leaves the room it joined; the next window size starts afresh.
+    void ayrilVeYenidenBasla()
+    {
+        istemci().ayril();
+        isle(1);
+        lobiyiBekle();
+        pencere.reset();
+        yeniBaslangic();
+    }
 };
 
 TEST_F(KatilEkraniTest, AcilistanGelirAdiSaklarVeYazilanAdresleOdayaGecer)
@@ -119,10 +139,7 @@ TEST_F(KatilEkraniTest, AcilistanGelirAdiSaklarVeYazilanAdresleOdayaGecer)
 
         // The host answers: the room screen takes this page's place and keeps the connection.
         ASSERT_EQ(bekleyenler.size(), 1u);
-        ac(QStringLiteral("127.0.0.1"), std::move(bekleyenler[0]));
-        bekleyenler.clear();
-        bekletilsin = false;
-        lobiyiBekle();
+        bekleyeniAc(QStringLiteral("127.0.0.1"));
         EXPECT_NE(ust<OdaEkrani>(), nullptr);
         EXPECT_EQ(gezgin().count(), 2);
         EXPECT_EQ(istemci().durum(), Durum::bagli);
@@ -131,11 +148,7 @@ TEST_F(KatilEkraniTest, AcilistanGelirAdiSaklarVeYazilanAdresleOdayaGecer)
         EXPECT_EQ(evOturumu.oyuncular[1]->ad, QStringLiteral("Deniz"));
         EXPECT_EQ(oda.baglantiSayisi(), 1);
 
-        istemci().ayril();
-        isle(1);
-        lobiyiBekle();
-        pencere.reset();
-        yeniBaslangic();
+        ayrilVeYenidenBasla();
     }
 }
 
@@ -184,17 +197,11 @@ TEST_F(KatilEkraniTest, BulunanOdalarListelenirVeDokunulanaKatilinir)
         ASSERT_EQ(denemeler.size(), 1u);
         EXPECT_EQ(denemeler[0].host, QStringLiteral("10.88.0.1"));
         EXPECT_EQ(denemeler[0].port, 34001);
-        ac(QStringLiteral("10.88.0.1"), std::move(bekleyenler[0]));
-        bekleyenler.clear();
-        bekletilsin = false;
-        lobiyiBekle();
+        bekleyeniAc(QStringLiteral("10.88.0.1"));
         EXPECT_NE(ust<OdaEkrani>(), nullptr);
         EXPECT_EQ(istemci().durum(), Durum::bagli);
 
-        istemci().ayril();
-        lobiyiBekle();
-        pencere.reset();
-        yeniBaslangic();
+        ayrilVeYenidenBasla();
     }
 }
 
@@ -254,10 +261,7 @@ TEST_F(KatilEkraniTest, SifreSorulurYanlistaYenidenVazgecinceBostaya)
         EXPECT_NE(ust<OdaEkrani>(), nullptr);
         EXPECT_EQ(istemci().durum(), Durum::bagli);
 
-        istemci().ayril();
-        lobiyiBekle();
-        pencere.reset();
-        yeniBaslangic();
+        ayrilVeYenidenBasla();
     }
 }
 

@@ -5,72 +5,15 @@
 // for events with a deadline.
 #include "katil_yardimcisi.h"
 
+#include "../oda/oda_esi_sureci.h"
+
 #include "ekranlar/oda_ekrani.h"
-
-#include <QProcess>
-
-#include <deque>
 
 namespace {
 
 constexpr int sinirMs = 15000;
 
-// The peer as a process: its event lines, read as they come.
-class Es {
-public:
-    explicit Es(const QStringList& argumanlar)
-    {
-        _surec.setProgram(QStringLiteral(ODA_ESI));
-        _surec.setArguments(argumanlar);
-        _surec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, [this] {
-            while (_surec.canReadLine()) {
-                const QByteArray satir = _surec.readLine().trimmed();
-                if (const auto json = jsonOku(satir.toStdString()))
-                    _gelen.push_back(*json);
-            }
-        });
-        _surec.start();
-    }
-
-    ~Es()
-    {
-        if (_surec.state() == QProcess::NotRunning)
-            return;
-        komut("kapat");
-        if (!_surec.waitForFinished(5000))
-            _surec.kill();
-        _surec.waitForFinished();
-    }
-
-    void komut(const char* satir)
-    {
-        _surec.write(satir);
-        _surec.write("\n");
-    }
-
-    // The first event from the start on for which kosul holds; none by the deadline.
-    std::optional<Json> bekle(const char* olay, std::function<bool(const Json&)> kosul = {})
-    {
-        std::optional<Json> bulunan;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (const Json& j : _gelen) {
-                    if (j["olay"] == olay && (!kosul || kosul(j))) {
-                        bulunan = j;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            sinirMs);
-        return bulunan;
-    }
-
-private:
-    QProcess _surec;
-    std::deque<Json> _gelen;
-};
+using Es = OdaEsiSureci;
 
 bool katildiMi(const Json& lobi, const char* ad)
 {
@@ -97,8 +40,8 @@ protected:
     {
         auto es = std::make_unique<Es>(QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ev")}
                                        + ek);
-        const auto acildi = es->bekle("acildi");
-        EXPECT_TRUE(acildi.has_value());
+        const auto acildi = es->olayBekle("acildi");
+        EXPECT_TRUE(acildi.has_value()) << es->dokum();
         const int port = acildi ? static_cast<int>(*jsonTamsayi((*acildi)["port"])) : 0;
         KatilEkrani::yazilanAdresPortu.kur([port] { return port; });
         return es;
@@ -115,7 +58,7 @@ TEST_F(KatilEsiTest, YazilanAdresleAyriSurectekiOdayaGecer)
     EXPECT_EQ(gezgin().count(), 2);
     EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
     EXPECT_EQ(Oturum::ben().mod, OdaModu::katilimci);
-    EXPECT_TRUE(es->bekle("lobi", [](const Json& j) { return katildiMi(j, "Deniz"); }).has_value());
+    EXPECT_TRUE(es->olayBekle("lobi", [](const Json& j) { return katildiMi(j, "Deniz"); }).has_value());
 }
 
 TEST_F(KatilEsiTest, SifreliOdaSorarYanlistaYenidenVazgecinceBostaKalir)
@@ -143,7 +86,7 @@ TEST_F(KatilEsiTest, SifreliOdaSorarYanlistaYenidenVazgecinceBostaKalir)
     ASSERT_TRUE(bekle([&] { return soru() != nullptr; }));
     soruyuYanitla(QStringLiteral("gizli"));
     ASSERT_TRUE(bekle([&] { return ust<OdaEkrani>() != nullptr; }));
-    EXPECT_TRUE(es->bekle("lobi", [](const Json& j) { return katildiMi(j, "Deniz"); }).has_value());
+    EXPECT_TRUE(es->olayBekle("lobi", [](const Json& j) { return katildiMi(j, "Deniz"); }).has_value());
 }
 
 // Run by katil_ad_alani.sh inside the joining side's namespace, with the peer

@@ -2,8 +2,9 @@
 // WebSockets on loopback. Two processes share no virtual clock, so the page
 // runs on the real scheduler here and every wait has a deadline.
 #include "ekran_yardimcisi.h"
-#include "es_sureci.h"
 #include "oda_ekrani_yardimcisi.h"
+
+#include "../oda/oda_esi_sureci.h"
 
 #include "ag/uzak_oyun.h"
 #include "altyapi/json.h"
@@ -13,15 +14,28 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcessEnvironment>
 
 #include <algorithm>
 
 namespace {
 
 using Durum = OdaIstemcisi::BaglantiDurumu;
-using es_sureci::Es;
-using es_sureci::gercekBekle;
+
+constexpr int beklemeSiniriMs = 15000;
+
+// Waits on the real event loop until the condition holds or the deadline passes.
+bool gercekBekle(const std::function<bool()>& kosul, int ms = beklemeSiniriMs)
+{
+    QElapsedTimer sure;
+    sure.start();
+    while (!kosul() && sure.elapsed() < ms) {
+        QTest::qWait(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return kosul();
+}
+
+using Es = OdaEsiSureci;
 
 class OdaEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
 protected:
@@ -106,25 +120,25 @@ TEST_F(OdaEkraniEsTest, KurucuEkraniVeEsIstemci)
     tikla(buton(oda, QStringLiteral("+ Bot")));
     Es es({QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port()),
            QStringLiteral("--ad"), QStringLiteral("Deniz")});
-    const auto katildi = es.bekle("katildi");
+    const auto katildi = es.olayBekle("katildi");
     ASSERT_TRUE(katildi);
     EXPECT_EQ((*katildi)["koltuk"].get<int>(), 2);
     ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
     EXPECT_EQ(metni(oda->koltukSatiri(2), "ad"), QStringLiteral("Deniz 📱"));
     // Both seat lists agree: the host's page and the peer's lobby.
-    const auto lobi = es.bekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
+    const auto lobi = es.olayBekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
     ASSERT_TRUE(lobi);
     koltuklarAyni(oda, *lobi, true);
 
     // Ready there, shown here.
-    es.komut(QStringLiteral("hazir 0"));
+    es.yaz(QStringLiteral("hazir 0"));
     ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("bekliyor"); }));
-    es.komut(QStringLiteral("hazir 1"));
+    es.yaz(QStringLiteral("hazir 1"));
     ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("hazır"); }));
 
     // Removed from here: the peer hears it and leaves its seat.
     tikla(buton(oda->koltukSatiri(2), QStringLiteral("cikar")));
-    const auto dustu = es.bekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
+    const auto dustu = es.olayBekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
     ASSERT_TRUE(dustu);
     EXPECT_EQ((*dustu)["mesaj"], "Oda sahibi seni odadan çıkardı.");
     ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) == nullptr; }));
@@ -141,7 +155,7 @@ protected:
         Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
         host = std::make_unique<Es>(
             QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece")});
-        const auto acildi = host->bekle("acildi");
+        const auto acildi = host->olayBekle("acildi");
         if (!acildi)
             return nullptr;
         baslatGercek(boyut);
@@ -163,31 +177,31 @@ TEST_F(KatilimciEsTest, HazirGidipGelirOyunaGirerCikarilinca)
     OdaEkrani* oda = katil();
     ASSERT_NE(oda, nullptr);
     EXPECT_EQ(baslik(oda)->text(), QStringLiteral("Ece odasında"));
-    host->komut(QStringLiteral("bot"));
+    host->yaz(QStringLiteral("bot"));
     ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
-    const auto lobi = host->bekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
+    const auto lobi = host->olayBekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
     ASSERT_TRUE(lobi);
     koltuklarAyni(oda, *lobi, false);
     EXPECT_EQ(metni(oda->koltukSatiri(1), "ad"), QStringLiteral("Bora (sen)"));
 
     // The toggle here, the host's lobby there.
     tikla(buton(oda, QStringLiteral("Hazırım ✓")));
-    EXPECT_TRUE(host->bekle("lobi", [](const Json& o) {
+    EXPECT_TRUE(host->olayBekle("lobi", [](const Json& o) {
         return o["oyuncular"].size() == 3 && o["oyuncular"][1]["hazir"] == false;
     }));
     ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım")) != nullptr; }));
     tikla(buton(oda, QStringLiteral("Hazırım")));
     const std::size_t once = host->olaylar().size();
-    EXPECT_TRUE(host->bekle("lobi", [](const Json& o) { return o["oyuncular"][1]["hazir"] == true; }, once));
+    EXPECT_TRUE(host->olayBekle("lobi", [](const Json& o) { return o["oyuncular"][1]["hazir"] == true; }, once));
     ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım ✓")) != nullptr; }));
 
     // The host starts a game: the page takes the player in over the mirror.
-    host->komut(QStringLiteral("oyun nokta_kutu"));
+    host->yaz(QStringLiteral("oyun nokta_kutu"));
     ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() != nullptr; }));
     EXPECT_EQ(ust<OyunEkrani>()->gorunum(), OyunAgi::ben().uzakOyun());
 
     // Removed by the host during the game: back to the opening page.
-    host->komut(QStringLiteral("cikar 1"));
+    host->yaz(QStringLiteral("cikar 1"));
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi seni odadan çıkardı."));
     EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
@@ -197,7 +211,7 @@ TEST_F(KatilimciEsTest, HostOdayiKapatinca)
 {
     OdaEkrani* oda = katil({600, 900});
     ASSERT_NE(oda, nullptr);
-    host->komut(QStringLiteral("kapat"));
+    host->yaz(QStringLiteral("kapat"));
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi odayı kapattı."));
     EXPECT_EQ(OdaIstemcisi::ben().durum(), Durum::bosta);

@@ -4,9 +4,10 @@
 // through its exit question while the peer takes part. Time runs faster on
 // both sides by the same scale.
 #include "ekran_yardimcisi.h"
-#include "es_sureci.h"
 #include "oda_ekrani_yardimcisi.h"
 #include "oyun_ekrani_yardimcisi.h"
+
+#include "../oda/oda_esi_sureci.h"
 
 #include "ag/uzak_oyun.h"
 #include "altyapi/qt_zamanlayici.h"
@@ -20,8 +21,12 @@ namespace {
 
 using namespace oyun_ekrani_testi;
 using Durum = OdaIstemcisi::BaglantiDurumu;
-using es_sureci::Es;
-using es_sureci::gercekBekle;
+using Es = OdaEsiSureci;
+
+bool gercekBekle(const std::function<bool()>& kosul, int ms = Es::varsayilanSinirMs)
+{
+    return olanaKadarBekle(kosul, ms);
+}
 
 constexpr int olcek = 5;
 constexpr int oyunSiniriMs = 120000;
@@ -88,7 +93,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
     Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
              QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")});
-    const auto acildi = host.bekle("acildi");
+    const auto acildi = host.olayBekle("acildi");
     ASSERT_TRUE(acildi);
     pencereAc();
     ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
@@ -105,7 +110,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
         const std::size_t bas = host.olaylar().size();
-        host.komut(QStringLiteral("oyun ") + id);
+        host.yaz(QStringLiteral("oyun ") + id);
         ASSERT_TRUE(gercekBekle([&] {
             auto* e = ust<OyunEkrani>();
             return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
@@ -141,7 +146,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(hamleler, 0);
-        EXPECT_TRUE(host.bekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
 
         // The podium, then "Çık" leaves the page alone: back in the room.
         ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
@@ -167,7 +172,7 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
     Es es({QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port()),
            QStringLiteral("--ad"), QStringLiteral("Deniz"), QStringLiteral("--olcek"), QString::number(olcek),
            QStringLiteral("--oyna")});
-    ASSERT_TRUE(es.bekle("katildi"));
+    ASSERT_TRUE(es.olayBekle("katildi"));
     ASSERT_TRUE(gercekBekle([] { return Oturum::ben().oyuncular.size() == 2; }));
 
     // As the settings screen's start does.
@@ -177,9 +182,9 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
     ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() && ust<OyunEkrani>()->gorunum(); }));
     OyunEkrani* ekran = ust<OyunEkrani>();
     EXPECT_TRUE(ekran->host());
-    ASSERT_TRUE(es.bekle("oyun", [](const Json& o) { return o["oyun"] == "nokta_kutu"; }));
+    ASSERT_TRUE(es.olayBekle("oyun", [](const Json& o) { return o["oyun"] == "nokta_kutu"; }));
     // A few moves each way.
-    ASSERT_TRUE(es.bekle("hamle"));
+    ASSERT_TRUE(es.olayBekle("hamle"));
 
     tikla(goster<Ust>(ekran)->geriButonu());
     ASSERT_TRUE(gercekBekle([] { return cikisDiyalogu() != nullptr; }));
@@ -189,7 +194,7 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(Oturum::ben().mod, OdaModu::yok);
     EXPECT_FALSE(OdaSunucusu::ben().acik());
-    const auto koptu = es.bekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
+    const auto koptu = es.olayBekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
     ASSERT_TRUE(koptu);
     EXPECT_EQ((*koptu)["mesaj"], "Oda sahibi odayı kapattı.");
 }

@@ -5,6 +5,7 @@
 
 #include "../ag/olay_dongusu.h"
 #include "../ag/yerel_sunucu.h"
+#include "../oda/oda_esi_sureci.h"
 #include "../oda/oda_yardimcisi.h"
 
 #include "ag/oda_istemcisi.h"
@@ -29,7 +30,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -540,16 +540,9 @@ protected:
         ASSERT_TRUE(bekle([] { return OdaSunucusu::ben().acik(); }));
         ASSERT_TRUE(sunucu.port());
 
-        QObject::connect(&es, &QProcess::readyReadStandardOutput, [this] {
-            while (es.canReadLine()) {
-                if (const auto m = jsonOku(es.readLine().trimmed().toStdString()))
-                    olaylar.push_back(*m);
-            }
-        });
-        es.start(QStringLiteral(ODA_ESI),
-                 {QStringLiteral("istemci"), QStringLiteral("--adres"),
-                  QStringLiteral("127.0.0.1:%1").arg(*sunucu.port()), QStringLiteral("--ad"), QStringLiteral("Ceren")});
-        ASSERT_TRUE(es.waitForStarted());
+        es = std::make_unique<OdaEsiSureci>(
+            QStringList{QStringLiteral("istemci"), QStringLiteral("--adres"),
+                        QStringLiteral("127.0.0.1:%1").arg(*sunucu.port()), QStringLiteral("--ad"), QStringLiteral("Ceren")});
     }
 
     void TearDown() override
@@ -559,27 +552,18 @@ protected:
         OdaSunucusu::ben().durdur([&] { durdu = true; });
         EXPECT_TRUE(bekle([&] { return durdu; }));
         // The peer leaves on its own; a hung one is ended.
-        yaz("ayril");
-        if (!bekle([&] { return es.state() == QProcess::NotRunning; }))
-            es.kill();
-        es.waitForFinished();
+        es.reset();
         OyunMenuTesti::TearDown();
     }
 
-    bool esOlayi(const char* ad, const std::function<bool(const Json&)>& kosul = {})
+    bool esOlayi(const char* ad, const OdaEsiSureci::Kosul& kosul = {})
     {
-        return bekle([&] {
-            return std::any_of(olaylar.begin(), olaylar.end(),
-                               [&](const Json& m) { return m["olay"] == ad && (!kosul || kosul(m)); });
-        });
+        return es->olayBekle(ad, kosul).has_value();
     }
-
-    void yaz(const char* satir) { es.write(QByteArray(satir) + '\n'); }
 
     KareSunucusu sunucu;
     YayinServisi servis{sunucu};
-    QProcess es;
-    std::vector<Json> olaylar;
+    std::unique_ptr<OdaEsiSureci> es;
 };
 
 TEST_F(OyunMenuEsTesti, AyriSurectekiKatilimciHazirOluncaOyunuAlir)
@@ -587,7 +571,7 @@ TEST_F(OyunMenuEsTesti, AyriSurectekiKatilimciHazirOluncaOyunuAlir)
     ASSERT_TRUE(esOlayi("katildi", [](const Json& m) { return m["koltuk"] == 1; }));
     const Oturum& o = Oturum::ben();
     ASSERT_TRUE(bekle([&] { return o.oyuncular.size() == 2; }));
-    yaz("hazir 0");
+    es->yaz(QStringLiteral("hazir 0"));
     ASSERT_TRUE(bekle([&] { return !o.oyuncular[1]->hazir; }));
 
     OyunMenuEkrani* menu = menuAc();
@@ -601,7 +585,7 @@ TEST_F(OyunMenuEsTesti, AyriSurectekiKatilimciHazirOluncaOyunuAlir)
     EXPECT_EQ(ust<OyunAyarEkrani>(), ayar);
     EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
 
-    yaz("hazir 1");
+    es->yaz(QStringLiteral("hazir 1"));
     ASSERT_TRUE(bekle([&] { return o.oyuncular[1]->hazir; }));
     tikla(ayar->baslatButonu());
     isle();
@@ -610,7 +594,7 @@ TEST_F(OyunMenuEsTesti, AyriSurectekiKatilimciHazirOluncaOyunuAlir)
     // The peer's mirror is made for the game, and the first state reaches it.
     EXPECT_TRUE(esOlayi("oyun", [](const Json& m) { return m["oyun"] == "reversi"; }));
     EXPECT_TRUE(esOlayi("durum", [](const Json& m) { return m["oyun"] == "reversi"; }));
-    EXPECT_FALSE(std::any_of(olaylar.begin(), olaylar.end(), [](const Json& m) { return m["olay"] == "hata"; }));
+    EXPECT_TRUE(es->olaylar("hata").empty());
 }
 
 // Each icon the catalogue names is there, decodes and draws something inked.

@@ -4,6 +4,8 @@
 // every state a device applied must show what the host's engine showed when
 // it sent that state. The processes run in a network namespace of the test's
 // own, where loopback carries the private addresses a room link needs.
+#include "oda_esi_sureci.h"
+
 #include "altyapi/json.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
@@ -53,87 +55,14 @@ bool adAlaniKur()
         && komut(ip, {"addr", "add", reddedenAdres + "/32", "dev", "lo"});
 }
 
-// One peer process and every event it told.
-class Es {
-public:
-    Es(const QString& ad, const QStringList& argumanlar) : _ad(ad)
+// A peer's log goes to a file named after it; any line it writes that is no
+// event fails the test.
+struct Es : OdaEsiSureci {
+    Es(const QString& ad, const QStringList& argumanlar)
+        : OdaEsiSureci(argumanlar, {ad, QStringLiteral("oda_esi_%1.log").arg(ad), true})
     {
-        _surec.setProcessChannelMode(QProcess::SeparateChannels);
-        _surec.setStandardErrorFile(QStringLiteral("oda_esi_%1.log").arg(ad));
-        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, [this] { _oku(); });
-        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
     }
-    ~Es()
-    {
-        if (_surec.state() != QProcess::NotRunning) {
-            _surec.kill();
-            _surec.waitForFinished(5000);
-        }
-    }
-
-    void yaz(const QString& satir) { _surec.write((satir + QLatin1Char('\n')).toUtf8()); }
-
-    // Runs the event loop until an event from index `den` on satisfies kosul;
-    // its index, or -1 after sureMs or when the process ended.
-    int bekle(const std::function<bool(const Json&)>& kosul, qint64 sureMs, std::size_t den = 0)
-    {
-        QElapsedTimer kronometre;
-        kronometre.start();
-        std::size_t bakilan = den;
-        while (true) {
-            for (; bakilan < olaylar.size(); ++bakilan) {
-                if (kosul(olaylar[bakilan]))
-                    return static_cast<int>(bakilan);
-            }
-            if (kronometre.elapsed() > sureMs || _surec.state() == QProcess::NotRunning)
-                return -1;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            _surec.waitForReadyRead(20);
-        }
-    }
-    int bekle(const char* olay, qint64 sureMs, std::size_t den = 0)
-    {
-        return bekle([olay](const Json& o) { return o["olay"] == olay; }, sureMs, den);
-    }
-
-    // Waits for the process to end; an empty text when it exited with 0.
-    std::string bitir(qint64 sureMs)
-    {
-        if (_surec.state() != QProcess::NotRunning && !_surec.waitForFinished(static_cast<int>(sureMs)))
-            return _ad.toStdString() + " did not exit";
-        if (_surec.exitStatus() != QProcess::NormalExit || _surec.exitCode() != 0)
-            return _ad.toStdString() + " ended with " + std::to_string(_surec.exitCode()) + ", "
-                + _surec.errorString().toStdString();
-        return {};
-    }
-
-    std::vector<Json> olaylar;
-
-private:
-    void _oku()
-    {
-        while (_surec.canReadLine()) {
-            const QByteArray satir = _surec.readLine().trimmed();
-            if (const auto olay = jsonOku(satir.toStdString()); olay && olay->is_object())
-                olaylar.push_back(*olay);
-            else
-                ADD_FAILURE() << _ad.toStdString() << " wrote: " << satir.toStdString();
-        }
-    }
-
-    QString _ad;
-    QProcess _surec;
 };
-
-std::vector<Json> olaylari(const Es& es, std::size_t den, const char* olay)
-{
-    std::vector<Json> liste;
-    for (std::size_t i = den; i < es.olaylar.size(); ++i) {
-        if (es.olaylar[i]["olay"] == olay)
-            liste.push_back(es.olaylar[i]);
-    }
-    return liste;
-}
 
 TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
 {
@@ -146,8 +75,8 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
                                      olcekMetni, "--tohum", "11"});
     const int acildi = host.bekle("acildi", 20000);
     ASSERT_GE(acildi, 0) << "the host did not open its room";
-    const int port = host.olaylar[static_cast<std::size_t>(acildi)]["port"].get<int>();
-    QString baglanti = *jsonMetin(host.olaylar[static_cast<std::size_t>(acildi)]["baglanti"]);
+    const int port = host.olaylar()[static_cast<std::size_t>(acildi)]["port"].get<int>();
+    QString baglanti = *jsonMetin(host.olaylar()[static_cast<std::size_t>(acildi)]["baglanti"]);
     // The link as a device would read it, with a first address that refuses.
     baglanti.replace(QRegularExpression(QStringLiteral("h=[^&]*")),
                      QStringLiteral("h=") + reddedenAdres + QStringLiteral("%2C") + hostAdresi);
@@ -159,7 +88,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
                                    olcekMetni, "--oyna", "--tohum", "13"});
     ASSERT_GE(iki.bekle("katildi", 20000), 0) << "the device joining by link did not join";
     // It tried the refusing address first.
-    const auto ikiBaglanti = olaylari(iki, 0, "baglanti");
+    const auto ikiBaglanti = iki.olaylar("baglanti");
     ASSERT_GE(ikiBaglanti.size(), 3u);
     EXPECT_EQ(ikiBaglanti.front()["durum"], "baglaniyor");
     EXPECT_EQ(ikiBaglanti[1]["durum"], "koptu");
@@ -200,24 +129,24 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
             koltuklar = QStringLiteral(" 0 %1").arg(oynayan);
             izleyen = oynayan == 1 ? &iki : &bir;
         }
-        const std::size_t h0 = host.olaylar.size(), b0 = bir.olaylar.size(), i0 = iki.olaylar.size();
+        const std::size_t h0 = host.sayi(), b0 = bir.sayi(), i0 = iki.sayi();
         QElapsedTimer kronometre;
         kronometre.start();
         host.yaz(QStringLiteral("oyun ") + oyun.id + koltuklar);
         const Json id = oyun.id;
         const auto bitti = [&](const Json& o) { return o["olay"] == "bitti" && o["oyun"] == id; };
         const auto hata = [&](const Json& o) { return o["olay"] == "hata"; };
-        ASSERT_LT(host.bekle(hata, 0, h0), 0) << jsonYaz(host.olaylar[static_cast<std::size_t>(host.bekle(hata, 0, h0))]);
+        ASSERT_LT(host.bekle(hata, 0, h0), 0) << jsonYaz(host.olaylar()[static_cast<std::size_t>(host.bekle(hata, 0, h0))]);
         ASSERT_GE(host.bekle(bitti, 600000, h0), 0) << "the host's game did not end";
         ASSERT_GE(bir.bekle(bitti, 30000, b0), 0) << "the game did not end on the device joined by address";
         ASSERT_GE(iki.bekle(bitti, 30000, i0), 0) << "the game did not end on the device joined by link";
 
         // Every state a device applied is one the host sent, showing the same.
         std::map<std::string, Json> hostDurumlari;
-        for (const Json& o : olaylari(host, h0, "durum"))
+        for (const Json& o : host.olaylar("durum", h0))
             hostDurumlari[o["ozet"].get<std::string>()] = o["dokum"];
         for (const Es* es : {&bir, &iki}) {
-            const auto durumlar = olaylari(*es, es == &bir ? b0 : i0, "durum");
+            const auto durumlar = es->olaylar("durum", es == &bir ? b0 : i0);
             EXPECT_GT(durumlar.size(), 1u);
             for (const Json& o : durumlar) {
                 const auto bulunan = hostDurumlari.find(o["ozet"].get<std::string>());
@@ -228,15 +157,15 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
         }
         // A device outside the game watches: it follows every state and sends nothing.
         if (izleyen) {
-            EXPECT_TRUE(olaylari(*izleyen, izleyen == &bir ? b0 : i0, "hamle").empty());
+            EXPECT_TRUE(izleyen->olaylar("hamle", izleyen == &bir ? b0 : i0).empty());
         }
         // Accepted: sent, less the refusals the host answered.
         const auto kabul = [&](const Es& es, std::size_t den) {
-            return static_cast<int>(olaylari(es, den, "hamle").size()) - static_cast<int>(olaylari(es, den, "hata").size());
+            return static_cast<int>(es.olaylar("hamle", den).size()) - static_cast<int>(es.olaylar("hata", den).size());
         };
         ozetler.push_back({oyun.id, hostDurumlari.size(), kabul(bir, b0), kabul(iki, i0),
-                           static_cast<int>(olaylari(host, h0, "hamle").size()), kronometre.elapsed(),
-                           olaylari(host, h0, "durum").back()["dokum"]["mesaj"].get<std::string>()});
+                           static_cast<int>(host.olaylar("hamle", h0).size()), kronometre.elapsed(),
+                           host.olaylar("durum", h0).back()["dokum"]["mesaj"].get<std::string>()});
     }
 
     std::printf("%-16s %8s %8s %8s %8s %8s  %s\n", "oyun", "durum", "host", "bir", "iki", "sn", "sonuç");

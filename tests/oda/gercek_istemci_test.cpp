@@ -19,24 +19,35 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
-TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
+// The host with a seat of its own behind the real HTTP server on loopback.
+class OdaGercekIstemci : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kesfiYerelYap();
+        AgGunlugu::ben().temizle();
+        yerelDinle(sunucu);
+        odaSunucusunuBagla(servis);
+        oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
+        oda = std::make_unique<OdaSunucusu>(oturum, agi);
+    }
+
+    KareSunucusu sunucu;
+    YayinServisi servis{sunucu};
+    Oturum oturum;
+    OyunAgi agi{oturum};
+    std::unique_ptr<OdaSunucusu> oda;
+};
+
+TEST_F(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
 {
     if (!QFileInfo::exists(QStringLiteral("/usr/lib/python3/dist-packages/websockets")))
         GTEST_SKIP() << "python3-websockets is not installed (scripts/kur.sh)";
-    kesfiYerelYap();
-    AgGunlugu::ben().temizle();
-    KareSunucusu sunucu;
-    yerelDinle(sunucu);
-    YayinServisi servis(sunucu);
-    odaSunucusunuBagla(servis);
-    Oturum oturum;
-    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
-    OyunAgi agi(oturum);
-    OdaSunucusu oda(oturum, agi);
     bool basladi = false;
-    oda.baslat([&] { basladi = true; });
-    ASSERT_TRUE(oda.acik());
+    oda->baslat([&] { basladi = true; });
+    ASSERT_TRUE(oda->acik());
     ASSERT_TRUE(sunucu.port());
 
     QProcess betik;
@@ -69,7 +80,7 @@ TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
     EXPECT_EQ(istek(*sunucu.port(), "/oda").govde, R"({"var":true,"ad":"Ev odası","n":2,"sifreli":true})");
 
     bool durdu = false;
-    oda.durdur([&] { durdu = true; });
+    oda->durdur([&] { durdu = true; });
     EXPECT_TRUE(bekle([&] { return durdu; }));
     EXPECT_FALSE(sunucu.wsBaglantisi);
     // The server goes on without the room.
@@ -77,20 +88,10 @@ TEST(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
 }
 
 // The program's own client over a real WebSocket to the HTTP server's "/ws".
-TEST(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
+TEST_F(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
 {
-    kesfiYerelYap();
-    AgGunlugu::ben().temizle();
-    KareSunucusu sunucu;
-    yerelDinle(sunucu);
-    YayinServisi servis(sunucu);
-    odaSunucusunuBagla(servis);
-    Oturum oturum;
-    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
-    OyunAgi agi(oturum);
-    OdaSunucusu oda(oturum, agi);
-    oda.baslat();
-    ASSERT_TRUE(bekle([&] { return oda.acik() && sunucu.port(); }));
+    oda->baslat();
+    ASSERT_TRUE(bekle([&] { return oda->acik() && sunucu.port(); }));
 
     Oturum konukOturumu;
     konukOturumu.profil.ad = QStringLiteral("Deniz");
@@ -121,17 +122,17 @@ TEST(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
     const Json resim = Json::array({Json::array({1, std::vector<int>(60000, 999)})});
     const QString buyuk = mesaj(QStringLiteral("oyun_ozel"), {{"veri", {{"t", "tam"}, {"tr", 1}, {"s", resim}}}});
     ASSERT_GT(buyuk.size(), 10 * enUzunMesaj);
-    oda.yayinla(buyuk);
+    oda->yayinla(buyuk);
     ASSERT_TRUE(bekle([&] { return !ozeller.empty(); }));
     EXPECT_EQ(ozeller[0].value("veri", Json())["s"], resim);
     EXPECT_EQ(istemci.durum(), Durum::bagli);
 
     istemci.ayril();
     EXPECT_EQ(istemci.durum(), Durum::bosta);
-    EXPECT_TRUE(bekle([&] { return oturum.oyuncular.size() == 1u && oda.baglantiSayisi() == 0; }));
+    EXPECT_TRUE(bekle([&] { return oturum.oyuncular.size() == 1u && oda->baglantiSayisi() == 0; }));
 
     bool durdu = false;
-    oda.durdur([&] { durdu = true; });
+    oda->durdur([&] { durdu = true; });
     EXPECT_TRUE(bekle([&] { return durdu; }));
 }
 
@@ -139,20 +140,10 @@ TEST(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
 // server, two joined devices with their mirrors. One guesser misses a run
 // of the drawer's strokes; it must notice from the state maps, ask, and get
 // the whole picture back in one frame far above the room's cap.
-TEST(OdaGercekIstemci, AGuesserThatMissedStrokesGetsTheWholePictureBack)
+TEST_F(OdaGercekIstemci, AGuesserThatMissedStrokesGetsTheWholePictureBack)
 {
-    kesfiYerelYap();
-    AgGunlugu::ben().temizle();
-    KareSunucusu sunucu;
-    yerelDinle(sunucu);
-    YayinServisi servis(sunucu);
-    odaSunucusunuBagla(servis);
-    Oturum oturum;
-    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
-    OyunAgi agi(oturum);
-    OdaSunucusu oda(oturum, agi);
-    oda.baslat();
-    ASSERT_TRUE(bekle([&] { return oda.acik() && sunucu.port(); }));
+    oda->baslat();
+    ASSERT_TRUE(bekle([&] { return oda->acik() && sunucu.port(); }));
 
     struct Cihaz {
         Oturum oturum;
@@ -248,6 +239,6 @@ TEST(OdaGercekIstemci, AGuesserThatMissedStrokesGetsTheWholePictureBack)
     for (auto& c : cihazlar)
         c.istemci.ayril(true);
     bool durdu = false;
-    oda.durdur([&] { durdu = true; });
+    oda->durdur([&] { durdu = true; });
     EXPECT_TRUE(bekle([&] { return durdu; }));
 }

@@ -22,14 +22,6 @@
 
 namespace {
 
-Json metinler(const QStringList& liste)
-{
-    Json j = Json::array();
-    for (const QString& m : liste)
-        j.push_back(m);
-    return j;
-}
-
 Json ortakDokum(const OyunGorunumu& g)
 {
     Json oyuncular = Json::array();
@@ -47,7 +39,7 @@ Json ortakDokum(const OyunGorunumu& g)
                 {"sirali", g.siraliOyun()},
                 {"cark", g.carkAktif()},
                 {"carkH", g.carkH()},
-                {"yl", metinler(g.yl())},
+                {"yl", g.yl()},
                 {"ys", g.ys()},
                 {"yk", g.yk()},
                 {"es", g.es()},
@@ -63,11 +55,11 @@ Json tamdalDokumu(const TamdalGorunumu& g)
     for (const TamdalOlay& o : g.olaylar())
         olaylar.push_back(Json{{"a", o.a}, {"b", o.b}, {"hedef", o.hedef}, {"kim", o.kim}, {"no", o.no}, {"tip", o.tip}});
     Json d{{"faz", g.faz()}, {"zorluk", g.zorluk()}, {"mod", g.mod()}, {"soru", g.soru()},
-           {"cevaplar", metinler(g.cevaplar())}, {"verdi", g.verdi()}};
+           {"cevaplar", g.cevaplar()}, {"verdi", g.verdi()}};
     // Earned gold shows from the move phase on.
     if (g.faz() == 4 || g.bitti())
         d["puanlar"] = g.puanlar();
-    d["secenekler"] = metinler(g.secenekler());
+    d["secenekler"] = g.secenekler();
     d["dogru"] = g.dogru();
     d["secimler"] = g.secimler();
     d["altin"] = g.altin();
@@ -80,7 +72,7 @@ Json tamdalDokumu(const TamdalGorunumu& g)
     d["hak"] = g.hak();
     d["olaylar"] = olaylar;
     d["olaySayac"] = g.olaySayac();
-    d["kullanilan"] = metinler(g.kullanilan());
+    d["kullanilan"] = g.kullanilan();
     d["ilerlemeKapali"] = g.ilerlemeKapali();
     d["gorunenTuzak"] = g.gorunenTuzak();
     d["hazineAcik"] = g.hazineAcik();
@@ -103,8 +95,8 @@ Json sozDokumu(const SozGorunumu& g)
     return {{"kip", static_cast<int>(g.kip())}, {"yaris", g.yaris()}, {"kategoriAdi", g.kategoriAdi()},
             {"tur", g.tur()}, {"toplamTur", g.toplamTur()}, {"turBitti", g.turBitti()},
             {"cozuldu", g.cozuldu()}, {"turNotu", g.turNotu()}, {"cozumMetni", g.cozumMetni()},
-            {"kutular", kutular}, {"secenekler", metinler(g.secenekler())}, {"secenekli", g.secenekli()},
-            {"acik", metinler(g.acik())}, {"dogru", metinler(g.dogru())}, {"yanlis", metinler(g.yanlis())},
+            {"kutular", kutular}, {"secenekler", g.secenekler()}, {"secenekli", g.secenekli()},
+            {"acik", g.acik()}, {"dogru", g.dogru()}, {"yanlis", g.yanlis()},
             {"jokerHak", g.jokerHak()}};
 }
 
@@ -117,7 +109,7 @@ Json oyunDokumu(const OyunGorunumu& gorunum)
     if (const auto* g = dynamic_cast<const NoktaGorunumu*>(&gorunum))
         return {{"n", g->n()}, {"yatay", g->yatay()}, {"dikey", g->dikey()}, {"kutu", g->kutu()}, {"son", g->son()}};
     if (const auto* g = dynamic_cast<const AsmacaGorunumu*>(&gorunum))
-        return {{"maske", metinler(g->maske())}, {"dogru", metinler(g->dogru())}, {"yanlis", metinler(g->yanlis())},
+        return {{"maske", g->maske()}, {"dogru", g->dogru()}, {"yanlis", g->yanlis()},
                 {"hata", g->hata()}, {"maxHata", g->maxHata()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()},
                 {"turBitti", g->turBitti()}, {"cozum", g->cozum()}};
     if (const auto* g = dynamic_cast<const HarfGorunumu*>(&gorunum)) {
@@ -175,7 +167,7 @@ Json oyunDokumu(const OyunGorunumu& gorunum)
         for (const CizMesaj& m : g->sohbet())
             sohbet.push_back(Json{{"kim", m.kim}, {"metin", m.metin ? Json(*m.metin) : Json()}});
         return {{"cizen", g->cizen()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()}, {"turBitti", g->turBitti()},
-                {"maske", metinler(g->maske())}, {"bildi", g->bildi()}, {"sohbet", sohbet}};
+                {"maske", g->maske()}, {"bildi", g->bildi()}, {"sohbet", sohbet}};
     }
     return Json::object();
 }

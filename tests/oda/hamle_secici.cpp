@@ -13,4 +13,9 @@ bool hamleYap(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele
     return false;
 }
 
+bool sirada(const OyunGorunumu& gorunum, int koltuk)
+{
+    return gorunum.benimSiram() && gorunum.sira() == koltuk;
+}
+
 }  // namespace hamle_secici

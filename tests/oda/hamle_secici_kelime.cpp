@@ -163,27 +163,12 @@ bool asmacaHamlesi(AsmacaGorunumu& g, int koltuk, Rastgele& rastgele)
         for (const QString& harf : kelimede)
             ++sayac[harf];
     }
-    QString secilen;
-    int enCok = 0;
-    for (auto it = sayac.cbegin(); it != sayac.cend(); ++it) {
-        if (it.value() > enCok || (it.value() == enCok && it.key() < secilen)) {
-            enCok = it.value();
-            secilen = it.key();
-        }
-    }
-    if (secilen.isEmpty()) {
-        std::vector<QString> kalan;
-        for (const QChar harf : kelime_oyunlari::alfabe) {
-            if (!soylenen.contains(QString(harf)))
-                kalan.push_back(QString(harf));
-        }
-        if (kalan.empty())
-            return false;
-        secilen = rastgeleOge(kalan, rastgele);
-    }
+    const auto secilen = acanHarf(sayac, soylenen, rastgele);
+    if (!secilen)
+        return false;
     if (!Tekrar(g, koltuk).yeni(g.dogru().join(QString()) + QLatin1Char('|') + g.yanlis().join(QString())))
         return false;
-    g.harfSoyle(secilen);
+    g.harfSoyle(*secilen);
     return true;
 }
 
@@ -256,9 +241,26 @@ QString sayilar(const std::vector<int>& liste)
     return s;
 }
 
-bool sirada(const OyunGorunumu& gorunum, int koltuk)
+std::optional<QString> acanHarf(const QHash<QString, int>& sayac, const QSet<QString>& soylenen, Rastgele& rastgele)
 {
-    return gorunum.benimSiram() && gorunum.sira() == koltuk;
+    QString secilen;
+    int enCok = 0;
+    for (auto it = sayac.cbegin(); it != sayac.cend(); ++it) {
+        if (it.value() > enCok || (it.value() == enCok && it.key() < secilen)) {
+            enCok = it.value();
+            secilen = it.key();
+        }
+    }
+    if (!secilen.isEmpty())
+        return secilen;
+    std::vector<QString> kalan;
+    for (const QChar harf : kelime_oyunlari::alfabe) {
+        if (!soylenen.contains(QString(harf)))
+            kalan.push_back(QString(harf));
+    }
+    if (kalan.empty())
+        return std::nullopt;
+    return rastgeleOge(kalan, rastgele);
 }
 
 }  // namespace hamle_secici::kelime

@@ -4,8 +4,11 @@
 
 #include "hamle_secici.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class AmiralGorunumu;
@@ -31,8 +34,6 @@ private:
     int _koltuk;
 };
 
-// The seat may act in a game played in turns.
-bool sirada(const OyunGorunumu& gorunum, int koltuk);
 // A text refused lately stays in the wrong-answer log as "name: text", the
 // text cut to its first yanlisMetniSiniri units.
 constexpr int yanlisMetniSiniri = 30;
@@ -40,12 +41,10 @@ bool denendi(const OyunGorunumu& gorunum, const QString& yazi);
 // Numbers as one trace text.
 QString sayilar(const std::vector<int>& liste);
 
-// Any item of a list that is not empty.
-template <typename T>
-const T& rastgeleOge(const std::vector<T>& liste, Rastgele& rastgele)
-{
-    return liste[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(liste.size())))];
-}
+// The letter the most of the words still possible would open, the first in
+// order on a tie; with none counted, any letter nobody said; none when every
+// letter was said.
+std::optional<QString> acanHarf(const QHash<QString, int>& sayac, const QSet<QString>& soylenen, Rastgele& rastgele);
 
 bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);

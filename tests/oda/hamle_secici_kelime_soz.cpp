@@ -2,7 +2,6 @@
 // sayings list every device holds, as a person who knows the saying would.
 #include "hamle_secici_kelime.h"
 
-#include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/soz_listesi.h"
@@ -149,25 +148,10 @@ bool jokerHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
         for (const QString& h : harfler)
             ++sayac[h];
     }
-    QString secilen;
-    int enCok = 0;
-    for (auto it = sayac.cbegin(); it != sayac.cend(); ++it) {
-        if (it.value() > enCok || (it.value() == enCok && it.key() < secilen)) {
-            enCok = it.value();
-            secilen = it.key();
-        }
-    }
-    if (secilen.isEmpty()) {
-        std::vector<QString> kalan;
-        for (const QChar c : kelime_oyunlari::alfabe) {
-            if (!soylenen.contains(QString(c)))
-                kalan.push_back(QString(c));
-        }
-        if (kalan.empty())
-            return false;
-        secilen = rastgeleOge(kalan, rastgele);
-    }
-    g.harfSoyle(secilen);
+    const auto secilen = acanHarf(sayac, soylenen, rastgele);
+    if (!secilen)
+        return false;
+    g.harfSoyle(*secilen);
     return true;
 }
 

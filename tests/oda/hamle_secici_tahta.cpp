@@ -23,24 +23,11 @@ namespace hamle_secici {
 
 namespace {
 
-template <typename T>
-T sec(const std::vector<T>& liste, Rastgele& r)
-{
-    return liste[static_cast<std::size_t>(r.sayi(static_cast<int>(liste.size())))];
-}
-
 // A start and end pair out of a flat list of pairs.
 std::pair<int, int> ciftSec(const std::vector<int>& ciftler, Rastgele& r)
 {
     const auto i = static_cast<std::size_t>(2 * r.sayi(static_cast<int>(ciftler.size() / 2)));
     return {ciftler[i], ciftler[i + 1]};
-}
-
-// The turn is this seat's on this device: the seat the caller plays is the
-// one the view answers for.
-bool sirada(const OyunGorunumu& g, int koltuk)
-{
-    return g.benimSiram() && g.sira() == koltuk;
 }
 
 bool mangala(MangalaGorunumu& g, int koltuk, Rastgele& r)
@@ -55,7 +42,7 @@ bool mangala(MangalaGorunumu& g, int koltuk, Rastgele& r)
     }
     if (dolu.empty())
         return false;
-    g.hamle(sec(dolu, r));
+    g.hamle(rastgeleOge(dolu, r));
     return true;
 }
 
@@ -64,21 +51,13 @@ bool reversi(ReversiGorunumu& g, int, Rastgele& r)
     const auto gecerli = g.gecerli();
     if (gecerli.empty())
         return false;
-    g.hamle(sec(gecerli, r));
+    g.hamle(rastgeleOge(gecerli, r));
     return true;
 }
 
-bool dama(DamaGorunumu& g, int, Rastgele& r)
-{
-    const auto hamleler = g.hamleler();
-    if (hamleler.size() < 2)
-        return false;
-    const auto [bas, son] = ciftSec(hamleler, r);
-    g.hamle(bas, son);
-    return true;
-}
-
-bool satranc(SatrancGorunumu& g, int, Rastgele& r)
+// Draughts and chess: the view lists the moves as start and end pairs.
+template <typename Gorunum>
+bool ciftHamlesi(Gorunum& g, int, Rastgele& r)
 {
     const auto& hamleler = g.hamleler();
     if (hamleler.size() < 2)
@@ -100,7 +79,7 @@ bool dort(DortGorunumu& g, int, Rastgele& r)
     }
     if (acik.empty())
         return false;
-    g.birak(sec(acik, r));
+    g.birak(rastgeleOge(acik, r));
     return true;
 }
 
@@ -118,7 +97,7 @@ bool hafiza(HafizaGorunumu& g, int, Rastgele& r)
     }
     if (kapali.empty())
         return false;
-    g.ac(sec(kapali, r));
+    g.ac(rastgeleOge(kapali, r));
     return true;
 }
 
@@ -132,7 +111,7 @@ bool degirmen(DegirmenGorunumu& g, int, Rastgele& r)
     }
     if (hedefler.empty())
         return false;
-    g.dokun(sec(hedefler, r));
+    g.dokun(rastgeleOge(hedefler, r));
     return true;
 }
 
@@ -147,7 +126,7 @@ bool ultimate(UltimateGorunumu& g, int, Rastgele& r)
     }
     if (bos.empty())
         return false;
-    g.hamle(sec(bos, r));
+    g.hamle(rastgeleOge(bos, r));
     return true;
 }
 
@@ -160,7 +139,7 @@ bool ludo(LudoGorunumu& g, int, Rastgele& r)
     // Without a pawn to move the engine passes the turn itself.
     if (g.hareketli().empty())
         return false;
-    g.piyonOyna(sec(g.hareketli(), r));
+    g.piyonOyna(rastgeleOge(g.hareketli(), r));
     return true;
 }
 
@@ -197,8 +176,8 @@ const std::map<QString, Secici>& seciciler()
     static const std::map<QString, Secici> tablo{
         {QStringLiteral("mangala"), sirali(&mangala)},
         {QStringLiteral("reversi"), sirali(&reversi)},
-        {QStringLiteral("dama"), sirali(&dama)},
-        {QStringLiteral("satranc"), sirali(&satranc)},
+        {QStringLiteral("dama"), sirali(&ciftHamlesi<DamaGorunumu>)},
+        {QStringLiteral("satranc"), sirali(&ciftHamlesi<SatrancGorunumu>)},
         {QStringLiteral("dort_baglanti"), sirali(&dort)},
         {QStringLiteral("hafiza"), sirali(&hafiza)},
         {QStringLiteral("tas_kagit_makas"), &makas},

@@ -4,6 +4,7 @@
 // end; a host that dies is given up after the rejoin window, a host that
 // closes the room is left at once.
 #include "../ag/olay_dongusu.h"
+#include "oda_esi_sureci.h"
 #include "ag/oda_sureleri.h"
 #include "altyapi/json.h"
 
@@ -24,77 +25,16 @@ namespace {
 // How much faster than the wall clock the peers run: a 30 s window is 3 s.
 constexpr int olcek = 10;
 
-// One peer process: its events as they arrive, its log for failures.
-class Es {
-public:
-    explicit Es(const QStringList& argumanlar)
-    {
-        QObject::connect(&_surec, &QProcess::readyReadStandardOutput, &_surec, [this] {
-            while (_surec.canReadLine()) {
-                const QByteArray satir = _surec.readLine().trimmed();
-                if (const auto olay = jsonOku(satir.toStdString()); olay && olay->is_object())
-                    _olaylar.push_back(*olay);
-            }
-        });
-        QObject::connect(&_surec, &QProcess::readyReadStandardError, &_surec,
-                         [this] { _gunluk += QString::fromUtf8(_surec.readAllStandardError()); });
-        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
-    }
-    ~Es()
-    {
-        if (_surec.state() == QProcess::NotRunning)
-            return;
-        sinyal(SIGCONT);
-        _surec.kill();
-        _surec.waitForFinished(5000);
-    }
-    Es(const Es&) = delete;
-    Es& operator=(const Es&) = delete;
+using Es = OdaEsiSureci;
 
-    void yaz(const QString& komut) { _surec.write((komut + QLatin1Char('\n')).toUtf8()); }
-    void sinyal(int sinyal) const { ::kill(static_cast<pid_t>(_surec.processId()), sinyal); }
-    qint64 pid() const { return _surec.processId(); }
-    bool calisiyor() const { return _surec.state() != QProcess::NotRunning; }
-    int cikisKodu() const { return _surec.exitCode(); }
-
-    // The events of one kind, from the bas-th event on.
-    std::vector<Json> olaylar(const char* ad, std::size_t bas = 0) const
-    {
-        std::vector<Json> liste;
-        for (std::size_t i = bas; i < _olaylar.size(); ++i) {
-            if (_olaylar[i]["olay"] == ad)
-                liste.push_back(_olaylar[i]);
-        }
-        return liste;
-    }
-    std::optional<Json> son(const char* ad) const
-    {
-        const auto liste = olaylar(ad);
-        return liste.empty() ? std::nullopt : std::optional<Json>(liste.back());
-    }
-    std::size_t sayi() const { return _olaylar.size(); }
-    // The connection states a joined device went through, from the bas-th event on.
-    std::vector<std::string> durumlar(std::size_t bas = 0) const
-    {
-        std::vector<std::string> liste;
-        for (const Json& o : olaylar("baglanti", bas))
-            liste.push_back(o["durum"].get<std::string>());
-        return liste;
-    }
-    // For a failure message: what the peer logged and told.
-    std::string dokum() const
-    {
-        std::string metin = "--- log\n" + _gunluk.right(4000).toStdString() + "--- events\n";
-        for (std::size_t i = _olaylar.size() > 30 ? _olaylar.size() - 30 : 0; i < _olaylar.size(); ++i)
-            metin += jsonYaz(_olaylar[i]).substr(0, 300) + "\n";
-        return metin;
-    }
-
-private:
-    QProcess _surec;
-    std::vector<Json> _olaylar;
-    QString _gunluk;
-};
+// The connection states a joined device went through, from the bas-th event on.
+std::vector<std::string> durumlar(const Es& es, std::size_t bas = 0)
+{
+    std::vector<std::string> liste;
+    for (const Json& o : es.olaylar("baglanti", bas))
+        liste.push_back(o["durum"].get<std::string>());
+    return liste;
+}
 
 std::unique_ptr<Es> sunucuAc(int k, quint16& port)
 {
@@ -118,7 +58,7 @@ std::unique_ptr<Es> istemciAc(quint16 port, const QString& ad, int k, bool oyna,
 
 std::string sonDurum(const Es& es)
 {
-    const auto d = es.durumlar();
+    const auto d = durumlar(es);
     return d.empty() ? std::string() : d.back();
 }
 
@@ -208,10 +148,10 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
     EXPECT_TRUE(ev->son("bitti") == std::nullopt) << "the game ended before the cut";
 
     ASSERT_TRUE(bekle([&] {
-        const auto d = ada->durumlar(kesik);
+        const auto d = durumlar(*ada, kesik);
         return d.size() >= 2u && d.back() == "bagli";
     })) << ada->dokum() << ev->dokum();
-    EXPECT_EQ(ada->durumlar(kesik), (std::vector<std::string>{"yenidenBaglaniyor", "bagli"}));
+    EXPECT_EQ(durumlar(*ada, kesik), (std::vector<std::string>{"yenidenBaglaniyor", "bagli"}));
     for (const Json& katildi : ada->olaylar("katildi"))
         EXPECT_EQ(katildi["koltuk"], koltuk);
 
@@ -226,7 +166,7 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
     ASSERT_TRUE(oyuncu);
     EXPECT_EQ((*oyuncu)["koltuk"], koltuk);
     EXPECT_EQ((*oyuncu)["bagli"], true);
-    EXPECT_EQ(bora->durumlar(), (std::vector<std::string>{"baglaniyor", "bagli"}));
+    EXPECT_EQ(durumlar(*bora), (std::vector<std::string>{"baglaniyor", "bagli"}));
 
     ev->yaz(QStringLiteral("kapat"));
     EXPECT_TRUE(bekle([&] { return !ev->calisiyor(); }));
@@ -251,7 +191,7 @@ TEST(OdaKaybi, AfterAHostCrashTheDevicesGiveUpWhenTheRejoinWindowHasPassed)
     for (const auto& c : cihazlar) {
         ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
         const auto olaylar = c->olaylar("baglanti");
-        EXPECT_EQ(c->durumlar(), (std::vector<std::string>{"baglaniyor", "bagli", "yenidenBaglaniyor", "koptu"}));
+        EXPECT_EQ(durumlar(*c), (std::vector<std::string>{"baglaniyor", "bagli", "yenidenBaglaniyor", "koptu"}));
         const Json& kopma = olaylar[olaylar.size() - 2];
         const Json& kayip = olaylar.back();
         EXPECT_EQ(kayip["mesaj"], "Odaya geri dönülemedi.");
@@ -283,7 +223,7 @@ TEST(OdaKaybi, AfterAHostClosesTheRoomTheDevicesLeaveAtOnce)
     EXPECT_TRUE(ev->son("kapandi"));
     for (const auto& c : cihazlar) {
         ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
-        EXPECT_EQ(c->durumlar(), (std::vector<std::string>{"baglaniyor", "bagli", "koptu"}));
+        EXPECT_EQ(durumlar(*c), (std::vector<std::string>{"baglaniyor", "bagli", "koptu"}));
         const auto olaylar = c->olaylar("baglanti");
         EXPECT_EQ(olaylar.back()["mesaj"], "Oda sahibi odayı kapattı.");
         // Sooner than a first rejoin attempt could have run.

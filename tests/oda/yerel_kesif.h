@@ -13,21 +13,28 @@ inline quint16 bosUdpPortu()
     return soket.localPort();
 }
 
-// Nothing is broadcast or multicast: discovery talks to free loopback ports.
-inline void kesfiYerelYap()
+// Nothing is broadcast or multicast: discovery's UDP port is the given one,
+// the general broadcast goes to 127.1.0.1 (outside the made-up addresses'
+// /24, so the sweep never reaches it), and mDNS talks to a loopback port
+// where nobody listens.
+inline void kesfiYerelYap(quint16 port, quint16 mdnsCukuru, QStringList ipler)
 {
-    const quint16 port = bosUdpPortu();
-    const quint16 mdns = bosUdpPortu();
-    kesif::agKancasi.kur([port, mdns] {
+    kesif::agKancasi.kur([port, mdnsCukuru] {
         KesifAgi ag;
         ag.udpPortu = port;
         ag.genelYayin = QStringLiteral("127.1.0.1");
         ag.mdns.baglanti = QHostAddress::LocalHost;
         ag.mdns.baglantiPortu = 0;
         ag.mdns.grup = QHostAddress::LocalHost;
-        ag.mdns.grupPortu = mdns;
+        ag.mdns.grupPortu = mdnsCukuru;
         ag.mdns.cokluYayin = false;
         return ag;
     });
-    kesif::yerelIplerKancasi.kur([] { return QStringList{QStringLiteral("127.0.0.5")}; });
+    kesif::yerelIplerKancasi.kur([ipler] { return ipler; });
+}
+
+// The same on free loopback ports, the device on 127.0.0.5.
+inline void kesfiYerelYap()
+{
+    kesfiYerelYap(bosUdpPortu(), bosUdpPortu(), {QStringLiteral("127.0.0.5")});
 }
