@@ -121,7 +121,6 @@ bool birinden(OyunGorunumu& g)
 
 OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
-    , _uzakOyun(uzakOyun)
     , _katilimci(uzakOyun != nullptr)
     , _host(!uzakOyun && Oturum::ben().mod == OdaModu::kurucu)
 {

@@ -76,7 +76,6 @@ private:
     void _altSatiriKur();
 
     std::unique_ptr<OyunMotoru> _motor;
-    QPointer<UzakOyun> _uzakOyun;
     OyunGorunumu* _gorunum = nullptr;
     std::optional<QString> _hata;
     const bool _katilimci;
