@@ -121,7 +121,10 @@ void XoxGorunum::_yenile()
 {
     _mesaj->setText(_oyun.mesaj());
     _tur->setText(QStringLiteral("Tur %1 / %2").arg(_oyun.tur()).arg(_oyun.toplamTur()));
-    if (_oyun.turBitti())
+    // The last round's end is the game's: no next round is coming.
+    if (_oyun.bitti())
+        _sira->clear();
+    else if (_oyun.turBitti())
         _sira->setText(QStringLiteral("Sonraki tur birazdan…"));
     else
         _sira->setText(siradakiAd(_oyun)
@@ -304,7 +307,10 @@ void AsmacaGorunum::_yenile()
                       .arg(_oyun.toplamTur())
                       .arg(_oyun.hata())
                       .arg(_oyun.maxHata()));
-    if (_oyun.turBitti())
+    // The last round's end is the game's: no next round is coming.
+    if (_oyun.bitti())
+        _sira->clear();
+    else if (_oyun.turBitti())
         _sira->setText(QStringLiteral("Sonraki tur birazdan…"));
     else
         _sira->setText(siradakiAd(_oyun) + (oynayabilir ? QStringLiteral(": bir harf seç") : QStringLiteral(" oynuyor…")));

@@ -288,6 +288,8 @@ TEST_F(KucukOyunTesti, XoxPlayedByTapsAgainstABot)
     }
     EXPECT_TRUE(araGoruldu);
     EXPECT_GE(hamleler, 3);
+    // The last round's end promises no next round.
+    EXPECT_EQ(metin(gorunum, "siraSatiri"), QString());
     resimler(QStringLiteral("xox_bitti"));
 }
 
