@@ -15,11 +15,6 @@ namespace {
 
 constexpr int cinsiyetOzelligi = 13;
 
-bool koltukVar(const OyunGorunumu& g, int koltuk)
-{
-    return koltuk >= 0 && koltuk < int(g.oyuncular().size()) && g.oyuncular()[std::size_t(koltuk)];
-}
-
 // The voice of a seat: a composed character's gender, the female voice (0)
 // for a preset picture.
 int cinsiyet(const OyunGorunumu& g, int koltuk)

@@ -22,21 +22,10 @@ constexpr double araBosluk = 10;
 constexpr double etiketKosesi = 14;
 constexpr double etiketYatay = 14;
 constexpr double etiketDikey = 8;
-constexpr QRgb koyuYazi = 0xFF1B1B1B;
 
 double geriTasmaliCikis(double x)
 {
     return kubikBezier(0.175, 0.885, 0.32, 1.275, x);
-}
-
-// Light or dark by the colour's estimated brightness, as Material decides
-// the text colour on a filled chip.
-bool acikRenk(QColor renk)
-{
-    const auto dogrusal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const double parlaklik =
-        0.2126 * dogrusal(renk.redF()) + 0.7152 * dogrusal(renk.greenF()) + 0.0722 * dogrusal(renk.blueF());
-    return (parlaklik + 0.05) * (parlaklik + 0.05) > 0.15;
 }
 
 }  // namespace
@@ -96,7 +85,7 @@ KarakterPoz SevincKarti::poz(std::optional<int> emotePoz, bool uzgun)
 void SevincKarti::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltuk, std::optional<int> emotePoz,
                       bool uzgun, int ms, int sure)
 {
-    if (koltuk < 0 || koltuk >= int(g.oyuncular().size()) || !g.oyuncular()[std::size_t(koltuk)] || sure <= 0)
+    if (!koltukVar(g, koltuk) || sure <= 0)
         return;
     const double e = std::clamp(ms, 0, sure);
     const double t = e / sure;
@@ -142,7 +131,7 @@ void SevincKarti::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltu
     p.setBrush(renk);
     p.drawRoundedRect(etiket.adjusted(1.5, 1.5, -1.5, -1.5), etiketKosesi - 1.5, etiketKosesi - 1.5);
     p.setFont(stil.font);
-    p.setPen(acikRenk(renk) ? QColor::fromRgba(koyuYazi) : QColor(Qt::white));
+    p.setPen(QColor::fromRgba(renkUstuYazi(renk.rgba())));
     p.drawText(etiket.adjusted(etiketYatay, 0, -etiketYatay, 0), Qt::AlignCenter,
                olcu.elidedText(metin, Qt::ElideRight, yaziGenisligi));
     p.restore();

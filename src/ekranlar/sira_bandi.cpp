@@ -31,11 +31,6 @@ double elastikCikis(double x)
     return std::pow(2.0, -10.0 * x) * std::sin((x - 0.1) * 2.0 * std::numbers::pi / 0.4) + 1.0;
 }
 
-bool koltukVar(const OyunGorunumu& g, int koltuk)
-{
-    return koltuk >= 0 && koltuk < int(g.oyuncular().size()) && g.oyuncular()[std::size_t(koltuk)];
-}
-
 // A soft shadow under a rounded box: a few widening layers, faint each.
 void yumusakGolge(QPainter& p, const QRectF& kutu, double yaricap)
 {

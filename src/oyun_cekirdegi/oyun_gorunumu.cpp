@@ -12,3 +12,8 @@ std::vector<int> puanSiralamasi(const std::vector<int>& puan)
     });
     return koltuklar;
 }
+
+bool koltukVar(const OyunGorunumu& g, int koltuk)
+{
+    return koltuk >= 0 && koltuk < int(g.oyuncular().size()) && g.oyuncular()[std::size_t(koltuk)];
+}

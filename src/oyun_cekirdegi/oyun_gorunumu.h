@@ -55,3 +55,7 @@ public:
 // The ranking both engines and mirrors give: seats by score descending,
 // equal scores in seat order.
 std::vector<int> puanSiralamasi(const std::vector<int>& puan);
+
+// The seat holds a player of the view: a mirror's lists can be empty or
+// shorter than a seat it names.
+bool koltukVar(const OyunGorunumu& g, int koltuk);
