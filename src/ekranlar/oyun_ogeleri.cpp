@@ -8,6 +8,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "soru_bankasi/metin.h"
+#include "tema/kagit_cizimleri.h"
 #include "tema/karakter_boy.h"
 #include "tema/nasil_oynanir.h"
 #include "tema/oyuncu_renkleri.h"
@@ -261,14 +262,8 @@ YardimButonu::YardimButonu(QWidget* ebeveyn)
 void YardimButonu::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(rect());
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(tema::kartBeyazi));
-    p.drawEllipse(r);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3));
-    p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    yuvarlakButonCiz(p, r);
     QFont f = tema::yazi(24).font;
     f.setWeight(QFont::Bold);
     p.setFont(f);

@@ -93,9 +93,8 @@ void kalemButonCiz(QPainter& p, const QRectF& r, const QString& etiket, QColor r
     p.restore();
 }
 
-void geriButonuCiz(QPainter& p, const QRectF& r)
+void yuvarlakButonCiz(QPainter& p, const QRectF& r)
 {
-    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(tema::kartBeyazi));
@@ -103,6 +102,12 @@ void geriButonuCiz(QPainter& p, const QRectF& r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3));
     p.drawEllipse(r.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void geriButonuCiz(QPainter& p, const QRectF& r)
+{
+    p.save();
+    yuvarlakButonCiz(p, r);
 
     // The arrow in a 22-pixel icon square: a shaft and an open head pointing left.
     const qreal s = 22.0 / 24.0;

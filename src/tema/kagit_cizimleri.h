@@ -40,5 +40,8 @@ void kalemButonGolgesiCiz(QPainter& p, const QRectF& r);
 inline constexpr qreal butonGolgeX = 3;
 inline constexpr qreal butonGolgeY = 4;
 
-// The round back button: a cream circle with an ink ring and a back arrow.
+// A round button's face: a cream circle with an ink ring.
+void yuvarlakButonCiz(QPainter& p, const QRectF& r);
+
+// The round back button: that face with a back arrow.
 void geriButonuCiz(QPainter& p, const QRectF& r);
