@@ -32,22 +32,13 @@ double geriTasmaliCikis(double x)
 
 SevincKarti::SevincKarti(const OyunGorunumu& gorunum, int koltuk, std::optional<int> emotePoz, bool uzgun,
                          QWidget* ebeveyn)
-    : QWidget(ebeveyn)
+    : SureliKatman(emotePoz ? emoteSuresi(*emotePoz) : OyunTepkileri::kartSuresiMs, ebeveyn)
     , _g(gorunum)
     , _koltuk(koltuk)
     , _emotePoz(emotePoz)
     , _uzgun(uzgun)
-    , _sure(emotePoz ? emoteSuresi(*emotePoz) : OyunTepkileri::kartSuresiMs)
-    , _t([this](qint64 gecen) {
-        _ms = int(std::min<qint64>(gecen, _sure));
-        if (_ms >= _sure)
-            _t.durdur();
-        update();
-    })
 {
     setObjectName(QStringLiteral("sevincKarti"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    _t.baslat();
 }
 
 int SevincKarti::emoteSuresi(int poz)
@@ -140,5 +131,5 @@ void SevincKarti::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltu
 void SevincKarti::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    ciz(p, size(), _g, _koltuk, _emotePoz, _uzgun, _ms, _sure);
+    ciz(p, size(), _g, _koltuk, _emotePoz, _uzgun, gecenMs(), sureMs());
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "ekranlar/sureli_katman.h"
 #include "ortak/karakter_poz.h"
-#include "tema/kare_sayaci.h"
 
-#include <QWidget>
 
 #include <optional>
 
@@ -13,15 +12,13 @@ class OyunGorunumu;
 // (a right answer), sad (a wrong one) or playing an emote, with a label in the
 // player's colour. It pops in, fades out at the end of its time and ignores
 // taps. It fills the area it is laid over and paints only the figure and label.
-class SevincKarti : public QWidget {
+class SevincKarti : public SureliKatman {
     Q_OBJECT
 public:
     SevincKarti(const OyunGorunumu& gorunum, int koltuk, std::optional<int> emotePoz, bool uzgun,
                 QWidget* ebeveyn = nullptr);
 
     int koltuk() const { return _koltuk; }
-    int sureMs() const { return _sure; }
-    int gecenMs() const { return _ms; }
 
     // An emote's length; 1900 for a pose that is no emote.
     static int emoteSuresi(int poz);
@@ -48,7 +45,4 @@ private:
     int _koltuk;
     std::optional<int> _emotePoz;
     bool _uzgun;
-    int _sure;
-    KareSayaci _t;
-    int _ms = 0;
 };

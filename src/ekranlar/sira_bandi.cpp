@@ -1,5 +1,6 @@
 #include "ekranlar/sira_bandi.h"
 
+#include "ekranlar/oyun_tepkileri.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/karakter_boy.h"
 #include "tema/tema.h"
@@ -47,19 +48,11 @@ void yumusakGolge(QPainter& p, const QRectF& kutu, double yaricap)
 }  // namespace
 
 SiraBandi::SiraBandi(const OyunGorunumu& gorunum, int koltuk, QWidget* ebeveyn)
-    : QWidget(ebeveyn)
+    : SureliKatman(OyunTepkileri::bantSuresiMs, ebeveyn)
     , _g(gorunum)
     , _koltuk(koltuk)
-    , _t([this](qint64 gecen) {
-        _ms = int(std::min<qint64>(gecen, sureMs));
-        if (_ms >= sureMs)
-            _t.durdur();
-        update();
-    })
 {
     setObjectName(QStringLiteral("siraBandi"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    _t.baslat();
 }
 
 QString SiraBandi::altYazi(const OyunGorunumu& g, int koltuk, double t)
@@ -115,7 +108,7 @@ void SiraBandi::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltuk,
 
     p.save();
     p.translate(kutu.left() + icBosluk, kutu.top() + icBosluk);
-    KarakterBoy::ciz(p, oyuncu.avatar, int(std::lround(sureMs * t)), KarakterPoz::selam, figurBoyu);
+    KarakterBoy::ciz(p, oyuncu.avatar, int(std::lround(OyunTepkileri::bantSuresiMs * t)), KarakterPoz::selam, figurBoyu);
     p.restore();
 
     const double yaziX = kutu.left() + icBosluk + figur.width() + araBosluk;
@@ -137,5 +130,5 @@ void SiraBandi::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltuk,
 void SiraBandi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    ciz(p, size(), _g, _koltuk, double(_ms) / sureMs);
+    ciz(p, size(), _g, _koltuk, double(gecenMs()) / OyunTepkileri::bantSuresiMs);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "tema/kare_sayaci.h"
-
-#include <QWidget>
+#include "ekranlar/sureli_katman.h"
 
 class OyunGorunumu;
 
@@ -10,15 +8,13 @@ class OyunGorunumu;
 // seat's player waving, the name and whose turn it is. It springs in, stays,
 // fades out over its 1700 ms and ignores taps. It fills the area it is laid
 // over and paints only its box.
-class SiraBandi : public QWidget {
+class SiraBandi : public SureliKatman {
     Q_OBJECT
 public:
-    static constexpr int sureMs = 1700;
 
     SiraBandi(const OyunGorunumu& gorunum, int koltuk, QWidget* ebeveyn = nullptr);
 
     int koltuk() const { return _koltuk; }
-    int gecenMs() const { return _ms; }
 
     // The grey line under the name at progress t (0..1).
     static QString altYazi(const OyunGorunumu& g, int koltuk, double t);
@@ -32,6 +28,4 @@ protected:
 private:
     const OyunGorunumu& _g;
     int _koltuk;
-    KareSayaci _t;
-    int _ms = 0;
 };
