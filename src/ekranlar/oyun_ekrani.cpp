@@ -28,6 +28,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -40,6 +41,8 @@
 #include "uygulama/oturum.h"
 
 #include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -129,6 +132,9 @@ OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
     _govde = new QVBoxLayout(icerik);
     _govde->setContentsMargins(sayfa::icBosluk);
     sayfa::kagidaKoy(this, icerik);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
+            &OyunEkrani::_klavyeyeYerAc);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &OyunEkrani::_klavyeyeYerAc);
 
     const QPointer<QWidget> ben(this);
     _tepkiler = std::make_unique<OyunTepkileri>(OyunTepkileri::Baglantilar{
@@ -653,4 +659,20 @@ OyunCikisDialogu::OyunCikisDialogu(bool host, QWidget* ebeveyn)
     kartiDoldur({baslik, metin}, _vazgec, _cik);
     connect(_vazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(_cik, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QMargins OyunEkrani::klavyeKenari(int klavyeYuksekligi, bool tamdalYatay)
+{
+    QMargins kenar = sayfa::icBosluk;
+    if (klavyeYuksekligi > 0 && !tamdalYatay)
+        kenar.setBottom(kenar.bottom() + klavyeYuksekligi);
+    return kenar;
+}
+
+void OyunEkrani::_klavyeyeYerAc()
+{
+    const QInputMethod* giris = QGuiApplication::inputMethod();
+    const int yukseklik = giris->isVisible() ? qRound(giris->keyboardRectangle().height()) : 0;
+    const bool tamdalYatay = dynamic_cast<const TamdalGorunumu*>(_gorunum) && width() > height();
+    _govde->setContentsMargins(klavyeKenari(yukseklik, tamdalYatay));
 }

@@ -42,6 +42,10 @@ public:
     // without the end animation (the end view's last board).
     static QWidget* oyunGorunumu(OyunGorunumu& gorunum, bool bitisAnim = true);
 
+    // The body's margins with an on-screen keyboard of this height open (0:
+    // none): the body makes room, except for Tamdal's board in landscape.
+    static QMargins klavyeKenari(int klavyeYuksekligi, bool tamdalYatay);
+
     // What a back request does during play: asks before leaving the room.
     void cikSor();
     // The end view's replay (not on a joined device): a new engine on this page.
@@ -65,6 +69,7 @@ private:
     bool _gosteriliyor() const;
 
     void _yenile();
+    void _klavyeyeYerAc();
     // Lets the body go: at once when what it reads is already gone.
     void _govdeyiBosalt(bool hemen);
     void _govdeyiKur();

@@ -11,6 +11,7 @@
 #include "ekranlar/cark_ekrani.h"
 #include "ekranlar/oyun_ogeleri.h"
 #include "ekranlar/oyun_tepkileri.h"
+#include "ekranlar/sayfa_ogeleri.h"
 #include "ekranlar/sevinc_karti.h"
 #include "ekranlar/sira_bandi.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
@@ -549,3 +550,20 @@ TEST_F(OyunEkraniTest, AynaIleKatilimci)
 }
 
 }  // namespace
+
+// An on-screen keyboard pushes the body up, but Tamdal's board in landscape
+// keeps its size under it.
+TEST(OyunEkraniKlavye, TheBodyMakesRoomForTheKeyboard)
+{
+    const int alt = sayfa::icBosluk.bottom();
+    const struct {
+        int klavye;
+        bool tamdalYatay;
+        int beklenenAlt;
+    } durumlar[] = {{0, false, alt}, {300, false, alt + 300}, {300, true, alt}, {0, true, alt}};
+    for (const auto& d : durumlar) {
+        const QMargins kenar = OyunEkrani::klavyeKenari(d.klavye, d.tamdalYatay);
+        EXPECT_EQ(kenar.bottom(), d.beklenenAlt) << d.klavye << " " << d.tamdalYatay;
+        EXPECT_EQ(kenar.top(), sayfa::icBosluk.top());
+    }
+}
