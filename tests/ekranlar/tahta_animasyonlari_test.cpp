@@ -139,14 +139,32 @@ TEST_F(TahtaAnimasyonlari, TheEventCardShowsForItsTimeAfterTheDelay)
 
     degerler = {1, 0, 0, 0};
     tetik.guncelle();
+    const int olay0 = int(ses.calinanlar().filter(QStringLiteral("olay")).size());
     isle(499);
     EXPECT_FALSE(tetik.gosterilen());
     isle(1);
     ASSERT_TRUE(tetik.gosterilen());
     EXPECT_EQ(tetik.gosterilen()->baslik, QStringLiteral("Kaz"));
+    EXPECT_EQ(int(ses.calinanlar().filter(QStringLiteral("olay")).size()), olay0 + 1);
     isle(2700);
     EXPECT_TRUE(tetik.gosterilen());
     isle(200);
+    EXPECT_FALSE(tetik.gosterilen());
+
+    // A second event within the delay drops the first; a change without an
+    // event leaves the pending card as planned.
+    degerler = {2, 0, 0, 0};
+    tetik.guncelle();
+    isle(300);
+    degerler = {3, 0, 0, 0};
+    tetik.guncelle();
+    isle(300);
+    EXPECT_FALSE(tetik.gosterilen());
+    degerler = {3, 1, 0, 0};
+    tetik.guncelle();
+    isle(200);
+    ASSERT_TRUE(tetik.gosterilen());
+    isle(3000);
     EXPECT_FALSE(tetik.gosterilen());
 
     // A length change brings no card.
