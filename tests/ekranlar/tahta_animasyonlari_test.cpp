@@ -237,4 +237,50 @@ TEST_F(TahtaAnimasyonlari, CardDiceWithoutFlagsShowTheFacesAtOnce)
     EXPECT_EQ(Zar({}, true, true).sizeHint().height(), 66);
 }
 
+TEST_F(TahtaAnimasyonlari, PicturesOfTheCardAndTheBigDice)
+{
+    auto* zemin = new QWidget;
+    zemin->setStyleSheet(QStringLiteral("background: white"));
+    auto bulucu = [](const TahtaDegerleri&, const TahtaDegerleri&) -> std::optional<ZarOlay> {
+        return ZarOlay{QStringLiteral("kaz"), QStringLiteral("Kaz"), QStringLiteral("Bir kez daha"), true};
+    };
+    OlayTetik tetik([this] { return degerler; }, bulucu, [] { return 0; }, zemin);
+    tetik.resize(600, 400);
+    tetik.show();
+    degerler = {1, 0, 0, 0};
+    tetik.guncelle();
+    isle(1000);
+    const QImage kart = tetik.grab().toImage();
+    kaydet(kart, QStringLiteral("tahta_olay_karti"));
+    // The card covers the middle, not the corners.
+    auto boyali = [](const QImage& resim, QRect alan) {
+        int n = 0;
+        for (int y = alan.top(); y <= alan.bottom(); ++y)
+            for (int x = alan.left(); x <= alan.right(); ++x)
+                n += renkFarki(resim.pixel(x, y), qRgb(255, 255, 255)) > 40;
+        return n;
+    };
+    EXPECT_GT(boyali(kart, QRect(250, 150, 100, 100)), 200);
+    EXPECT_EQ(boyali(kart, QRect(0, 0, 60, 60)), 0);
+
+    ZarSahnesi sahne({}, new QWidget);
+    sahne.resize(600, 400);
+    sahne.show();
+    sahne.zarlarAyarla({3, 5});
+    isle(1000);
+    const QImage zar = sahne.grab().toImage();
+    kaydet(zar, QStringLiteral("tahta_buyuk_zar"));
+    // The dice stand in the lower right corner.
+    const QColor yuz(0xFFFFF59D);
+    auto yuzVar = [&](QRect alan) {
+        for (int y = alan.top(); y <= alan.bottom(); ++y)
+            for (int x = alan.left(); x <= alan.right(); ++x)
+                if (renkFarki(zar.pixel(x, y), yuz.rgb()) < 40)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(yuzVar(QRect(400, 280, 200, 120)));
+    EXPECT_FALSE(yuzVar(QRect(0, 0, 300, 200)));
+}
+
 }  // namespace
