@@ -93,4 +93,7 @@ private:
     Sayac _yayinZamanlayici;
     Sayac _sozZamanlayici;
     std::unique_ptr<UzakOyun> _uzakOyun;
+    // The game the host's next one replaced: a page may still show it
+    // finished, so it lives until the game after replaces it in turn.
+    std::unique_ptr<UzakOyun> _oncekiUzakOyun;
 };

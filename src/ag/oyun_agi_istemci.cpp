@@ -81,11 +81,14 @@ void OyunAgi::_uzakOyunuBirak()
     if (_uzakOyun)
         _uzakOyun->dispose();
     _uzakOyun.reset();
+    _oncekiUzakOyun.reset();
 }
 
 void OyunAgi::istemciBaslat(const QString& oyun)
 {
-    _uzakOyunuBirak();
+    if (_uzakOyun)
+        _uzakOyun->dispose();
+    _oncekiUzakOyun = std::move(_uzakOyun);
     _uzakOyun = _olustur(oyun);
     _gunluk.yaz(QStringLiteral("Oyun başladı (katılımcı): ") + oyun);
     notifyListeners();

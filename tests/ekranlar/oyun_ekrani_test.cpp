@@ -486,7 +486,8 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
 
 // A joined device: the page over a mirror before its first state (empty
 // seat lists), out-of-range seats in a state, the rules holding the banner
-// back, and the page leaving when the mirror goes or is replaced.
+// back, the page staying on a finished game the host's next one replaced, and
+// leaving when its mirror goes.
 TEST_F(OyunEkraniTest, AynaIleKatilimci)
 {
     Oturum& o = Oturum::ben();
@@ -534,7 +535,16 @@ TEST_F(OyunEkraniTest, AynaIleKatilimci)
     EXPECT_EQ(goster<SevincKarti>(ekran), nullptr);
     EXPECT_GE(sesSirasi(QStringLiteral("kahkaha")), 0);
 
-    // The host's next game replaces the mirror: the page goes, nothing reads the old one.
+    // The host's next game replaces the mirror: the page stays on the finished
+    // game, whose state no longer changes.
+    const int oncekiEs = ayna->es();
+    OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
+    isle();
+    EXPECT_EQ(ust<OyunEkrani>(), ekran);
+    EXPECT_EQ(ekran->gorunum(), ayna);
+    OyunAgi::ben().istemciDurum(durum);
+    EXPECT_EQ(ayna->es(), oncekiEs);
+    // The game after frees that old mirror: the page goes, nothing reads it.
     OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
     isle();
     EXPECT_EQ(gezgin().count(), 1);
