@@ -23,17 +23,7 @@ UzakSozOyunu::UzakSozOyunu(KoltukFn koltukFn, GonderFn gonderFn, SozKip kip)
 
 QString UzakSozOyunu::oyunKodu() const
 {
-    switch (_kip) {
-    case SozKip::eksikHarf:
-        return QStringLiteral("eksik_harf");
-    case SozKip::eksikKelime:
-        return QStringLiteral("eksik_kelime");
-    case SozKip::joker:
-        return QStringLiteral("joker_soz");
-    case SozKip::karisik:
-        break;
-    }
-    return QStringLiteral("karisik_sessiz");
+    return sozOyunKodu(_kip);
 }
 
 void UzakSozOyunu::uygula(const Json& durum)

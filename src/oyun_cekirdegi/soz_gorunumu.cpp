@@ -41,3 +41,18 @@ std::optional<Kutu> Kutu::jsondan(const Json& m)
     kutu.konum = static_cast<int>(std::clamp<qint64>(*konum, INT_MIN, INT_MAX));
     return kutu;
 }
+
+QString sozOyunKodu(SozKip kip)
+{
+    switch (kip) {
+    case SozKip::eksikHarf:
+        return QStringLiteral("eksik_harf");
+    case SozKip::eksikKelime:
+        return QStringLiteral("eksik_kelime");
+    case SozKip::joker:
+        return QStringLiteral("joker_soz");
+    case SozKip::karisik:
+        break;
+    }
+    return QStringLiteral("karisik_sessiz");
+}

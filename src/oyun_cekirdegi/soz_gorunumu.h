@@ -12,6 +12,9 @@
 // The four saying games; the index travels as "kip".
 enum class SozKip { eksikHarf, eksikKelime, joker, karisik };
 
+// The catalogue id of the saying game of a kind.
+QString sozOyunKodu(SozKip kip);
+
 // The colour of a letter box; the index travels as "r".
 enum class KutuRengi { normal, vurgu, yesil, sari, mavi };
 

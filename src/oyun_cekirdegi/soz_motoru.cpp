@@ -97,17 +97,7 @@ void SozMotoru::_havuzKur(const SozListesi& liste)
 
 QString SozMotoru::oyunKodu() const
 {
-    switch (_kip) {
-    case SozKip::eksikHarf:
-        return QStringLiteral("eksik_harf");
-    case SozKip::eksikKelime:
-        return QStringLiteral("eksik_kelime");
-    case SozKip::joker:
-        return QStringLiteral("joker_soz");
-    case SozKip::karisik:
-        break;
-    }
-    return QStringLiteral("karisik_sessiz");
+    return sozOyunKodu(_kip);
 }
 
 QString SozMotoru::kategoriAdi() const
