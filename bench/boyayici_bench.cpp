@@ -11,16 +11,16 @@
 #include "tema/sahte_gorunumler.h"
 
 #include "ortak/karakter.h"
-#include "tema/avatar_onbellek.h"
-#include "tema/izgara_boyayicilari.h"
-#include "tema/kelime_ogeleri.h"
-#include "tema/nokta_boyayici.h"
-#include "tema/parti_boyayicilari.h"
-#include "tema/podyum.h"
-#include "tema/tas_boyayicilari.h"
-#include "tema/tema.h"
-#include "tema/yaris_boyayicilari.h"
-#include "tema/zar_ikonlari.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
+#include "tema/boyayicilar/nokta_boyayici.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
+#include "tema/boyayicilar/podyum.h"
+#include "tema/boyayicilar/tas_boyayicilari.h"
+#include "tema/stil/tema.h"
+#include "tema/boyayicilar/yaris_boyayicilari.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 
 #include <QApplication>
 #include <QImage>

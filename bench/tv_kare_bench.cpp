@@ -8,12 +8,12 @@
 #include "qt_ana.h"
 
 #include "ortak/karakter.h"
-#include "tema/kagit_arkaplan.h"
-#include "tema/kagit_cizimleri.h"
-#include "tema/karakter_boy.h"
-#include "tema/oyuncu_renkleri.h"
-#include "tema/tahta_boyayicilari.h"
-#include "tema/tema.h"
+#include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/tema.h"
 #include "tv/ekran_disi_cizici.h"
 #include "tv/kare_uretici.h"
 

@@ -1,6 +1,6 @@
 #include "tv/ekran_disi_cizici.h"
 
-#include "tema/tema.h"
+#include "tema/stil/tema.h"
 
 #include <QCoreApplication>
 #include <QDebug>

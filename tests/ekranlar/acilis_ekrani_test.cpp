@@ -1,14 +1,14 @@
 #include "ekran_yardimcisi.h"
 
 #include "altyapi/tercihler.h"
-#include "ekranlar/acilis_ekrani.h"
-#include "ekranlar/karakter_ekrani.h"
-#include "ekranlar/mesaj_cubugu.h"
+#include "ekranlar/acilis/acilis_ekrani.h"
+#include "ekranlar/acilis/karakter_ekrani.h"
+#include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ortak/karakter.h"
-#include "tema/cizgi_kutu.h"
-#include "tema/hareketli_karakter.h"
-#include "tema/kalem_buton.h"
-#include "tema/tema.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/karakter/hareketli_karakter.h"
+#include "tema/ogeler/kalem_buton.h"
+#include "tema/stil/tema.h"
 
 #include <QLineEdit>
 

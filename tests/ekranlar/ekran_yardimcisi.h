@@ -3,9 +3,9 @@
 #include "ag/oda_sunucusu_kancalari.h"
 #include "altyapi/sanal_saat.h"
 #include "cekirdek/ses_kaydedici.h"
-#include "ekranlar/guncelleme.h"
-#include "ekranlar/kovirta_app.h"
-#include "tema/gezgin.h"
+#include "ekranlar/kabuk/guncelleme.h"
+#include "ekranlar/kabuk/kovirta_app.h"
+#include "tema/ogeler/gezgin.h"
 #include "uygulama/oturum.h"
 
 #include <QAbstractButton>

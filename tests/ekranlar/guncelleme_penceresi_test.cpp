@@ -7,11 +7,11 @@
 #include "uygulama/tls_sunucusu.h"
 
 #include "altyapi/tercihler.h"
-#include "ekranlar/acilis_ekrani.h"
-#include "ekranlar/guncelleme.h"
-#include "ekranlar/guncelleme_penceresi.h"
-#include "ekranlar/uygulama_yasami.h"
-#include "tema/tema.h"
+#include "ekranlar/acilis/acilis_ekrani.h"
+#include "ekranlar/kabuk/guncelleme.h"
+#include "ekranlar/kabuk/guncelleme_penceresi.h"
+#include "ekranlar/kabuk/uygulama_yasami.h"
+#include "tema/stil/tema.h"
 #include "uygulama/guncelleme_ortami.h"
 
 #include <QCryptographicHash>

@@ -1,13 +1,13 @@
 #include "ekran_yardimcisi.h"
 
 #include "altyapi/tercihler.h"
-#include "ekranlar/acilis_ekrani.h"
-#include "ekranlar/karakter_ekrani.h"
+#include "ekranlar/acilis/acilis_ekrani.h"
+#include "ekranlar/acilis/karakter_ekrani.h"
 #include "ortak/karakter.h"
-#include "tema/hareket_seridi.h"
-#include "tema/hareketli_karakter.h"
-#include "tema/oyuncu_renkleri.h"
-#include "tema/tema.h"
+#include "tema/ogeler/hareket_seridi.h"
+#include "tema/karakter/hareketli_karakter.h"
+#include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/stil/tema.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "ag/mdns_tarama.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_tarayici.h"
-#include "ekranlar/oda_ekrani.h"
+#include "ekranlar/lobi/oda_ekrani.h"
 
 #include <QClipboard>
 #include <QHostAddress>

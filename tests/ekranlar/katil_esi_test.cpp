@@ -7,7 +7,7 @@
 
 #include "../oda/oda_esi_sureci.h"
 
-#include "ekranlar/oda_ekrani.h"
+#include "ekranlar/lobi/oda_ekrani.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "ag/oda_istemcisi.h"
 #include "altyapi/tercihler.h"
-#include "ekranlar/acilis_ekrani.h"
-#include "ekranlar/katil_ekrani.h"
-#include "ekranlar/mesaj_cubugu.h"
-#include "tema/cizgi_kutu.h"
-#include "tema/metin_sorusu.h"
+#include "ekranlar/acilis/acilis_ekrani.h"
+#include "ekranlar/lobi/katil_ekrani.h"
+#include "ekranlar/kabuk/mesaj_cubugu.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/metin_sorusu.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,19 +9,19 @@
 #include "tema/sahte_gorunumler.h"
 
 #include "ag/uzak_kucuk_oyunlar.h"
-#include "ekranlar/kucuk_oyun_gorunumleri.h"
-#include "ekranlar/q_klavye.h"
-#include "ekranlar/sayfa_ogeleri.h"
-#include "ekranlar/tahta_ekranlari.h"
+#include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
-#include "tema/bitis.h"
-#include "tema/izgara_boyayicilari.h"
-#include "tema/kelime_ogeleri.h"
-#include "tema/nokta_boyayici.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
+#include "tema/boyayicilar/nokta_boyayici.h"
 
 #include <QLabel>
 

@@ -9,8 +9,8 @@
 #include "ag/uzak_oyun.h"
 #include "altyapi/json.h"
 #include "altyapi/tercihler.h"
-#include "ekranlar/mesaj_cubugu.h"
-#include "ekranlar/oyun_ekrani.h"
+#include "ekranlar/kabuk/mesaj_cubugu.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -7,14 +7,14 @@
 #include "ag/oda_sureleri.h"
 #include "ag/uzak_oyun.h"
 #include "altyapi/tercihler.h"
-#include "ekranlar/acilis_ekrani.h"
-#include "ekranlar/mesaj_cubugu.h"
-#include "ekranlar/oda_kapatma.h"
-#include "ekranlar/oyun_ekrani.h"
-#include "ekranlar/oyun_menu_ekrani.h"
+#include "ekranlar/acilis/acilis_ekrani.h"
+#include "ekranlar/kabuk/mesaj_cubugu.h"
+#include "ekranlar/kabuk/oda_kapatma.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
+#include "ekranlar/lobi/oyun_menu_ekrani.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "tema/kalem_buton.h"
+#include "tema/ogeler/kalem_buton.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sunucusu.h"
 #include "ag/oyun_agi.h"
-#include "ekranlar/oda_ekrani.h"
+#include "ekranlar/lobi/oda_ekrani.h"
 #include "oda/oda_yardimcisi.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"

@@ -2,11 +2,11 @@
 
 #include "ag/arka_plan.h"
 #include "ag/yerel_kanal.h"
-#include "ekranlar/acilis_ekrani.h"
+#include "ekranlar/acilis/acilis_ekrani.h"
 #include "altyapi/tercihler.h"
-#include "ekranlar/oda_kapatma.h"
-#include "tema/kagit_arkaplan.h"
-#include "tema/tema.h"
+#include "ekranlar/kabuk/oda_kapatma.h"
+#include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 

@@ -12,9 +12,9 @@
 #include "ag/uzak_oyun.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/tercihler.h"
-#include "ekranlar/bitis_gorunumu.h"
-#include "ekranlar/oyun_ogeleri.h"
-#include "tema/ust_bant.h"
+#include "ekranlar/oyun/bitis_gorunumu.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
+#include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 // Taps on the game page as a player makes them: on the board where the
 // game's painter places a cell or an edge, on the keyboard's letter keys.
-#include "ekranlar/kucuk_oyun_gorunumleri.h"
-#include "ekranlar/oyun_ekrani.h"
-#include "ekranlar/q_klavye.h"
-#include "ekranlar/tahta_ekranlari.h"
+#include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
+#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
-#include "tema/izgara_boyayicilari.h"
-#include "tema/nokta_boyayici.h"
-#include "tema/kalem_buton.h"
-#include "tema/nasil_oynanir.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/nokta_boyayici.h"
+#include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/nasil_oynanir.h"
 
 #include <QApplication>
 #include <QImage>

@@ -8,15 +8,15 @@
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/sahte_oyun.h"
-#include "ekranlar/oyun_tepkileri.h"
-#include "ekranlar/sevinc_karti.h"
-#include "ekranlar/sira_bandi.h"
+#include "ekranlar/oyun/oyun_tepkileri.h"
+#include "ekranlar/oyun/sevinc_karti.h"
+#include "ekranlar/oyun/sira_bandi.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
-#include "tema/kagit_arkaplan.h"
-#include "tema/tema.h"
-#include "tema/zar_kilit.h"
+#include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/stil/tema.h"
+#include "tema/ogeler/zar_kilit.h"
 
 #include <QPointer>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 // the dice scene's hold of the lock and the card dice.
 #include "ekran_yardimcisi.h"
 
-#include "ekranlar/tahta_animasyonlari.h"
-#include "tema/zar_kilit.h"
+#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "tema/ogeler/zar_kilit.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
 #include "ortak/karakter.h"
-#include "tema/avatar_onbellek.h"
-#include "tema/svg_resim.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/karakter/svg_resim.h"
 
 #include <QFile>
 #include <QPainter>

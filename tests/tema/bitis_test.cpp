@@ -1,5 +1,5 @@
 #include "altyapi/sanal_saat.h"
-#include "tema/bitis.h"
+#include "tema/boyayicilar/bitis.h"
 
 #include <QApplication>
 

@@ -9,13 +9,13 @@
 
 #include "cekirdek/motor_surucusu.h"
 
-#include "tema/bitis.h"
-#include "tema/egriler.h"
-#include "tema/izgara_boyayicilari.h"
-#include "tema/nokta_boyayici.h"
-#include "tema/parti_boyayicilari.h"
-#include "tema/podyum.h"
-#include "tema/tahta_boyayicilari.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/stil/egriler.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/nokta_boyayici.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
+#include "tema/boyayicilar/podyum.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
 
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"

@@ -8,8 +8,8 @@
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/oyuncu.h"
 #include "ortak/karakter.h"
-#include "tema/avatar_onbellek.h"
-#include "tema/kagit_cizimleri.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/stil/kagit_cizimleri.h"
 
 #include <QPainter>
 #include <QRect>

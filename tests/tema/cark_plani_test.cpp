@@ -1,4 +1,4 @@
-#include "tema/cark_plani.h"
+#include "tema/boyayicilar/cark_plani.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "altyapi/sanal_saat.h"
 #include "ortak/karakter.h"
-#include "tema/avatar_onbellek.h"
-#include "tema/egriler.h"
-#include "tema/kagit_cizimleri.h"
-#include "tema/karakter_boy.h"
-#include "tema/karakter_govdesi.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/stil/egriler.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/karakter/karakter_govdesi.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -5,12 +5,12 @@
 
 #include "altyapi/sanal_saat.h"
 #include "ortak/karakter.h"
-#include "tema/hareket_seridi.h"
-#include "tema/hareketli_karakter.h"
-#include "tema/kagit_cizimleri.h"
-#include "tema/karakter_kutu.h"
-#include "tema/oyuncu_renkleri.h"
-#include "tema/tema.h"
+#include "tema/ogeler/hareket_seridi.h"
+#include "tema/karakter/hareketli_karakter.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/karakter/karakter_kutu.h"
+#include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/stil/tema.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "boyayici_yardimci.h"
 #include "sahte_gorunumler.h"
 
-#include "tema/kelime_ogeleri.h"
-#include "tema/nokta_boyayici.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
+#include "tema/boyayicilar/nokta_boyayici.h"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "tema_test_yardimci.h"
 
-#include "tema/metin_sorusu.h"
+#include "tema/ogeler/metin_sorusu.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 
 #include "altyapi/tercihler.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "tema/kalem_buton.h"
-#include "tema/nasil_oynanir.h"
+#include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/nasil_oynanir.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

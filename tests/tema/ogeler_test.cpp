@@ -2,14 +2,14 @@
 
 #include "altyapi/varliklar.h"
 #include "ortak/karakter.h"
-#include "tema/avatar.h"
-#include "tema/cizgi_kutu.h"
-#include "tema/gezgin.h"
-#include "tema/kagit_arkaplan.h"
-#include "tema/kagit_cizimleri.h"
-#include "tema/kalem_buton.h"
-#include "tema/ust_bant.h"
-#include "tema/yazi_etiketi.h"
+#include "tema/ogeler/avatar.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/gezgin.h"
+#include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/ust_bant.h"
+#include "tema/stil/yazi_etiketi.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

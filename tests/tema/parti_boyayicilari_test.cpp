@@ -6,7 +6,7 @@
 
 #include "cekirdek/motor_surucusu.h"
 
-#include "tema/parti_boyayicilari.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
 
 #include <QPainterPath>
 

@@ -5,7 +5,7 @@
 #include "sahte_gorunumler.h"
 
 #include "altyapi/sanal_saat.h"
-#include "tema/podyum.h"
+#include "tema/boyayicilar/podyum.h"
 
 #include <cmath>
 #include <set>

@@ -1,8 +1,8 @@
 #include "tema_test_yardimci.h"
 
-#include "tema/bitis.h"
-#include "tema/kagit_cizimleri.h"
-#include "tema/tahta_boyayicilari.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
 
 #include <cmath>
 

@@ -6,11 +6,11 @@
 #include "boyayici_yardimci.h"
 #include "sahte_gorunumler.h"
 
-#include "tema/bitis.h"
-#include "tema/egriler.h"
-#include "tema/izgara_boyayicilari.h"
-#include "tema/tahta_boyayicilari.h"
-#include "tema/tas_boyayicilari.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/stil/egriler.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/boyayicilar/tas_boyayicilari.h"
 
 #include <algorithm>
 #include <cmath>

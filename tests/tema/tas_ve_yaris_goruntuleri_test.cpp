@@ -9,10 +9,10 @@
 
 #include "cekirdek/motor_surucusu.h"
 
-#include "tema/bitis.h"
-#include "tema/tahta_boyayicilari.h"
-#include "tema/tas_boyayicilari.h"
-#include "tema/yaris_boyayicilari.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/boyayicilar/tas_boyayicilari.h"
+#include "tema/boyayicilar/yaris_boyayicilari.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "tema_test_yardimci.h"
 
-#include "tema/renk_semasi.h"
-#include "tema/tema.h"
+#include "tema/stil/renk_semasi.h"
+#include "tema/stil/tema.h"
 
 #include <QDialog>
 #include <QFontInfo>

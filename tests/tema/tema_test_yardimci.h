@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tema/tema.h"
+#include "tema/stil/tema.h"
 
 // The theme once for the whole binary, as the application frame installs it.
 inline void temaKur()

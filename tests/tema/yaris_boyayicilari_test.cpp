@@ -6,8 +6,8 @@
 #include "boyayici_yardimci.h"
 #include "sahte_gorunumler.h"
 
-#include "tema/egriler.h"
-#include "tema/yaris_boyayicilari.h"
+#include "tema/stil/egriler.h"
+#include "tema/boyayicilar/yaris_boyayicilari.h"
 
 #include <cmath>
 #include <numbers>

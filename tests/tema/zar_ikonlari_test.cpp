@@ -2,7 +2,7 @@
 
 #include "boyayici_yardimci.h"
 
-#include "tema/zar_ikonlari.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 
 #include <QLabel>
 

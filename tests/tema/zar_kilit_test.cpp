@@ -1,5 +1,5 @@
 #include "altyapi/sanal_saat.h"
-#include "tema/zar_kilit.h"
+#include "tema/ogeler/zar_kilit.h"
 
 #include <gtest/gtest.h>
 

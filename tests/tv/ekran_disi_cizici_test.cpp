@@ -2,11 +2,11 @@
 
 #include "altyapi/sanal_saat.h"
 #include "ortak/karakter.h"
-#include "tema/avatar_onbellek.h"
-#include "tema/hareketli_karakter.h"
-#include "tema/kagit_arkaplan.h"
-#include "tema/karakter_boy.h"
-#include "tema/tema.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/karakter/hareketli_karakter.h"
+#include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/tema.h"
 #include "tv/ekran_disi_cizici.h"
 #include "tv/kare_uretici.h"
 

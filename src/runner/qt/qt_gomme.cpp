@@ -1,8 +1,8 @@
 #include "runner/qt/qt_gomme.h"
 
 #include "ag/arka_plan.h"
-#include "ekranlar/kovirta_app.h"
-#include "ekranlar/oda_kapatma.h"
+#include "ekranlar/kabuk/kovirta_app.h"
+#include "ekranlar/kabuk/oda_kapatma.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 

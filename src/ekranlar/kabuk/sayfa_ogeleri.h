@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tema/stil/tema.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class CizgiKutu;
+class KalemButon;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+// The pieces the navigation screens build their pages from.
+namespace sayfa {
+
+// Button fills besides the theme's orange.
+inline constexpr QRgb acikMavi = 0xFF9CC8F5;
+inline constexpr QRgb yesil = 0xFFA9E0B4;
+inline constexpr QRgb beyaz = 0xFFFFFFFF;
+// A fill that warns: a lost link, a refused join.
+inline constexpr QRgb acikKirmizi = 0xFFF4B8B3;
+
+// Padding of a page's content inside the paper.
+inline constexpr QMargins icBosluk{8, 8, 16, 16};
+
+// True while the page exists and still lies on its navigator. Continuations
+// after a wait and timer callbacks check it before touching their page.
+bool halaYiginda(const QPointer<QWidget>& sayfa);
+
+// Lays the page out as the paper with the content on it.
+void kagidaKoy(QWidget* sayfa, QWidget* icerik);
+
+// Lays the page out as the paper with a column on it inside the page's
+// padding; the column to fill, top to bottom.
+QVBoxLayout* kagittaSutun(QWidget* sayfa);
+
+// A scroll area without frame or fill that scrolls its content vertically
+// and gives it the full width.
+QScrollArea* kaydirmaAlani(QWidget* icerik);
+
+// A card: the ink-outlined box filled 0xFFFFFDF3 around the content.
+CizgiKutu* kart(QWidget* icerik);
+
+// Empties the layout, deleting the widgets it held.
+void bosalt(QLayout* yerlesim);
+
+// A pen button in a fill, named after its label so tests find it.
+KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem = {});
+
+// A label in a text style, the title style with its line height.
+QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft);
+
+// The style in bold.
+tema::YaziStili kalin(tema::YaziStili stil);
+
+// The one-line name field: at most 16 units, no frame, hint "Adını yaz ✎".
+QLineEdit* adAlani(const QString& ad);
+
+}  // namespace sayfa

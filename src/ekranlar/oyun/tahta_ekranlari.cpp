@@ -1,0 +1,248 @@
+#include "ekranlar/oyun/tahta_ekranlari.h"
+
+#include "altyapi/degisim_bildirici.h"
+#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
+#include "tema/boyayicilar/bitis.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tahta_ekranlari {
+
+int bitisGecikmesi(const OyunGorunumu& oyun)
+{
+    // The dice race ends with the last pawn's long walk; the boards with a
+    // final move to see; the rest go to the podium at once.
+    static const QSet<QString> zarYarisi{QStringLiteral("kaz"), QStringLiteral("yilan_merdiven")};
+    static const QSet<QString> tahtalar{
+        QStringLiteral("xox"),           QStringLiteral("nokta_kutu"), QStringLiteral("mangala"),
+        QStringLiteral("reversi"),       QStringLiteral("dama"),       QStringLiteral("satranc"),
+        QStringLiteral("dort_baglanti"), QStringLiteral("degirmen"),   QStringLiteral("ultimate_xox"),
+        QStringLiteral("ludo"),          QStringLiteral("amiral"),
+    };
+    const QString kod = oyun.oyunKodu();
+    if (zarYarisi.contains(kod))
+        return 13000;
+    if (tahtalar.contains(kod))
+        return 4500;
+    return 0;
+}
+
+bool _yatay(const QWidget* baglam)
+{
+    const QWidget* pencere = baglam->window();
+    return pencere->width() > pencere->height();
+}
+
+QString _skorSatiri(const OyunGorunumu& oyun)
+{
+    QStringList parcalar;
+    const auto& oyuncular = oyun.oyuncular();
+    const auto& puan = oyun.puan();
+    for (std::size_t i = 0; i < oyuncular.size(); ++i) {
+        const int p = i < puan.size() ? puan[i] : 0;
+        parcalar << QStringLiteral("%1: %2").arg(oyuncular[i]->ad).arg(p);
+    }
+    return parcalar.join(QStringLiteral("   "));
+}
+
+int _adim(int a, int b)
+{
+    if (a < 0 || b < 0)
+        return 1;
+    const int d = std::max(std::abs(a / 8 - b / 8), std::abs(a % 8 - b % 8));
+    return std::clamp(d, 1, 7);
+}
+
+QWidget* _duzen(QWidget* tahta, QWidget* panel)
+{
+    return new YonluDuzen([tahta, panel](bool yatay) {
+        auto* kap = new QWidget;
+        if (yatay) {
+            auto* satir = new QHBoxLayout(kap);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(16);
+            satir->addWidget(tahta, 1);
+            auto* alan = sayfa::kaydirmaAlani(panel);
+            alan->setFixedWidth(260);
+            satir->addWidget(alan);
+        } else {
+            auto* sutun = new QVBoxLayout(kap);
+            sutun->setContentsMargins(0, 0, 0, 0);
+            sutun->setSpacing(0);
+            sutun->addWidget(tahta, 1);
+            sutun->addWidget(panel);
+        }
+        return kap;
+    });
+}
+
+namespace {
+
+// The name of the seat to move, empty when the view has no such seat.
+QString siradakiAd(const OyunGorunumu& oyun)
+{
+    const auto& oyuncular = oyun.oyuncular();
+    const int s = oyun.sira();
+    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
+}
+
+}  // namespace
+
+QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin)
+{
+    auto* kap = new QWidget;
+    auto* sutun = new QVBoxLayout(kap);
+    sutun->setContentsMargins(0, 0, 0, 0);
+    sutun->setSpacing(0);
+    auto* mesaj = new Mesaj;
+    auto* sira = sayfa::etiket({}, tema::yazi(17));
+    sira->setObjectName(QStringLiteral("siraSatiri"));
+    sutun->addWidget(mesaj);
+    sutun->addWidget(sira);
+    auto yenile = [&oyun, mesaj, sira, benimMetin, digerMetin] {
+        mesaj->setText(oyun.mesaj());
+        QString metin = oyun.benimSiram() ? benimMetin : digerMetin;
+        sira->setText(metin.replace(QStringLiteral("{ad}"), siradakiAd(oyun)));
+    };
+    yenile();
+    oyun.bildirici()->dinle(kap, yenile);
+    return kap;
+}
+
+}  // namespace tahta_ekranlari
+
+TahtaKutusu::TahtaKutusu(Cizim ciz, Dokunus dokun, qreal oran, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _ciz(std::move(ciz))
+    , _dokun(std::move(dokun))
+    , _oran(oran > 0 ? oran : 1)
+{
+    setObjectName(QStringLiteral("tahtaKutusu"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(60, 60);
+}
+
+QRectF TahtaKutusu::kutu() const
+{
+    const qreal g = std::min<qreal>(width(), height() * _oran);
+    const qreal y = g / _oran;
+    return {(width() - g) / 2, (height() - y) / 2, g, y};
+}
+
+void TahtaKutusu::paintEvent(QPaintEvent*)
+{
+    const QRectF k = kutu();
+    if (k.isEmpty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(k.topLeft());
+    _ciz(p, k.size());
+}
+
+void TahtaKutusu::mousePressEvent(QMouseEvent* olay)
+{
+    olay->setAccepted(bool(_dokun));
+}
+
+void TahtaKutusu::mouseReleaseEvent(QMouseEvent* olay)
+{
+    const QRectF k = kutu();
+    if (!_dokun || olay->button() != Qt::LeftButton || !k.contains(olay->position()))
+        return;
+    _dokun(olay->position() - k.topLeft(), k.size());
+}
+
+YonluDuzen::YonluDuzen(std::function<QWidget*(bool yatay)> kur, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _kur(std::move(kur))
+    , _yerlesim(new QVBoxLayout(this))
+{
+    _yerlesim->setContentsMargins(0, 0, 0, 0);
+    _yatay = tahta_ekranlari::_yatay(this);
+    _yerlestir();
+}
+
+void YonluDuzen::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    _kontrol();
+}
+
+void YonluDuzen::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    _kontrol();
+}
+
+void YonluDuzen::_kontrol()
+{
+    const bool yatay = tahta_ekranlari::_yatay(this);
+    if (yatay == _yatay)
+        return;
+    _yatay = yatay;
+    _yerlestir();
+}
+
+void YonluDuzen::_yerlestir()
+{
+    // The builder moves the kept widgets into the new content first, so the
+    // old content goes without them.
+    QWidget* eski = _icerik;
+    _icerik = _kur(_yatay);
+    _yerlesim->addWidget(_icerik);
+    // Shown now: a later resize may replace it before a queued show runs.
+    _icerik->show();
+    delete eski;
+}
+
+TahtaOyunGorunumu::TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _saat(new BitisSaati(oyun.bitti(), bitisAnim, _icerik(oyun)))
+{
+    setObjectName(QStringLiteral("tahtaOyunGorunumu"));
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(_saat);
+    oyun.bildirici()->dinle(this, [this, &oyun, bitisAnim] { _saat->ayarla(oyun.bitti(), bitisAnim); });
+}
+
+QWidget* TahtaOyunGorunumu::_icerik(OyunGorunumu& oyun)
+{
+    // The games that have a board screen, in the order they are matched.
+    const bool tahtali = dynamic_cast<MangalaGorunumu*>(&oyun) || dynamic_cast<ReversiGorunumu*>(&oyun)
+        || dynamic_cast<DamaGorunumu*>(&oyun) || dynamic_cast<SatrancGorunumu*>(&oyun)
+        || dynamic_cast<DortGorunumu*>(&oyun) || dynamic_cast<HafizaGorunumu*>(&oyun)
+        || dynamic_cast<MakasGorunumu*>(&oyun) || dynamic_cast<DegirmenGorunumu*>(&oyun)
+        || dynamic_cast<UltimateGorunumu*>(&oyun) || dynamic_cast<LudoGorunumu*>(&oyun)
+        || dynamic_cast<ZarYarisiGorunumu*>(&oyun) || dynamic_cast<AmiralGorunumu*>(&oyun)
+        || dynamic_cast<CizGorunumu*>(&oyun);
+    if (!tahtali)
+        return new QWidget;
+    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
+                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignCenter);
+    not_->setObjectName(QStringLiteral("tahtaNotu"));
+    return not_;
+}

@@ -1,0 +1,142 @@
+#include "tema/boyayicilar/tas_boyayicilari.h"
+
+#include "tema/boyayicilar/bitis.h"
+#include "tema/stil/egriler.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+using namespace tahta_boyayicilari;
+using namespace tas_boyayicilari;
+
+namespace {
+
+constexpr QRgb zemin = 0xFFF3E6C4;
+constexpr QRgb sonHamle = 0xFFFFE08A;
+constexpr QRgb isaret = 0xFFE0A100;
+
+}  // namespace
+
+std::optional<int> DamaBoyayici::hucreBul(QPointF yer, QSizeF boyut)
+{
+    const auto hucre = karedeHucre(yer, boyut, 8);
+    if (!hucre)
+        return std::nullopt;
+    return hucre->first + 8 * hucre->second;
+}
+
+void DamaBoyayici::_tas(QPainter& p, int v, QPointF merkez, std::optional<double> faz, qreal hucre, qreal alfa) const
+{
+    const bool bilinen = v >= 0 && v <= 3;
+    _karakterTasi(p, gorunum, bilinen ? v % 2 : -1, merkez, faz, hucre, alfa, olcek);
+    if (v == 2 || v == 3) {
+        // The crown sits on the head and fades with its piece.
+        p.save();
+        p.setOpacity(p.opacity() * std::clamp(alfa, 0.0, 1.0));
+        _tacCiz(p, merkez - QPointF(0, hucre / 2), 0.17 * hucre, olcek);
+        p.restore();
+    }
+}
+
+void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
+{
+    const qreal s = std::min(boyut.width(), boyut.height());
+    const qreal c = s / 8;
+    const auto merkez = [c](int i) { return QPointF((i % 8) * c + c / 2, (i / 8) * c + c / 2); };
+    const auto& tahta = gorunum.tahta();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.fillRect(QRectF(0, 0, s, s), renk(zemin));
+    p.setPen(_kalem(renk(tema::murekkep), 1.5 * olcek));
+    for (int k = 0; k <= 8; ++k) {
+        p.drawLine(QPointF(k * c, 0), QPointF(k * c, s));
+        p.drawLine(QPointF(0, k * c), QPointF(s, k * c));
+    }
+
+    const int sonBas = gorunum.sonBas();
+    const int sonSon = gorunum.sonSon();
+    for (int h : {sonBas, sonSon}) {
+        if (tahtada(h, tahta.size()))
+            p.fillRect(QRectF((h % 8) * c, (h / 8) * c, c, c), renk(sonHamle, 0.6));
+    }
+
+    const auto g = Gecis::hesapla(
+        onceki, tahta,
+        [c](int a, int b) { return std::hypot((a % 8 - b % 8) * c, (a / 8 - b / 8) * c); }, anim, sonBas, sonSon);
+    const bool isaretler = gorunum.benimSiram() && !g;
+
+    std::set<int> baslar, hedefler;
+    const std::vector<int> hamleler = gorunum.hamleler();
+    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
+        const int bas = hamleler[j], son = hamleler[j + 1];
+        if (!tahtada(bas, tahta.size()) || !tahtada(son, tahta.size()))
+            continue;
+        baslar.insert(bas);
+        if (bas == secili)
+            hedefler.insert(son);
+    }
+
+    const double nabiz = bitisNabzi(bitisMs);
+    const std::vector<int> kazananlar = nabiz > 0 ? kazananKoltuklar(gorunum) : std::vector<int>{};
+
+    if (g && anim < 0.6) {
+        for (int h : g->kaybolan)
+            _tas(p, (*onceki)[std::size_t(h)], merkez(h), std::nullopt, c, 1 - anim / 0.6);
+    }
+
+    std::vector<int> sirayla;
+    for (int i = 0; i < int(tahta.size()); ++i) {
+        if (tahta[std::size_t(i)] >= 0 && !(g && g->kaynak.contains(i)))
+            sirayla.push_back(i);
+    }
+    if (g) {
+        for (const auto& [hedef, kaynak] : g->kaynak)
+            sirayla.push_back(hedef);
+    }
+
+    const double t = std::clamp(anim, 0.0, 1.0);
+    const int sira = gorunum.sira();
+    for (int i : sirayla) {
+        const int v = tahta[std::size_t(i)];
+        QPointF yer = merkez(i);
+        std::optional<double> faz;
+        if (g && g->kaynak.contains(i)) {
+            const int kaynak = g->kaynak.at(i);
+            const auto yol = _damaYolu(kaynak, i, *onceki, g->kaybolan);
+            if (yol && yol->size() >= 2) {
+                // Cell by cell at a constant speed, one step of the walk each.
+                const int n = int(yol->size());
+                const double w = t * (n - 1);
+                const int k = std::clamp(int(std::floor(w)), 0, n - 2);
+                const QPointF a = merkez((*yol)[std::size_t(k)]), b = merkez((*yol)[std::size_t(k + 1)]);
+                yer = a + (b - a) * (w - k);
+                faz = (n - 1) * anim * std::numbers::pi;
+            } else {
+                const QPointF a = merkez(kaynak);
+                yer = a + (yer - a) * egriGirisCikis(t);
+                const int adim = std::max({std::abs(kaynak / 8 - i / 8), std::abs(kaynak % 8 - i % 8), 1});
+                faz = adim * anim * std::numbers::pi;
+            }
+        }
+        _tas(p, v, yer, faz, c, 1);
+        const int koltuk = v >= 0 && v <= 3 ? v % 2 : -1;
+        if (koltuk >= 0 && std::find(kazananlar.begin(), kazananlar.end(), koltuk) != kazananlar.end())
+            _kazananHalkasi(p, yer, 0.46 * c, nabiz, olcek);
+        if (isaretler && koltuk == sira && baslar.contains(i) && i != secili)
+            halka(p, merkez(i), 0.44 * c, 0.44 * c, _kalem(renk(isaret), 2 * olcek));
+        if (i == secili)
+            halka(p, merkez(i), 0.46 * c, 0.46 * c, _kalem(renk(isaret), 4.5 * olcek));
+    }
+
+    QColor hedefRengi = _oyuncuRengi(gorunum, sira);
+    hedefRengi.setAlphaF(0.7f);
+    for (int h : hedefler)
+        disk(p, merkez(h), 0.16 * c, hedefRengi);
+    p.restore();
+}

@@ -1,0 +1,149 @@
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+
+#include "oyun_cekirdegi/oyun_gorunumu.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tahta_boyayicilari {
+
+QColor _oyuncuRengi(const OyuncuListesi& oyuncular, int koltuk)
+{
+    if (koltuk < 0 || koltuk >= int(oyuncular.size()) || !oyuncular[std::size_t(koltuk)])
+        return QColor::fromRgba(bosKoltukRengi);
+    return QColor::fromRgba(oyuncuRengi(oyuncular[std::size_t(koltuk)]->renk));
+}
+
+QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk)
+{
+    return _oyuncuRengi(gorunum.oyuncular(), koltuk);
+}
+
+void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk)
+{
+    if (metin.isEmpty())
+        return;
+    const QFont f = tema::baslikYazi(boyut).font;
+    // Laid out first, then placed by its own box so that the box is centred.
+    QTextLayout dizgi(metin, f, p.device());
+    QTextOption secenek;
+    secenek.setTextDirection(Qt::LeftToRight);
+    secenek.setWrapMode(QTextOption::NoWrap);
+    dizgi.setTextOption(secenek);
+    dizgi.beginLayout();
+    QTextLine satir = dizgi.createLine();
+    dizgi.endLayout();
+    const QSizeF kutu(satir.naturalTextWidth(), satir.height());
+    p.save();
+    p.setPen(renk);
+    dizgi.draw(&p, merkez - QPointF(kutu.width() / 2, kutu.height() / 2));
+    p.restore();
+}
+
+QPen _kalem(QColor renk, qreal genislik)
+{
+    QPen kalem(renk, genislik, Qt::SolidLine, Qt::RoundCap);
+    return kalem;
+}
+
+void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek)
+{
+    if (guc <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor dolgu = QColor::fromRgba(haleDolgusu);
+    dolgu.setAlphaF(float(std::min(1.0, 0.45 * guc)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(dolgu);
+    p.drawEllipse(merkez, yaricap, yaricap);
+    QColor cizgi = QColor::fromRgba(haleCizgisi);
+    cizgi.setAlphaF(float(std::min(1.0, guc)));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(_kalem(cizgi, 4 * olcek));
+    p.drawEllipse(merkez, yaricap, yaricap);
+    p.restore();
+}
+
+QColor renk(QRgb argb, qreal opaklik)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlphaF(float(opaklik));
+    return c;
+}
+
+void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(dolgu);
+    p.drawEllipse(merkez, r, r);
+}
+
+void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem)
+{
+    p.setPen(kalem);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(merkez, rx, ry);
+}
+
+namespace {
+
+// The cell of a coordinate, with lines at k · c: a point on line k is in cell
+// k even where the division rounds just below k (or just above, before it).
+int hucreSirasi(qreal x, qreal c, int n)
+{
+    int i = int(std::floor(x / c));
+    if (i * c > x)
+        --i;
+    else if ((i + 1) * c <= x)
+        ++i;
+    return std::clamp(i, 0, n - 1);
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n)
+{
+    const qreal s = std::min(boyut.width(), boyut.height());
+    if (!(yer.x() >= 0 && yer.y() >= 0 && yer.x() < s && yer.y() < s))
+        return std::nullopt;
+    return std::pair{hucreSirasi(yer.x(), s / n, n), hucreSirasi(yer.y(), s / n, n)};
+}
+
+void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim)
+{
+    if (opaklik <= 0 || alan.isEmpty())
+        return;
+    if (opaklik >= 1) {
+        cizim(p);
+        return;
+    }
+    const QTransform& t = p.worldTransform();
+    const qreal k = std::max<qreal>(std::hypot(t.m11(), t.m12()), 0.01) * p.device()->devicePixelRatioF();
+    QImage katman((alan.size() * k).toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    katman.setDevicePixelRatio(k);
+    katman.fill(Qt::transparent);
+    {
+        QPainter kp(&katman);
+        kp.translate(-alan.topLeft());
+        cizim(kp);
+    }
+    p.save();
+    p.setOpacity(p.opacity() * opaklik);
+    p.drawImage(alan.topLeft(), katman);
+    p.restore();
+}
+
+double bitisNabzi(int bitisMs)
+{
+    if (bitisMs < 0 || bitisMs > 4499)
+        return 0;
+    return 0.5 + 0.5 * std::sin(2 * std::numbers::pi * 1.8 * bitisMs / 1000.0 - std::numbers::pi / 2);
+}
+
+}  // namespace tahta_boyayicilari

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "oyun_cekirdegi/oyuncu.h"
+#include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/stil/tema.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class OyunGorunumu;
+class QPainter;
+
+// What every board painter shares: seat colours, centred painted text, the
+// pen, the winner's halo and the end pulse. Painters are pure: they draw from
+// the game view, the scale (stroke widths and dot radii only) and the times
+// they are given, and keep nothing between frames.
+namespace tahta_boyayicilari {
+
+// The colour of a seat: its player's colour, grey for a seat without a player.
+QColor _oyuncuRengi(const OyuncuListesi& oyuncular, int koltuk);
+QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk);
+
+// One line of "Caveat" bold text whose box is centred on the point; the size
+// is in logical pixels, already scaled by the caller.
+void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk = QColor::fromRgba(tema::murekkep));
+
+// An outline pen with round caps.
+QPen _kalem(QColor renk, qreal genislik);
+
+// The gold halo that marks a winner's piece: a filled disc at 0.45 × guc and
+// a ring 4 × olcek wide at guc. Nothing for guc ≤ 0.
+void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek);
+
+// The strength of end-of-game marks: pulses 1.8 times a second during the end
+// animation (bitisMs 0..4499), 0 otherwise.
+double bitisNabzi(int bitisMs);
+
+// Small drawing helpers the painters share.
+
+// The colour at the opacity (set, not multiplied).
+QColor renk(QRgb argb, qreal opaklik = 1);
+// A filled disc without outline.
+void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu);
+// An unfilled ellipse.
+void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem);
+// A tap inside the square of the shorter side, as column and row of n a side;
+// none on or past the right and bottom edges. A tap on a grid line belongs to
+// the cell right of it or below it.
+std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n);
+// An index read from a view that lies within a list of the size.
+inline bool tahtada(int hucre, std::size_t boyut)
+{
+    return hucre >= 0 && std::size_t(hucre) < boyut;
+}
+// Draws through a layer over alan at the opacity, so overlapping parts fade
+// as one picture; at full opacity straight onto the canvas, at none not at all.
+void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim);
+
+inline constexpr QRgb haleDolgusu = 0xFFFFD54F;
+inline constexpr QRgb haleCizgisi = 0xFFE0A100;
+
+}  // namespace tahta_boyayicilari

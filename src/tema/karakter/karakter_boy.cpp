@@ -1,0 +1,182 @@
+#include "tema/karakter/karakter_boy.h"
+
+#include "altyapi/varliklar.h"
+#include "ortak/karakter.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/karakter/karakter_govdesi.h"
+#include "tema/karakter/svg_resim.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+constexpr int tenOzelligi = 0;
+constexpr int ustOzelligi = 11;
+constexpr int altTurOzelligi = 14;
+constexpr int altRenkOzelligi = 15;
+
+const std::array<const char*, 8> tenRenkleri{"#ffe8d2", "#f7d3b2", "#e8b88c", "#d29a6a",
+                                             "#b87848", "#8d5a35", "#6b3f24", "#4a2a18"};
+const std::array<const char*, 6> ustRenkleri{"#e63946", "#2aa198", "#3a6ea5", "#f4c542", "#7b5ea7", "#2b2b2b"};
+const std::array<const char*, 6> altRenkleri{"#34495e", "#2b2b2b", "#7a5a3a", "#3a6ea5", "#6b8e4e", "#c9a24a"};
+
+// "#rrggbb" to an opaque colour: everything after the first character is hex.
+QColor renk(const char* metin)
+{
+    return QColor::fromRgba(0xFF000000u | QByteArray(metin + 1).toUInt(nullptr, 16));
+}
+
+template <std::size_t N>
+QColor paletten(const std::array<const char*, N>& palet, int deger)
+{
+    return renk(palet[std::size_t(std::clamp(deger, 0, int(N) - 1))]);
+}
+
+GovdeCizici govde(const std::optional<Karakter>& karakter, const Hareket& hareket)
+{
+    if (!karakter)
+        return {hareket, renk("#ffe8d2"), renk("#2aa198"), QColor::fromRgba(0xFF34495E), 0};
+    const auto& d = karakter->degerler;
+    return {hareket, paletten(tenRenkleri, d[tenOzelligi]), paletten(ustRenkleri, d[ustOzelligi]),
+            paletten(altRenkleri, d[altRenkOzelligi]), d[altTurOzelligi]};
+}
+
+// Pictures of the element form, decoded on first use. A preset that fails to
+// load stays empty, so a missing file is not read again on every frame.
+std::shared_ptr<const SvgResim> basResmi(qint64 basKodu)
+{
+    static QHash<qint64, std::shared_ptr<const SvgResim>> tablo;
+    auto bulunan = tablo.find(basKodu);
+    if (bulunan == tablo.end()) {
+        const auto metin = Karakter::svgKoddan(basKodu, false, false);
+        bulunan = tablo.insert(basKodu, metin ? SvgResim::coz(metin->toUtf8()) : nullptr);
+    }
+    return *bulunan;
+}
+
+std::shared_ptr<const SvgResim> hazirResim(int n)
+{
+    static QHash<int, std::shared_ptr<const SvgResim>> tablo;
+    auto bulunan = tablo.find(n);
+    if (bulunan == tablo.end()) {
+        const auto veri = Varliklar::ben().oku(QStringLiteral("assets/avatars/a%1.svg").arg(n));
+        bulunan = tablo.insert(n, veri ? SvgResim::coz(*veri) : nullptr);
+    }
+    return *bulunan;
+}
+
+}  // namespace
+
+KarakterBoy::KarakterBoy(qint64 kod, int ms, KarakterPoz poz, double boy, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _kod(kod)
+    , _ms(ms)
+    , _poz(poz)
+    , _boy(boy)
+    , _tasma(
+          this, [this] { return tasmaPayi(_boy); },
+          [this](QPainter& p) { ciz(p, _kod, _ms, _poz, _boy); })
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    boyutuUygula();
+}
+
+void KarakterBoy::ayarla(qint64 kod, int ms, KarakterPoz poz)
+{
+    if (kod == _kod && ms == _ms && poz == _poz)
+        return;
+    _kod = kod;
+    _ms = ms;
+    _poz = poz;
+    _tasma.guncelle();
+}
+
+void KarakterBoy::boyAyarla(double boy)
+{
+    _boy = boy;
+    boyutuUygula();
+    _tasma.yerlestir();
+    _tasma.guncelle();
+}
+
+void KarakterBoy::boyutuUygula()
+{
+    setFixedSize(kutuBoyutu(_boy).toSize());
+}
+
+void KarakterBoy::ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double boy)
+{
+    const Hareket hareket = Hareket::hesapla(poz, ms / 1000.0);
+    const auto karakter = Karakter::koddan(kod);
+    const double L = hareket.ziplama;
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(boy / 208.0, boy / 208.0);
+    govde(karakter, hareket).ciz(p);
+
+    // The head turns about its neck point: centre, 95 % of its height.
+    const auto basiEgdir = [&](const QRectF& kare) {
+        const QPointF boyun(kare.center().x(), kare.top() + 0.95 * kare.height());
+        p.translate(boyun);
+        p.rotate(hareket.basEgimi * 180.0 / std::numbers::pi);
+        p.translate(-boyun);
+    };
+    if (karakter) {
+        qint64 basKodu = kod;
+        if (poz == KarakterPoz::uzgun)
+            basKodu = karakter->uzgunKod();
+        else if (poz == KarakterPoz::saskin)
+            basKodu = karakter->saskinKod();
+        const QRectF kare(20, 25 - L, 80, 80);
+        if (const auto resim = basResmi(basKodu)) {
+            basiEgdir(kare);
+            resim->ciz(p, kare);
+        }
+    } else {
+        const QRectF kare(24, 22 - L, 72, 72);
+        if (const auto resim = hazirResim(int(std::clamp<qint64>(kod, 1, 16)))) {
+            basiEgdir(kare);
+            QPainterPath oval;
+            oval.addEllipse(kare);
+            p.setClipPath(oval, Qt::IntersectClip);
+            resim->ciz(p, kare);
+        }
+    }
+    p.restore();
+}
+
+bool KarakterBoy::tuvalCiz(QPainter& p, const QPointF& ayak, std::optional<double> faz, qint64 kod, double boy, int ms,
+                           KarakterPoz poz)
+{
+    const auto karakter = Karakter::koddan(kod);
+    if (!karakter)
+        return false;
+    const Hareket hareket = faz ? Hareket::yuruyus(*faz) : Hareket::hesapla(poz, ms / 1000.0);
+    const double s = boy / 196.0;
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(ayak.x() - 60 * s, ayak.y() - 181 * s);
+    p.scale(s, s);
+    govde(karakter, hareket).ciz(p);
+
+    const QRectF kare(20, 25 - hareket.ziplama, 80, 80);
+    const AvatarOnbellek& onbellek = AvatarOnbellek::ben();
+    bool cizildi = false;
+    if (poz == KarakterPoz::saskin && !faz)
+        cizildi = onbellek.basCiz(p, karakter->saskinKod(), kare);
+    if (!cizildi)
+        cizildi = onbellek.basCiz(p, kod, kare);
+    p.restore();
+    return cizildi;
+}

@@ -1,0 +1,150 @@
+#include "tema/ogeler/hareket_seridi.h"
+
+#include "ortak/karakter_hareketleri.h"
+#include "tema/stil/tema.h"
+#include "tema/stil/renk_semasi.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+namespace {
+
+constexpr int yatayAra = 8;
+constexpr int dikeyAra = 4;
+constexpr int cipYuksekligi = 32;
+constexpr int icBosluk = 12;
+
+// An outlined Material chip with the emote's emoji and label; a chosen chip
+// is filled orange.
+class HareketCipi : public QAbstractButton {
+public:
+    HareketCipi(const QString& metin, int pozIndeksi, QWidget* ebeveyn)
+        : QAbstractButton(ebeveyn)
+        , pozIndeksi(pozIndeksi)
+    {
+        setText(metin);
+        tema::uygula(this, tema::yazi(15));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(text()) + 2 * icBosluk, cipYuksekligi};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QColor dolgu = Qt::transparent;
+        if (secili)
+            dolgu = QColor::fromRgba(tema::tohum);
+        else if (isDown())
+            dolgu = QColor::fromRgba(renk_semasi::surfaceContainerHigh);
+        else if (underMouse())
+            dolgu = QColor::fromRgba(renk_semasi::surfaceContainerLow);
+        p.setPen(QPen(QColor::fromRgba(renk_semasi::outline), 1));
+        p.setBrush(dolgu);
+        p.drawRoundedRect(kutu, 8, 8);
+        p.setPen(QColor::fromRgba(tema::murekkep));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+public:
+    const int pozIndeksi;
+    bool secili = false;
+};
+
+}  // namespace
+
+HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _hareketSecildi(std::move(hareketSecildi))
+{
+    for (const KarakterHareketi& hareket : karakterHareketleri()) {
+        const int indeks = int(hareket.poz);
+        auto* cip = new HareketCipi(hareket.emoji + QLatin1Char(' ') + hareket.etiket, indeks, this);
+        connect(cip, &QAbstractButton::clicked, this, [this, indeks] {
+            if (_hareketSecildi)
+                _hareketSecildi(indeks);
+        });
+        _cipler.push_back(cip);
+    }
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
+}
+
+void HareketSeridi::seciliAyarla(int pozIndeksi)
+{
+    _secili = pozIndeksi;
+    for (QAbstractButton* c : _cipler) {
+        auto* cip = static_cast<HareketCipi*>(c);
+        const bool secili = cip->pozIndeksi == pozIndeksi;
+        if (cip->secili != secili) {
+            cip->secili = secili;
+            cip->update();
+        }
+    }
+}
+
+int HareketSeridi::yerlestir(int genislik, bool uygula) const
+{
+    // Break into rows greedily, then centre each row.
+    std::vector<std::vector<QAbstractButton*>> satirlar(1);
+    int satirGenisligi = 0;
+    for (QAbstractButton* cip : _cipler) {
+        const int g = cip->sizeHint().width();
+        const int gerekli = satirlar.back().empty() ? g : satirGenisligi + yatayAra + g;
+        if (!satirlar.back().empty() && gerekli > genislik) {
+            satirlar.emplace_back();
+            satirGenisligi = g;
+        } else {
+            satirGenisligi = gerekli;
+        }
+        satirlar.back().push_back(cip);
+    }
+    int y = 0;
+    for (const auto& satir : satirlar) {
+        int toplam = -yatayAra;
+        for (QAbstractButton* cip : satir)
+            toplam += cip->sizeHint().width() + yatayAra;
+        int x = (genislik - toplam) / 2;
+        for (QAbstractButton* cip : satir) {
+            const QSize boyut = cip->sizeHint();
+            if (uygula)
+                cip->setGeometry(QRect(QPoint(x, y), boyut));
+            x += boyut.width() + yatayAra;
+        }
+        y += cipYuksekligi + dikeyAra;
+    }
+    return y - dikeyAra;
+}
+
+int HareketSeridi::heightForWidth(int genislik) const
+{
+    return yerlestir(genislik, false);
+}
+
+QSize HareketSeridi::sizeHint() const
+{
+    int genislik = -yatayAra;
+    for (QAbstractButton* cip : _cipler)
+        genislik += cip->sizeHint().width() + yatayAra;
+    return {genislik, cipYuksekligi};
+}
+
+QSize HareketSeridi::minimumSizeHint() const
+{
+    int genislik = 0;
+    for (QAbstractButton* cip : _cipler)
+        genislik = std::max(genislik, cip->sizeHint().width());
+    return {genislik, heightForWidth(genislik)};
+}
+
+void HareketSeridi::resizeEvent(QResizeEvent*)
+{
+    yerlestir(width(), true);
+}

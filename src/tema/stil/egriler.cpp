@@ -1,0 +1,34 @@
+#include "tema/stil/egriler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double bezier(double a, double b, double s)
+{
+    // One coordinate of the curve from (0, 0) to (1, 1) with controls a and b.
+    const double r = 1.0 - s;
+    return 3.0 * a * r * r * s + 3.0 * b * r * s * s + s * s * s;
+}
+
+}  // namespace
+
+double kubikBezier(double x1, double y1, double x2, double y2, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    if (t == 0.0 || t == 1.0)
+        return t;
+    // x(s) is monotonic for controls within 0..1, so bisection always finds s.
+    double alt = 0.0;
+    double ust = 1.0;
+    double s = t;
+    for (int i = 0; i < 60; ++i) {
+        const double x = bezier(x1, x2, s);
+        if (std::abs(x - t) < 1e-12)
+            break;
+        (x < t ? alt : ust) = s;
+        s = (alt + ust) / 2.0;
+    }
+    return bezier(y1, y2, s);
+}
