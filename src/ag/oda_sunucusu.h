@@ -75,6 +75,7 @@ private:
         bool dogrulandi = false;
         // Refused: nothing more it sends is handled until it is closed.
         bool reddedildi = false;
+        bool katilGeldi = false;
         qint64 sonGorulme = 0;
         int gecikme = -1;
         Sayac dogrulamaSayaci;
@@ -83,6 +84,8 @@ private:
     using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
+    void _dogrulanmamisaYerAc(const QString& adres);
+    void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);
     void _kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip);
     void _gonder(const BaglantiRef& baglanti, const QString& metin);
