@@ -487,3 +487,52 @@ TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
         }
     }
 }
+
+// One seated device changes something without pause (its ready flag, then
+// emotes during a game): another device still gets the lobby and the game's
+// state while it goes on.
+TEST_F(OdaSaldirisi, ADeviceThatChangesWithoutPauseHoldsNobodysUpdatesBack)
+{
+    HamCihaz saldirgan(port);
+    ASSERT_TRUE(saldirgan.katil(kimlik(12)));
+    HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(diger.katil(kimlik(12, 'b')));
+    ASSERT_TRUE(olanaKadarBekle([&] { return diger.geldi("lobi"); }));
+
+    struct Durum {
+        const char* ad;
+        const char* tip;  // what the other device waits for
+        std::function<Json(int)> degisiklik;
+    };
+    const Durum durumlar[] = {
+        {"ready flag in the lobby", "lobi", [](int n) { return Json{{"tip", "hazir"}, {"deger", n % 2 == 0}}; }},
+        {"emotes during a game", "oyun_durum", [](int n) { return Json{{"tip", "oyun_eylem"}, {"e", "emote"}, {"v", n % 9}}; }},
+    };
+    std::unique_ptr<XoxMotoru> motor;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (std::string(d.tip) == "oyun_durum") {
+            // The host and the attacker play; the other device watches.
+            motor = carkiSecen<XoxMotoru>(0, {}, OyuncuListesi(oturum.oyuncular.begin(), oturum.oyuncular.begin() + 2));
+            agi.hostBaslat(*motor);
+            ASSERT_TRUE(olanaKadarBekle([&] { return diger.geldi("oyun_durum"); }));
+        }
+        // Frames are sent every loop turn (about every 5 ms) until the
+        // other device got one more update.
+        const std::size_t once = diger.tipler(d.tip).size();
+        QElapsedTimer sure;
+        sure.start();
+        int n = 0;
+        const bool geldi = olanaKadarBekle(
+            [&] {
+                saldirgan.gonder(d.degisiklik(n++));
+                return diger.tipler(d.tip).size() > once;
+            },
+            5000);
+        std::printf("%s: the other device's update came after %lld ms and %d changes\n", d.ad,
+                    static_cast<long long>(sure.elapsed()), n);
+        EXPECT_TRUE(geldi);
+    }
+    agi.hostKapat(true);
+    motor->dispose();
+}
