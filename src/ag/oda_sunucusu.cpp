@@ -291,7 +291,7 @@ void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
 
 void OdaSunucusu::_mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve)
 {
-    if (baglanti->reddedildi || !_listede(baglanti))
+    if (baglanti->reddedildi || !_listede(baglanti) || _mesajSeli(baglanti))
         return;
     const auto m = mesajCoz(cerceve);
     if (!m)
@@ -306,6 +306,27 @@ void OdaSunucusu::_mesajGeldi(const BaglantiRef& baglanti, const QString& cercev
         return;
     }
     _kabulEdilmisMesaj(baglanti, *m, tip);
+}
+
+// Counts the frame; past the rate the connection is closed, a joined one as
+// if it had dropped (its seat is held for a return).
+bool OdaSunucusu::_mesajSeli(const BaglantiRef& baglanti)
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    if (simdi - baglanti->saniyeBasi >= 1000) {
+        baglanti->saniyeBasi = simdi;
+        baglanti->saniyedeki = 0;
+    }
+    if (++baglanti->saniyedeki <= oda::saniyedeEnFazlaMesaj)
+        return false;
+    _gunluk.yaz(QStringLiteral("Mesaj seli, kapatıldı: ") + gunlukMetni(baglanti->adres));
+    if (baglanti->dogrulandi) {
+        baglanti->soket->kapat(1008);
+        _koptu(baglanti);
+    } else {
+        _kapat(baglanti, 1008);
+    }
+    return true;
 }
 
 void OdaSunucusu::_kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip)

@@ -78,6 +78,9 @@ private:
         bool katilGeldi = false;
         qint64 sonGorulme = 0;
         int gecikme = -1;
+        // Frames received in the second that began at saniyeBasi.
+        qint64 saniyeBasi = 0;
+        int saniyedeki = 0;
         Sayac dogrulamaSayaci;
         Sayac redSayaci;
     };
@@ -87,6 +90,7 @@ private:
     void _dogrulanmamisaYerAc(const QString& adres);
     void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);
+    bool _mesajSeli(const BaglantiRef& baglanti);
     void _kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip);
     void _gonder(const BaglantiRef& baglanti, const QString& metin);
     void _kapat(const BaglantiRef& baglanti, int kod = 1000);

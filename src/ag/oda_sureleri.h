@@ -28,6 +28,10 @@ inline constexpr qint64 qrYoklamaMs = 100;
 // cap the oldest of the address that holds the most makes room.
 inline constexpr int dogrulanmamisSiniri = 16;
 inline constexpr int adresBasinaDogrulanmamis = 4;
+// Frames one connection may send within a second, far above what a person
+// or the program's client sends: past it the connection is closed, so one
+// device can't take the host's time from the others.
+inline constexpr int saniyedeEnFazlaMesaj = 200;
 // Join requests per peer address within one window: a password can't be
 // tried at line speed.
 inline constexpr int adresBasinaKatilim = 6;

@@ -9,6 +9,7 @@
 #include "../ag/olay_dongusu.h"
 #include "../ag/yerel_sunucu.h"
 #include "ag/oda_istemcisi.h"
+#include "ag/oda_sureleri.h"
 #include "ag/protokol.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
@@ -24,6 +25,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -535,4 +537,34 @@ TEST_F(OdaSaldirisi, ADeviceThatChangesWithoutPauseHoldsNobodysUpdatesBack)
     }
     agi.hostKapat(true);
     motor->dispose();
+}
+
+// 100,000 small frames from one joined device at once: it is closed past the
+// rate, the log keeps its lines, and a new device is greeted and joins
+// meanwhile.
+TEST_F(OdaSaldirisi, AFloodOfFramesFromOneDeviceIsCutAndOthersAreServed)
+{
+    HamCihaz saldirgan(port);
+    ASSERT_TRUE(saldirgan.katil(kimlik(12)));
+    QByteArray sel;
+    const QByteArray cerceve = WsIstemcisi::cerceve(1, R"({"tip":"bilinmez"})");
+    for (int n = 0; n < 100000; ++n)
+        sel += cerceve;
+    QElapsedTimer sure;
+    sure.start();
+    saldirgan.ws.yaz(sel);
+    HamCihaz yeni(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(yeni.selamlandi());
+    const qint64 selam = sure.elapsed();
+    ASSERT_TRUE(yeni.katil(kimlik(12, 'b')));
+    std::printf("the new device was greeted after %lld ms and joined after %lld ms\n", static_cast<long long>(selam),
+                static_cast<long long>(sure.elapsed()));
+    ASSERT_TRUE(olanaKadarBekle([&] { return saldirgan.kapandi; }));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Mesaj seli, kapatıldı: 127.0.0.1")));
+    const auto satirlar = AgGunlugu::ben().satirlar();
+    EXPECT_LE(std::count_if(satirlar.begin(), satirlar.end(),
+                            [](const QString& s) { return s.contains(QStringLiteral("Bilinmeyen mesaj")); }),
+              oda::saniyedeEnFazlaMesaj);
+    // Its seat is held, as after any drop.
+    EXPECT_FALSE(oturum.oyuncular[1]->bagli);
 }
