@@ -184,6 +184,14 @@ int KareSunucusu::baglantiSayisi() const
     return _sayim->toplam;
 }
 
+qint64 KareSunucusu::bekleyenBayt() const
+{
+    qint64 toplam = 0;
+    for (const QTcpSocket* soket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        toplam += soket->bytesToWrite();
+    return toplam;
+}
+
 bool KareSunucusu::kabulDurakli() const
 {
     return _kabulBildirici && !_kabulBildirici->isEnabled();
@@ -382,7 +390,12 @@ void KareSunucusu::_yanitla(QTcpSocket* soket, const HttpIstek& istek, const Htt
 {
     // A client that doesn't read gets the deadline's time and no more.
     _sureKoy(soket, ayarlar.yanitSuresiMs);
-    soket->write(yanit.yaz(istek.yontem == "HEAD"));
+    QByteArray bayt = yanit.yaz(istek.yontem == "HEAD");
+    // Clients that don't read, from as many addresses as they like, must not
+    // make the host hold every answer they asked for.
+    if (bekleyenBayt() + bayt.size() > ayarlar.yanitBellegi)
+        bayt = HttpYanit::bos(503).yaz(false);
+    soket->write(bayt);
     soket->disconnectFromHost();
 }
 

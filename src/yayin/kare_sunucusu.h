@@ -61,6 +61,7 @@ public:
         qint64 yanitSuresiMs = 30000;   // for the answer, from the end of the head
         qint64 kabulBeklemeMs = 500;    // accepting pauses this long at a limit
         qint64 enBuyukGovde = 64 * 1024;  // a larger request body is refused
+        qint64 yanitBellegi = 64 * 1024 * 1024;  // unsent bytes of all connections; an answer past it is 503
         qint64 wsBekleyenSiniri = enFazlaBekleyenBayt;  // unsent bytes of a WebSocket
         qint64 wsDenetimMs = 1000;      // how often those are looked at
         int tvAkisSiniri = 8;           // open "/tv-akis.mjpg" streams
@@ -77,6 +78,8 @@ public:
 
     // Open connections, and whether accepting waits for a limit to clear.
     int baglantiSayisi() const;
+    // What all connections hold unsent.
+    qint64 bekleyenBayt() const;
     bool kabulDurakli() const;
 
     // The host's address as text (IPv6 without brackets), set by baslat():

@@ -382,6 +382,34 @@ TEST_F(HttpSinirlariTest, YanitSuresiDolunca)
     }
 }
 
+// Downloads that are never read hold the host's memory until their deadline:
+// what all connections hold unsent is bounded, a request past it is answered
+// 503, and once the readers are gone the file is served again.
+TEST_F(HttpSinirlariTest, OkunmayanYanitlarinToplamiSinirli)
+{
+    sunucu.ayarlar.yanitBellegi = 24 * 1024 * 1024;
+    baslat();
+    const QByteArray buyuk(8 * 1024 * 1024, 'b');
+    sunucu.webVarlikOkuyucu.kur([&](const QString&, KareSunucusu::VarlikSonucu sonuc) { sonuc(buyuk); });
+    std::vector<std::unique_ptr<PosixIstemci>> okumayanlar;
+    int reddedilen = 0;
+    for (int n = 0; n < 10; ++n) {
+        okumayanlar.push_back(std::make_unique<PosixIstemci>(port, 4096));
+        okumayanlar.back()->yaz("GET /oyun/buyuk.bin HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.bekleyenBayt() > 0 || okumayanlar.back()->veriVar(); }));
+        olaylariIsle();
+        EXPECT_LE(sunucu.bekleyenBayt(), sunucu.ayarlar.yanitBellegi);
+        okumayanlar.back()->oku();
+        reddedilen += okumayanlar.back()->gelen.startsWith("HTTP/1.1 503") ? 1 : 0;
+    }
+    std::printf("%d of 10 downloads refused, %lld MiB held\n", reddedilen,
+                static_cast<long long>(sunucu.bekleyenBayt() >> 20));
+    EXPECT_GE(reddedilen, 1);
+    okumayanlar.clear();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    EXPECT_EQ(istek(port, "/oyun/buyuk.bin").govde.size(), buyuk.size());
+}
+
 TEST_F(HttpSinirlariTest, OkumayanWsIstemcisininPingSeliKesilir)
 {
     sunucu.ayarlar.wsBekleyenSiniri = 256 * 1024;
