@@ -568,3 +568,21 @@ TEST_F(OdaSaldirisi, AFloodOfFramesFromOneDeviceIsCutAndOthersAreServed)
     // Its seat is held, as after any drop.
     EXPECT_FALSE(oturum.oyuncular[1]->bagli);
 }
+
+// A name with controls, a terminal escape, line breaks and a right-to-left
+// override is seated and sent to every device without them.
+TEST_F(OdaSaldirisi, NamesReachNoDeviceWithControlOrBidiCharacters)
+{
+    HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(diger.katil(kimlik(12, 'b')));
+    HamCihaz saldirgan(port);
+    ASSERT_TRUE(saldirgan.selamlandi());
+    saldirgan.gonder(katilIstegi(kimlik(12),
+                                 {{"ad", QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21)}}));
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        const auto lobi = diger.tipler("lobi");
+        return !lobi.empty() && lobi.back()["oyuncular"].size() == 3;
+    }));
+    EXPECT_EQ(oturum.oyuncular[2]->ad, QStringLiteral("Ay[31mtxt.exe"));
+    EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][2]["ad"], "Ay[31mtxt.exe");
+}
