@@ -586,3 +586,26 @@ TEST_F(OdaSaldirisi, NamesReachNoDeviceWithControlOrBidiCharacters)
     EXPECT_EQ(oturum.oyuncular[2]->ad, QStringLiteral("Ay[31mtxt.exe"));
     EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][2]["ad"], "Ay[31mtxt.exe");
 }
+
+// A host's game id goes to the joined device's network log like every other
+// wire text: a line break can't forge a line, and a huge id is cut.
+TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
+{
+    AgGunlugu::ben().temizle();
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    OyunAgi agi(konukOturumu);
+    agi.istemciyeBagla(istemci);
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    const qsizetype once = AgGunlugu::ben().satirlar().size();
+    ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", "xox\n12:00:00 Katıldı: Sahte"}}));
+    ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", std::string(500000, 'x')}}));
+    ASSERT_TRUE(olanaKadarBekle([&] { return AgGunlugu::ben().satirlar().size() >= once + 2; }));
+    const auto satirlar = AgGunlugu::ben().satirlar().mid(once);
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0].mid(9), QStringLiteral("Oyun başladı (katılımcı): xox12:00:00 Katıldı: Sahte"));
+    EXPECT_EQ(satirlar[1].mid(9), QStringLiteral("Oyun başladı (katılımcı): ") + QString(AgGunlugu::enUzunDisMetin, u'x'));
+    istemci.ayril();
+}
