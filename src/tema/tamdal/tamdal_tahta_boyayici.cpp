@@ -6,12 +6,14 @@
 #include "tema/karakter/karakter_boy.h"
 #include "tema/tamdal/tamdal_cizimleri.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -61,6 +63,42 @@ QColor oyuncuDaireRengi(const OyuncuListesi& oyuncular, int koltuk)
     const int renk = oyuncular[std::size_t(koltuk)]->renk;
     return QColor::fromRgba(oyuncuRengi((renk % 6 + 6) % 6));
 }
+
+// The still parts of the board (the meadow with its nature, the little
+// decorations between the cells) depend on nothing but the board's size and
+// the canvas's scale, and every frame asks for them again: the last pictures
+// are kept by size and scale (a few, since the device's board and the TV's
+// copy paint at different sizes), so the picture stays a function of the
+// inputs.
+class SabitKatman {
+public:
+    void ciz(QPainter& p, QSizeF boyut, const std::function<void(QPainter&)>& cizim)
+    {
+        const QTransform& t = p.deviceTransform();
+        const qreal olcek = std::max<qreal>(1, std::hypot(t.m11(), t.m12()));
+        const QSize piksel = (boyut * olcek).toSize();
+        auto yer = std::find_if(_resimler.begin(), _resimler.end(), [&](const QImage& r) {
+            return r.size() == piksel && r.devicePixelRatio() == olcek;
+        });
+        if (yer == _resimler.end()) {
+            if (_resimler.size() >= 3)
+                _resimler.erase(_resimler.begin());
+            QImage resim(piksel, QImage::Format_ARGB32_Premultiplied);
+            resim.setDevicePixelRatio(olcek);
+            resim.fill(Qt::transparent);
+            QPainter q(&resim);
+            q.setRenderHint(QPainter::Antialiasing);
+            cizim(q);
+            q.end();
+            _resimler.push_back(std::move(resim));
+            yer = _resimler.end() - 1;
+        }
+        p.drawImage(QPointF(0, 0), *yer);
+    }
+
+private:
+    std::vector<QImage> _resimler;
+};
 
 }  // namespace
 
@@ -120,13 +158,16 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const Izgara iz = izgara(boyut);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
-    _doga(p, iz, boyut);
+    static SabitKatman doga, susler;
+    doga.ciz(p, boyut, [&](QPainter& q) {
+        q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
+        _doga(q, iz, boyut);
+    });
     for (int k = 1; k <= tamdalKapiHucresi; ++k)
         _kare(p, iz, k);
     _baslangic(p, iz);
     _kapi(p, iz);
-    _kareAraSusleri(p, iz);
+    susler.ciz(p, boyut, [&](QPainter& q) { _kareAraSusleri(q, iz); });
     _karakterler(p, iz);
     _kapiSirasi(p, boyut);
     p.restore();
@@ -228,8 +269,17 @@ void TamdalTahtaBoyayici::_kapi(QPainter& p, const Izgara& iz) const
         p.drawEllipse(QPointF(kanat.right() - 6, kanat.center().y()), 2.5, 2.5);
     }
     const QString etiket = acik ? QStringLiteral("AÇIK") : QStringLiteral("%1/%2").arg(g.kapiTekme()).arg(tamdalKapiAcanTekme);
-    yaz(p, etiket, QPointF(cerceve.center().x(), cerceve.top() - 0.14 * c), 0xFF000000, sinirla(0.24 * c, 8.0, 14.0),
-        true);
+    const QPointF etiketYeri(cerceve.center().x(), cerceve.top() - 0.14 * c);
+    const qreal boy = sinirla(0.24 * c, 8.0, 14.0);
+    // A pale card under the count, which stands over the trees behind it.
+    QFont f(QString::fromLatin1(tema::govdeAilesi));
+    f.setPixelSize(std::max(1, int(std::lround(boy))));
+    f.setBold(true);
+    const qreal etiketEni = QFontMetricsF(f).horizontalAdvance(etiket) + 6;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(0xD9FFFDF3));
+    p.drawRoundedRect(QRectF(etiketYeri.x() - etiketEni / 2, etiketYeri.y() - 0.6 * boy, etiketEni, 1.2 * boy), 3, 3);
+    yaz(p, etiket, etiketYeri, 0xFF000000, boy, true);
     p.restore();
 }
 
