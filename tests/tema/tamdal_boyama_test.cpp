@@ -3,7 +3,7 @@
 // pictures for a person to look at.
 
 #include "boyayici_yardimci.h"
-#include "sahte_tamdal.h"
+#include "cekirdek/sahte_tamdal.h"
 
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/tamdal/tamdal_cizimleri.h"

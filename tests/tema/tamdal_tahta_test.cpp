@@ -3,7 +3,7 @@
 // and whole bot games of the real engine waiting for the board.
 
 #include "boyayici_yardimci.h"
-#include "sahte_tamdal.h"
+#include "cekirdek/sahte_tamdal.h"
 
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
