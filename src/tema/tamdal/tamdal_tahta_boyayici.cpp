@@ -32,12 +32,20 @@ T oge(const std::vector<T>& liste, int i, T yoksa)
     return tahtada(i, liste.size()) ? liste[std::size_t(i)] : yoksa;
 }
 
-// One line of "PatrickHand" centred on the point.
-void yaz(QPainter& p, const QString& metin, QPointF merkez, QRgb renk, qreal boyut, bool kalin = false)
+// One line of "PatrickHand" centred on the point; with kartli on a pale card,
+// for the lines that stand over the trees of the meadow.
+void yaz(QPainter& p, const QString& metin, QPointF merkez, QRgb renk, qreal boyut, bool kalin = false,
+         bool kartli = false)
 {
     QFont f(QString::fromLatin1(tema::govdeAilesi));
     f.setPixelSize(std::max(1, int(std::lround(boyut))));
     f.setBold(kalin);
+    if (kartli) {
+        const qreal en = QFontMetricsF(f).horizontalAdvance(metin) + 6;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(0xD9FFFDF3));
+        p.drawRoundedRect(QRectF(merkez.x() - en / 2, merkez.y() - 0.65 * boyut, en, 1.3 * boyut), 3, 3);
+    }
     _yaz(p, metin, merkez, f, QColor::fromRgba(renk));
 }
 
@@ -269,17 +277,8 @@ void TamdalTahtaBoyayici::_kapi(QPainter& p, const Izgara& iz) const
         p.drawEllipse(QPointF(kanat.right() - 6, kanat.center().y()), 2.5, 2.5);
     }
     const QString etiket = acik ? QStringLiteral("AÇIK") : QStringLiteral("%1/%2").arg(g.kapiTekme()).arg(tamdalKapiAcanTekme);
-    const QPointF etiketYeri(cerceve.center().x(), cerceve.top() - 0.14 * c);
-    const qreal boy = sinirla(0.24 * c, 8.0, 14.0);
-    // A pale card under the count, which stands over the trees behind it.
-    QFont f(QString::fromLatin1(tema::govdeAilesi));
-    f.setPixelSize(std::max(1, int(std::lround(boy))));
-    f.setBold(true);
-    const qreal etiketEni = QFontMetricsF(f).horizontalAdvance(etiket) + 6;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(0xD9FFFDF3));
-    p.drawRoundedRect(QRectF(etiketYeri.x() - etiketEni / 2, etiketYeri.y() - 0.6 * boy, etiketEni, 1.2 * boy), 3, 3);
-    yaz(p, etiket, etiketYeri, 0xFF000000, boy, true);
+    yaz(p, etiket, QPointF(cerceve.center().x(), cerceve.top() - 0.14 * c), 0xFF000000, sinirla(0.24 * c, 8.0, 14.0),
+        true, true);
     p.restore();
 }
 
@@ -425,6 +424,7 @@ void TamdalTahtaBoyayici::_kapiSirasi(QPainter& p, QSizeF boyut) const
         const QString ad = tahtada(koltuk, oyuncular.size()) && oyuncular[std::size_t(koltuk)]
             ? oyuncular[std::size_t(koltuk)]->ad
             : QStringLiteral("?");
-        yaz(p, isaret + QLatin1Char(' ') + ad, QPointF(boyut.width() - 60, 12 + 16.0 * double(s)), 0xFF000000, 12);
+        yaz(p, isaret + QLatin1Char(' ') + ad, QPointF(boyut.width() - 60, 12 + 16.0 * double(s)), 0xFF000000, 12, false,
+            true);
     }
 }
