@@ -10,6 +10,7 @@
 #include "cekirdek/tamdal_sahnesi.h"
 #include "soru_bankasi/varlik_klasoru.h"
 
+#include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/zar_kilit.h"
@@ -392,6 +393,49 @@ TEST_F(TamdalTahtaTest, BotGamesWaitForTheBoardToTheEnd)
         m.dispose();
     }
     EXPECT_GT(bekledi, 0);
+}
+
+// A joined device's board over the mirror plays the same jobs, in the same
+// order, as the host's board over the engine, from the state maps alone.
+TEST_F(TamdalTahtaTest, ABoardOverTheMirrorPlaysWhatTheHostsBoardPlays)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    auto oyuncular = testOyunculari({true, true, true});
+    TamdalMotoru m(AyarHaritasi{{QStringLiteral("mod"), 2}}, oyuncular);
+    UzakTamdalOyunu ayna([] { return 1; }, [](const QString&, const Json&) {});
+    ayna.uygula(m.durumJson());
+    m.dinle(&m, [&] { ayna.uygula(m.durumJson()); });
+    TamdalTahta evSahibi(m, false);
+    TamdalTahta katilan(ayna, true);
+    for (TamdalTahta* t : {&evSahibi, &katilan}) {
+        t->resize(800, 450);
+        t->show();
+    }
+    using Kayit = std::tuple<int, int, int, int, int>;
+    std::vector<Kayit> ev, kat;
+    const auto kaydet = [](const TamdalTahta& t, std::vector<Kayit>& liste) {
+        if (!t.aktifIs())
+            return;
+        const TamdalIs& j = *t.aktifIs();
+        const Kayit k{j.tip, j.kim, j.hedef, j.a, j.b};
+        if (liste.empty() || liste.back() != k)
+            liste.push_back(k);
+    };
+    while (!m.bitti() && saat.simdi() < 6 * 3'600'000) {
+        isle(16);
+        kaydet(evSahibi, ev);
+        kaydet(katilan, kat);
+    }
+    ASSERT_TRUE(m.bitti());
+    EXPECT_GE(bekle([&] {
+        kaydet(katilan, kat);
+        return !evSahibi.aktifIs() && !katilan.aktifIs() && evSahibi.bekleyenIs() == 0 && katilan.bekleyenIs() == 0;
+    }), 0);
+    EXPECT_GT(ev.size(), 10u);
+    EXPECT_EQ(kat, ev);
+    EXPECT_EQ(katilan.gorunen(), evSahibi.gorunen());
+    // Only the joined device's board was heard.
+    EXPECT_FALSE(sesler().isEmpty());
 }
 
 }  // namespace
