@@ -72,8 +72,8 @@ QColor oyuncuDaireRengi(const OyuncuListesi& oyuncular, int koltuk)
     return QColor::fromRgba(oyuncuRengi((renk % 6 + 6) % 6));
 }
 
-// The still parts of the board (the meadow with its nature, the little
-// decorations between the cells) depend on nothing but the board's size and
+// The still parts of the board (the meadow with its nature, the plain cells,
+// the little decorations between the cells) depend on nothing but the size and
 // the canvas's scale, and every frame asks for them again: the last pictures
 // are kept by size and scale (a few, since the device's board and the TV's
 // copy paint at different sizes), so the picture stays a function of the
@@ -166,13 +166,20 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const Izgara iz = izgara(boyut);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // The meadow and the cells as they are before anything is revealed stay
+    // still; only the revealed cells are drawn again over them.
     static SabitKatman doga, susler;
     doga.ciz(p, boyut, [&](QPainter& q) {
         q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
         _doga(q, iz, boyut);
+        for (int k = 1; k <= tamdalKapiHucresi; ++k)
+            _kare(q, iz, k, true);
     });
-    for (int k = 1; k <= tamdalKapiHucresi; ++k)
-        _kare(p, iz, k);
+    for (int k = 1; k <= tamdalKapiHucresi; ++k) {
+        const int t = oge(tuzak, k, 0);
+        if ((t >= 1 && t <= tamdalCukur) || oge(sandikAcik, k, false))
+            _kare(p, iz, k);
+    }
     _baslangic(p, iz);
     _kapi(p, iz);
     susler.ciz(p, boyut, [&](QPainter& q) { _kareAraSusleri(q, iz); });
@@ -216,13 +223,13 @@ void TamdalTahtaBoyayici::_doga(QPainter& p, const Izgara& iz, QSizeF boyut) con
     }
 }
 
-void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k) const
+void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k, bool sade) const
 {
     const qreal c = iz.hucre;
     const TamdalHucre h = tamdalKareHucre(k);
     const QRectF r = iz.kare(h.sutun, h.satir).adjusted(0.07 * c, 0.07 * c, -0.07 * c, -0.07 * c);
     const qreal yaricap = 0.12 * c;
-    const int t = oge(tuzak, k, 0);
+    const int t = sade ? 0 : oge(tuzak, k, 0);
     if (t == tamdalCukur) {
         p.save();
         p.setClipPath(yuvarlak(r, yaricap), Qt::IntersectClip);
@@ -237,7 +244,7 @@ void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k) const
     }
     if (t >= 1 && t <= 5)
         tamdalCizHayvan(p, t - 1, r.center() + QPointF(0, 0.03 * c), 0.8 * c);
-    if (oge(sandikAcik, k, false)) {
+    if (!sade && oge(sandikAcik, k, false)) {
         const int deger = oge(sandikDeger, k, 0);
         tamdalCizSandik(p, r.center() + QPointF(0, 0.04 * c), deger >= 1 && deger <= 19, 0.7 * c, 1);
     }
