@@ -101,6 +101,30 @@ TEST_F(TamdalTahtaTest, ABoardOpenedMidGameShowsTheTokensAndReplaysNothing)
     EXPECT_EQ(tahta->aktifIs()->tip, O::tirmanma);
 }
 
+// A joined device's board may be shown before the mirror's first state:
+// the game it then shows is in its middle all the same.
+TEST_F(TamdalTahtaTest, ABoardShownBeforeTheFirstStateReplaysNothingEither)
+{
+    SahteTamdal ayna(0);
+    ac(ayna);
+    isle(500);
+    SahteTamdal durum(3);
+    ayna.oyuncuListesi = durum.oyuncuListesi;
+    ayna.basamaklar = {12, 20, 5};
+    ayna.gectiler.assign(3, false);
+    for (int i = 0; i < 9; ++i)
+        ayna.olayEkle(olay(O::hazine, 0, -1, 12, 10 + i));
+    isle(1000);
+    EXPECT_FALSE(tahta->aktifIs());
+    EXPECT_EQ(tahta->bekleyenIs(), 0);
+    EXPECT_EQ(tahta->gorunen(), (std::vector<double>{12, 20, 5}));
+    EXPECT_FALSE(mesgul());
+    ayna.olayEkle(olay(O::hazine, 1, -1, 20, 20));
+    isle(16);
+    ASSERT_TRUE(tahta->aktifIs());
+    EXPECT_EQ(tahta->aktifIs()->kim, 1);
+}
+
 TEST_F(TamdalTahtaTest, AClimbWalksOneCellInAFifthOfASecondWithOneTick)
 {
     g.basamaklar = {3, 0, 0};
