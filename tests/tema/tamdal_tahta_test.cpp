@@ -191,6 +191,7 @@ TEST_F(TamdalTahtaTest, EachEventKindPlaysItsSceneWithItsSounds)
         kaydet(ortada, QStringLiteral("tamdal_tahta_sahnede_%1").arg(QString::fromLatin1(d.ad)));
         // The frame's caption strip over the board.
         EXPECT_GT(renkSay(ortada, QRect(230, 6, 540, 270), tema::soluk, 2), 540 * 20);
+        kaydet(resim({600, 900}), QStringLiteral("tamdal_tahta_sahnede_%1_dikey").arg(QString::fromLatin1(d.ad)));
         EXPECT_TRUE(mesgul());
         isle(sure - sure / 2 - 40);
         EXPECT_TRUE(tahta->sahneGosteriliyor());
