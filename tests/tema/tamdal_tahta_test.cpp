@@ -381,7 +381,7 @@ TEST_F(TamdalTahtaTest, BotGamesWaitForTheBoardToTheEnd)
     CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
     OyunMotoru::animasyonMesgul.kur([] { return ZarKilit::ben().mesgul(); });
     int bekledi = 0;
-    for (int mod : {2, 1}) {
+    for (int mod : {2, 1, 0}) {
         SCOPED_TRACE(mod);
         auto oyuncular = testOyunculari({true, true, true, true});
         figurVer(oyuncular, saat);
