@@ -3,17 +3,13 @@
 // behind them. Each attack runs for a bounded count; a legitimate device's
 // join or updates during the attack are awaited with a generous deadline and
 // the measured time is printed.
-#include "oda_yardimcisi.h"
+#include "gercek_oda.h"
 
 #include "../ag/ham_istemci.h"
 #include "../ag/olay_dongusu.h"
-#include "../ag/yerel_sunucu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sureleri.h"
 #include "ag/protokol.h"
-#include "yayin/kare_sunucusu.h"
-#include "yayin/oda_baglantisi.h"
-#include "yayin/yayin_servisi.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include "../cekirdek/motor_surucusu.h"
@@ -85,17 +81,12 @@ public:
     }
 };
 
-// The host with a seat of its own behind the real HTTP server on loopback.
-class OdaSaldirisi : public ::testing::Test {
+// The room open behind the real HTTP server.
+class OdaSaldirisi : public GercekOdaTesti {
 protected:
     void SetUp() override
     {
-        kesfiYerelYap();
-        AgGunlugu::ben().temizle();
-        yerelDinle(sunucu);
-        odaSunucusunuBagla(servis);
-        oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
-        oda = std::make_unique<OdaSunucusu>(oturum, agi);
+        GercekOdaTesti::SetUp();
         oda->baslat();
         ASSERT_TRUE(olanaKadarBekle([this] { return oda->acik() && sunucu.port(); }));
         port = *sunucu.port();
@@ -107,11 +98,6 @@ protected:
         olanaKadarBekle([&] { return durdu; });
     }
 
-    KareSunucusu sunucu;
-    YayinServisi servis{sunucu};
-    Oturum oturum;
-    OyunAgi agi{oturum};
-    std::unique_ptr<OdaSunucusu> oda;
     quint16 port = 0;
 };
 
