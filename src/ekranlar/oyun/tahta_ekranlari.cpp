@@ -49,6 +49,11 @@ int bitisGecikmesi(const OyunGorunumu& oyun)
     return 0;
 }
 
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
 bool _yatay(const QWidget* baglam)
 {
     const QWidget* pencere = baglam->window();
@@ -100,12 +105,9 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
 
 namespace {
 
-// The name of the seat to move, empty when the view has no such seat.
 QString siradakiAd(const OyunGorunumu& oyun)
 {
-    const auto& oyuncular = oyun.oyuncular();
-    const int s = oyun.sira();
-    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
+    return koltukAdi(oyun, oyun.sira());
 }
 
 }  // namespace

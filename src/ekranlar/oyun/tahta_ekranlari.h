@@ -23,6 +23,10 @@ int bitisGecikmesi(const OyunGorunumu& oyun);
 // The window the widget lies in is wider than high.
 bool _yatay(const QWidget* baglam);
 
+// The name of the player at the seat; empty for a seat the view does not
+// hold (a mirror before its first state, a faulty host).
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
+
 // Every seat's "name: score", joined by three spaces.
 QString _skorSatiri(const OyunGorunumu& oyun);
 
