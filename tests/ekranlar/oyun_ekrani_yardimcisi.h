@@ -2,17 +2,23 @@
 
 // Taps on the game page as a player makes them: on the board where the
 // game's painter places a cell or an edge, on the keyboard's letter keys.
+#include "ekran_yardimcisi.h"
+
+#include "ag/oyun_agi.h"
+#include "altyapi/tercihler.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/nokta_boyayici.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/ogeler/nasil_oynanir.h"
+#include "uygulama/oturum.h"
 
 #include <QApplication>
 #include <QImage>
@@ -169,3 +175,67 @@ inline OyunCikisDialogu* cikisDiyalogu()
 }
 
 }  // namespace oyun_ekrani_testi
+
+// The in-game page on the host: the session's room with "Ece" and a bot, the
+// room host's hooks answering as a running room.
+class OyunSayfasiTesti : public EkranTesti {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        // No character editor over the opening page.
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        Oturum& o = Oturum::ben();
+        o.profil.ad = QStringLiteral("Ece");
+        o.odaAc();
+        o.botEkle();
+        oda.acik = true;
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        OyunAgi::ben().istemciKapandi();
+    }
+
+    // The game of the session, one round unless the test sets more.
+    static void oyunSec(const QString& id)
+    {
+        Oturum& o = Oturum::ben();
+        o.oyunSec(*oyun_tanimlari::oyunBul(id));
+        o.ayar.ayarla(QStringLiteral("tur"), 1);
+    }
+
+    // Runs the loop until the condition holds; the clock stays unless adim.
+    bool bekle(const std::function<bool()>& kosul, int adim = 0, int tur = 200)
+    {
+        for (int i = 0; i < tur && !kosul(); ++i)
+            isle(adim);
+        return kosul();
+    }
+
+    // Pushes the page and lets the rules through; the engine is up after.
+    OyunEkrani* ac()
+    {
+        auto* ekran = new OyunEkrani;
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = oyun_ekrani_testi::kuralDiyalogu())
+            tikla(d->buton());
+        bekle([&] { return ekran->gorunum() != nullptr; });
+        isle();  // the new elements show
+        return ekran;
+    }
+
+    template <typename T>
+    static T* goster(QWidget* kok)
+    {
+        for (T* w : kok->findChildren<T*>()) {
+            if (w->isVisibleTo(kok))
+                return w;
+        }
+        return nullptr;
+    }
+
+    SahteOdaSunucusu oda;
+};

@@ -65,12 +65,14 @@ QSize Akis::sizeHint() const
     return {g, heightForWidth(g)};
 }
 
+// As narrow as its widest widget, as high as one row: the height that
+// counts is the one for the width it gets.
 QSize Akis::minimumSizeHint() const
 {
     int g = 0;
     for (const QWidget* oge : _ogeler)
         g = std::max(g, _boyut(oge).width());
-    return {g, heightForWidth(g)};
+    return {g, heightForWidth(sizeHint().width())};
 }
 
 void Akis::resizeEvent(QResizeEvent*)

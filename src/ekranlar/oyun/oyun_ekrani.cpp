@@ -4,6 +4,8 @@
 #include "ag/oyun_agi.h"
 #include "ag/uzak_oyun.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/gorunumler/kelime_gorunumleri.h"
+#include "ekranlar/gorunumler/soz_gorunumu.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
@@ -31,6 +33,7 @@
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
+#include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
@@ -424,6 +427,14 @@ QWidget* OyunEkrani::oyunGorunumu(OyunGorunumu& g, bool bitisAnim)
         return new XoxGorunum(*v, bitisAnim);
     if (auto* v = dynamic_cast<AsmacaGorunumu*>(&g))
         return new AsmacaGorunum(*v, bitisAnim);
+    if (auto* v = dynamic_cast<HarfGorunumu*>(&g)) {
+        if (g.oyunKodu() == QLatin1String("son_harf"))
+            return new ZincirGorunum(*v);
+        return new HarfDegistirGorunum(*v);
+    }
+    // Only the engine's own device answers an answer at once.
+    if (auto* v = dynamic_cast<SozGorunumu*>(&g))
+        return new SozGorunum(*v, dynamic_cast<OyunMotoru*>(&g) != nullptr);
     if (birinden<MangalaGorunumu, ReversiGorunumu, DamaGorunumu, SatrancGorunumu, DortGorunumu, HafizaGorunumu,
                  MakasGorunumu, DegirmenGorunumu, UltimateGorunumu, LudoGorunumu, ZarYarisiGorunumu, AmiralGorunumu,
                  CizGorunumu>(g))
