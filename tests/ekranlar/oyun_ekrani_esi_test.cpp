@@ -5,6 +5,7 @@
 // both sides by the same scale.
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
+#include "kelime_oyuncusu.h"
 #include "oyun_ekrani_yardimcisi.h"
 
 #include "../oda/oda_esi_sureci.h"
@@ -156,6 +157,65 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
+    }
+}
+
+// A joined device here, the host in the peer: a word ladder and a saying race
+// played to the podium by taps on the word and saying views of this page.
+TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
+{
+    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
+             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")});
+    const auto acildi = host.olayBekle("acildi");
+    ASSERT_TRUE(acildi);
+    pencereAc({600, 900});
+    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+    ASSERT_TRUE(gercekBekle(
+        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
+    gezgin().itele(new OdaEkrani);
+    QTest::qWait(20);
+    Rastgele rastgele(5);
+
+    for (const QString& id : {QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf")}) {
+        SCOPED_TRACE(id.toStdString());
+        nasil_oynanir::_gizle(id, true);
+        const std::size_t bas = host.olaylar().size();
+        host.yaz(QStringLiteral("oyun ") + id);
+        ASSERT_TRUE(gercekBekle([&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
+        }));
+        OyunEkrani* ekran = ust<OyunEkrani>();
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        // A few words, then passes until out of lives: the ladder ends.
+        int hamleler = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+            if (g->benimSiram() && !g->carkAktif()) {
+                const int once = durumlar;
+                const bool pas = id == QLatin1String("harf_degistir") && hamleler >= 4;
+                if (pas ? kelime_oyuncusu::bas(kelime_oyuncusu::dugme(ekran, QStringLiteral("Pas")))
+                        : kelime_oyuncusu::oyna(ekran, *g, rastgele)) {
+                    if (++hamleler == 2)
+                        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_oyun"));
+                    gercekBekle([&] { return durumlar != once; }, 5000);
+                }
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GE(hamleler, 2);
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        QTest::qWait(3000 / olcek);
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
 }
 
