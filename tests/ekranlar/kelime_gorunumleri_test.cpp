@@ -289,7 +289,7 @@ TEST_F(KelimeGorunumTesti, LadderTilesTheOneChangeRuleAndReset)
     motor = carkiSecen<HarfDegistirMotoru>(0, {{QStringLiteral("uzunluk"), 4}}, testOyunculari({false, true}),
                                            std::ref(veri.sozluk));
     auto& m = dynamic_cast<HarfDegistirMotoru&>(*motor);
-    auto* v = goster(new HarfDegistirGorunum(m));
+    auto* v = goster(new HarfDegistirGorunum(m, true));
     const QString ilk = m.sonKelime();
     ASSERT_EQ(ilk.size(), 4);
     EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("Değiştireceğin harfe dokun, sonra aşağıdan yenisini seç"));
@@ -365,7 +365,7 @@ TEST_F(KelimeGorunumTesti, LadderRowsAndTheirMeanings)
     SahteHarf h;
     h.oyuncularKur({0, 1});
     h.adimlar = {{QStringLiteral("kara"), MerdivenAdimi::oyun, -1}, {QStringLiteral("kora"), 0, 1}};
-    auto* v = goster(new HarfDegistirGorunum(h));
+    auto* v = goster(new HarfDegistirGorunum(h, true));
     auto satirlar = [&] {
         std::vector<QWidget*> s;
         for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
@@ -407,7 +407,7 @@ TEST_F(KelimeGorunumTesti, ChainPrefixLimitAndSend)
     motor = carkiSecen<ZincirMotoru>(0, {{QStringLiteral("zincir"), 2}}, testOyunculari({false, true}),
                                      std::ref(veri.sozluk));
     auto& m = dynamic_cast<ZincirMotoru&>(*motor);
-    auto* v = goster(new ZincirGorunum(m), {600, 900});
+    auto* v = goster(new ZincirGorunum(m, true), {600, 900});
     const QString p = m.onek();
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(v->onek(), p);
@@ -447,7 +447,7 @@ TEST_F(KelimeGorunumTesti, ChainAfterADeadEndAndOnAMirrorBeforeItsState)
     h.oyuncularKur({0, 1});
     h.adimlar = {{QStringLiteral("kalem"), MerdivenAdimi::oyun, -1}};
     h.serbestMi = true;
-    auto* v = goster(new ZincirGorunum(h));
+    auto* v = goster(new ZincirGorunum(h, true));
     EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("Çıkmaz! Yeni kelimeyi sen seç (herhangi bir harfle başlayabilir)"));
     EXPECT_EQ(v->onek(), QString());
     EXPECT_EQ(kutular(v).size(), 1u);
@@ -459,7 +459,7 @@ TEST_F(KelimeGorunumTesti, ChainAfterADeadEndAndOnAMirrorBeforeItsState)
     std::vector<std::pair<QString, Json>> giden;
     UzakHarfOyunu ayna([] { return 0; }, [&](const QString& e, const Json& d) { giden.emplace_back(e, d); },
                        QStringLiteral("son_harf"));
-    auto* a = goster(new ZincirGorunum(ayna));
+    auto* a = goster(new ZincirGorunum(ayna, true));
     EXPECT_EQ(ayna.sonKelime(), QString());
     EXPECT_EQ(a->onek(), QString());
     EXPECT_FALSE(etkin(a, QStringLiteral("Gönder")));
@@ -479,7 +479,7 @@ TEST_F(KelimeGorunumTesti, ChainLettersColourTheLinks)
                  {QStringLiteral("akrep"), 1, -1},
                  {QStringLiteral("tavuk"), 0, MerdivenAdimi::serbestKelime},
                  {QStringLiteral("ukala"), 1, -1}};
-    auto* v = goster(new ZincirGorunum(h));
+    auto* v = goster(new ZincirGorunum(h, true));
     std::vector<QWidget*> satirlar;
     for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
         if (w->isVisibleTo(v))
@@ -512,7 +512,7 @@ TEST_F(KelimeGorunumTesti, AMeaningLookupAfterItsRowWentChangesNothing)
     SahteHarf h;
     h.oyuncularKur({0, 1});
     h.adimlar = {{QStringLiteral("zqzq"), MerdivenAdimi::oyun, -1}};
-    auto* v = goster(new HarfDegistirGorunum(h));
+    auto* v = goster(new HarfDegistirGorunum(h, true));
     auto* satir = gorunen<QWidget>(v, QStringLiteral("merdivenSatiri"));
     ASSERT_TRUE(bas(satir));
     QPointer<AnlamSatiri> anlam = v->findChild<AnlamSatiri*>();
@@ -533,7 +533,7 @@ TEST_F(KelimeGorunumTesti, AMeaningLookupAfterItsRowWentChangesNothing)
     isle(100);
 
     // Left alone it finishes: the word has no meaning.
-    auto* yeni = goster(new HarfDegistirGorunum(h));
+    auto* yeni = goster(new HarfDegistirGorunum(h, true));
     ASSERT_TRUE(bas(gorunen<QWidget>(yeni, QStringLiteral("merdivenSatiri"))));
     isle();
     EXPECT_EQ(gorunen<AnlamSatiri>(yeni)->text(), QStringLiteral("Anlam bulunamadı (kelime sözlükte var)."));

@@ -300,7 +300,7 @@ void MerdivenListesi::_kur()
 
 // --- Word ladder --------------------------------------------------------------
 
-HarfDegistirGorunum::HarfDegistirGorunum(HarfGorunumu& oyun, QWidget* ebeveyn)
+HarfDegistirGorunum::HarfDegistirGorunum(HarfGorunumu& oyun, bool, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _liste(new MerdivenListesi(oyun, false))
@@ -408,7 +408,7 @@ void HarfDegistirGorunum::_yenile()
 
 // --- Word chain ---------------------------------------------------------------
 
-ZincirGorunum::ZincirGorunum(HarfGorunumu& oyun, QWidget* ebeveyn)
+ZincirGorunum::ZincirGorunum(HarfGorunumu& oyun, bool, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _liste(new MerdivenListesi(oyun, true))

@@ -67,11 +67,12 @@ private:
 
 // The game area of the word ladder: the list of words, the status lines and
 // the last word as big tiles, one of which is changed through the keyboard
-// and sent when exactly one letter differs.
+// and sent when exactly one letter differs. The word games have no end
+// animation, so bitisAnim changes nothing in either view.
 class HarfDegistirGorunum : public QWidget {
     Q_OBJECT
 public:
-    explicit HarfDegistirGorunum(HarfGorunumu& oyun, QWidget* ebeveyn = nullptr);
+    HarfDegistirGorunum(HarfGorunumu& oyun, bool bitisAnim, QWidget* ebeveyn = nullptr);
 
     // The letters as edited, the selected tile, the changed letters' count.
     const QStringList& harfler() const { return _harfler; }
@@ -106,7 +107,7 @@ class ZincirGorunum : public QWidget {
 public:
     static constexpr int yaziSiniri = 20;
 
-    explicit ZincirGorunum(HarfGorunumu& oyun, QWidget* ebeveyn = nullptr);
+    ZincirGorunum(HarfGorunumu& oyun, bool bitisAnim, QWidget* ebeveyn = nullptr);
 
     const QString& yazi() const { return _yazi; }
     // The beginning the next word needs; none after a dead end.
