@@ -28,7 +28,7 @@ namespace {
 
 using kelime_oyuncusu::bas;
 using kelime_oyuncusu::dugme;
-using kelime_oyuncusu::gorunen;
+using oyun_ekrani_testi::gorunen;
 
 const QRgb turuncu = 0xFFF0A21B;
 const QRgb kagit = 0xFFFFFDF3;

@@ -4,6 +4,7 @@
 // sayings: one move through the screen at a time, by taps on the tiles,
 // boxes, keys and buttons the view shows.
 #include "hamle_secici_kelime.h"
+#include "oyun_ekrani_yardimcisi.h"
 
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/gorunumler/soz_gorunumu.h"
@@ -19,15 +20,7 @@
 
 namespace kelime_oyuncusu {
 
-template <typename T>
-T* gorunen(QWidget* kok, const QString& ad = {})
-{
-    for (T* w : kok->findChildren<T*>(ad)) {
-        if (w->isVisibleTo(kok))
-            return w;
-    }
-    return nullptr;
-}
+using oyun_ekrani_testi::gorunen;
 
 // A tap in the middle of the widget; false when it is not there.
 inline bool bas(QWidget* w)

@@ -413,16 +413,7 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
         EXPECT_NE(goster<OyuncuSeridi>(ekran), nullptr);
         std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ekran->gorunum()));
         const QString sinif = QString::fromLatin1(oge->metaObject()->className());
-        static const QHash<QString, QString> kendi{
-            {QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
-            {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
-            {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")},
-            {QStringLiteral("harf_degistir"), QStringLiteral("HarfDegistirGorunum")},
-            {QStringLiteral("son_harf"), QStringLiteral("ZincirGorunum")},
-            {QStringLiteral("eksik_harf"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("eksik_kelime"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("joker_soz"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")}};
+        static const QHash<QString, QString> kendi = kendiGorunumu();
         if (kendi.contains(tanim.id))
             EXPECT_EQ(sinif, kendi[tanim.id]);
         else if (tanim.id == QLatin1String("tamdal"))

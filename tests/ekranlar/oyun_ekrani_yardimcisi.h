@@ -21,6 +21,7 @@
 #include "uygulama/oturum.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +30,32 @@
 #include <optional>
 
 namespace oyun_ekrani_testi {
+
+// The first widget of the type (and object name, when given) that shows in
+// the tree; none when there is none.
+template <typename T>
+T* gorunen(QWidget* kok, const QString& ad = {})
+{
+    for (T* w : kok->findChildren<T*>(ad)) {
+        if (w->isVisibleTo(kok))
+            return w;
+    }
+    return nullptr;
+}
+
+// The games with a view of their own, by id, and the class of that view.
+inline QHash<QString, QString> kendiGorunumu()
+{
+    return {{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
+            {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
+            {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")},
+            {QStringLiteral("harf_degistir"), QStringLiteral("HarfDegistirGorunum")},
+            {QStringLiteral("son_harf"), QStringLiteral("ZincirGorunum")},
+            {QStringLiteral("eksik_harf"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("eksik_kelime"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("joker_soz"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")}};
+}
 
 // The board of the game view shown on the page, none without one.
 inline TahtaKutusu* tahta(QWidget* ekran)
@@ -230,11 +257,7 @@ protected:
     template <typename T>
     static T* goster(QWidget* kok)
     {
-        for (T* w : kok->findChildren<T*>()) {
-            if (w->isVisibleTo(kok))
-                return w;
-        }
-        return nullptr;
+        return oyun_ekrani_testi::gorunen<T>(kok);
     }
 
     SahteOdaSunucusu oda;

@@ -68,38 +68,6 @@ QWidget* sutun(std::initializer_list<QWidget*> ogeler, int aralik)
     return kap;
 }
 
-// Landscape: the list above the status lines on the left (4 parts), the
-// input panel scrolling on the right (6 parts); portrait: the list over the
-// free height, then the status lines and the panel.
-QWidget* kelimeDuzeni(QWidget* liste, QWidget* durum, QWidget* giris)
-{
-    return new YonluDuzen([=](bool yatay) {
-        auto* kap = new QWidget;
-        if (yatay) {
-            auto* satir = new QHBoxLayout(kap);
-            satir->setContentsMargins(0, 0, 0, 0);
-            satir->setSpacing(16);
-            auto* sol = new QWidget;
-            auto* solY = new QVBoxLayout(sol);
-            solY->setContentsMargins(0, 0, 0, 0);
-            solY->addWidget(liste, 1);
-            solY->addWidget(durum);
-            satir->addWidget(sol, 4);
-            satir->addWidget(sayfa::kaydirmaAlani(giris), 6);
-        } else {
-            auto* sutunY = new QVBoxLayout(kap);
-            sutunY->setContentsMargins(0, 0, 0, 0);
-            sutunY->setSpacing(4);
-            sutunY->addWidget(liste, 1);
-            sutunY->addWidget(durum);
-            // The list gives way; the keyboard keeps its rows.
-            giris->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-            sutunY->addWidget(giris);
-        }
-        return kap;
-    });
-}
-
 QWidget* durumSatirlari(OyunGorunumu& oyun)
 {
     return tahta_ekranlari::_satir(oyun, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…"));
@@ -323,7 +291,7 @@ HarfDegistirGorunum::HarfDegistirGorunum(HarfGorunumu& oyun, bool, QWidget* ebev
                            10);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(kelimeDuzeni(_liste, durumSatirlari(_oyun), giris));
+    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_liste, durumSatirlari(_oyun), giris));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -442,7 +410,7 @@ ZincirGorunum::ZincirGorunum(HarfGorunumu& oyun, bool, QWidget* ebeveyn)
         sutun({yazilanKutusu(_ipucu, _kutular), _klavye, dugmeSatiri(_pasDugmesi, _gonderDugmesi)}, 10);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(kelimeDuzeni(_liste, durumSatirlari(_oyun), giris));
+    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_liste, durumSatirlari(_oyun), giris));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }

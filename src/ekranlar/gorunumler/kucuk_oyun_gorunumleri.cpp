@@ -186,40 +186,15 @@ AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
     QWidget* bilgi = sutun({_mesaj, _tur, _sira});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(new YonluDuzen([this, bilgi](bool yatay) {
-        auto* kap = new QWidget;
-        if (yatay) {
-            auto* satir = new QHBoxLayout(kap);
-            satir->setContentsMargins(0, 0, 0, 0);
-            satir->setSpacing(16);
-            auto* sol = new QWidget;
-            auto* solY = new QVBoxLayout(sol);
-            solY->setContentsMargins(0, 0, 0, 0);
-            solY->addWidget(_daragaci, 1);
-            solY->addWidget(bilgi);
-            auto* sag = new QWidget;
-            auto* sagY = new QVBoxLayout(sag);
-            sagY->setContentsMargins(0, 8, 0, 0);
-            sagY->setSpacing(0);
-            sagY->addWidget(_harfler);
-            sagY->addSpacing(12);
-            sagY->addWidget(_klavye);
-            sagY->addStretch(1);
-            satir->addWidget(sol, 4);
-            satir->addWidget(sayfa::kaydirmaAlani(sag), 6);
-        } else {
-            auto* sutunY = new QVBoxLayout(kap);
-            sutunY->setContentsMargins(0, 0, 0, 0);
-            sutunY->setSpacing(0);
-            sutunY->addWidget(_daragaci, 1);
-            sutunY->addWidget(bilgi);
-            sutunY->addSpacing(6);
-            sutunY->addWidget(_harfler);
-            sutunY->addSpacing(10);
-            sutunY->addWidget(_klavye);
-        }
-        return kap;
-    }));
+    auto* panel = new QWidget;
+    auto* panelY = new QVBoxLayout(panel);
+    panelY->setContentsMargins(0, 8, 0, 0);
+    panelY->setSpacing(0);
+    panelY->addWidget(_harfler);
+    panelY->addSpacing(12);
+    panelY->addWidget(_klavye);
+    panelY->addStretch(1);
+    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_daragaci, bilgi, panel));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }

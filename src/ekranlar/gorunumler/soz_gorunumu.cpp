@@ -415,14 +415,18 @@ std::vector<int> SozGorunum::_bosKutular() const
     return bos;
 }
 
+std::vector<int>::const_iterator SozGorunum::_hedef(const std::vector<int>& bos) const
+{
+    const auto secili = std::find(bos.begin(), bos.end(), _secili.value_or(bos.front()));
+    return secili == bos.end() ? bos.begin() : secili;
+}
+
 void SozGorunum::_kutuYaz(const QString& harf)
 {
     const std::vector<int> bos = _bosKutular();
     if (bos.empty())
         return;
-    auto hedef = std::find(bos.begin(), bos.end(), _secili.value_or(bos.front()));
-    if (hedef == bos.end())
-        hedef = bos.begin();
+    const auto hedef = _hedef(bos);
     _girdiler[*hedef] = harf;
     _secili = *hedef;
     // On to the next box without a letter after it, round to the start.
@@ -441,9 +445,7 @@ void SozGorunum::_kutuSil()
     const std::vector<int> bos = _bosKutular();
     if (bos.empty())
         return;
-    auto hedef = std::find(bos.begin(), bos.end(), _secili.value_or(bos.front()));
-    if (hedef == bos.end())
-        hedef = bos.begin();
+    auto hedef = _hedef(bos);
     if (_girdiler.value(*hedef).isEmpty() && hedef != bos.begin())
         --hedef;
     _girdiler.remove(*hedef);

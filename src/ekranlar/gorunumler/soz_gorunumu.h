@@ -60,6 +60,9 @@ private:
     QKlavye* _klavye(bool m, bool kutu, bool metin);
     bool _kutuModu() const;
     std::vector<int> _bosKutular() const;
+    // The box a letter or the delete key acts on: the selected blank box,
+    // else the first; bos is not empty.
+    std::vector<int>::const_iterator _hedef(const std::vector<int>& bos) const;
     void _kutuYaz(const QString& harf);
     void _kutuSil();
     void _kutularlaGonder();

@@ -91,6 +91,35 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
     });
 }
 
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
+{
+    return new YonluDuzen([=](bool yatay) {
+        auto* kap = new QWidget;
+        if (yatay) {
+            auto* satir = new QHBoxLayout(kap);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(16);
+            auto* sol = new QWidget;
+            auto* solY = new QVBoxLayout(sol);
+            solY->setContentsMargins(0, 0, 0, 0);
+            solY->addWidget(ust, 1);
+            solY->addWidget(bilgi);
+            satir->addWidget(sol, 4);
+            satir->addWidget(sayfa::kaydirmaAlani(panel), 6);
+        } else {
+            auto* sutun = new QVBoxLayout(kap);
+            sutun->setContentsMargins(0, 0, 0, 0);
+            sutun->setSpacing(4);
+            sutun->addWidget(ust, 1);
+            sutun->addWidget(bilgi);
+            // The upper part gives way; the keyboard keeps its rows.
+            panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            sutun->addWidget(panel);
+        }
+        return kap;
+    });
+}
+
 namespace {
 
 QString siradakiAd(const OyunGorunumu& oyun)

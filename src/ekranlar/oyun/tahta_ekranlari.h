@@ -39,6 +39,12 @@ int _adim(int a, int b);
 // height). Follows the window's shape.
 QWidget* _duzen(QWidget* tahta, QWidget* panel);
 
+// The word games' arrangement. Landscape: ust over the free height above
+// bilgi on the left (4 parts), the panel scrolling on the right (6 parts);
+// portrait: ust over the free height, then bilgi, then the panel at its own
+// height. Follows the window's shape.
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
+
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
 // move. Follows the view's notifications.
