@@ -356,6 +356,21 @@ TEST_F(KelimeGorunumTesti, LadderTilesTheOneChangeRuleAndReset)
     EXPECT_FALSE(etkin(v, QStringLiteral("Pas geç")));
     tikla(kutular(v)[0]);
     EXPECT_EQ(v->secili(), std::nullopt);
+
+    // A narrow phone: every key inside the keyboard, the keyboard inside the view.
+    pencere->resize(340, 760);
+    isle();
+    klavye = gorunen<QKlavye>(v);
+    ASSERT_NE(klavye, nullptr);
+    EXPECT_LT(klavye->width(), 320);
+    for (const QString& satir : QKlavye::satirlar) {
+        for (const QChar c : satir) {
+            const QRect tus = klavye->tus(QString(c))->geometry();
+            EXPECT_TRUE(klavye->rect().contains(tus)) << QString(c).toStdString();
+        }
+    }
+    EXPECT_TRUE(v->rect().contains(QRect(klavye->mapTo(v, QPoint()), klavye->size())));
+    kaydet(resim(), QStringLiteral("harf_degistir_dar_340x760"));
 }
 
 // The newest word at the bottom with its changed letter orange; a tap opens
