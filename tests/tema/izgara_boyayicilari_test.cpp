@@ -121,6 +121,28 @@ TEST_F(IzgaraTest, XoxKazananHattiOrtasindaFosforlu)
     EXPECT_TRUE(renkYakin(hatli.pixel(150, 14), karisim(soluk, tema::kagit, 0.85), 4));
     EXPECT_TRUE(renkYakin(hatli.pixel(150, 4), tema::kagit, 2));
     EXPECT_TRUE(renkYakin(hatli.pixel(150, 295), tema::kagit, 2));
+    // Between the marks the band stands out from the paper by its ink edges,
+    // 6 either side of the line's middle, for every winning direction.
+    struct Hat {
+        std::vector<int> hucreler;
+        QPoint orta;   // on the line, clear of marks and grid lines
+        QPoint dik;    // one step across the line
+    };
+    const Hat hatlar[] = {
+        {{1, 4, 7}, {150, 88}, {1, 0}},
+        {{3, 4, 5}, {88, 150}, {0, 1}},
+        {{0, 4, 8}, {85, 85}, {1, -1}},
+    };
+    g.hucreler = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const Hat& h : hatlar) {
+        g.kazananHat = h.hucreler;
+        const QImage r = boya(XoxBoyayici{g}, {300, 300});
+        kaydet(r, QStringLiteral("xox_hat_%1").arg(h.hucreler.front()));
+        int enKoyu = 255;
+        for (int k = -9; k <= 9; ++k)
+            enKoyu = std::min(enKoyu, qGray(r.pixel(h.orta + k * h.dik)));
+        EXPECT_LT(enKoyu, qGray(tema::kagit) - 80) << h.hucreler.front();
+    }
 }
 
 TEST_F(IzgaraTest, XoxIsaretleriVeOlcek)

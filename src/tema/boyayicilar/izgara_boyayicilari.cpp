@@ -68,8 +68,19 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const QPointF b = merkez(hat.back());
         const QPointF fark = b - a;
         const QPointF d = fark / std::max(std::hypot(fark.x(), fark.y()), 1.0);
+        const QPointF bas = a - 0.38 * c * d, son = b + 0.38 * c * d;
         p.setPen(_kalem(renk(tema::soluk, 0.85), 12 * olcek));
-        p.drawLine(a - 0.38 * c * d, b + 0.38 * c * d);
+        p.drawLine(bas, son);
+        // Pale yellow alone vanishes on the cream paper: the band is outlined
+        // in ink.
+        QPainterPath hat(bas);
+        hat.lineTo(son);
+        QPainterPathStroker serit;
+        serit.setWidth(12 * olcek);
+        serit.setCapStyle(Qt::RoundCap);
+        p.setPen(QPen(murekkep(), 1.5 * olcek));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(serit.createStroke(hat));
     }
     p.restore();
 }
