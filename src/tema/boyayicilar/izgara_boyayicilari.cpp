@@ -339,8 +339,10 @@ void MangalaBoyayici::ciz(QPainter& p, QSizeF boyut) const
             continue;
         }
         const qreal k = degisen.contains(i) && anim < 1 ? 1 + 0.25 * std::sin(std::numbers::pi * anim) : 1.0;
+        // The last-sown pit is ringed in ink: a seat's colour (red is seat 0's)
+        // would vanish among that seat's own rings.
         const bool sonCukur = i == son;
-        p.setPen(_kalem(sonCukur ? QColor::fromRgba(tema::kirmizi) : sahipRengi, (sonCukur ? 5 : 3) * olcek));
+        p.setPen(_kalem(sonCukur ? murekkep() : sahipRengi, (sonCukur ? 5 : 3) * olcek));
         p.setBrush(dolgu);
         p.drawEllipse(c, 0.4 * m * k, 0.4 * m * k);
         _yaz(p, QString::number(sayi), c, 0.4 * m);
