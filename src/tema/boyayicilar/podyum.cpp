@@ -244,7 +244,10 @@ void Podyum::ciz(QPainter& p, QSizeF boyut) const
         const qreal puanY = puanVar ? satirYuksekligi(puanYazisi) : 0;
         const qreal blok = tacY + figur + adY + puanY;
         const QRectF blokAlani(sol, kutu.top() - 4 * s - blok, en, blok);
-        tahta_boyayicilari::saydamCiz(p, blokAlani, std::clamp(r, 0.0, 1.0), [&](QPainter& k) {
+        // The layer of the fade-in also holds what the figure paints beyond
+        // its box (the clap rays), so nothing pops in at full opacity.
+        const QRectF katman = blokAlani.marginsAdded(KarakterBoy::tasmaPayi(figur));
+        tahta_boyayicilari::saydamCiz(p, katman, std::clamp(r, 0.0, 1.0), [&](QPainter& k) {
             qreal ust = blokAlani.top();
             if (yer == 0) {
                 k.setFont(tac.font);
