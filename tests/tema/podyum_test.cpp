@@ -247,6 +247,31 @@ TEST_F(PodyumTest, BelirirkenAlkisIsinlariDaGorunur)
     EXPECT_NEAR(enUst(belirirken) - kayma, enUst(sonra), 3);
 }
 
+// A draw names no winner: the first place gets no crown.
+TEST_F(PodyumTest, BeraberlikteTacYok)
+{
+    SahteOyun g;
+    g.oyuncularKur({0, 1, 2});
+    const QSize alan(640, 420);
+    const QImage kutlama = boya(Kutlama{5000, 1}, alan);
+    // The topmost row of the middle column that the podium paints.
+    const auto enUst = [&](std::vector<int> puanlar) {
+        g.puanlar = std::move(puanlar);
+        const QImage resim = boya(Podyum{g, 5000, 1}, alan);
+        kaydet(resim, QStringLiteral("podyum_%1_%2").arg(g.puanlar[0]).arg(g.puanlar[1]));
+        for (int y = 0; y < alan.height(); ++y) {
+            for (int x = 230; x < 410; ++x) {
+                if (!renkYakin(resim.pixel(x, y), kutlama.pixel(x, y), 8))
+                    return y;
+            }
+        }
+        return alan.height();
+    };
+    const int tacli = enUst({5, 3, 1});
+    EXPECT_GT(enUst({4, 4, 1}), tacli + 15);
+    EXPECT_EQ(enUst({5, 3, 3}), tacli) << "a tie below the first place is no draw";
+}
+
 TEST_F(PodyumTest, PodyumAnimliSaatiGosterilinceBaslar)
 {
     SanalSaat saat;
