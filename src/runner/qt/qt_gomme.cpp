@@ -1,6 +1,7 @@
 #include "runner/qt/qt_gomme.h"
 
 #include "ag/arka_plan.h"
+#include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
 #include "yayin/oda_baglantisi.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTextStream>
 
 #include <chrono>
@@ -59,6 +61,12 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     QObject::connect(_kok, &KovirtaApp::kapandi, _kok, [this] {
         _kapanabilir = true;
         ustPencereyiKapat();
+    });
+    // The self-update ends the program as a closed window does: Qt's own
+    // exit would not end the runner's message loop on Windows.
+    Guncelleme::cikis.kur([kok = QPointer<KovirtaApp>(_kok)](int) {
+        if (kok)
+            kok->close();
     });
     if (qEnvironmentVariableIsSet("KOVIRTA_ILK_KARE")) {
         QObject::connect(_kok, &KovirtaApp::ilkKareCizildi, [] {
