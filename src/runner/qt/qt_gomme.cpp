@@ -4,6 +4,7 @@
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
+#include "uygulama/kurulum_indirmesi.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 
@@ -50,7 +51,9 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
         _uygulama = std::make_unique<QApplication>(_argc, _argv.data());
     }
 
-    // The application's entry point.
+    // The application's entry point. The installers of earlier updates
+    // have done their work: their folders go.
+    KurulumIndirmesi::eskileriTemizle();
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
     _kok = new KovirtaApp;
