@@ -1,22 +1,10 @@
 #include "ekranlar/oyun/tahta_ekranlari.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "oyun_cekirdegi/amiral_motoru.h"
-#include "oyun_cekirdegi/ciz_motoru.h"
-#include "oyun_cekirdegi/dama_motoru.h"
-#include "oyun_cekirdegi/degirmen_motoru.h"
-#include "oyun_cekirdegi/dort_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
-#include "oyun_cekirdegi/ludo_motoru.h"
-#include "oyun_cekirdegi/makas_motoru.h"
-#include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "oyun_cekirdegi/reversi_motoru.h"
-#include "oyun_cekirdegi/satranc_motoru.h"
-#include "oyun_cekirdegi/ultimate_motoru.h"
-#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 
 #include <QBoxLayout>
@@ -231,18 +219,6 @@ TahtaOyunGorunumu::TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget
 
 QWidget* TahtaOyunGorunumu::_icerik(OyunGorunumu& oyun)
 {
-    // The games that have a board screen, in the order they are matched.
-    const bool tahtali = dynamic_cast<MangalaGorunumu*>(&oyun) || dynamic_cast<ReversiGorunumu*>(&oyun)
-        || dynamic_cast<DamaGorunumu*>(&oyun) || dynamic_cast<SatrancGorunumu*>(&oyun)
-        || dynamic_cast<DortGorunumu*>(&oyun) || dynamic_cast<HafizaGorunumu*>(&oyun)
-        || dynamic_cast<MakasGorunumu*>(&oyun) || dynamic_cast<DegirmenGorunumu*>(&oyun)
-        || dynamic_cast<UltimateGorunumu*>(&oyun) || dynamic_cast<LudoGorunumu*>(&oyun)
-        || dynamic_cast<ZarYarisiGorunumu*>(&oyun) || dynamic_cast<AmiralGorunumu*>(&oyun)
-        || dynamic_cast<CizGorunumu*>(&oyun);
-    if (!tahtali)
-        return new QWidget;
-    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
-                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignCenter);
-    not_->setObjectName(QStringLiteral("tahtaNotu"));
-    return not_;
+    const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(oyun.oyunKodu());
+    return kayit && kayit->tahta ? kayit->tahta(oyun) : new QWidget;
 }
