@@ -208,7 +208,7 @@ TEST(QKlavye, KeySizesFollowWidthAndShape)
 
 TEST_F(KucukOyunTesti, FrameShowsANoteForBoardGamesAndNothingForOthers)
 {
-    auto gorunum = motorOlustur(QStringLiteral("reversi"), {}, testOyunculari({false, true}));
+    auto gorunum = motorOlustur(QStringLiteral("hafiza"), {}, testOyunculari({false, true}));
     auto* cerceve = goster(new TahtaOyunGorunumu(*gorunum, true));
     auto* not_ = cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu"));
     ASSERT_NE(not_, nullptr);

@@ -25,41 +25,8 @@ namespace {
 constexpr QRgb yesilTus = 0xFFA9E0B4;
 constexpr QRgb kirmiziTus = 0xFFF4B6B0;
 
-// The name of the seat to move; empty when the view has no such seat (a
-// mirror before its first state, a faulty host).
-QString siradakiAd(const OyunGorunumu& oyun)
-{
-    const auto& oyuncular = oyun.oyuncular();
-    const int s = oyun.sira();
-    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
-}
-
-QString koltukAdi(const OyunGorunumu& oyun, std::size_t koltuk)
-{
-    const auto& oyuncular = oyun.oyuncular();
-    return koltuk < oyuncular.size() ? oyuncular[koltuk]->ad : QString();
-}
-
-QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil)
-{
-    auto* e = sayfa::etiket({}, stil);
-    e->setObjectName(QString::fromLatin1(ad));
-    return e;
-}
-
-// A column of the widgets, top to bottom, at their natural heights.
-QWidget* sutun(std::initializer_list<QWidget*> ogeler)
-{
-    auto* kap = new QWidget;
-    auto* y = new QVBoxLayout(kap);
-    y->setContentsMargins(0, 4, 0, 4);
-    y->setSpacing(2);
-    for (QWidget* w : ogeler)
-        y->addWidget(w);
-    // In the landscape panel the column keeps to the top.
-    y->addStretch(1);
-    return kap;
-}
+using tahta_ekranlari::bilgiEtiketi;
+using tahta_ekranlari::koltukAdi;
 
 }  // namespace
 
@@ -81,7 +48,7 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
                                 tema::yazi(14, QColor::fromRgba(tema::griMurekkep)));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, sutun({_mesaj, _sira, ipucu})));
+    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, tahta_ekranlari::_panel({_mesaj, _sira, ipucu})));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -89,7 +56,7 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
 void NoktaGorunum::_yenile()
 {
     _mesaj->setText(_oyun.mesaj());
-    _sira->setText(siradakiAd(_oyun)
+    _sira->setText(koltukAdi(_oyun, _oyun.sira())
                    + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
     _tahta->update();
 }
@@ -112,7 +79,7 @@ XoxGorunum::XoxGorunum(XoxGorunumu& oyun, bool, QWidget* ebeveyn)
     setObjectName(QStringLiteral("xoxGorunum"));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, sutun({_mesaj, _tur, _sira, _isaretler})));
+    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, tahta_ekranlari::_panel({_mesaj, _tur, _sira, _isaretler})));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -127,7 +94,7 @@ void XoxGorunum::_yenile()
     else if (_oyun.turBitti())
         _sira->setText(QStringLiteral("Sonraki tur birazdan…"));
     else
-        _sira->setText(siradakiAd(_oyun)
+        _sira->setText(koltukAdi(_oyun, _oyun.sira())
                        + (_oyun.benimSiram() ? QStringLiteral(": bir kareye dokun") : QStringLiteral(" oynuyor…")));
     _isaretler->setText(QStringLiteral("X: %1 · O: %2").arg(koltukAdi(_oyun, 0), koltukAdi(_oyun, 1)));
     _tahta->update();
@@ -252,7 +219,7 @@ AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("asmacaGorunum"));
     _daragaci->setObjectName(QStringLiteral("daragaci"));
-    QWidget* bilgi = sutun({_mesaj, _tur, _sira});
+    QWidget* bilgi = tahta_ekranlari::_panel({_mesaj, _tur, _sira});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(new YonluDuzen([this, bilgi](bool yatay) {
@@ -313,7 +280,7 @@ void AsmacaGorunum::_yenile()
     else if (_oyun.turBitti())
         _sira->setText(QStringLiteral("Sonraki tur birazdan…"));
     else
-        _sira->setText(siradakiAd(_oyun) + (oynayabilir ? QStringLiteral(": bir harf seç") : QStringLiteral(" oynuyor…")));
+        _sira->setText(koltukAdi(_oyun, _oyun.sira()) + (oynayabilir ? QStringLiteral(": bir harf seç") : QStringLiteral(" oynuyor…")));
     QStringList harfler;
     if (_oyun.turBitti()) {
         for (const QChar c : _oyun.cozum())

@@ -1,6 +1,9 @@
 #include "ekranlar/oyun/tahta_ekranlari.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/iki_kisilik_tahtalar.h"
+#include "ekranlar/gorunumler/tas_tahtalari.h"
+#include "ekranlar/gorunumler/zar_tahtalari.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
@@ -98,19 +101,53 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
     });
 }
 
-namespace {
-
-// The name of the seat to move, empty when the view has no such seat.
-QString siradakiAd(const OyunGorunumu& oyun)
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
 {
     const auto& oyuncular = oyun.oyuncular();
-    const int s = oyun.sira();
-    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
+    return koltuk >= 0 && std::size_t(koltuk) < oyuncular.size() ? oyuncular[std::size_t(koltuk)]->ad : QString();
 }
 
-}  // namespace
+QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil)
+{
+    auto* e = sayfa::etiket({}, stil);
+    e->setObjectName(QString::fromLatin1(ad));
+    return e;
+}
+
+tema::YaziStili griYazi(qreal boyut)
+{
+    return tema::yazi(boyut, QColor::fromRgba(tema::griMurekkep));
+}
+
+QLabel* kuralSatiri(const QString& metin)
+{
+    auto* e = sayfa::etiket(metin, griYazi(13));
+    e->setObjectName(QStringLiteral("kuralSatiri"));
+    return e;
+}
+
+QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler)
+{
+    auto* kap = new QWidget;
+    auto* y = new QVBoxLayout(kap);
+    y->setContentsMargins(0, 4, 0, 4);
+    y->setSpacing(2);
+    for (const auto& oge : ogeler) {
+        if (const int* bosluk = std::get_if<int>(&oge))
+            y->addSpacing(*bosluk);
+        else
+            y->addWidget(std::get<QWidget*>(oge));
+    }
+    y->addStretch(1);
+    return kap;
+}
 
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin)
+{
+    return _satir(oyun, [benimMetin] { return benimMetin; }, digerMetin);
+}
+
+QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin)
 {
     auto* kap = new QWidget;
     auto* sutun = new QVBoxLayout(kap);
@@ -123,8 +160,8 @@ QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& di
     sutun->addWidget(sira);
     auto yenile = [&oyun, mesaj, sira, benimMetin, digerMetin] {
         mesaj->setText(oyun.mesaj());
-        QString metin = oyun.benimSiram() ? benimMetin : digerMetin;
-        sira->setText(metin.replace(QStringLiteral("{ad}"), siradakiAd(oyun)));
+        QString metin = oyun.benimSiram() ? benimMetin() : digerMetin;
+        sira->setText(metin.replace(QStringLiteral("{ad}"), koltukAdi(oyun, oyun.sira())));
     };
     yenile();
     oyun.bildirici()->dinle(kap, yenile);
@@ -231,14 +268,28 @@ TahtaOyunGorunumu::TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget
 
 QWidget* TahtaOyunGorunumu::_icerik(OyunGorunumu& oyun)
 {
-    // The games that have a board screen, in the order they are matched.
-    const bool tahtali = dynamic_cast<MangalaGorunumu*>(&oyun) || dynamic_cast<ReversiGorunumu*>(&oyun)
-        || dynamic_cast<DamaGorunumu*>(&oyun) || dynamic_cast<SatrancGorunumu*>(&oyun)
-        || dynamic_cast<DortGorunumu*>(&oyun) || dynamic_cast<HafizaGorunumu*>(&oyun)
-        || dynamic_cast<MakasGorunumu*>(&oyun) || dynamic_cast<DegirmenGorunumu*>(&oyun)
-        || dynamic_cast<UltimateGorunumu*>(&oyun) || dynamic_cast<LudoGorunumu*>(&oyun)
-        || dynamic_cast<ZarYarisiGorunumu*>(&oyun) || dynamic_cast<AmiralGorunumu*>(&oyun)
-        || dynamic_cast<CizGorunumu*>(&oyun);
+    // The board screens, in the order they are matched.
+    if (auto* v = dynamic_cast<MangalaGorunumu*>(&oyun))
+        return new MangalaGorunum(*v);
+    if (auto* v = dynamic_cast<ReversiGorunumu*>(&oyun))
+        return new ReversiGorunum(*v);
+    if (auto* v = dynamic_cast<DamaGorunumu*>(&oyun))
+        return new DamaGorunum(*v);
+    if (auto* v = dynamic_cast<SatrancGorunumu*>(&oyun))
+        return new SatrancGorunum(*v);
+    if (auto* v = dynamic_cast<DortGorunumu*>(&oyun))
+        return new DortGorunum(*v);
+    if (auto* v = dynamic_cast<DegirmenGorunumu*>(&oyun))
+        return new DegirmenGorunum(*v);
+    if (auto* v = dynamic_cast<UltimateGorunumu*>(&oyun))
+        return new UltimateGorunum(*v);
+    if (auto* v = dynamic_cast<LudoGorunumu*>(&oyun))
+        return new LudoGorunum(*v);
+    if (auto* v = dynamic_cast<ZarYarisiGorunumu*>(&oyun))
+        return new ZarYarisiGorunum(*v);
+    // The games whose board screen comes later.
+    const bool tahtali = dynamic_cast<HafizaGorunumu*>(&oyun) || dynamic_cast<MakasGorunumu*>(&oyun)
+        || dynamic_cast<AmiralGorunumu*>(&oyun) || dynamic_cast<CizGorunumu*>(&oyun);
     if (!tahtali)
         return new QWidget;
     auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
