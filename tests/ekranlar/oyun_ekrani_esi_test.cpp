@@ -14,6 +14,7 @@
 #include "altyapi/tercihler.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/oyun/sira_bandi.h"
 #include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
@@ -156,6 +157,66 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
+    }
+}
+
+// A joined device here, the host in the peer: chess, ludo and the goose game
+// played to the podium through the mirror by taps on the board screens and
+// the roll button. The peer plays its seat at once, so the dice race's moves
+// come faster than the board shows them.
+TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
+{
+    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
+             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("11")});
+    const auto acildi = host.olayBekle("acildi");
+    ASSERT_TRUE(acildi);
+    pencereAc();
+    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+    ASSERT_TRUE(gercekBekle(
+        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
+    gezgin().itele(new OdaEkrani);
+    QTest::qWait(20);
+    for (const char* id : {"satranc", "ludo", "kaz"})
+        nasil_oynanir::_gizle(QString::fromLatin1(id), true);
+
+    for (const QString& id : {QStringLiteral("satranc"), QStringLiteral("ludo"), QStringLiteral("kaz")}) {
+        SCOPED_TRACE(id.toStdString());
+        const std::size_t bas = host.olaylar().size();
+        host.yaz(QStringLiteral("oyun ") + id);
+        ASSERT_TRUE(gercekBekle([&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
+        }));
+        OyunEkrani* ekran = ust<OyunEkrani>();
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        int hamleler = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < 3 * oyunSiniriMs) {
+            // A roll button stays off while dice move: then nothing is tapped.
+            if (g->benimSiram() && !g->carkAktif() && !goster<SiraBandi>(ekran)) {
+                const int once = durumlar;
+                if (oyna(ekran)) {
+                    ++hamleler;
+                    gercekBekle([&] { return durumlar != once; }, 5000);
+                    if (hamleler == 5)
+                        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_oyun"));
+                }
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves";
+        EXPECT_GT(hamleler, 0);
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        QTest::qWait(3000 / olcek);
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
 }
 
