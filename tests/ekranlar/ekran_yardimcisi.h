@@ -5,6 +5,7 @@
 #include "cekirdek/ses_kaydedici.h"
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "tema/ogeler/gezgin.h"
 #include "uygulama/oturum.h"
 
@@ -113,6 +114,18 @@ protected:
     }
 
     Gezgin& gezgin() { return *pencere->gezgin(); }
+
+    // Starts the frame at the size with the widget as a page on paper.
+    template <typename T>
+    T* sayfadaGoster(T* gorunum, QSize boyut = {1280, 720})
+    {
+        baslat(boyut);
+        auto* sayfaW = new QWidget;
+        sayfa::kagidaKoy(sayfaW, gorunum);
+        gezgin().itele(sayfaW);
+        isle();
+        return gorunum;
+    }
 
     template <typename T>
     T* ust()

@@ -84,6 +84,30 @@ protected:
         return nullptr;
     }
 
+    // The peer as the host of a room this device joins as "Bora", the room
+    // page on top; none when that fails.
+    std::unique_ptr<Es> hostaKatil(int tohum)
+    {
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+        auto host = std::make_unique<Es>(QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"),
+                                                     QStringLiteral("Ece"), QStringLiteral("--olcek"),
+                                                     QString::number(olcek), QStringLiteral("--tohum"),
+                                                     QString::number(tohum)});
+        const auto acildi = host->olayBekle("acildi");
+        if (!acildi)
+            return nullptr;
+        pencereAc();
+        if (!gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }))
+            return nullptr;
+        OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+        if (!gercekBekle(
+                [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }))
+            return nullptr;
+        gezgin().itele(new OdaEkrani);
+        QTest::qWait(20);
+        return host;
+    }
+
     QtZamanlayici zamanlayici{olcek};
 };
 
@@ -91,18 +115,9 @@ protected:
 // hangman, each played to the podium by taps on this page.
 TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 {
-    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
-    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")});
-    const auto acildi = host.olayBekle("acildi");
-    ASSERT_TRUE(acildi);
-    pencereAc();
-    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
-    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
-    ASSERT_TRUE(gercekBekle(
-        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
-    gezgin().itele(new OdaEkrani);
-    QTest::qWait(20);
+    std::unique_ptr<Es> hostEs = hostaKatil(7);
+    ASSERT_NE(hostEs, nullptr);
+    Es& host = *hostEs;
     ASSERT_NE(ust<OdaEkrani>(), nullptr);
     // Hangman and dots and boxes with the rules turned off; XOX shows them.
     nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
@@ -166,18 +181,9 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 // come faster than the board shows them.
 TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
 {
-    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
-    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("11")});
-    const auto acildi = host.olayBekle("acildi");
-    ASSERT_TRUE(acildi);
-    pencereAc();
-    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
-    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
-    ASSERT_TRUE(gercekBekle(
-        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
-    gezgin().itele(new OdaEkrani);
-    QTest::qWait(20);
+    std::unique_ptr<Es> hostEs = hostaKatil(11);
+    ASSERT_NE(hostEs, nullptr);
+    Es& host = *hostEs;
     for (const char* id : {"satranc", "ludo", "kaz"})
         nasil_oynanir::_gizle(QString::fromLatin1(id), true);
 

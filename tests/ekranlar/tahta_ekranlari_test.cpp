@@ -68,18 +68,6 @@ protected:
         return ekran;
     }
 
-    // A view alone on a page of the frame.
-    template <typename T>
-    T* goster(T* gorunum, QSize boyut = {1280, 720})
-    {
-        baslat(boyut);
-        auto* sayfaW = new QWidget;
-        sayfa::kagidaKoy(sayfaW, gorunum);
-        gezgin().itele(sayfaW);
-        isle();
-        return gorunum;
-    }
-
     template <typename T>
     static T* gorunen(QWidget* kok)
     {
@@ -136,7 +124,7 @@ TEST_P(TumOyun, DokunarakPodyumaKadar)
         }
         if (g->benimSiram() && !g->carkAktif() && !bant && oyna(ekran)) {
             ++hamleler;
-            if (hamleler == 4 && !ortaResmi) {
+            if (hamleler == 3 && !ortaResmi) {
                 ortaResmi = true;
                 isle(500);
                 resimler(QStringLiteral("oyun_") + id + QStringLiteral("_orta"));
@@ -173,7 +161,7 @@ TEST_F(TahtaEkraniTest, DortVeDegirmenKaymaSureleri)
         SCOPED_TRACE(d.id);
         auto motor = motorOlustur(QString::fromLatin1(d.id), {}, testOyunculari({false, false}));
         motor->carkBitir();
-        QWidget* gorunum = goster(OyunEkrani::oyunGorunumu(*motor));
+        QWidget* gorunum = sayfadaGoster(OyunEkrani::oyunGorunumu(*motor));
         auto* kayma = gorunum->findChild<Kayma*>();
         ASSERT_NE(kayma, nullptr);
         const int tikOnce = tikSayisi();
@@ -209,7 +197,7 @@ TEST_F(TahtaEkraniTest, DortTurSatiriVeTurBitinceDokunusYok)
 {
     KayitliDort d;
     d.oyuncularKur({0, 1});
-    auto* gorunum = goster(new DortGorunum(d));
+    auto* gorunum = sayfadaGoster(new DortGorunum(d));
     // Three rounds: the round line with the scores.
     d.puanlar = {1, 0};
     emit d.bildirici()->degisti();
@@ -236,7 +224,7 @@ TEST_F(TahtaEkraniTest, DegirmenIstegiDurumaGore)
 {
     SahteDegirmen d;
     d.oyuncularKur({0, 1});
-    auto* gorunum = goster(new DegirmenGorunum(d));
+    auto* gorunum = sayfadaGoster(new DegirmenGorunum(d));
     struct Durum {
         bool al;
         std::array<int, 2> elde;
@@ -270,7 +258,7 @@ TEST_F(TahtaEkraniTest, MangalaOraniPencereyeGore)
     SahteMangala m;
     m.oyuncularKur({0, 1});
     for (const QSize boyut : {QSize(600, 900), QSize(1280, 720), QSize(1900, 500)}) {
-        auto* gorunum = goster(new MangalaGorunum(m), boyut);
+        auto* gorunum = sayfadaGoster(new MangalaGorunum(m), boyut);
         TahtaKutusu* t = tahta(gorunum);
         ASSERT_NE(t, nullptr);
         const QRectF k = t->kutu();
@@ -330,7 +318,7 @@ TEST_F(TahtaEkraniTest, SatrancSecimHedefVeTerfi)
         s.hucreler[62] = 2;
         s.hucreler[4] = 11;
         s.yasal = {8, 0, 62, 45, 62, 47};
-        auto* gorunum = goster(new SatrancGorunum(s));
+        auto* gorunum = sayfadaGoster(new SatrancGorunum(s));
         auto* terfiKutusu = gorunum->findChild<QWidget*>(QStringLiteral("terfiKutusu"));
 
         // A tap on an empty square selects nothing; on the knight selects it.
@@ -411,7 +399,7 @@ TEST_F(TahtaEkraniTest, SiyahKoltuktaTahtaTers)
     motor->hamle(52, 36);
     ASSERT_TRUE(ayna.benimSiram());
     EXPECT_TRUE(ayna.siyahAltta());
-    auto* gorunum = goster(new SatrancGorunum(ayna), {600, 900});
+    auto* gorunum = sayfadaGoster(new SatrancGorunum(ayna), {600, 900});
     // Black's e7 (12) is drawn at the bottom half of the turned board.
     TahtaKutusu* t = tahta(gorunum);
     const QSizeF b = t->kutu().size();
@@ -436,7 +424,7 @@ TEST_F(TahtaEkraniTest, DamaSecimHedefVeDamaKarti)
     d.oyuncularKur({0, 1});
     d.hucreler[9] = 0;
     d.yasal = {9, 1, 9, 8};
-    auto* gorunum = goster(new DamaGorunum(d));
+    auto* gorunum = sayfadaGoster(new DamaGorunum(d));
     auto dokun = [&](int hucre) {
         ASSERT_TRUE(tahta_dokunuslari::hedefeDokun(gorunum, DamaBoyayici::hucreBul, hucre));
     };
@@ -564,7 +552,7 @@ TEST_F(TahtaEkraniTest, LudoZarKaymaVeYemeKarti)
 {
     auto motor = carkiSecen<LudoMotoru>(0, {}, testOyunculari({false, false}));
     auto& l = dynamic_cast<LudoMotoru&>(*motor);
-    auto* gorunum = goster(OyunEkrani::oyunGorunumu(l));
+    auto* gorunum = sayfadaGoster(OyunEkrani::oyunGorunumu(l));
     auto* sahne = gorunum->findChild<ZarSahnesi*>();
     auto* kayma = gorunum->findChild<Kayma*>();
     auto* zarPaneli = gorunum->findChild<ZarPaneli*>();
@@ -623,7 +611,7 @@ TEST_F(TahtaEkraniTest, LudoYemeKartiVeSureleri)
 
     SahteLudo l;
     l.oyuncularKur({0, 1});
-    auto* gorunum = goster(new LudoGorunum(l));
+    auto* gorunum = sayfadaGoster(new LudoGorunum(l));
     auto* olay = gorunum->findChild<OlayTetik*>();
     // Seat 1's pawn lands on seat 0's pawn on the track and sends it home.
     l.piyonlar = {{12, -1, -1, -1}, {8, -1, -1, -1}};
@@ -708,7 +696,7 @@ TEST_F(TahtaEkraniTest, ZarYarisiKuyruguSirayla)
     SahteZarYarisi z(QStringLiteral("kaz"));
     z.oyuncularKur({0, 1});
     z.konumlar = {0, 0};
-    auto* gorunum = goster(new ZarYarisiGorunum(z));
+    auto* gorunum = sayfadaGoster(new ZarYarisiGorunum(z));
     ZarYarisiTahtasi* t = gorunum->tahta();
     auto* zarPaneli = gorunum->findChild<ZarPaneli*>();
     EXPECT_TRUE(zarPaneli->buton()->isEnabled());
@@ -778,7 +766,7 @@ TEST_F(TahtaEkraniTest, ZarYarisiBirikmeyiHizlaOynar)
     SahteZarYarisi z(QStringLiteral("yilan_merdiven"));
     z.oyuncularKur({0, 1, 2});
     z.konumlar = {0, 0, 0};
-    auto* gorunum = goster(new ZarYarisiGorunum(z));
+    auto* gorunum = sayfadaGoster(new ZarYarisiGorunum(z));
     ZarYarisiTahtasi* t = gorunum->tahta();
     std::size_t enUzun = 0;
     // A move every second, each with dice and the long way up the 28 ladder.

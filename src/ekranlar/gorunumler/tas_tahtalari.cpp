@@ -61,6 +61,16 @@ TahtaDegerleri degerler(const std::array<int, 64>& tahta)
     return TahtaDegerleri(tahta.begin(), tahta.end());
 }
 
+// The pieces slide over the board: for the length the game gives the last
+// move's king distance, with a tick per cell, without the dice lock.
+template <typename Gorunum>
+Kayma* tasKaymasi(Gorunum& oyun, int (*sure)(int), QWidget* tahta)
+{
+    return new Kayma([&oyun] { return degerler(oyun.tahta()); }, {},
+                     [&oyun, sure](const TahtaDegerleri&, const TahtaDegerleri&) { return sure(sonAdim(oyun)); },
+                     [&oyun](const TahtaDegerleri&, const TahtaDegerleri&) { return sonAdim(oyun); }, false, tahta);
+}
+
 void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
 {
     auto* yerlesim = new QVBoxLayout(gorunum);
@@ -88,10 +98,7 @@ DamaGorunum::DamaGorunum(DamaGorunumu& oyun, QWidget* ebeveyn)
               if (const auto h = DamaBoyayici::hucreBul(yer, boyut))
                   _dokun(*h);
           }))
-    , _kayma(new Kayma([this] { return degerler(_oyun.tahta()); }, {},
-                       [this](const TahtaDegerleri&, const TahtaDegerleri&) { return kaymaSuresi(sonAdim(_oyun)); },
-                       [this](const TahtaDegerleri&, const TahtaDegerleri&) { return sonAdim(_oyun); }, false,
-                       _tahta))
+    , _kayma(tasKaymasi(_oyun, kaymaSuresi, _tahta))
     , _olay(new OlayTetik([this] { return degerler(_oyun.tahta()); },
                           [this](const TahtaDegerleri& P, const TahtaDegerleri& N) { return olayBul(_oyun, P, N); },
                           [this] { return kaymaSuresi(sonAdim(_oyun)); }, _kayma))
@@ -176,10 +183,7 @@ SatrancGorunum::SatrancGorunum(SatrancGorunumu& oyun, QWidget* ebeveyn)
               if (const auto h = SatrancBoyayici{.gorunum = _oyun, .siyahAltta = _oyun.siyahAltta()}.hucreBul(yer, boyut))
                   _dokun(*h);
           }))
-    , _kayma(new Kayma([this] { return degerler(_oyun.tahta()); }, {},
-                       [this](const TahtaDegerleri&, const TahtaDegerleri&) { return kaymaSuresi(sonAdim(_oyun)); },
-                       [this](const TahtaDegerleri&, const TahtaDegerleri&) { return sonAdim(_oyun); }, false,
-                       _tahta))
+    , _kayma(tasKaymasi(_oyun, kaymaSuresi, _tahta))
     , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
     , _skor(bilgiEtiketi("skorSatiri", tema::yazi(15)))
     , _terfiKutusu(new QWidget)
