@@ -170,6 +170,20 @@ protected:
         ASSERT_TRUE(resim.save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png")));
     }
 
+    // The window's picture in landscape and in portrait (ad + "_1280x720",
+    // "_600x900"); it is left in landscape.
+    void resimler(const QString& ad)
+    {
+        pencere->resize(1280, 720);
+        isle();
+        kaydet(resim(), ad + QStringLiteral("_1280x720"));
+        pencere->resize(600, 900);
+        isle();
+        kaydet(resim(), ad + QStringLiteral("_600x900"));
+        pencere->resize(1280, 720);
+        isle();
+    }
+
     SanalSaat saat;
     SesKaydedici ses;
     std::vector<Denetim> denetimler;

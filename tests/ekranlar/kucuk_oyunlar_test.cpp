@@ -93,19 +93,6 @@ protected:
         return e ? e->text() : QStringLiteral("<yok>");
     }
 
-    // Both sizes of the window, then back to landscape.
-    void resimler(const QString& ad)
-    {
-        pencere->resize(1280, 720);
-        isle();
-        kaydet(resim(), ad + QStringLiteral("_1280x720"));
-        pencere->resize(600, 900);
-        isle();
-        kaydet(resim(), ad + QStringLiteral("_600x900"));
-        pencere->resize(1280, 720);
-        isle();
-    }
-
     // Moves the clock until the seat of this device may act or the game ends.
     void siraniBekle(const std::function<bool()> oynayabilir)
     {

@@ -108,6 +108,18 @@ protected:
         return host;
     }
 
+    // The host starts the game; its page opens here over the mirror. None
+    // when it does not.
+    OyunEkrani* oyunBaslat(Es& host, const QString& id)
+    {
+        host.yaz(QStringLiteral("oyun ") + id);
+        const bool acildi = gercekBekle([&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
+        });
+        return acildi ? ust<OyunEkrani>() : nullptr;
+    }
+
     QtZamanlayici zamanlayici{olcek};
 };
 
@@ -126,12 +138,8 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
         const std::size_t bas = host.olaylar().size();
-        host.yaz(QStringLiteral("oyun ") + id);
-        ASSERT_TRUE(gercekBekle([&] {
-            auto* e = ust<OyunEkrani>();
-            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
-        }));
-        OyunEkrani* ekran = ust<OyunEkrani>();
+        OyunEkrani* ekran = oyunBaslat(host, id);
+        ASSERT_NE(ekran, nullptr);
         EXPECT_TRUE(ekran->katilimci());
         if (id == QLatin1String("xox")) {
             ASSERT_TRUE(gercekBekle([] { return kuralDiyalogu() != nullptr; }));
@@ -190,12 +198,8 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
     for (const QString& id : {QStringLiteral("satranc"), QStringLiteral("ludo"), QStringLiteral("kaz")}) {
         SCOPED_TRACE(id.toStdString());
         const std::size_t bas = host.olaylar().size();
-        host.yaz(QStringLiteral("oyun ") + id);
-        ASSERT_TRUE(gercekBekle([&] {
-            auto* e = ust<OyunEkrani>();
-            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
-        }));
-        OyunEkrani* ekran = ust<OyunEkrani>();
+        OyunEkrani* ekran = oyunBaslat(host, id);
+        ASSERT_NE(ekran, nullptr);
         OyunGorunumu* g = ekran->gorunum();
         int durumlar = 0;
         QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });

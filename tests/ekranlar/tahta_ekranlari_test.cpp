@@ -84,16 +84,6 @@ protected:
         return e ? e->text() : QStringLiteral("<yok>");
     }
 
-    void resimler(const QString& ad)
-    {
-        kaydet(resim(), ad + QStringLiteral("_1280x720"));
-        pencere->resize(600, 900);
-        isle();
-        kaydet(resim(), ad + QStringLiteral("_600x900"));
-        pencere->resize(1280, 720);
-        isle();
-    }
-
     int tikSayisi() const { return int(ses.calinanlar().filter(QStringLiteral("tik.wav")).size()); }
 
     SahteOdaSunucusu oda;
