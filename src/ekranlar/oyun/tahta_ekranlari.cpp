@@ -1,25 +1,10 @@
 #include "ekranlar/oyun/tahta_ekranlari.h"
 
 #include "altyapi/degisim_bildirici.h"
-#include "ekranlar/gorunumler/iki_kisilik_tahtalar.h"
-#include "ekranlar/gorunumler/tas_tahtalari.h"
-#include "ekranlar/gorunumler/zar_tahtalari.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "oyun_cekirdegi/amiral_motoru.h"
-#include "oyun_cekirdegi/ciz_motoru.h"
-#include "oyun_cekirdegi/dama_motoru.h"
-#include "oyun_cekirdegi/degirmen_motoru.h"
-#include "oyun_cekirdegi/dort_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
-#include "oyun_cekirdegi/ludo_motoru.h"
-#include "oyun_cekirdegi/makas_motoru.h"
-#include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "oyun_cekirdegi/reversi_motoru.h"
-#include "oyun_cekirdegi/satranc_motoru.h"
-#include "oyun_cekirdegi/ultimate_motoru.h"
-#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 
 #include <QBoxLayout>
@@ -268,32 +253,6 @@ TahtaOyunGorunumu::TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget
 
 QWidget* TahtaOyunGorunumu::_icerik(OyunGorunumu& oyun)
 {
-    // The board screens, in the order they are matched.
-    if (auto* v = dynamic_cast<MangalaGorunumu*>(&oyun))
-        return new MangalaGorunum(*v);
-    if (auto* v = dynamic_cast<ReversiGorunumu*>(&oyun))
-        return new ReversiGorunum(*v);
-    if (auto* v = dynamic_cast<DamaGorunumu*>(&oyun))
-        return new DamaGorunum(*v);
-    if (auto* v = dynamic_cast<SatrancGorunumu*>(&oyun))
-        return new SatrancGorunum(*v);
-    if (auto* v = dynamic_cast<DortGorunumu*>(&oyun))
-        return new DortGorunum(*v);
-    if (auto* v = dynamic_cast<DegirmenGorunumu*>(&oyun))
-        return new DegirmenGorunum(*v);
-    if (auto* v = dynamic_cast<UltimateGorunumu*>(&oyun))
-        return new UltimateGorunum(*v);
-    if (auto* v = dynamic_cast<LudoGorunumu*>(&oyun))
-        return new LudoGorunum(*v);
-    if (auto* v = dynamic_cast<ZarYarisiGorunumu*>(&oyun))
-        return new ZarYarisiGorunum(*v);
-    // The games whose board screen comes later.
-    const bool tahtali = dynamic_cast<HafizaGorunumu*>(&oyun) || dynamic_cast<MakasGorunumu*>(&oyun)
-        || dynamic_cast<AmiralGorunumu*>(&oyun) || dynamic_cast<CizGorunumu*>(&oyun);
-    if (!tahtali)
-        return new QWidget;
-    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
-                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignCenter);
-    not_->setObjectName(QStringLiteral("tahtaNotu"));
-    return not_;
+    const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(oyun.oyunKodu());
+    return kayit && kayit->tahta ? kayit->tahta(oyun) : new QWidget;
 }

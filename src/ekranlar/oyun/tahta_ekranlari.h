@@ -130,10 +130,11 @@ private:
     bool _yatay = false;
 };
 
-// The game area of the board games: the game's board screen inside the end
-// clock, which runs once the game is over (at once at rest without bitisAnim,
-// as under the end view). Games whose board screen is not there yet show a
-// note; a game without a board screen an empty box.
+// The game area of the board games: the game's board screen from the views'
+// table (gorunum_kaydi) inside the end clock, which runs once the game is
+// over (at once at rest without bitisAnim, as under the end view). Games
+// whose board screen is not there yet show a note; a game without a board
+// screen an empty box.
 class TahtaOyunGorunumu : public QWidget {
     Q_OBJECT
 public:
