@@ -68,16 +68,6 @@ protected:
         return ekran;
     }
 
-    template <typename T>
-    static T* gorunen(QWidget* kok)
-    {
-        for (T* w : kok->findChildren<T*>()) {
-            if (w->isVisibleTo(kok))
-                return w;
-        }
-        return nullptr;
-    }
-
     static QString metin(QWidget* kok, const char* ad)
     {
         auto* e = kok->findChild<QLabel*>(QString::fromLatin1(ad));

@@ -37,6 +37,11 @@ int bitisGecikmesi(const OyunGorunumu& oyun)
     return 0;
 }
 
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
 bool _yatay(const QWidget* baglam)
 {
     const QWidget* pencere = baglam->window();
@@ -86,10 +91,33 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
     });
 }
 
-QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
 {
-    const auto& oyuncular = oyun.oyuncular();
-    return koltuk >= 0 && std::size_t(koltuk) < oyuncular.size() ? oyuncular[std::size_t(koltuk)]->ad : QString();
+    return new YonluDuzen([=](bool yatay) {
+        auto* kap = new QWidget;
+        if (yatay) {
+            auto* satir = new QHBoxLayout(kap);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(16);
+            auto* sol = new QWidget;
+            auto* solY = new QVBoxLayout(sol);
+            solY->setContentsMargins(0, 0, 0, 0);
+            solY->addWidget(ust, 1);
+            solY->addWidget(bilgi);
+            satir->addWidget(sol, 4);
+            satir->addWidget(sayfa::kaydirmaAlani(panel), 6);
+        } else {
+            auto* sutun = new QVBoxLayout(kap);
+            sutun->setContentsMargins(0, 0, 0, 0);
+            sutun->setSpacing(4);
+            sutun->addWidget(ust, 1);
+            sutun->addWidget(bilgi);
+            // The upper part gives way; the keyboard keeps its rows.
+            panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            sutun->addWidget(panel);
+        }
+        return kap;
+    });
 }
 
 QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil)
@@ -123,6 +151,7 @@ QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler)
         else
             y->addWidget(std::get<QWidget*>(oge));
     }
+    // In the landscape panel the column keeps to the top.
     y->addStretch(1);
     return kap;
 }

@@ -28,6 +28,10 @@ int bitisGecikmesi(const OyunGorunumu& oyun);
 // The window the widget lies in is wider than high.
 bool _yatay(const QWidget* baglam);
 
+// The name of the player at the seat; empty for a seat the view does not
+// hold (a mirror before its first state, a faulty host).
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
+
 // Every seat's "name: score", joined by three spaces.
 QString _skorSatiri(const OyunGorunumu& oyun);
 
@@ -40,16 +44,18 @@ int _adim(int a, int b);
 // height). Follows the window's shape.
 QWidget* _duzen(QWidget* tahta, QWidget* panel);
 
+// The word games' arrangement. Landscape: ust over the free height above
+// bilgi on the left (4 parts), the panel scrolling on the right (6 parts);
+// portrait: ust over the free height, then bilgi, then the panel at its own
+// height. Follows the window's shape.
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
+
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
 // move. Follows the view's notifications; a changing own text is asked again
 // at each of them.
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
 QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
-
-// The name of a seat, empty when the view has no such seat (a mirror before
-// its first state, a faulty host).
-QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
 
 // A label of the panel in the style, named for tests to find.
 QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil);
