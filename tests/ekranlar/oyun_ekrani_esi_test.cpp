@@ -108,6 +108,20 @@ protected:
         return gercekBekle(acik) ? ust<OyunEkrani>() : nullptr;
     }
 
+    // The end as a joined device sees it: the host tells of it, the podium
+    // rises (its pictures), and "Çık" leaves the page alone, back in the room.
+    void podyumdanCik(Es& host, OyunEkrani* ekran, const QString& id, std::size_t bas)
+    {
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
+        QTest::qWait(3000 / olcek);  // the podium has risen
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
+        EXPECT_EQ(gezgin().count(), 2);
+    }
+
     QtZamanlayici zamanlayici{olcek};
 };
 
@@ -157,16 +171,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(hamleler, 0);
-        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
-
-        // The podium, then "Çık" leaves the page alone: back in the room.
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
-        EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
-        QTest::qWait(3000 / olcek);  // the podium has risen
-        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
-        tikla(buton(ekran, QStringLiteral("Çık")));
-        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
-        EXPECT_EQ(gezgin().count(), 2);
+        ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
 }
 
@@ -206,12 +211,7 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GE(hamleler, 2);
-        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
-        QTest::qWait(3000 / olcek);
-        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
-        tikla(buton(ekran, QStringLiteral("Çık")));
-        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
 }
 
@@ -250,12 +250,7 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti()) << hamleler << " moves";
         EXPECT_GT(hamleler, 0);
-        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
-        QTest::qWait(3000 / olcek);
-        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
-        tikla(buton(ekran, QStringLiteral("Çık")));
-        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
 }
 
