@@ -145,11 +145,11 @@ when it meets none:
                 -lar / -ler nor a lemma of the dictionary such as ömür unless
                 it is also the aorist of a verb: gelir, olmaz), has two
                 clauses around a comma, or has a definition only a proverb
-                has ("... anlatır", "öğütler", "anlamında": Keskin sirke
-                küpüne zarar); no word of it says "if you"
+                has (one ending in "anlamında" or naming it "atalar sözü":
+                Keskin sirke küpüne zarar); no word of it says "if you"
                 (-san / -sen: ite atsan yemez); and its definition ends in a
-                verb (a truth, "anlatır", "öğütler", "söylenir", "anlamına"),
-                not in a description ("Çok berbat") nor in "... hakkında /
+                verb (a truth, "anlatır", "öğütler", "söylenir", "anlamına")
+                or is one only a proverb has, not in a description ("Çok berbat") nor in "... hakkında /
                 için söylenir", which describe someone.
   D (idiom):    a figurative phrase of everyday words (each a word of the list,
                 or one with a suffix of up to five letters):
@@ -236,7 +236,8 @@ HAFIF_FIILLER = {"etmek", "olmak", "yapmak", "eylemek", "kılmak", "edilmek",
                  "vermek", "çekmek", "göstermek", "beslemek", "kesbetmek",
                  "kazanmak", "görmek", "getirmek", "çıkmak", "çıkarmak",
                  "tutmak", "girmek", "koymak", "düşmek", "gelmek", "kalmak",
-                 "bulunmak", "uğramak", "geçirmek", "sağlamak"}
+                 "bulunmak", "uğramak", "geçirmek", "sağlamak", "yaratmak", "işlemek",
+                 "ettirmek", "kurmak", "gözetmek", "uyandırmak", "üretmek"}
 # Body parts and the like, of which Turkish idioms are made: a verb phrase
 # that begins with one is an idiom even with a light verb (gözü kalmak).
 MECAZ_ISIMLER = ("göz", "baş", "el", "ayak", "ağız", "ağz", "dil", "kulak",
@@ -247,7 +248,10 @@ MECAZ_ISIMLER = ("göz", "baş", "el", "ayak", "ağız", "ağz", "dil", "kulak",
                  "diz", "göğüs", "göğs", "karın", "karn", "ense", "avuç", "tırnak",
                  "kemik", "deri", "akıl", "akl", "ruh", "göbek", "topuk", "bilek",
                  "yaka", "etek", "ateş", "taş", "toprak", "pabuç", "ekmek",
-                 "tuz", "yağ", "bal", "kuyruk", "kanat", "ipek", "iğne", "dünya")
+                 "tuz", "yağ", "bal", "kuyruk", "kanat", "ipek", "iğne", "dünya",
+                 # the same with a final k softened (yüreğine, ayağını)
+                 "yüreğ", "ayağ", "kulağ", "dudağ", "parmağ", "tırnağ", "kemiğ",
+                 "göbeğ", "topuğ", "bileğ", "eteğ", "toprağ", "ekmeğ", "kuyruğ")
 # Sayings that hold one of these (a beginning) are crude, though not banned.
 SOZ_KABA = ("büzü", "göt", "kıç", "osur", "sıç", "bok", "sik", "taşa", "yarra",
             "orospu", "kahpe", "fahişe", "piç", "pezevenk", "ibne", "döl",
@@ -845,7 +849,7 @@ _ATASOZU_TANIMI = re.compile(
 _KISI_TANIMI = re.compile(r"(hakkında|için) (söylenir|kullanılır)$")
 # A definition that can only be a proverb's, which may have no verb at all
 # ("Keskin sirke küpüne zarar").
-_ATASOZU_ACIK = re.compile(r"(anlatır|öğütler|anlamında)$")
+_ATASOZU_ACIK = re.compile(r"anlamında$|atalar sözü")
 # Set phrases that are plain statements or adverbs, not idioms: "Şüphe yok",
 # "Amiyane tabiriyle".
 _DUZ_SOZ_SONU = re.compile(r"^(var|yok|değil)$|(y?l[ae])$")
@@ -864,7 +868,7 @@ def atasozu_mu(kelimeler, metin, tanim, sozluk):
         return False
     if any(re.search(r"s[ae]n$", k) for k in kelimeler):
         return False
-    return _ATASOZU_TANIMI.search(t) is not None and _KISI_TANIMI.search(t) is None
+    return (_ATASOZU_TANIMI.search(t) or _ATASOZU_ACIK.search(t)) is not None and _KISI_TANIMI.search(t) is None
 
 
 def soz_kategorisi(pos, metin, tanim, sozluk, liste):
