@@ -47,6 +47,10 @@ QString sayilar(const std::vector<int>& liste);
 std::optional<QString> acanHarf(const QHash<QString, int>& sayac, const QSet<QString>& soylenen, Rastgele& rastgele);
 
 bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
+// Reads the sayings into the patterns the saying choices match, once: a
+// peer does it at its start, since it keeps the event loop (and so the
+// heartbeats) waiting for a while.
+void sozKaliplariniKur();
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);
 bool amiralHamlesi(AmiralGorunumu& g, int koltuk, Rastgele& rastgele);
 bool tamdalHamlesi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele);

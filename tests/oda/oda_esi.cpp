@@ -8,6 +8,7 @@
 #include "oda_esi.h"
 
 #include "../cekirdek/ses_kaydedici.h"
+#include "hamle_secici_kelime.h"
 #include "ag/ag_gunlugu.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/rastgele.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
     // Loaded before the room: a load in the middle of a game would keep the
     // event loop from the heartbeats for a while at a high time scale.
     kelimeVerisiniYukle();
+    hamle_secici::kelime::sozKaliplariniKur();
     AgGunlugu::ben().dinle(&uygulama, [] {
         std::fprintf(stderr, "%s\n", qPrintable(AgGunlugu::ben().satirlar().last()));
     });
