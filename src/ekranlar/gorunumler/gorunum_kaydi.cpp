@@ -3,8 +3,10 @@
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/tamdal/tamdal_gorunum.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include <QLabel>
@@ -43,6 +45,12 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("yilan_merdiven"), tahtaIle()},
         {QStringLiteral("amiral"), tahtaIle()},
         {QStringLiteral("ciz_tahmin"), tahtaIle()},
+        // Under the end view the board alone, its scenes still playing.
+        {QStringLiteral("tamdal"), Kayit{.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* {
+             auto& g = dynamic_cast<TamdalGorunumu&>(oyun);
+             return bitisAnim ? static_cast<QWidget*>(new TamdalGorunum(g)) : tamdal_ekrani::tahta(g);
+         },
+                                             .tahta = {}}},
     };
     return tablo;
 }
