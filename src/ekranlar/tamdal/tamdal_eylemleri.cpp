@@ -5,8 +5,10 @@
 #include "ekranlar/tamdal/tamdal_ogeleri.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/stil/tema.h"
+#include "tema/tamdal/tamdal_cizimleri.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,7 +28,11 @@ QWidget* eylemDugmesi(const QString& etiket, bool etkin, std::function<void()> e
     bicim.satir = 2;
     if (arac) {
         bicim.isaretBoyu = {34, 26};
-        bicim.isaret = [](QPainter&, const QRectF&) {};
+        // The vehicle still, as large as its box allows.
+        bicim.isaret = [i = *arac](QPainter& p, const QRectF& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            tamdalCizArac(p, i, r.center(), std::min(1.05 * r.width(), 1.3 * r.height()));
+        };
     }
     return new KutuDugmesi(etiket, std::move(bicim), etkin ? std::move(eylem) : std::function<void()>());
 }

@@ -9,6 +9,7 @@
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/stil/tema.h"
+#include "tema/tamdal/tamdal_tahta.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -77,12 +78,11 @@ Yerlesim yerlesim(QSize alan, const std::function<int(int)>& bilgiYuksekligi)
     return y;
 }
 
-QWidget* tahta(TamdalGorunumu&)
+QWidget* tahta(TamdalGorunumu& g)
 {
-    // The animated board takes this place.
-    auto* yer = new QWidget;
-    yer->setObjectName(QStringLiteral("tamdalTahtasi"));
-    return yer;
+    auto* t = new TamdalTahta(g, true);
+    t->setObjectName(QStringLiteral("tamdalTahtasi"));
+    return t;
 }
 
 }  // namespace tamdal_ekrani

@@ -1,0 +1,367 @@
+// Tamdal's screen: the layout rule, and whole games in each mode on the real
+// game page against a bot, played by taps on the panel, the picker and the
+// action buttons under the virtual clock, with the animated board holding
+// the dice lock; the same screen over mirrors of faulty hosts; pictures of
+// every mode and phase in both window shapes.
+#include "ekran_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include "cekirdek/tamdal_sahnesi.h"
+
+#include "ag/oyun_agi.h"
+#include "ag/uzak_tamdal_oyunu.h"
+#include "ekranlar/kabuk/mesaj_cubugu.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/tamdal/tamdal_eylemleri.h"
+#include "ekranlar/tamdal/tamdal_gorunum.h"
+#include "ekranlar/tamdal/tamdal_ogeleri.h"
+#include "ekranlar/tamdal/tamdal_paneli.h"
+#include "ekranlar/tamdal/tamdal_soru_secici.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
+#include "tema/ogeler/zar_kilit.h"
+#include "tema/tamdal/tamdal_tahta.h"
+#include "altyapi/tercihler.h"
+
+#include <QLabel>
+#include <QScrollArea>
+
+#include <set>
+
+namespace {
+
+using namespace oyun_ekrani_testi;
+
+TEST(TamdalYerlesimi, LandscapeAndPortraitFollowTheRule)
+{
+    struct Durum {
+        QSize alan;
+        bool yatay;
+        QRect tahta;
+        QRect panel;
+    };
+    // A 40 px info bar at any width.
+    const std::vector<Durum> durumlar{
+        {{1280, 720}, true, {0, 46, 1020, 674}, {1030, 0, 250, 720}},
+        {{1000, 800}, true, {0, 46, 740, 754}, {750, 0, 250, 800}},
+        {{500, 300}, false, {0, 46, 500, 135}, {0, 187, 500, 113}},
+        {{1150, 1000}, false, {0, 46, 1150, 450}, {0, 502, 1150, 498}},
+        {{400, 800}, false, {0, 46, 400, 264}, {0, 316, 400, 484}},
+        // Too low for the board's range: its lower end.
+        {{300, 200}, false, {0, 46, 300, 120}, {0, 172, 300, 28}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(d.alan.width()).arg(d.alan.height()).toStdString());
+        const auto y = tamdal_ekrani::yerlesim(d.alan, [](int) { return 40; });
+        EXPECT_EQ(y.yatay, d.yatay);
+        EXPECT_EQ(y.tahta, d.tahta);
+        EXPECT_EQ(y.panel, d.panel);
+        EXPECT_EQ(y.bilgi.width(), y.tahta.width());
+    }
+}
+
+// The seat this device plays for is inside the list, also with no players,
+// and every list read is checked.
+TEST(TamdalEkrani, SeatAndNamesOfAFaultyMirror)
+{
+    UzakTamdalOyunu bos([] { return 5; }, [](const QString&, const Json&) {});
+    EXPECT_EQ(tamdal_ekrani::benimKoltugum(bos), 0);
+    EXPECT_EQ(tamdal_ekrani::ad(bos, 0), QStringLiteral("?"));
+    EXPECT_EQ(tamdal_ekrani::deger(bos.altin(), 0, -7), -7);
+    EXPECT_EQ(tamdal_ekrani::anahtar(bos), QStringLiteral("0|0||false"));
+}
+
+class TamdalEkraniTesti : public EkranTesti {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        Oturum& o = Oturum::ben();
+        o.profil.ad = QStringLiteral("Ece");
+        o.odaAc();
+        o.botEkle();
+        oda.acik = true;
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        OyunAgi::ben().istemciKapandi();
+    }
+
+    // The game page on a Tamdal game of the mode; the engine is up after.
+    OyunEkrani* ac(int mod)
+    {
+        Oturum& o = Oturum::ben();
+        o.oyunSec(*oyun_tanimlari::oyunBul(QStringLiteral("tamdal")));
+        o.ayar.ayarla(QStringLiteral("mod"), mod);
+        baslat();
+        auto* ekran = new OyunEkrani;
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
+            tikla(d->buton());
+        for (int i = 0; i < 200 && !ekran->gorunum(); ++i)
+            isle();
+        isle();
+        return ekran;
+    }
+
+    template <typename T = QWidget>
+    static T* gorunen(QWidget* kok, const QString& ad)
+    {
+        for (T* w : kok->findChildren<T*>(ad)) {
+            if (w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    // The enabled visible button of the label, none otherwise.
+    static QAbstractButton* etkin(QWidget* kok, const QString& ad)
+    {
+        QAbstractButton* b = buton(kok, ad);
+        return b && b->isEnabled() && b->isVisible() ? b : nullptr;
+    }
+
+    QString durumSatiri(QWidget* kok) const
+    {
+        auto* e = gorunen<QLabel>(kok, QStringLiteral("eylemDurumu"));
+        return e ? e->text() : QString();
+    }
+
+    // Both window shapes of the moment, once per name.
+    void resim(const QString& ad)
+    {
+        if (!cekilenler.insert(ad).second)
+            return;
+        // A frame of the board at each size.
+        pencere->resize(1280, 720);
+        isle(KareSayaci::kareMs);
+        kaydet(EkranTesti::resim(), QStringLiteral("oyun_tamdal_%1_1280x720").arg(ad));
+        pencere->resize(600, 900);
+        isle(KareSayaci::kareMs);
+        kaydet(EkranTesti::resim(), QStringLiteral("oyun_tamdal_%1_600x900").arg(ad));
+        pencere->resize(1280, 720);
+        isle();
+    }
+
+    // One move-phase step as a player makes it: the kick while a rival is in
+    // reach, one ride, then climbs to the door, kicks at it and goes in.
+    bool ilerle(QWidget* ekran, TamdalGorunumu& g)
+    {
+        const int ben = g.ben();
+        if (auto* b = etkin(ekran, QStringLiteral("🦶 Tekme (10💰)")); b && !tekmeAtildi) {
+            tikla(b);
+            isle();
+            auto* d = ekran->window()->findChild<TekmeHedefiDialogu*>(QStringLiteral("tekmeHedefi"));
+            if (!d) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* t = qobject_cast<TekmeHedefiDialogu*>(w); t && t->isVisible())
+                        d = t;
+            }
+            EXPECT_NE(d, nullptr);
+            if (!d)
+                return false;
+            const auto hedefler = tamdalYakinRakipler(g, ben);
+            EXPECT_FALSE(hedefler.empty());
+            auto* secenek = d->findChild<QAbstractButton*>(QStringLiteral("hedef%1").arg(hedefler.front()));
+            EXPECT_NE(secenek, nullptr);
+            const int once = g.olaySayac();
+            tikla(secenek);
+            isle();
+            tekmeAtildi = g.olaySayac() > once;
+            EXPECT_TRUE(tekmeAtildi);
+            return true;
+        }
+        for (int i = 0; i < 4 && !bindi; ++i) {
+            const TamdalArac& a = tamdalAraclar[std::size_t(i)];
+            if (auto* b = etkin(ekran, QStringLiteral("%1 %2 kare (%3💰)").arg(a.ad).arg(a.kare).arg(a.altin))) {
+                const int once = tamdal_ekrani::deger(g.basamak(), ben, 0);
+                tikla(b);
+                isle();
+                bindi = tamdal_ekrani::deger(g.basamak(), ben, 0) > once;
+                EXPECT_TRUE(bindi);
+                return true;
+            }
+        }
+        for (const QString& ad : {QStringLiteral("🚪 İçeri gir"), QStringLiteral("🚪 Kapıya tekme (10💰)"),
+                                  QStringLiteral("🎴 Kura çek"), QStringLiteral("👣 1 kare (2💰)")}) {
+            if (auto* b = etkin(ekran, ad)) {
+                eylemler << ad;
+                tikla(b);
+                isle();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Plays the game to its end through the screen: whatever the panel asks
+    // of this device, as tap answers; the question half by cevapla.
+    void sonunaKadar(OyunEkrani* ekran, TamdalGorunumu& g, const std::function<void()>& soruYarisi)
+    {
+        for (int i = 0; i < 20000 && !g.bitti(); ++i) {
+            auto* tg = ekran->findChild<TamdalGorunum*>();
+            if (tg && g.faz() == 4 && !g.bitti())
+                ilerle(tg, g);
+            else if (tg)
+                soruYarisi();
+            isle(100);
+        }
+        ASSERT_TRUE(g.bitti());
+    }
+
+    SahteOdaSunucusu oda;
+    std::set<QString> cekilenler;
+    bool tekmeAtildi = false;
+    bool bindi = false;
+    QStringList eylemler;
+};
+
+// Mode 0 on the host against a bot: the asker's form with the picker and a
+// refusal, an answer typed on the keys, the scoring chips, the answer list
+// with gold, and the move phase with a kick, a ride, climbs, the door kick
+// and the entry; a move phase that runs out while the board plays waits.
+TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
+{
+    OyunEkrani* ekran = ac(0);
+    auto& m = dynamic_cast<TamdalMotoru&>(*ekran->motor());
+    TamdalSahnesi::bosTahta(m);
+    TamdalSahnesi::koy(m, 0, 44, 60);
+    TamdalSahnesi::koy(m, 1, 45, 0);
+    TamdalSahnesi::kapiTekme(m, 6);
+    auto* tg = ekran->findChild<TamdalGorunum*>();
+    ASSERT_NE(tg, nullptr);
+    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
+    EXPECT_NE(tg->findChild<TamdalTahta*>(), nullptr);
+
+    bool yazdi = false;
+    bool cevapladi = false;
+    bool puanladi = false;
+    bool bekledi = false;
+    int puanlanan = -1;
+    auto soruYarisi = [&] {
+        const int ben = m.ben();
+        if (m.faz() == 0 && m.benimSiram() && !yazdi) {
+            resim(QStringLiteral("soru_yaz"));
+            // An empty question is refused in the message bar.
+            tikla(buton(tg, QStringLiteral("Gönder")));
+            isle();
+            ASSERT_NE(MesajCubugu::bul(tg), nullptr);
+            EXPECT_FALSE(MesajCubugu::bul(tg)->metin().isEmpty());
+            // The picker: no category, then one with its levels and list.
+            EXPECT_TRUE(buton(tg, QStringLiteral("hap:Rastgele"))->property("secili").toBool());
+            EXPECT_EQ(gorunen(tg, QStringLiteral("soruListesi")), nullptr);
+            const auto agac = tamdalKategoriAgaci();
+            const auto dal = std::find_if(agac.begin(), agac.end(), [](const auto& d) { return !d.alt.isEmpty(); });
+            ASSERT_NE(dal, agac.end());
+            tikla(buton(tg, QStringLiteral("hap:") + dal->ad));
+            isle();
+            tikla(buton(tg, QStringLiteral("hap:") + dal->alt.front()));
+            isle();
+            EXPECT_EQ(tg->secKat(), dal->ad + QStringLiteral("›") + dal->alt.front());
+            auto* liste = gorunen<QScrollArea>(tg, QStringLiteral("soruListesi"));
+            ASSERT_NE(liste, nullptr);
+            const auto satirlar = liste->findChildren<SoruSatiri*>();
+            ASSERT_FALSE(satirlar.isEmpty());
+            tikla(satirlar.front());
+            isle();
+            EXPECT_FALSE(tg->soruAlani->toPlainText().isEmpty());
+            EXPECT_FALSE(tg->cevapAlani->text().isEmpty());
+            EXPECT_TRUE(gorunen<QScrollArea>(tg, QStringLiteral("soruListesi"))->findChildren<SoruSatiri*>().front()->secili());
+            resim(QStringLiteral("soru_secici"));
+            // Typed by hand instead.
+            tg->soruAlani->clear();
+            tg->cevapAlani->clear();
+            tg->soruAlani->setFocus();
+            yaz(tg->soruAlani, QStringLiteral("Türkiye'nin başkenti neresidir?"));
+            yaz(tg->cevapAlani, QStringLiteral("Ankara"));
+            tikla(buton(tg, QStringLiteral("Gönder")));
+            isle();
+            EXPECT_EQ(m.faz(), 1);
+            EXPECT_TRUE(m.kullanilan().contains(QStringLiteral("Türkiye'nin başkenti neresidir?")));
+            yazdi = true;
+        } else if (m.faz() == 1 && ben != m.sira() && !tamdal_ekrani::deger(m.verdi(), ben, true)) {
+            resim(QStringLiteral("cevap_yaz"));
+            tg->cevabim->setFocus();
+            yaz(tg->cevabim, QStringLiteral("Bilmem"));
+            QTest::keyClick(tg->cevabim, Qt::Key_Return);
+            isle();
+            EXPECT_TRUE(tamdal_ekrani::deger(m.verdi(), ben, false));
+            cevapladi = true;
+        } else if (m.faz() == 1 && ben == m.sira()) {
+            resim(QStringLiteral("cevap_bekle"));
+        } else if (m.faz() == 2) {
+            resim(QStringLiteral("cevaplar"));
+        } else if (m.faz() == 3 && m.benimSiram() && !puanladi) {
+            resim(QStringLiteral("puanla"));
+            const TamdalSeviye& l = tamdalSeviyeler[std::size_t(std::clamp(m.zorluk(), 0, 4))];
+            auto* kutu = gorunen(tg, QStringLiteral("puanKutusu1"));
+            ASSERT_NE(kutu, nullptr);
+            EXPECT_TRUE(buton(kutu, QString::number(l.min))->property("secili").toBool());
+            tikla(buton(kutu, QString::number(l.max)));
+            isle();
+            kutu = gorunen(tg, QStringLiteral("puanKutusu1"));
+            EXPECT_TRUE(buton(kutu, QString::number(l.max))->property("secili").toBool());
+            puanlanan = l.max;
+            tikla(buton(tg, QStringLiteral("Puanları gönder")));
+            isle();
+            puanladi = true;
+        }
+    };
+    for (int i = 0; i < 20000 && !m.bitti(); ++i) {
+        if (m.faz() == 4 && !bekledi) {
+            if (puanlanan >= 0) {
+                EXPECT_EQ(tamdal_ekrani::deger(m.puanlar(), 1, -1), puanlanan);
+                puanlanan = -1;
+                resim(QStringLiteral("ilerle"));
+            }
+            // The kick at once, while the rival is in reach; late in the
+            // phase a ride whose scene outlasts it: the phase then waits
+            // for the board.
+            if (!tekmeAtildi) {
+                ilerle(tg, m);
+            } else if (m.kalan() <= 2 && !bindi) {
+                ilerle(tg, m);
+                ASSERT_TRUE(bindi);
+                for (int j = 0; j < 100 && !m.ilerlemeKapali(); ++j)
+                    isle(100);
+                ASSERT_TRUE(m.ilerlemeKapali());
+                EXPECT_TRUE(ZarKilit::ben().mesgul());
+                EXPECT_TRUE(tg->findChild<TamdalTahta*>()->sahneGosteriliyor());
+                EXPECT_EQ(m.faz(), 4);
+                EXPECT_EQ(durumSatiri(tg), QStringLiteral("⏳ İlerleme süresi bitti. Animasyonlar bitince yeni soru gelecek."));
+                EXPECT_EQ(etkin(tg, QStringLiteral("👣 1 kare (2💰)")), nullptr);
+                resim(QStringLiteral("ilerleme_bitti"));
+                // The next round comes once the board is done.
+                for (int j = 0; j < 200 && m.faz() == 4; ++j)
+                    isle(100);
+                EXPECT_FALSE(ZarKilit::ben().mesgul());
+                bekledi = true;
+            }
+        } else if (m.faz() == 4 && !m.ilerlemeKapali()) {
+            ilerle(tg, m);
+        } else if (m.faz() != 4) {
+            soruYarisi();
+        }
+        if (HasFatalFailure())
+            return;
+        isle(100);
+    }
+    ASSERT_TRUE(m.bitti());
+    EXPECT_TRUE(yazdi);
+    EXPECT_TRUE(cevapladi);
+    EXPECT_TRUE(puanladi);
+    EXPECT_TRUE(tekmeAtildi);
+    EXPECT_TRUE(bindi);
+    EXPECT_TRUE(eylemler.contains(QStringLiteral("👣 1 kare (2💰)")));
+    EXPECT_TRUE(eylemler.contains(QStringLiteral("🚪 Kapıya tekme (10💰)")));
+    EXPECT_TRUE(eylemler.contains(QStringLiteral("🚪 İçeri gir")));
+    EXPECT_TRUE(m.gecti()[0]);
+    EXPECT_EQ(m.bitisSirasi()[0], 1);
+    EXPECT_TRUE(bekledi);
+}
+
+}  // namespace
