@@ -364,4 +364,107 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
     EXPECT_TRUE(bekledi);
 }
 
+// Mode 1 on the host against a bot: every round an option tapped, its
+// yellow once the game has it, the result grid by the gold earned with its
+// badges popping in, then the move phase to the door.
+TEST_F(TamdalEkraniTesti, MultipleChoiceGameToTheEnd)
+{
+    OyunEkrani* ekran = ac(1);
+    auto& m = dynamic_cast<TamdalMotoru&>(*ekran->motor());
+    TamdalSahnesi::bosTahta(m);
+    TamdalSahnesi::koy(m, 0, 45, 60);
+    TamdalSahnesi::koy(m, 1, 45, 0);
+    TamdalSahnesi::kapiTekme(m, 6);
+    auto* tg = ekran->findChild<TamdalGorunum*>();
+    ASSERT_NE(tg, nullptr);
+    int secimler = 0;
+    int izgaralar = 0;
+    QString sonSoru;
+    for (int i = 0; i < 20000 && !m.bitti(); ++i) {
+        if (m.faz() == 4) {
+            ilerle(tg, m);
+        } else if (m.faz() == 1 && !tamdal_ekrani::deger(m.verdi(), 0, true)) {
+            resim(QStringLiteral("coktan_sec"));
+            EXPECT_EQ(m.secenekler().size(), 4);
+            tikla(etkin(tg, QStringLiteral("sikB")));
+            isle();
+            ASSERT_TRUE(m.verdi()[0]);
+            auto* b = qobject_cast<KutuDugmesi*>(buton(tg, QStringLiteral("sikB")));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->bicim().dolgu.rgba(), tamdal_ogeleri::secilenSik);
+            EXPECT_FALSE(b->isEnabled());
+            EXPECT_TRUE(durumSatiri(tg).isEmpty() || m.faz() == 1);
+            resim(QStringLiteral("coktan_secildi"));
+            ++secimler;
+        } else if (m.faz() >= 2 && m.soru() != sonSoru) {
+            auto* sonuc = gorunen<CoktanSonuc>(tg, QStringLiteral("coktanSonuc"));
+            ASSERT_NE(sonuc, nullptr);
+            sonSoru = m.soru();
+            const bool bildim = m.secimler()[0] == m.dogru();
+            EXPECT_EQ(std::count(sonuc->bilen().begin(), sonuc->bilen().end(), 0), bildim ? 1 : 0);
+            EXPECT_EQ(sonuc->sira().size(), 2u);
+            const int sure = CoktanSonuc::sureMs(int(sonuc->bilen().size()));
+            isle(sure);
+            EXPECT_GE(sonuc->gecenMs(), sure - 2 * KareSayaci::kareMs);
+            // Landscape keeps the question and its coloured options beside it.
+            auto* dogru = qobject_cast<KutuDugmesi*>(buton(tg, QStringLiteral("sik") + QChar(u'A' + m.dogru())));
+            ASSERT_NE(dogru, nullptr);
+            EXPECT_EQ(dogru->bicim().dolgu.rgba(), tamdal_ogeleri::dogruSik);
+            resim(QStringLiteral("coktan_sonuc"));
+            ++izgaralar;
+        }
+        if (HasFatalFailure())
+            return;
+        isle(100);
+    }
+    ASSERT_TRUE(m.bitti());
+    EXPECT_GE(secimler, 1);
+    EXPECT_GE(izgaralar, 1);
+    EXPECT_TRUE(tekmeAtildi);
+    EXPECT_TRUE(bindi);
+    EXPECT_TRUE(eylemler.contains(QStringLiteral("🚪 İçeri gir")));
+    EXPECT_TRUE(m.gecti()[0]);
+}
+
+// Mode 2 on the host against a bot: the draws in turn, a ride, a kick, the
+// door; outside its draw turn the seat's draw and rides are off.
+TEST_F(TamdalEkraniTesti, ChanceGameToTheEnd)
+{
+    OyunEkrani* ekran = ac(2);
+    auto& m = dynamic_cast<TamdalMotoru&>(*ekran->motor());
+    TamdalSahnesi::bosTahta(m);
+    TamdalSahnesi::koy(m, 0, 44, 40);
+    TamdalSahnesi::koy(m, 1, 45, 0);
+    TamdalSahnesi::kapiTekme(m, 6);
+    auto* tg = ekran->findChild<TamdalGorunum*>();
+    ASSERT_NE(tg, nullptr);
+    bool beklemeGoruldu = false;
+    for (int i = 0; i < 20000 && !m.bitti(); ++i) {
+        if (m.faz() == 4 && tamdal_ekrani::deger(m.hak(), 0, 0) < 1 && !m.gecti()[0]
+            && m.basamak()[0] < tamdalKapiHucresi) {
+            // Another seat's draw: its name in grey, the draw and rides off.
+            EXPECT_EQ(durumSatiri(tg), QStringLiteral("⏳ Sıra %1 oyuncusunda, bekle.").arg(tamdal_ekrani::ad(m, m.sira())));
+            EXPECT_EQ(etkin(tg, QStringLiteral("🎴 Kura çek")), nullptr);
+            EXPECT_NE(buton(tg, QStringLiteral("🎴 Kura çek")), nullptr);
+            beklemeGoruldu = true;
+            // A kick needs no draw turn.
+            ilerle(tg, m);
+        } else if (m.faz() == 4) {
+            resim(QStringLiteral("kura"));
+            EXPECT_NE(tg->findChild<QWidget*>(QStringLiteral("duyuru")), nullptr);
+            ilerle(tg, m);
+        }
+        if (HasFatalFailure())
+            return;
+        isle(100);
+    }
+    ASSERT_TRUE(m.bitti());
+    EXPECT_TRUE(beklemeGoruldu);
+    EXPECT_TRUE(tekmeAtildi);
+    EXPECT_TRUE(bindi);
+    EXPECT_TRUE(eylemler.contains(QStringLiteral("🎴 Kura çek")));
+    EXPECT_TRUE(eylemler.contains(QStringLiteral("🚪 İçeri gir")));
+    EXPECT_TRUE(m.gecti()[0]);
+}
+
 }  // namespace
