@@ -129,7 +129,9 @@ KutuDugmesi::KutuDugmesi(const QString& etiket, Bicim bicim, std::function<void(
     setText(etiket);
     setObjectName(etiket);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
     setEnabled(bool(eylem));
     if (eylem)
         connect(this, &QAbstractButton::clicked, this, std::move(eylem));
@@ -198,7 +200,7 @@ void KutuDugmesi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(isEnabled() ? 1.0 : 0.45);
+    p.setOpacity(isEnabled() || !_bicim.pasifSoluk ? 1.0 : 0.45);
     const qreal c = _bicim.cerceve;
     const QRectF kutu = QRectF(rect()).adjusted(c / 2, c / 2, -c / 2, -c / 2);
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), c));

@@ -60,7 +60,8 @@ private:
 // A tappable rounded box with an ink border around a label: the chips, option
 // and action buttons of Tamdal's panel. Before the label it may paint a mark
 // (a letter disc, a vehicle) in a box of its own. Without an action it is
-// disabled: drawn at opacity 0.45, taking no taps.
+// disabled: it takes no taps and is drawn at opacity 0.45 unless told not
+// to fade.
 class KutuDugmesi : public QAbstractButton {
     Q_OBJECT
 public:
@@ -80,6 +81,7 @@ public:
         Isaret isaret;
         // Inside the border.
         QMarginsF ic{10, 6, 10, 6};
+        bool pasifSoluk = true;
     };
 
     KutuDugmesi(const QString& etiket, Bicim bicim, std::function<void()> eylem, QWidget* ebeveyn = nullptr);

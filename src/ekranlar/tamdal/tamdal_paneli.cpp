@@ -236,6 +236,8 @@ QWidget* sikDugmesi(int i, const QString& metin, QRgb renk, std::function<void()
         p.drawText(r, Qt::AlignCenter, harf);
     };
     bicim.ic = {8, 6, 10, 6};
+    // The colours of the result stay readable on options no longer taken.
+    bicim.pasifSoluk = false;
     auto* d = new KutuDugmesi(metin, std::move(bicim), std::move(eylem));
     d->setObjectName(QStringLiteral("sik") + harf);
     return d;
@@ -379,7 +381,9 @@ CoktanSonuc::CoktanSonuc(TamdalGorunumu& g, QWidget* ebeveyn)
     })
 {
     setObjectName(QStringLiteral("coktanSonuc"));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
     const int n = int(g.oyuncular().size());
     std::vector<int> digerleri;
     for (int i = 0; i < n; ++i) {
