@@ -108,6 +108,17 @@ protected:
         return ekran;
     }
 
+    // No traps or chests, this device's seat on the cell with the gold, the
+    // bot's beside it, the door one kick from open; told to the screens.
+    static void yerlestir(TamdalMotoru& m, int hucre, int altin, int botHucresi)
+    {
+        TamdalSahnesi::bosTahta(m);
+        TamdalSahnesi::koy(m, 0, hucre, altin);
+        TamdalSahnesi::koy(m, 1, botHucresi, 0);
+        TamdalSahnesi::kapiTekme(m, tamdalKapiAcanTekme - 1);
+        emit m.bildirici()->degisti();
+    }
+
     template <typename T = QWidget>
     static T* gorunen(QWidget* kok, const QString& ad)
     {
@@ -228,10 +239,7 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
 {
     OyunEkrani* ekran = ac(0);
     auto& m = dynamic_cast<TamdalMotoru&>(*ekran->motor());
-    TamdalSahnesi::bosTahta(m);
-    TamdalSahnesi::koy(m, 0, 44, 60);
-    TamdalSahnesi::koy(m, 1, 45, 0);
-    TamdalSahnesi::kapiTekme(m, 6);
+    yerlestir(m, 44, 60, 45);
     auto* tg = ekran->findChild<TamdalGorunum*>();
     ASSERT_NE(tg, nullptr);
     EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
@@ -371,10 +379,7 @@ TEST_F(TamdalEkraniTesti, MultipleChoiceGameToTheEnd)
 {
     OyunEkrani* ekran = ac(1);
     auto& m = dynamic_cast<TamdalMotoru&>(*ekran->motor());
-    TamdalSahnesi::bosTahta(m);
-    TamdalSahnesi::koy(m, 0, 45, 60);
-    TamdalSahnesi::koy(m, 1, 45, 0);
-    TamdalSahnesi::kapiTekme(m, 6);
+    yerlestir(m, 45, 60, 45);
     auto* tg = ekran->findChild<TamdalGorunum*>();
     ASSERT_NE(tg, nullptr);
     int secimler = 0;
@@ -432,10 +437,7 @@ TEST_F(TamdalEkraniTesti, ChanceGameToTheEnd)
 {
     OyunEkrani* ekran = ac(2);
     auto& m = dynamic_cast<TamdalMotoru&>(*ekran->motor());
-    TamdalSahnesi::bosTahta(m);
-    TamdalSahnesi::koy(m, 0, 44, 40);
-    TamdalSahnesi::koy(m, 1, 45, 0);
-    TamdalSahnesi::kapiTekme(m, 6);
+    yerlestir(m, 44, 40, 45);
     auto* tg = ekran->findChild<TamdalGorunum*>();
     ASSERT_NE(tg, nullptr);
     bool beklemeGoruldu = false;
@@ -465,6 +467,58 @@ TEST_F(TamdalEkraniTesti, ChanceGameToTheEnd)
     EXPECT_TRUE(eylemler.contains(QStringLiteral("🎴 Kura çek")));
     EXPECT_TRUE(eylemler.contains(QStringLiteral("🚪 İçeri gir")));
     EXPECT_TRUE(m.gecti()[0]);
+}
+
+// A faulty host's states in every mode and phase: a seat of this device
+// outside the players, every list empty (no players at all), the turn seat
+// and the level out of range. The screen shows each without reading past a
+// list, with the panel of the phase and the info bar's nearest level.
+TEST_F(TamdalEkraniTesti, FaultyHostsStatesShowWithoutAFault)
+{
+    baslat();
+    TamdalMotoru kaynak(tamdalModu(0), testOyunculari({false, true, true}));
+    const Json temel = kaynak.durumJson();
+    kaynak.dispose();
+    int koltuk = 7;
+    UzakTamdalOyunu ayna([&koltuk] { return koltuk; }, [](const QString&, const Json&) {});
+    auto* tg = new TamdalGorunum(ayna);
+    auto* sayfaW = new QWidget;
+    sayfa::kagidaKoy(sayfaW, tg);
+    gezgin().itele(sayfaW);
+    isle();
+    for (const int mod : {0, 1, 2}) {
+        for (int faz = 0; faz <= 4; ++faz) {
+            for (const int bozma : {0, 1, 2}) {
+                SCOPED_TRACE(QStringLiteral("mod %1 faz %2 bozma %3").arg(mod).arg(faz).arg(bozma).toStdString());
+                Json d = temel;
+                d["md"] = mod;
+                d["f"] = faz;
+                d["q"] = "Soru?";
+                koltuk = bozma == 0 ? 7 : 0;
+                if (bozma == 1) {
+                    for (auto& [anahtar, deger] : d.items()) {
+                        if (deger.is_array())
+                            deger = Json::array();
+                    }
+                }
+                if (bozma == 2) {
+                    d["sira"] = 9;
+                    d["zr"] = -3;
+                }
+                ayna.uygula(d);
+                isle(KareSayaci::kareMs);
+                ASSERT_NE(gorunen(tg, QStringLiteral("tamdalPaneli")), nullptr);
+                const auto* seviye = tg->findChild<QLabel*>(QStringLiteral("bilgiSeviye"));
+                ASSERT_NE(seviye, nullptr);
+                if (bozma == 2) {
+                    EXPECT_EQ(seviye->text(), QStringLiteral("Çok kolay"));
+                }
+                if (bozma == 1) {
+                    EXPECT_EQ(tg->findChild<QLabel*>(QStringLiteral("bilgiAltin"))->text(), QStringLiteral("💰 0"));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
