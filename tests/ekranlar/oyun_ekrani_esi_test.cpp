@@ -1,6 +1,6 @@
 // The in-game page across processes on loopback: a joined device here plays
-// three games to the end against the room test peer as the host, tapping
-// through the game views; and the host's page here leaves a running game
+// three games and Tamdal in two modes to the end against the room test peer
+// as the host, tapping through the game views; and the host's page here leaves a running game
 // through its exit question while the peer takes part. Time runs faster on
 // both sides by the same scale.
 #include "ekran_yardimcisi.h"
@@ -14,6 +14,8 @@
 #include "altyapi/tercihler.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/tamdal/tamdal_gorunum.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
@@ -33,6 +35,11 @@ constexpr int oyunSiniriMs = 120000;
 
 class OyunEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
 protected:
+    explicit OyunEkraniEsTest(int zamanOlcegi = olcek)
+        : zamanlayici(zamanOlcegi)
+    {
+    }
+
     void SetUp() override
     {
         EkranTesti::SetUp();
@@ -83,7 +90,20 @@ protected:
         return nullptr;
     }
 
-    QtZamanlayici zamanlayici{olcek};
+    static bool tamdalOyna(TamdalGorunum* ekran);
+
+    QtZamanlayici zamanlayici;
+};
+
+// Tamdal's rounds wait on timers: both sides run twice as fast as the others.
+constexpr int tamdalOlcegi = 2 * olcek;
+
+class TamdalEsTest : public OyunEkraniEsTest {
+protected:
+    TamdalEsTest()
+        : OyunEkraniEsTest(tamdalOlcegi)
+    {
+    }
 };
 
 // A joined device here, the host in the peer: XOX, dots and boxes and
@@ -156,6 +176,100 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
+    }
+}
+
+// What this device's player does next on the Tamdal screen: the question
+// half as the panel asks, then the biggest move the gold allows. False when
+// the screen offers nothing to tap.
+bool OyunEkraniEsTest::tamdalOyna(TamdalGorunum* ekran)
+{
+    TamdalGorunumu& g = ekran->g();
+    auto etkin = [&](const QString& ad) {
+        QAbstractButton* b = buton(ekran, ad);
+        return b && b->isEnabled() ? b : nullptr;
+    };
+    std::vector<QString> sirayla;
+    if (g.faz() == 0 && g.benimSiram()) {
+        sirayla = {QStringLiteral("Soru öner"), QStringLiteral("Gönder")};
+    } else if (g.faz() == 1 && ekran->cevabim->isVisible()) {
+        ekran->cevabim->setText(QStringLiteral("bilmem"));
+        QTest::keyClick(ekran->cevabim, Qt::Key_Return);
+        return true;
+    } else if (g.faz() == 3 && g.benimSiram()) {
+        sirayla = {QStringLiteral("Puanları gönder")};
+    } else if (g.faz() == 4) {
+        sirayla = {QStringLiteral("🚪 İçeri gir"), QStringLiteral("🚪 Kapıya tekme (10💰)"), QStringLiteral("🎴 Kura çek")};
+        for (const TamdalArac& a : tamdalAraclar)
+            sirayla.push_back(QStringLiteral("%1 %2 kare (%3💰)").arg(a.ad).arg(a.kare).arg(a.altin));
+        sirayla.push_back(QStringLiteral("👣 1 kare (2💰)"));
+    }
+    bool dokundu = false;
+    for (const QString& ad : sirayla) {
+        if (QAbstractButton* b = etkin(ad)) {
+            tikla(b);
+            dokundu = true;
+            // The writing form's suggestion is sent by its "Gönder"; a move is one tap.
+            if (g.faz() != 0)
+                break;
+        }
+    }
+    return dokundu;
+}
+
+// A joined device here, the host in the peer: Tamdal in the question mode
+// and in the chance mode, each played to the podium through the mirror by
+// taps on the screen.
+TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
+{
+    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
+             QString::number(tamdalOlcegi), QStringLiteral("--tohum"), QStringLiteral("11")});
+    const auto acildi = host.olayBekle("acildi");
+    ASSERT_TRUE(acildi);
+    pencereAc();
+    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
+    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+    ASSERT_TRUE(gercekBekle(
+        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
+    gezgin().itele(new OdaEkrani);
+    QTest::qWait(20);
+    nasil_oynanir::_gizle(QStringLiteral("tamdal"), true);
+
+    for (const int mod : {0, 2}) {
+        SCOPED_TRACE(mod);
+        const std::size_t bas = host.olaylar().size();
+        host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
+        ASSERT_TRUE(gercekBekle([&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->findChild<TamdalGorunum*>();
+        }));
+        OyunEkrani* ekran = ust<OyunEkrani>();
+        EXPECT_TRUE(ekran->katilimci());
+        auto* tg = ekran->findChild<TamdalGorunum*>();
+        ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        int dokunuslar = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
+            // Once per state of the host: a tap waits for the host's answer.
+            const int once = durumlar;
+            if (tamdalOyna(tg)) {
+                if (++dokunuslar == 6)
+                    ikiBoyuttaKaydet(QStringLiteral("oyun_tamdal_katilimci_mod%1").arg(mod));
+                gercekBekle([&] { return durumlar != once || g->bitti(); }, 5000);
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GT(dokunuslar, 0);
+        EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
 }
 

@@ -175,6 +175,8 @@ protected:
             EXPECT_NE(d, nullptr);
             if (!d)
                 return false;
+            if (cekilenler.insert(QStringLiteral("tekme_hedefi")).second)
+                kaydet(diyalogluResim(pencere.get(), d), QStringLiteral("oyun_tamdal_tekme_hedefi_1280x720"));
             const auto hedefler = tamdalYakinRakipler(g, ben);
             EXPECT_FALSE(hedefler.empty());
             auto* secenek = d->findChild<QAbstractButton*>(QStringLiteral("hedef%1").arg(hedefler.front()));
