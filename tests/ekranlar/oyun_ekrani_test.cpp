@@ -461,9 +461,10 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
         const QString sinif = QString::fromLatin1(oge->metaObject()->className());
         static const QHash<QString, QString> kucuk{{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
                                                    {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
-                                                   {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")}};
+                                                   {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")},
+                                                   {QStringLiteral("tamdal"), QStringLiteral("TamdalGorunum")}};
         static const QStringList notlu{QStringLiteral("harf_degistir"), QStringLiteral("son_harf"),
-                                       QStringLiteral("tamdal"),        QStringLiteral("eksik_harf"),
+                                       QStringLiteral("eksik_harf"),
                                        QStringLiteral("eksik_kelime"),  QStringLiteral("joker_soz"),
                                        QStringLiteral("karisik_sessiz")};
         if (kucuk.contains(tanim.id))
