@@ -36,7 +36,8 @@ constexpr int oyunSiniriMs = 120000;
 class OyunEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
 protected:
     explicit OyunEkraniEsTest(int zamanOlcegi = olcek)
-        : zamanlayici(zamanOlcegi)
+        : _olcek(zamanOlcegi)
+        , zamanlayici(zamanOlcegi)
     {
     }
 
@@ -90,8 +91,29 @@ protected:
         return nullptr;
     }
 
+    // "Bora" here joins the room of the peer as the host "Ece", whose clock
+    // runs at this fixture's scale, and waits on the room page.
+    void hostaKatil(std::unique_ptr<Es>& host, int tohum)
+    {
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+        host = std::make_unique<Es>(QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"),
+                                                QStringLiteral("--olcek"), QString::number(_olcek),
+                                                QStringLiteral("--tohum"), QString::number(tohum)});
+        const auto acildi = host->olayBekle("acildi");
+        ASSERT_TRUE(acildi);
+        pencereAc();
+        ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
+        OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+        ASSERT_TRUE(gercekBekle(
+            [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
+        gezgin().itele(new OdaEkrani);
+        QTest::qWait(20);
+        ASSERT_NE(ust<OdaEkrani>(), nullptr);
+    }
+
     static bool tamdalOyna(TamdalGorunum* ekran);
 
+    const int _olcek;
     QtZamanlayici zamanlayici;
 };
 
@@ -110,27 +132,16 @@ protected:
 // hangman, each played to the podium by taps on this page.
 TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 {
-    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
-    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")});
-    const auto acildi = host.olayBekle("acildi");
-    ASSERT_TRUE(acildi);
-    pencereAc();
-    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
-    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
-    ASSERT_TRUE(gercekBekle(
-        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
-    gezgin().itele(new OdaEkrani);
-    QTest::qWait(20);
-    ASSERT_NE(ust<OdaEkrani>(), nullptr);
+    std::unique_ptr<Es> host;
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host, 7));
     // Hangman and dots and boxes with the rules turned off; XOX shows them.
     nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
     nasil_oynanir::_gizle(QStringLiteral("adam_asmaca"), true);
 
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
-        const std::size_t bas = host.olaylar().size();
-        host.yaz(QStringLiteral("oyun ") + id);
+        const std::size_t bas = host->olaylar().size();
+        host->yaz(QStringLiteral("oyun ") + id);
         ASSERT_TRUE(gercekBekle([&] {
             auto* e = ust<OyunEkrani>();
             return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
@@ -166,7 +177,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(hamleler, 0);
-        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        EXPECT_TRUE(host->olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
 
         // The podium, then "Çık" leaves the page alone: back in the room.
         ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
@@ -222,24 +233,14 @@ bool OyunEkraniEsTest::tamdalOyna(TamdalGorunum* ekran)
 // taps on the screen.
 TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
 {
-    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
-    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-             QString::number(tamdalOlcegi), QStringLiteral("--tohum"), QStringLiteral("11")});
-    const auto acildi = host.olayBekle("acildi");
-    ASSERT_TRUE(acildi);
-    pencereAc();
-    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
-    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
-    ASSERT_TRUE(gercekBekle(
-        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
-    gezgin().itele(new OdaEkrani);
-    QTest::qWait(20);
+    std::unique_ptr<Es> host;
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host, 11));
     nasil_oynanir::_gizle(QStringLiteral("tamdal"), true);
 
     for (const int mod : {0, 2}) {
         SCOPED_TRACE(mod);
-        const std::size_t bas = host.olaylar().size();
-        host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
+        const std::size_t bas = host->olaylar().size();
+        host->yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
         ASSERT_TRUE(gercekBekle([&] {
             auto* e = ust<OyunEkrani>();
             return e && e->gorunum() && e->findChild<TamdalGorunum*>();
@@ -266,7 +267,7 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(dokunuslar, 0);
-        EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
+        EXPECT_TRUE(host->olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
         ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));

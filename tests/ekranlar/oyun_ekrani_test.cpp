@@ -32,12 +32,7 @@ protected:
     void SetUp() override
     {
         EkranTesti::SetUp();
-        // No character editor over the opening page.
-        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
-        Oturum& o = Oturum::ben();
-        o.profil.ad = QStringLiteral("Ece");
-        o.odaAc();
-        o.botEkle();
+        botluOda();
         oda.acik = true;
         oyunSec(QStringLiteral("xox"));
         // What the bridge tells the joined devices, by message type.

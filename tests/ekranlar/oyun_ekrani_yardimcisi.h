@@ -2,6 +2,7 @@
 
 // Taps on the game page as a player makes them: on the board where the
 // game's painter places a cell or an edge, on the keyboard's letter keys.
+#include "altyapi/tercihler.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/q_klavye.h"
@@ -13,6 +14,7 @@
 #include "tema/boyayicilar/nokta_boyayici.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/ogeler/nasil_oynanir.h"
+#include "uygulama/oturum.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,6 +25,17 @@
 #include <optional>
 
 namespace oyun_ekrani_testi {
+
+// The host "Ece" with a bot in the room it opened, no character editor over
+// the opening page: where the game page starts a game.
+inline void botluOda()
+{
+    Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+    Oturum& o = Oturum::ben();
+    o.profil.ad = QStringLiteral("Ece");
+    o.odaAc();
+    o.botEkle();
+}
 
 // The board of the game view shown on the page, none without one.
 inline TahtaKutusu* tahta(QWidget* ekran)

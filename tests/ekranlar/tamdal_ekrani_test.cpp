@@ -21,7 +21,6 @@
 #include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
 #include "tema/ogeler/zar_kilit.h"
 #include "tema/tamdal/tamdal_tahta.h"
-#include "altyapi/tercihler.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -76,11 +75,7 @@ protected:
     void SetUp() override
     {
         EkranTesti::SetUp();
-        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
-        Oturum& o = Oturum::ben();
-        o.profil.ad = QStringLiteral("Ece");
-        o.odaAc();
-        o.botEkle();
+        botluOda();
         oda.acik = true;
     }
 

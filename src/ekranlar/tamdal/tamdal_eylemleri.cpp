@@ -21,7 +21,7 @@ namespace {
 // An action button: the label after an optional vehicle icon, light green
 // unless another fill is given; without an action it is disabled.
 QWidget* eylemDugmesi(const QString& etiket, bool etkin, std::function<void()> eylem, std::optional<int> arac = {},
-                      QRgb renk = tamdal_ogeleri::eylemYesili)
+                      QRgb renk = sayfa::yesil)
 {
     KutuDugmesi::Bicim bicim;
     bicim.dolgu = QColor::fromRgba(renk);

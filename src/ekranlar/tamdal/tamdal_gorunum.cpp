@@ -178,6 +178,8 @@ TamdalGorunum::TamdalGorunum(TamdalGorunumu& g, bool, QWidget* ebeveyn)
     _g.bildirici()->dinle(this, [this] {
         _degisti();
         _yenile();
+        // The info bar's height follows its items (the seconds come and go).
+        _yerlestir();
     });
     connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] { _yerlestir(); });
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] { _yerlestir(); });

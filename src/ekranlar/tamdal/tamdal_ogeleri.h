@@ -18,9 +18,7 @@ inline constexpr QRgb yesilSatir = 0xFFE8F5E9;
 inline constexpr QRgb yesilIsaret = 0xFF2E7D32;
 inline constexpr QRgb acikGri = 0xFFB0B0B0;
 inline constexpr QRgb dogruSik = 0xFFA5D6A7;
-inline constexpr QRgb yanlisSik = 0xFFF4B8B3;
 inline constexpr QRgb secilenSik = 0xFFFFE066;
-inline constexpr QRgb eylemYesili = 0xFFA9E0B4;
 
 // A notice: the text centred, 6 above and below it.
 QWidget* duyuru(const QString& metin, qreal boyut = 18);

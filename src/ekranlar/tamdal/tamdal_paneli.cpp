@@ -266,7 +266,7 @@ QWidget* coktan(TamdalGorunum& ekran, int k, bool sigdir)
         if (acik && i == g.dogru())
             renk = dogruSik;
         else if (acik && i == kendi)
-            renk = yanlisSik;
+            renk = sayfa::acikKirmizi;
         else if (!acik && secti && i == ekran.secilenSik)
             renk = secilenSik;
         std::function<void()> eylem;
