@@ -518,4 +518,115 @@ TEST_F(TamdalEkraniTesti, FaultyHostsStatesShowWithoutAFault)
     }
 }
 
+// The move buttons follow the gold, the cell, the door and the rivals in
+// reach, on the engine in its move phase.
+TEST_F(TamdalEkraniTesti, MoveButtonsFollowGoldCellDoorAndRivals)
+{
+    struct Durum {
+        const char* ad;
+        int altin;
+        int hucre;
+        int rakip;
+        int kapiTekme;
+        QStringList etkin;
+        QStringList pasif;
+        QStringList yok;
+    };
+    const QString tirman = QStringLiteral("👣 1 kare (2💰)");
+    const QString at = QStringLiteral("At 4 kare (10💰)");
+    const QString araba = QStringLiteral("Araba 6 kare (15💰)");
+    const QString roket = QStringLiteral("Roket 10 kare (25💰)");
+    const QString tekme = QStringLiteral("🦶 Tekme (10💰)");
+    const QString kapi = QStringLiteral("🚪 Kapıya tekme (10💰)");
+    const QString gir = QStringLiteral("🚪 İçeri gir");
+    const std::vector<Durum> durumlar{
+        {"12 altın, rakip uzakta", 12, 40, 45, 0, {tirman, at}, {araba, roket}, {tekme, kapi, gir}},
+        {"12 altın, rakip yanında", 12, 40, 41, 0, {tirman, at, tekme}, {araba, roket}, {kapi}},
+        {"9 altın, rakip yanında", 9, 40, 39, 0, {tirman}, {at, tekme}, {kapi}},
+        {"kapı kapalı", 10, 60, 45, 3, {kapi}, {}, {tirman, at, gir, tekme}},
+        {"kapı kapalı, altın yok", 9, 60, 59, 3, {}, {kapi, tekme}, {tirman, gir}},
+        {"kapı açık", 0, 60, 45, tamdalKapiAcanTekme, {gir}, {}, {kapi, tirman}},
+    };
+    baslat();
+    auto m = tamdalMotoru(0, {false, true}, 0);
+    hareketEvresine(saat, *m);
+    auto* tg = new TamdalGorunum(*m);
+    auto* sayfaW = new QWidget;
+    sayfa::kagidaKoy(sayfaW, tg);
+    gezgin().itele(sayfaW);
+    isle();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_EQ(m->faz(), 4);
+        TamdalSahnesi::koy(*m, 0, d.hucre, d.altin);
+        TamdalSahnesi::koy(*m, 1, d.rakip, 0);
+        TamdalSahnesi::kapiTekme(*m, d.kapiTekme);
+        emit m->bildirici()->degisti();
+        isle();
+        EXPECT_EQ(durumSatiri(tg), QStringLiteral("🏃 Şimdi ilerleme zamanı! (%1 sn)").arg(m->kalan()));
+        for (const QString& b : d.etkin)
+            EXPECT_NE(etkin(tg, b), nullptr) << b.toStdString();
+        for (const QString& b : d.pasif) {
+            ASSERT_NE(buton(tg, b), nullptr) << b.toStdString();
+            EXPECT_FALSE(buton(tg, b)->isEnabled()) << b.toStdString();
+        }
+        for (const QString& b : d.yok)
+            EXPECT_EQ(buton(tg, b), nullptr) << b.toStdString();
+    }
+    // Held by the pit: the pit line and no buttons.
+    TamdalSahnesi::kilitle(*m, 0);
+    emit m->bildirici()->degisti();
+    isle();
+    EXPECT_EQ(durumSatiri(tg), QStringLiteral("Çukura düştün! Bu tur ilerleyemez, tekme atamazsın; sonraki turda da "
+                                              "cevap veremezsin."));
+    EXPECT_TRUE(tg->findChild<QWidget*>(QStringLiteral("tamdalEylemleri"))->findChildren<KutuDugmesi*>().isEmpty());
+    gezgin().cikar();
+    isle();
+    m->dispose();
+}
+
+// What the player typed and picked lasts while the phase, turn, question
+// and game-over state stay; a new phase clears what it must.
+TEST_F(TamdalEkraniTesti, TypedTextLastsUntilThePhaseChanges)
+{
+    baslat();
+    auto m = tamdalMotoru(0, {false, true}, 0);
+    TamdalSahnesi::bosTahta(*m);
+    auto* tg = new TamdalGorunum(*m);
+    auto* sayfaW = new QWidget;
+    sayfa::kagidaKoy(sayfaW, tg);
+    gezgin().itele(sayfaW);
+    isle();
+    ASSERT_EQ(m->faz(), 0);
+    tg->soruAlani->setFocus();
+    yaz(tg->soruAlani, QStringLiteral("Gökyüzü ne renktir?"));
+    yaz(tg->cevapAlani, QStringLiteral("Mavi"));
+    tg->puanSecimi[1] = 4;
+    // Gold and cells alone: the same key.
+    TamdalSahnesi::koy(*m, 1, 7, 30);
+    emit m->bildirici()->degisti();
+    isle();
+    EXPECT_EQ(tg->soruAlani->toPlainText(), QStringLiteral("Gökyüzü ne renktir?"));
+    EXPECT_EQ(tg->puanSecimi.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), tg->soruAlani);
+    // The field stops at 200 characters.
+    yaz(tg->soruAlani, QString(300, QLatin1Char('a')));
+    EXPECT_EQ(tg->soruAlani->toPlainText().size(), TamdalGorunum::soruSiniri);
+    tg->soruAlani->setPlainText(QStringLiteral("Gökyüzü ne renktir?"));
+    tikla(buton(tg, QStringLiteral("Gönder")));
+    isle();
+    ASSERT_EQ(m->faz(), 1);
+    // The question stays in its field until the next writing phase.
+    EXPECT_EQ(tg->soruAlani->toPlainText(), QStringLiteral("Gökyüzü ne renktir?"));
+    EXPECT_TRUE(tg->puanSecimi.empty());
+    EXPECT_EQ(tg->secilenSik, -1);
+    ASSERT_TRUE(kosulaKadar(saat, [&] { return m->faz() == 0 || m->bitti(); }));
+    isle();
+    EXPECT_TRUE(tg->soruAlani->toPlainText().isEmpty());
+    EXPECT_TRUE(tg->cevapAlani->text().isEmpty());
+    gezgin().cikar();
+    isle();
+    m->dispose();
+}
+
 }  // namespace
