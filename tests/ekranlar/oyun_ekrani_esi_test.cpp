@@ -1,10 +1,11 @@
 // The in-game page across processes on loopback: a joined device here plays
 // three games and Tamdal in two modes to the end against the room test peer
-// as the host, tapping through the game views; and the host's page here leaves a running game
-// through its exit question while the peer takes part. Time runs faster on
-// both sides by the same scale.
+// as the host, tapping through the game views; and the host's page here
+// leaves a running game through its exit question while the peer takes
+// part. Time runs faster on both sides by the same scale (Tamdal's twice).
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
+#include "kelime_oyuncusu.h"
 #include "oyun_ekrani_yardimcisi.h"
 
 #include "../oda/oda_esi_sureci.h"
@@ -81,34 +82,37 @@ protected:
         QTest::qWait(20);
     }
 
-    template <typename T>
-    static T* goster(QWidget* kok)
+    // The peer as the host "Ece", its time on the same scale.
+    QStringList hostArgumanlari() const
     {
-        for (T* w : kok->findChildren<T*>()) {
-            if (w->isVisibleTo(kok))
-                return w;
-        }
-        return nullptr;
+        return {QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
+                QString::number(_olcek), QStringLiteral("--tohum"), QStringLiteral("7")};
     }
 
-    // "Bora" here joins the room of the peer as the host "Ece", whose clock
-    // runs at this fixture's scale, and waits on the room page.
-    void hostaKatil(std::unique_ptr<Es>& host, int tohum)
+    // "Bora" here joins the peer's room and waits on the room page.
+    void hostaKatil(Es& host, QSize boyut = {1280, 720})
     {
         Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
-        host = std::make_unique<Es>(QStringList{QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"),
-                                                QStringLiteral("--olcek"), QString::number(_olcek),
-                                                QStringLiteral("--tohum"), QString::number(tohum)});
-        const auto acildi = host->olayBekle("acildi");
+        const auto acildi = host.olayBekle("acildi");
         ASSERT_TRUE(acildi);
-        pencereAc();
+        pencereAc(boyut);
         ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
         OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
         ASSERT_TRUE(gercekBekle(
             [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
         gezgin().itele(new OdaEkrani);
         QTest::qWait(20);
-        ASSERT_NE(ust<OdaEkrani>(), nullptr);
+    }
+
+    // The peer starts the game; the page here opens over its mirror.
+    OyunEkrani* oyunuBekle(Es& host, const QString& id)
+    {
+        host.yaz(QStringLiteral("oyun ") + id);
+        const auto acik = [&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
+        };
+        return gercekBekle(acik) ? ust<OyunEkrani>() : nullptr;
     }
 
     static bool tamdalOyna(TamdalGorunum* ekran);
@@ -132,21 +136,18 @@ protected:
 // hangman, each played to the podium by taps on this page.
 TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 {
-    std::unique_ptr<Es> host;
-    ASSERT_NO_FATAL_FAILURE(hostaKatil(host, 7));
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
+    ASSERT_NE(ust<OdaEkrani>(), nullptr);
     // Hangman and dots and boxes with the rules turned off; XOX shows them.
     nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
     nasil_oynanir::_gizle(QStringLiteral("adam_asmaca"), true);
 
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
-        const std::size_t bas = host->olaylar().size();
-        host->yaz(QStringLiteral("oyun ") + id);
-        ASSERT_TRUE(gercekBekle([&] {
-            auto* e = ust<OyunEkrani>();
-            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
-        }));
-        OyunEkrani* ekran = ust<OyunEkrani>();
+        const std::size_t bas = host.olaylar().size();
+        OyunEkrani* ekran = oyunuBekle(host, id);
+        ASSERT_NE(ekran, nullptr);
         EXPECT_TRUE(ekran->katilimci());
         if (id == QLatin1String("xox")) {
             ASSERT_TRUE(gercekBekle([] { return kuralDiyalogu() != nullptr; }));
@@ -177,16 +178,61 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(hamleler, 0);
-        EXPECT_TRUE(host->olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
 
         // The podium, then "Çık" leaves the page alone: back in the room.
-        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
         EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
         QTest::qWait(3000 / olcek);  // the podium has risen
         ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
+    }
+}
+
+// A joined device here, the host in the peer: a word ladder and a saying race
+// played to the podium by taps on the word and saying views of this page.
+TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
+{
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host, {600, 900}));
+    Rastgele rastgele(5);
+
+    for (const QString& id : {QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf")}) {
+        SCOPED_TRACE(id.toStdString());
+        nasil_oynanir::_gizle(id, true);
+        const std::size_t bas = host.olaylar().size();
+        OyunEkrani* ekran = oyunuBekle(host, id);
+        ASSERT_NE(ekran, nullptr);
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        // A few words, then passes until out of lives: the ladder ends.
+        int hamleler = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+            if (g->benimSiram() && !g->carkAktif()) {
+                const int once = durumlar;
+                const bool pas = id == QLatin1String("harf_degistir") && hamleler >= 4;
+                if (pas ? kelime_oyuncusu::bas(kelime_oyuncusu::dugme(ekran, QStringLiteral("Pas")))
+                        : kelime_oyuncusu::oyna(ekran, *g, rastgele)) {
+                    if (++hamleler == 2)
+                        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_oyun"));
+                    gercekBekle([&] { return durumlar != once; }, 5000);
+                }
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GE(hamleler, 2);
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        QTest::qWait(3000 / olcek);
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
 }
 
@@ -233,14 +279,14 @@ bool OyunEkraniEsTest::tamdalOyna(TamdalGorunum* ekran)
 // taps on the screen.
 TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
 {
-    std::unique_ptr<Es> host;
-    ASSERT_NO_FATAL_FAILURE(hostaKatil(host, 11));
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
     nasil_oynanir::_gizle(QStringLiteral("tamdal"), true);
 
     for (const int mod : {0, 2}) {
         SCOPED_TRACE(mod);
-        const std::size_t bas = host->olaylar().size();
-        host->yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
+        const std::size_t bas = host.olaylar().size();
+        host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
         ASSERT_TRUE(gercekBekle([&] {
             auto* e = ust<OyunEkrani>();
             return e && e->gorunum() && e->findChild<TamdalGorunum*>();
@@ -267,8 +313,8 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(dokunuslar, 0);
-        EXPECT_TRUE(host->olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
-        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
@@ -301,7 +347,7 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
     // A few moves each way.
     ASSERT_TRUE(es.olayBekle("hamle"));
 
-    tikla(goster<Ust>(ekran)->geriButonu());
+    tikla(gorunen<Ust>(ekran)->geriButonu());
     ASSERT_TRUE(gercekBekle([] { return cikisDiyalogu() != nullptr; }));
     QTest::qWait(20);
     kaydet(diyalogluResim(pencere.get(), cikisDiyalogu()), QStringLiteral("oyun_nokta_kutu_host_cikis_1280x720"));

@@ -2,6 +2,9 @@
 
 // Taps on the game page as a player makes them: on the board where the
 // game's painter places a cell or an edge, on the keyboard's letter keys.
+#include "ekran_yardimcisi.h"
+
+#include "ag/oyun_agi.h"
 #include "altyapi/tercihler.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
@@ -9,6 +12,7 @@
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/nokta_boyayici.h"
@@ -17,6 +21,7 @@
 #include "uygulama/oturum.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -26,15 +31,31 @@
 
 namespace oyun_ekrani_testi {
 
-// The host "Ece" with a bot in the room it opened, no character editor over
-// the opening page: where the game page starts a game.
-inline void botluOda()
+// The first widget of the type (and object name, when given) that shows in
+// the tree; none when there is none.
+template <typename T>
+T* gorunen(QWidget* kok, const QString& ad = {})
 {
-    Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
-    Oturum& o = Oturum::ben();
-    o.profil.ad = QStringLiteral("Ece");
-    o.odaAc();
-    o.botEkle();
+    for (T* w : kok->findChildren<T*>(ad)) {
+        if (w->isVisibleTo(kok))
+            return w;
+    }
+    return nullptr;
+}
+
+// The games with a view of their own, by id, and the class of that view.
+inline QHash<QString, QString> kendiGorunumu()
+{
+    return {{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
+            {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
+            {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")},
+            {QStringLiteral("harf_degistir"), QStringLiteral("HarfDegistirGorunum")},
+            {QStringLiteral("son_harf"), QStringLiteral("ZincirGorunum")},
+            {QStringLiteral("eksik_harf"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("eksik_kelime"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("joker_soz"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("tamdal"), QStringLiteral("TamdalGorunum")}};
 }
 
 // The board of the game view shown on the page, none without one.
@@ -182,3 +203,63 @@ inline OyunCikisDialogu* cikisDiyalogu()
 }
 
 }  // namespace oyun_ekrani_testi
+
+// The in-game page on the host: the session's room with "Ece" and a bot, the
+// room host's hooks answering as a running room.
+class OyunSayfasiTesti : public EkranTesti {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        // No character editor over the opening page.
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        Oturum& o = Oturum::ben();
+        o.profil.ad = QStringLiteral("Ece");
+        o.odaAc();
+        o.botEkle();
+        oda.acik = true;
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        OyunAgi::ben().istemciKapandi();
+    }
+
+    // The game of the session, one round unless the test sets more.
+    static void oyunSec(const QString& id)
+    {
+        Oturum& o = Oturum::ben();
+        o.oyunSec(*oyun_tanimlari::oyunBul(id));
+        o.ayar.ayarla(QStringLiteral("tur"), 1);
+    }
+
+    // Runs the loop until the condition holds; the clock stays unless adim.
+    bool bekle(const std::function<bool()>& kosul, int adim = 0, int tur = 200)
+    {
+        for (int i = 0; i < tur && !kosul(); ++i)
+            isle(adim);
+        return kosul();
+    }
+
+    // Pushes the page and lets the rules through; the engine is up after.
+    OyunEkrani* ac()
+    {
+        auto* ekran = new OyunEkrani;
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = oyun_ekrani_testi::kuralDiyalogu())
+            tikla(d->buton());
+        bekle([&] { return ekran->gorunum() != nullptr; });
+        isle();  // the new elements show
+        return ekran;
+    }
+
+    template <typename T>
+    static T* goster(QWidget* kok)
+    {
+        return oyun_ekrani_testi::gorunen<T>(kok);
+    }
+
+    SahteOdaSunucusu oda;
+};

@@ -70,37 +70,15 @@ TEST(TamdalEkrani, SeatAndNamesOfAFaultyMirror)
     EXPECT_EQ(tamdal_ekrani::anahtar(bos), QStringLiteral("0|0||false"));
 }
 
-class TamdalEkraniTesti : public EkranTesti {
+class TamdalEkraniTesti : public OyunSayfasiTesti {
 protected:
-    void SetUp() override
-    {
-        EkranTesti::SetUp();
-        botluOda();
-        oda.acik = true;
-    }
-
-    void TearDown() override
-    {
-        EkranTesti::TearDown();
-        OyunAgi::ben().istemciKapandi();
-    }
-
     // The game page on a Tamdal game of the mode; the engine is up after.
     OyunEkrani* ac(int mod)
     {
-        Oturum& o = Oturum::ben();
-        o.oyunSec(*oyun_tanimlari::oyunBul(QStringLiteral("tamdal")));
-        o.ayar.ayarla(QStringLiteral("mod"), mod);
+        oyunSec(QStringLiteral("tamdal"));
+        Oturum::ben().ayar.ayarla(QStringLiteral("mod"), mod);
         baslat();
-        auto* ekran = new OyunEkrani;
-        gezgin().itele(ekran);
-        isle();
-        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
-            tikla(d->buton());
-        for (int i = 0; i < 200 && !ekran->gorunum(); ++i)
-            isle();
-        isle();
-        return ekran;
+        return OyunSayfasiTesti::ac();
     }
 
     // No traps or chests, this device's seat on the cell with the gold, the
@@ -112,16 +90,6 @@ protected:
         TamdalSahnesi::koy(m, 1, botHucresi, 0);
         TamdalSahnesi::kapiTekme(m, tamdalKapiAcanTekme - 1);
         emit m.bildirici()->degisti();
-    }
-
-    template <typename T = QWidget>
-    static T* gorunen(QWidget* kok, const QString& ad)
-    {
-        for (T* w : kok->findChildren<T*>(ad)) {
-            if (w->isVisible())
-                return w;
-        }
-        return nullptr;
     }
 
     // The enabled visible button of the label, none otherwise.
@@ -221,7 +189,6 @@ protected:
         ASSERT_TRUE(g.bitti());
     }
 
-    SahteOdaSunucusu oda;
     std::set<QString> cekilenler;
     bool tekmeAtildi = false;
     bool bindi = false;
@@ -258,7 +225,7 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
             EXPECT_FALSE(MesajCubugu::bul(tg)->metin().isEmpty());
             // The picker: no category, then one with its levels and list.
             EXPECT_TRUE(buton(tg, QStringLiteral("hap:Rastgele"))->property("secili").toBool());
-            EXPECT_EQ(gorunen(tg, QStringLiteral("soruListesi")), nullptr);
+            EXPECT_EQ(gorunen<QWidget>(tg, QStringLiteral("soruListesi")), nullptr);
             const auto agac = tamdalKategoriAgaci();
             const auto dal = std::find_if(agac.begin(), agac.end(), [](const auto& d) { return !d.alt.isEmpty(); });
             ASSERT_NE(dal, agac.end());
@@ -303,12 +270,12 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
         } else if (m.faz() == 3 && m.benimSiram() && !puanladi) {
             resim(QStringLiteral("puanla"));
             const TamdalSeviye& l = tamdalSeviyeler[std::size_t(std::clamp(m.zorluk(), 0, 4))];
-            auto* kutu = gorunen(tg, QStringLiteral("puanKutusu1"));
+            auto* kutu = gorunen<QWidget>(tg, QStringLiteral("puanKutusu1"));
             ASSERT_NE(kutu, nullptr);
             EXPECT_TRUE(buton(kutu, QString::number(l.min))->property("secili").toBool());
             tikla(buton(kutu, QString::number(l.max)));
             isle();
-            kutu = gorunen(tg, QStringLiteral("puanKutusu1"));
+            kutu = gorunen<QWidget>(tg, QStringLiteral("puanKutusu1"));
             EXPECT_TRUE(buton(kutu, QString::number(l.max))->property("secili").toBool());
             puanlanan = l.max;
             tikla(buton(tg, QStringLiteral("Puanları gönder")));
@@ -504,14 +471,14 @@ TEST_F(TamdalEkraniTesti, FaultyHostsStatesShowWithoutAFault)
                 }
                 ayna.uygula(d);
                 isle(KareSayaci::kareMs);
-                ASSERT_NE(gorunen(tg, QStringLiteral("tamdalPaneli")), nullptr);
-                const auto* seviye = tg->findChild<QLabel*>(QStringLiteral("bilgiSeviye"));
+                ASSERT_NE(gorunen<QWidget>(tg, QStringLiteral("tamdalPaneli")), nullptr);
+                const auto* seviye = gorunen<QLabel>(tg, QStringLiteral("bilgiSeviye"));
                 ASSERT_NE(seviye, nullptr);
                 if (bozma == 2) {
                     EXPECT_EQ(seviye->text(), QStringLiteral("Çok kolay"));
                 }
                 if (bozma == 1) {
-                    EXPECT_EQ(tg->findChild<QLabel*>(QStringLiteral("bilgiAltin"))->text(), QStringLiteral("💰 0"));
+                    EXPECT_EQ(gorunen<QLabel>(tg, QStringLiteral("bilgiAltin"))->text(), QStringLiteral("💰 0"));
                 }
             }
         }

@@ -3,7 +3,7 @@
 // pictures for a person to look at.
 
 #include "boyayici_yardimci.h"
-#include "sahte_tamdal.h"
+#include "cekirdek/sahte_tamdal.h"
 
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/tamdal/tamdal_cizimleri.h"
@@ -210,6 +210,42 @@ TEST_F(TamdalTahtaBoyayiciTest, TheGridIsCentredAndLimitedByTheShorterFit)
     EXPECT_EQ(iz.merkez(1.5), QPointF(230, 625));
     EXPECT_EQ(iz.merkez(61.6), iz.merkez(61));
     EXPECT_EQ(iz.merkez(-4), iz.merkez(0));
+}
+
+// The board painted at other sizes and scales in turn (a device and the TV's
+// copy) gives the same picture for the same inputs every time.
+TEST_F(TamdalTahtaBoyayiciTest, TheSamePictureForTheSameInputsAtAnySizeInTurn)
+{
+    SahteTamdal g(2);
+    const TamdalTahtaBoyayici b{.g = g, .konum = {4, 12}};
+    const QImage kucuk = boya(b, QSize(600, 900));
+    const QImage buyuk = boya(b, QSize(1280, 720));
+    const auto tv = [&] {
+        QImage resim(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::white);
+        QPainter p(&resim);
+        p.scale(1.5, 1.5);
+        b.ciz(p, QSizeF(1280, 720));
+        return resim;
+    };
+    const QImage iki = tv();
+    for (int tur = 0; tur < 3; ++tur) {
+        EXPECT_EQ(boya(b, QSize(600, 900)), kucuk);
+        EXPECT_EQ(boya(b, QSize(1280, 720)), buyuk);
+        EXPECT_EQ(tv(), iki);
+        EXPECT_EQ(boya(b, QSize(1000, 560)), boya(b, QSize(1000, 560)));
+    }
+    // The scaled copy is drawn at its own resolution, not blown up: its
+    // trees' outlines stay as sharp as on the device.
+    const auto keskin = [](const QImage& r) {
+        int sayi = 0;
+        for (int y = 0; y < r.height(); ++y) {
+            for (int x = 0; x < r.width(); ++x)
+                sayi += renkYakin(r.pixel(x, y), tema::murekkep, 10) ? 1 : 0;
+        }
+        return double(sayi) / (r.width() * r.height());
+    };
+    EXPECT_GT(keskin(iki), 0.6 * keskin(buyuk));
 }
 
 TEST_F(TamdalTahtaBoyayiciTest, TokensOnOneSquareStandSideBySideInAZigzag)

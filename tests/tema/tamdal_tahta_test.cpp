@@ -3,13 +3,14 @@
 // and whole bot games of the real engine waiting for the board.
 
 #include "boyayici_yardimci.h"
-#include "sahte_tamdal.h"
+#include "cekirdek/sahte_tamdal.h"
 
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
 #include "cekirdek/tamdal_sahnesi.h"
 #include "soru_bankasi/varlik_klasoru.h"
 
+#include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/zar_kilit.h"
@@ -100,6 +101,30 @@ TEST_F(TamdalTahtaTest, ABoardOpenedMidGameShowsTheTokensAndReplaysNothing)
     EXPECT_EQ(tahta->aktifIs()->tip, O::tirmanma);
 }
 
+// A joined device's board may be shown before the mirror's first state:
+// the game it then shows is in its middle all the same.
+TEST_F(TamdalTahtaTest, ABoardShownBeforeTheFirstStateReplaysNothingEither)
+{
+    SahteTamdal ayna(0);
+    ac(ayna);
+    isle(500);
+    SahteTamdal durum(3);
+    ayna.oyuncuListesi = durum.oyuncuListesi;
+    ayna.basamaklar = {12, 20, 5};
+    ayna.gectiler.assign(3, false);
+    for (int i = 0; i < 9; ++i)
+        ayna.olayEkle(olay(O::hazine, 0, -1, 12, 10 + i));
+    isle(1000);
+    EXPECT_FALSE(tahta->aktifIs());
+    EXPECT_EQ(tahta->bekleyenIs(), 0);
+    EXPECT_EQ(tahta->gorunen(), (std::vector<double>{12, 20, 5}));
+    EXPECT_FALSE(mesgul());
+    ayna.olayEkle(olay(O::hazine, 1, -1, 20, 20));
+    isle(16);
+    ASSERT_TRUE(tahta->aktifIs());
+    EXPECT_EQ(tahta->aktifIs()->kim, 1);
+}
+
 TEST_F(TamdalTahtaTest, AClimbWalksOneCellInAFifthOfASecondWithOneTick)
 {
     g.basamaklar = {3, 0, 0};
@@ -166,6 +191,7 @@ TEST_F(TamdalTahtaTest, EachEventKindPlaysItsSceneWithItsSounds)
         kaydet(ortada, QStringLiteral("tamdal_tahta_sahnede_%1").arg(QString::fromLatin1(d.ad)));
         // The frame's caption strip over the board.
         EXPECT_GT(renkSay(ortada, QRect(230, 6, 540, 270), tema::soluk, 2), 540 * 20);
+        kaydet(resim({600, 900}), QStringLiteral("tamdal_tahta_sahnede_%1_dikey").arg(QString::fromLatin1(d.ad)));
         EXPECT_TRUE(mesgul());
         isle(sure - sure / 2 - 40);
         EXPECT_TRUE(tahta->sahneGosteriliyor());
@@ -355,7 +381,7 @@ TEST_F(TamdalTahtaTest, BotGamesWaitForTheBoardToTheEnd)
     CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
     OyunMotoru::animasyonMesgul.kur([] { return ZarKilit::ben().mesgul(); });
     int bekledi = 0;
-    for (int mod : {2, 1}) {
+    for (int mod : {2, 1, 0}) {
         SCOPED_TRACE(mod);
         auto oyuncular = testOyunculari({true, true, true, true});
         figurVer(oyuncular, saat);
@@ -392,6 +418,49 @@ TEST_F(TamdalTahtaTest, BotGamesWaitForTheBoardToTheEnd)
         m.dispose();
     }
     EXPECT_GT(bekledi, 0);
+}
+
+// A joined device's board over the mirror plays the same jobs, in the same
+// order, as the host's board over the engine, from the state maps alone.
+TEST_F(TamdalTahtaTest, ABoardOverTheMirrorPlaysWhatTheHostsBoardPlays)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    auto oyuncular = testOyunculari({true, true, true});
+    TamdalMotoru m(AyarHaritasi{{QStringLiteral("mod"), 2}}, oyuncular);
+    UzakTamdalOyunu ayna([] { return 1; }, [](const QString&, const Json&) {});
+    ayna.uygula(m.durumJson());
+    m.dinle(&m, [&] { ayna.uygula(m.durumJson()); });
+    TamdalTahta evSahibi(m, false);
+    TamdalTahta katilan(ayna, true);
+    for (TamdalTahta* t : {&evSahibi, &katilan}) {
+        t->resize(800, 450);
+        t->show();
+    }
+    using Kayit = std::tuple<int, int, int, int, int>;
+    std::vector<Kayit> ev, kat;
+    const auto kaydet = [](const TamdalTahta& t, std::vector<Kayit>& liste) {
+        if (!t.aktifIs())
+            return;
+        const TamdalIs& j = *t.aktifIs();
+        const Kayit k{j.tip, j.kim, j.hedef, j.a, j.b};
+        if (liste.empty() || liste.back() != k)
+            liste.push_back(k);
+    };
+    while (!m.bitti() && saat.simdi() < 6 * 3'600'000) {
+        isle(16);
+        kaydet(evSahibi, ev);
+        kaydet(katilan, kat);
+    }
+    ASSERT_TRUE(m.bitti());
+    EXPECT_GE(bekle([&] {
+        kaydet(katilan, kat);
+        return !evSahibi.aktifIs() && !katilan.aktifIs() && evSahibi.bekleyenIs() == 0 && katilan.bekleyenIs() == 0;
+    }), 0);
+    EXPECT_GT(ev.size(), 10u);
+    EXPECT_EQ(kat, ev);
+    EXPECT_EQ(katilan.gorunen(), evSahibi.gorunen());
+    // Only the joined device's board was heard.
+    EXPECT_FALSE(sesler().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ekranlar/tamdal/tamdal_eylemleri.h"
 
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/tamdal/tamdal_gorunum.h"
 #include "ekranlar/tamdal/tamdal_ogeleri.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
@@ -87,32 +88,30 @@ QWidget* eylemler(TamdalGorunum& ekran, int k)
         durum = QStringLiteral("Sıra sende! Kura çek (%1 sn)").arg(g.kalan());
     y->addWidget(durumSatiri(durum, hak < 1 ? gri : QColor::fromRgba(tema::murekkep)));
 
-    auto* butonlar = new QWidget;
-    auto* akis = new AkisDuzeni(6, 6, true);
-    butonlar->setLayout(akis);
+    std::vector<QWidget*> butonlar;
     if (kapida && g.kapiAcik()) {
-        akis->addWidget(eylemDugmesi(QStringLiteral("🚪 İçeri gir"), !kapali, [&ekran, &g] {
+        butonlar.push_back(eylemDugmesi(QStringLiteral("🚪 İçeri gir"), !kapali, [&ekran, &g] {
             if (!g.kapidanGir())
                 ekran.uyar(QStringLiteral("Girilemedi."));
         }));
     } else if (kapida) {
-        akis->addWidget(eylemDugmesi(QStringLiteral("🚪 Kapıya tekme (10💰)"), altin >= tamdalTekmeBedeli && !kapali,
+        butonlar.push_back(eylemDugmesi(QStringLiteral("🚪 Kapıya tekme (10💰)"), altin >= tamdalTekmeBedeli && !kapali,
                                      [&g] { g.kapiyaTekme(); }));
     } else {
         if (mod == 2)
-            akis->addWidget(eylemDugmesi(QStringLiteral("🎴 Kura çek"), hak >= 1, [&g] { g.zarAt(); }));
+            butonlar.push_back(eylemDugmesi(QStringLiteral("🎴 Kura çek"), hak >= 1, [&g] { g.zarAt(); }));
         else
-            akis->addWidget(eylemDugmesi(QStringLiteral("👣 1 kare (2💰)"), altin >= tamdalTirmanmaBedeli && hak >= 1,
+            butonlar.push_back(eylemDugmesi(QStringLiteral("👣 1 kare (2💰)"), altin >= tamdalTirmanmaBedeli && hak >= 1,
                                          [&g] { g.tirman(); }));
         for (int i = 0; i < int(tamdalAraclar.size()); ++i) {
             const TamdalArac& a = tamdalAraclar[std::size_t(i)];
-            akis->addWidget(eylemDugmesi(QStringLiteral("%1 %2 kare (%3💰)").arg(a.ad).arg(a.kare).arg(a.altin),
+            butonlar.push_back(eylemDugmesi(QStringLiteral("%1 %2 kare (%3💰)").arg(a.ad).arg(a.kare).arg(a.altin),
                                          altin >= a.altin && hak >= 1, [&g, i] { g.arac(i); }, i));
         }
     }
     const std::vector<int> hedefler = tamdalYakinRakipler(g, k);
     if (!hedefler.empty()) {
-        akis->addWidget(eylemDugmesi(
+        butonlar.push_back(eylemDugmesi(
             QStringLiteral("🦶 Tekme (10💰)"), altin >= tamdalTekmeBedeli && !kapali,
             [&ekran, &g, hedefler] {
                 std::vector<std::pair<int, QString>> secenekler;
@@ -131,7 +130,9 @@ QWidget* eylemler(TamdalGorunum& ekran, int k)
             },
             {}, sayfa::acikMavi));
     }
-    y->addWidget(butonlar);
+    auto* akis = new Akis(Qt::AlignHCenter, 6);
+    akis->koy(std::move(butonlar));
+    y->addWidget(akis);
     return kap;
 }
 

@@ -4,7 +4,7 @@
 #include "altyapi/sinirla.h"
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/tamdal/tamdal_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/tamdal/tamdal_paneli.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
@@ -94,28 +94,17 @@ using tamdal_ekrani::deger;
 constexpr std::array<const char*, 5> seviyeAdlari{"Çok kolay", "Kolay", "Orta", "Zor", "Çok zor"};
 
 // The info bar: the own gold, cell, the door, the level and the seconds left,
-// in a wrap inside an ink box over the full width. It follows the view itself.
+// in a wrap inside an ink box over the full width. It follows the view itself
+// and lays its items out again when their texts change.
 class Bilgi : public CizgiKutu {
 public:
     explicit Bilgi(TamdalGorunumu& g)
-        : CizgiKutu(new QWidget, QColor::fromRgba(tema::kartBeyazi), QMarginsF(10, 4, 10, 4))
+        : CizgiKutu(new Akis(Qt::AlignLeft, 14), QColor::fromRgba(tema::kartBeyazi), QMarginsF(10, 4, 10, 4))
         , _g(g)
+        , _akis(static_cast<Akis*>(icerik()))
     {
         setObjectName(QStringLiteral("tamdalBilgi"));
-        auto* akis = new AkisDuzeni(14, 2);
-        icerik()->setLayout(akis);
-        auto etiket = [&](const char* ad, const tema::YaziStili& stil) {
-            auto* e = new QLabel;
-            tema::uygula(e, stil);
-            e->setObjectName(QString::fromLatin1(ad));
-            akis->addWidget(e);
-            return e;
-        };
-        _altin = etiket("bilgiAltin", tema::yazi(20));
-        _hucre = etiket("bilgiHucre", tema::yazi(20));
-        _kapi = etiket("bilgiKapi", tema::yazi(20));
-        _seviye = etiket("bilgiSeviye", tema::yazi(16, QColor::fromRgba(tema::griMurekkep)));
-        _sure = etiket("bilgiSure", tema::yazi(18));
+        _akis->satirAraligiAyarla(2);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         _yenile();
         _g.bildirici()->dinle(this, [this] { _yenile(); });
@@ -125,28 +114,50 @@ public:
     int heightForWidth(int genislik) const override { return layout()->totalHeightForWidth(genislik); }
 
 private:
+    struct Oge {
+        const char* ad;
+        QString metin;
+        tema::YaziStili stil;
+    };
+
     void _yenile()
     {
         // The own seat as the view gives it; a seat outside the lists reads 0.
         const int ben = _g.ben();
-        _altin->setText(QStringLiteral("💰 ") + QString::number(deger(_g.altin(), ben, 0)));
-        _hucre->setText(QStringLiteral("📍 %1/%2").arg(deger(_g.basamak(), ben, 0)).arg(tamdalKapiHucresi));
-        _kapi->setText(QStringLiteral("🚪 ") + (_g.kapiAcik() ? QStringLiteral("açık")
-                                                                : QStringLiteral("%1/%2").arg(_g.kapiTekme()).arg(
-                                                                      tamdalKapiAcanTekme)));
-        _seviye->setText(QString::fromUtf8(seviyeAdlari[std::size_t(sinirla(_g.zorluk(), 0, 4))]));
-        _sure->setText(QStringLiteral("⏱ ") + QString::number(_g.kalan()));
-        _sure->setVisible(_g.kalan() > 0);
-        icerik()->layout()->invalidate();
+        std::vector<Oge> ogeler{
+            {"bilgiAltin", QStringLiteral("💰 ") + QString::number(deger(_g.altin(), ben, 0)), tema::yazi(20)},
+            {"bilgiHucre", QStringLiteral("📍 %1/%2").arg(deger(_g.basamak(), ben, 0)).arg(tamdalKapiHucresi),
+             tema::yazi(20)},
+            {"bilgiKapi",
+             QStringLiteral("🚪 ")
+                 + (_g.kapiAcik() ? QStringLiteral("açık")
+                                  : QStringLiteral("%1/%2").arg(_g.kapiTekme()).arg(tamdalKapiAcanTekme)),
+             tema::yazi(20)},
+            {"bilgiSeviye", QString::fromUtf8(seviyeAdlari[std::size_t(sinirla(_g.zorluk(), 0, 4))]),
+             tema::yazi(16, QColor::fromRgba(tema::griMurekkep))},
+        };
+        if (_g.kalan() > 0)
+            ogeler.push_back({"bilgiSure", QStringLiteral("⏱ ") + QString::number(_g.kalan()), tema::yazi(18)});
+        QStringList metinler;
+        for (const Oge& o : ogeler)
+            metinler << o.metin;
+        if (metinler == _metinler)
+            return;
+        _metinler = metinler;
+        std::vector<QWidget*> etiketler;
+        for (const Oge& o : ogeler) {
+            auto* e = new QLabel(o.metin);
+            tema::uygula(e, o.stil);
+            e->setObjectName(QString::fromLatin1(o.ad));
+            etiketler.push_back(e);
+        }
+        _akis->koy(std::move(etiketler));
         updateGeometry();
     }
 
     TamdalGorunumu& _g;
-    QLabel* _altin;
-    QLabel* _hucre;
-    QLabel* _kapi;
-    QLabel* _seviye;
-    QLabel* _sure;
+    Akis* _akis;
+    QStringList _metinler;
 };
 
 QString sayilar(const auto& liste)

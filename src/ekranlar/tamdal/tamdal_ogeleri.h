@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QLayout>
-#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,33 +25,6 @@ QWidget* duyuru(const QString& metin, qreal boyut = 18);
 QWidget* soruKutusu(const QString& soru, const QString& soran);
 
 }  // namespace tamdal_ogeleri
-
-// Widgets in rows from left to right, a row full before the next begins;
-// each row left aligned or centred.
-class AkisDuzeni : public QLayout {
-public:
-    AkisDuzeni(int yatayAralik, int dikeyAralik, bool ortali = false, QWidget* ebeveyn = nullptr);
-    ~AkisDuzeni() override;
-
-    void addItem(QLayoutItem* oge) override;
-    int count() const override { return int(_ogeler.size()); }
-    QLayoutItem* itemAt(int i) const override { return _ogeler.value(i); }
-    QLayoutItem* takeAt(int i) override;
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override { return _diz(QRect(0, 0, genislik, 0), false); }
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override;
-    void setGeometry(const QRect& alan) override;
-
-private:
-    int _diz(const QRect& alan, bool yerlestir) const;
-
-    QList<QLayoutItem*> _ogeler;
-    int _yatay;
-    int _dikey;
-    bool _ortali;
-};
 
 // A tappable rounded box with an ink border around a label: the chips, option
 // and action buttons of Tamdal's panel. Before the label it may paint a mark

@@ -2,6 +2,7 @@
 
 #include "altyapi/sinirla.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/tamdal/tamdal_eylemleri.h"
 #include "ekranlar/tamdal/tamdal_gorunum.h"
 #include "ekranlar/tamdal/tamdal_ogeleri.h"
@@ -153,17 +154,17 @@ QWidget* puanlamaFormu(TamdalGorunum& ekran)
         auto* icerik = new QWidget;
         auto* iy = sutun(icerik, 4);
         iy->addWidget(sayfa::etiket(ad(g, i) + QStringLiteral(": ") + cevap(g, i), tema::yazi(17)));
-        auto* cipler = new QWidget;
-        auto* akis = new AkisDuzeni(6, 6);
-        cipler->setLayout(akis);
+        auto* cipler = new Akis(Qt::AlignLeft, 6);
         const auto secim = ekran.puanSecimi.find(i);
         const int secilen = secim == ekran.puanSecimi.end() ? l.min : secim->second;
+        std::vector<QWidget*> ogeler;
         for (int p = l.min; p <= l.max; ++p) {
-            akis->addWidget(puanCipi(p, p == secilen, [&ekran, i, p] {
+            ogeler.push_back(puanCipi(p, p == secilen, [&ekran, i, p] {
                 ekran.puanSecimi[i] = p;
                 ekran.yenidenKur();
             }));
         }
+        cipler->koy(std::move(ogeler));
         iy->addWidget(cipler);
         auto* kutu = new CizgiKutu(icerik, QColor::fromRgba(tema::kartBeyazi), QMarginsF(8, 6, 8, 6));
         kutu->setObjectName(QStringLiteral("puanKutusu%1").arg(i));

@@ -172,7 +172,11 @@ void TamdalTahta::_adim(qint64 gecenMs)
 void TamdalTahta::_olaylariAl()
 {
     if (!_sonOlay) {
-        _sonOlay = _g.olaySayac();
+        // A joined device's mirror has no seats before the host's first
+        // state: the counter is taken from the first state that has some, so
+        // the events of a game joined in its middle are not replayed either.
+        if (!_gorunen.empty())
+            _sonOlay = _g.olaySayac();
         return;
     }
     for (const TamdalOlay& olay : _g.olaylar()) {

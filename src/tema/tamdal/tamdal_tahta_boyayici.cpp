@@ -6,12 +6,14 @@
 #include "tema/karakter/karakter_boy.h"
 #include "tema/tamdal/tamdal_cizimleri.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -30,12 +32,20 @@ T oge(const std::vector<T>& liste, int i, T yoksa)
     return tahtada(i, liste.size()) ? liste[std::size_t(i)] : yoksa;
 }
 
-// One line of "PatrickHand" centred on the point.
-void yaz(QPainter& p, const QString& metin, QPointF merkez, QRgb renk, qreal boyut, bool kalin = false)
+// One line of "PatrickHand" centred on the point; with kartli on a pale card,
+// for the lines that stand over the trees of the meadow.
+void yaz(QPainter& p, const QString& metin, QPointF merkez, QRgb renk, qreal boyut, bool kalin = false,
+         bool kartli = false)
 {
     QFont f(QString::fromLatin1(tema::govdeAilesi));
     f.setPixelSize(std::max(1, int(std::lround(boyut))));
     f.setBold(kalin);
+    if (kartli) {
+        const qreal en = QFontMetricsF(f).horizontalAdvance(metin) + 6;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(0xD9FFFDF3));
+        p.drawRoundedRect(QRectF(merkez.x() - en / 2, merkez.y() - 0.65 * boyut, en, 1.3 * boyut), 3, 3);
+    }
     _yaz(p, metin, merkez, f, QColor::fromRgba(renk));
 }
 
@@ -61,6 +71,42 @@ QColor oyuncuDaireRengi(const OyuncuListesi& oyuncular, int koltuk)
     const int renk = oyuncular[std::size_t(koltuk)]->renk;
     return QColor::fromRgba(oyuncuRengi((renk % 6 + 6) % 6));
 }
+
+// The still parts of the board (the meadow with its nature, the plain cells,
+// the little decorations between the cells) depend on nothing but the size and
+// the canvas's scale, and every frame asks for them again: the last pictures
+// are kept by size and scale (a few, since the device's board and the TV's
+// copy paint at different sizes), so the picture stays a function of the
+// inputs.
+class SabitKatman {
+public:
+    void ciz(QPainter& p, QSizeF boyut, const std::function<void(QPainter&)>& cizim)
+    {
+        const QTransform& t = p.deviceTransform();
+        const qreal olcek = std::max<qreal>(1, std::hypot(t.m11(), t.m12()));
+        const QSize piksel = (boyut * olcek).toSize();
+        auto yer = std::find_if(_resimler.begin(), _resimler.end(), [&](const QImage& r) {
+            return r.size() == piksel && r.devicePixelRatio() == olcek;
+        });
+        if (yer == _resimler.end()) {
+            if (_resimler.size() >= 3)
+                _resimler.erase(_resimler.begin());
+            QImage resim(piksel, QImage::Format_ARGB32_Premultiplied);
+            resim.setDevicePixelRatio(olcek);
+            resim.fill(Qt::transparent);
+            QPainter q(&resim);
+            q.setRenderHint(QPainter::Antialiasing);
+            cizim(q);
+            q.end();
+            _resimler.push_back(std::move(resim));
+            yer = _resimler.end() - 1;
+        }
+        p.drawImage(QPointF(0, 0), *yer);
+    }
+
+private:
+    std::vector<QImage> _resimler;
+};
 
 }  // namespace
 
@@ -120,13 +166,23 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const Izgara iz = izgara(boyut);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
-    _doga(p, iz, boyut);
-    for (int k = 1; k <= tamdalKapiHucresi; ++k)
-        _kare(p, iz, k);
+    // The meadow and the cells as they are before anything is revealed stay
+    // still; only the revealed cells are drawn again over them.
+    static SabitKatman doga, susler;
+    doga.ciz(p, boyut, [&](QPainter& q) {
+        q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
+        _doga(q, iz, boyut);
+        for (int k = 1; k <= tamdalKapiHucresi; ++k)
+            _kare(q, iz, k, true);
+    });
+    for (int k = 1; k <= tamdalKapiHucresi; ++k) {
+        const int t = oge(tuzak, k, 0);
+        if ((t >= 1 && t <= tamdalCukur) || oge(sandikAcik, k, false))
+            _kare(p, iz, k);
+    }
     _baslangic(p, iz);
     _kapi(p, iz);
-    _kareAraSusleri(p, iz);
+    susler.ciz(p, boyut, [&](QPainter& q) { _kareAraSusleri(q, iz); });
     _karakterler(p, iz);
     _kapiSirasi(p, boyut);
     p.restore();
@@ -167,13 +223,13 @@ void TamdalTahtaBoyayici::_doga(QPainter& p, const Izgara& iz, QSizeF boyut) con
     }
 }
 
-void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k) const
+void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k, bool sade) const
 {
     const qreal c = iz.hucre;
     const TamdalHucre h = tamdalKareHucre(k);
     const QRectF r = iz.kare(h.sutun, h.satir).adjusted(0.07 * c, 0.07 * c, -0.07 * c, -0.07 * c);
     const qreal yaricap = 0.12 * c;
-    const int t = oge(tuzak, k, 0);
+    const int t = sade ? 0 : oge(tuzak, k, 0);
     if (t == tamdalCukur) {
         p.save();
         p.setClipPath(yuvarlak(r, yaricap), Qt::IntersectClip);
@@ -188,7 +244,7 @@ void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k) const
     }
     if (t >= 1 && t <= 5)
         tamdalCizHayvan(p, t - 1, r.center() + QPointF(0, 0.03 * c), 0.8 * c);
-    if (oge(sandikAcik, k, false)) {
+    if (!sade && oge(sandikAcik, k, false)) {
         const int deger = oge(sandikDeger, k, 0);
         tamdalCizSandik(p, r.center() + QPointF(0, 0.04 * c), deger >= 1 && deger <= 19, 0.7 * c, 1);
     }
@@ -229,7 +285,7 @@ void TamdalTahtaBoyayici::_kapi(QPainter& p, const Izgara& iz) const
     }
     const QString etiket = acik ? QStringLiteral("AÇIK") : QStringLiteral("%1/%2").arg(g.kapiTekme()).arg(tamdalKapiAcanTekme);
     yaz(p, etiket, QPointF(cerceve.center().x(), cerceve.top() - 0.14 * c), 0xFF000000, sinirla(0.24 * c, 8.0, 14.0),
-        true);
+        true, true);
     p.restore();
 }
 
@@ -375,6 +431,7 @@ void TamdalTahtaBoyayici::_kapiSirasi(QPainter& p, QSizeF boyut) const
         const QString ad = tahtada(koltuk, oyuncular.size()) && oyuncular[std::size_t(koltuk)]
             ? oyuncular[std::size_t(koltuk)]->ad
             : QStringLiteral("?");
-        yaz(p, isaret + QLatin1Char(' ') + ad, QPointF(boyut.width() - 60, 12 + 16.0 * double(s)), 0xFF000000, 12);
+        yaz(p, isaret + QLatin1Char(' ') + ad, QPointF(boyut.width() - 60, 12 + 16.0 * double(s)), 0xFF000000, 12, false,
+            true);
     }
 }

@@ -88,7 +88,8 @@ struct TamdalTahtaBoyayici {
     std::vector<Figur> _figurler(const Izgara& iz) const;
 
     void _doga(QPainter& p, const Izgara& iz, QSizeF boyut) const;
-    void _kare(QPainter& p, const Izgara& iz, int k) const;
+    // A cell with what has been revealed on it; sade: as it is before.
+    void _kare(QPainter& p, const Izgara& iz, int k, bool sade = false) const;
     void _baslangic(QPainter& p, const Izgara& iz) const;
     void _kapi(QPainter& p, const Izgara& iz) const;
     void _kareAraSusleri(QPainter& p, const Izgara& iz) const;

@@ -1,7 +1,8 @@
 #pragma once
 
-// A Tamdal view filled by hand, for the board's tests: positions, revealed
-// cells and the event log as a test (or a faulty host) sets them.
+// A Tamdal view filled by hand, for tests that need states no engine makes:
+// positions, revealed cells and the event log as a test or a faulty host
+// sets them, lists of any length included.
 
 #include "cekirdek/sahte_oyun.h"
 
