@@ -130,9 +130,9 @@ QWidget* eylemler(TamdalGorunum& ekran, int k)
             },
             {}, sayfa::acikMavi));
     }
-    auto* akis = new Akis(Qt::AlignHCenter, 6);
-    akis->koy(std::move(butonlar));
-    y->addWidget(akis);
+    auto* satir = tamdal_ogeleri::akis(Qt::AlignHCenter, 6);
+    satir->koy(std::move(butonlar));
+    y->addWidget(satir);
     return kap;
 }
 

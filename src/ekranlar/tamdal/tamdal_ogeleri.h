@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class Akis;
 class QLabel;
 
 // The small pieces Tamdal's panel, actions and question picker are built from.
@@ -23,6 +24,9 @@ QWidget* duyuru(const QString& metin, qreal boyut = 18);
 
 // The question in an ink box, under "<name> soruyor:" when a name is given.
 QWidget* soruKutusu(const QString& soru, const QString& soran);
+
+// A wrapping row whose height in a column is the one its width needs.
+Akis* akis(Qt::Alignment hiza, int aralik);
 
 }  // namespace tamdal_ogeleri
 
