@@ -81,6 +81,17 @@ protected:
         return OyunSayfasiTesti::ac();
     }
 
+    // The screen alone as a page on the paper, over the view.
+    TamdalGorunum* ekranaKoy(TamdalGorunumu& g)
+    {
+        auto* tg = new TamdalGorunum(g);
+        auto* sayfaW = new QWidget;
+        sayfa::kagidaKoy(sayfaW, tg);
+        gezgin().itele(sayfaW);
+        isle();
+        return tg;
+    }
+
     // No traps or chests, this device's seat on the cell with the gold, the
     // bot's beside it, the door one kick from open; told to the screens.
     static void yerlestir(TamdalMotoru& m, int hucre, int altin, int botHucresi)
@@ -445,11 +456,7 @@ TEST_F(TamdalEkraniTesti, FaultyHostsStatesShowWithoutAFault)
     kaynak.dispose();
     int koltuk = 7;
     UzakTamdalOyunu ayna([&koltuk] { return koltuk; }, [](const QString&, const Json&) {});
-    auto* tg = new TamdalGorunum(ayna);
-    auto* sayfaW = new QWidget;
-    sayfa::kagidaKoy(sayfaW, tg);
-    gezgin().itele(sayfaW);
-    isle();
+    TamdalGorunum* tg = ekranaKoy(ayna);
     for (const int mod : {0, 1, 2}) {
         for (int faz = 0; faz <= 4; ++faz) {
             for (const int bozma : {0, 1, 2}) {
@@ -517,11 +524,7 @@ TEST_F(TamdalEkraniTesti, MoveButtonsFollowGoldCellDoorAndRivals)
     baslat();
     auto m = tamdalMotoru(0, {false, true}, 0);
     hareketEvresine(saat, *m);
-    auto* tg = new TamdalGorunum(*m);
-    auto* sayfaW = new QWidget;
-    sayfa::kagidaKoy(sayfaW, tg);
-    gezgin().itele(sayfaW);
-    isle();
+    TamdalGorunum* tg = ekranaKoy(*m);
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         ASSERT_EQ(m->faz(), 4);
@@ -559,11 +562,7 @@ TEST_F(TamdalEkraniTesti, TypedTextLastsUntilThePhaseChanges)
     baslat();
     auto m = tamdalMotoru(0, {false, true}, 0);
     TamdalSahnesi::bosTahta(*m);
-    auto* tg = new TamdalGorunum(*m);
-    auto* sayfaW = new QWidget;
-    sayfa::kagidaKoy(sayfaW, tg);
-    gezgin().itele(sayfaW);
-    isle();
+    TamdalGorunum* tg = ekranaKoy(*m);
     ASSERT_EQ(m->faz(), 0);
     tg->soruAlani->setFocus();
     yaz(tg->soruAlani, QStringLiteral("Gökyüzü ne renktir?"));
