@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -173,29 +172,24 @@ inline bool oyna(OyunEkrani* ekran)
 // The how-to-play dialog open over the window, none when closed.
 inline NasilOynanirDiyalogu* kuralDiyalogu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         if (auto* d = qobject_cast<NasilOynanirDiyalogu*>(w); d && d->isVisible())
             return d;
     }
     return nullptr;
 }
 
-// The window with a dialog over it, as the player sees them together.
+// The window with a dialog over it, as the player sees them together: the
+// dialog is a layer of the window.
 inline QImage diyalogluResim(QWidget* pencere, QWidget* diyalog)
 {
-    QImage r(pencere->size(), QImage::Format_ARGB32);
-    r.fill(Qt::transparent);
-    QPainter p(&r);
-    p.drawImage(0, 0, pencere->grab().toImage());
-    diyalog->render(&p, diyalog->mapFromGlobal(pencere->mapToGlobal(QPoint())) * -1, QRegion(),
-                    QWidget::DrawChildren);
-    p.end();
-    return r;
+    EXPECT_EQ(diyalog->window(), pencere);
+    return pencere->grab().toImage();
 }
 
 inline OyunCikisDialogu* cikisDiyalogu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         if (auto* d = qobject_cast<OyunCikisDialogu*>(w); d && d->isVisible())
             return d;
     }

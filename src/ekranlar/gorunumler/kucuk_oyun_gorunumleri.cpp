@@ -80,8 +80,12 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
 void NoktaGorunum::_yenile()
 {
     _mesaj->setText(_oyun.mesaj());
-    _sira->setText(siradakiAd(_oyun)
-                   + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
+    // The final board names nobody to play.
+    if (_oyun.bitti())
+        _sira->clear();
+    else
+        _sira->setText(siradakiAd(_oyun)
+                       + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
     _tahta->update();
 }
 
