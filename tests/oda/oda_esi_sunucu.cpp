@@ -1,6 +1,7 @@
 // The host role of the room test peer. Commands: "bot", "cikar <koltuk>",
-// "oyun <id> [koltuk…]" (the game with the seated players, or with those
-// session seats only, the host's 0 first and the others watching), "kapat"
+// "oyun <id> [koltuk…] [ayar=değer…]" (the game with the seated players, or
+// with those session seats only, the host's 0 first and the others watching;
+// settings other than the defaults as key=value), "kapat"
 // and "cik" (the room stops cleanly, then the process ends).
 #include "gorunum_dokumu.h"
 #include "hamle_secici.h"
@@ -118,7 +119,11 @@ public:
         } else if (ad == QLatin1String("cikar") && parca.size() == 2) {
             _cikar(parca[1].toInt());
         } else if (ad == QLatin1String("oyun") && parca.size() >= 2) {
-            _oyunBaslat(parca[1], parca.mid(2));
+            QStringList koltuklar;
+            QStringList ayarlar;
+            for (const QString& p : parca.mid(2))
+                (p.contains(QLatin1Char('=')) ? ayarlar : koltuklar) << p;
+            _oyunBaslat(parca[1], koltuklar, ayarlar);
         } else if (ad == QLatin1String("kapat") || ad == QLatin1String("cik")) {
             kapat();
         } else {
@@ -161,7 +166,7 @@ private:
             _oturum.oyuncuCikar(koltuk);
     }
 
-    void _oyunBaslat(const QString& id, const QStringList& koltuklar)
+    void _oyunBaslat(const QString& id, const QStringList& koltuklar, const QStringList& ayarlar)
     {
         const OyunTanimi* tanim = oyun_tanimlari::oyunBul(id);
         if (!tanim) {
@@ -192,6 +197,10 @@ private:
             oyuncular = _oturum.oyuncular;
         _oyunuBirak(true);
         _oturum.oyunSec(*tanim);
+        for (const QString& a : ayarlar) {
+            const QStringList kv = a.split(QLatin1Char('='));
+            _oturum.ayar.ayarla(kv[0], kv.value(1).toLongLong());
+        }
         try {
             _motor = motorOlustur(id, _oturum.ayar, oyuncular);
         } catch (const std::exception& hata) {

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -23,11 +22,6 @@ void icerikYerlestir(QWidget* oge, QWidget* icerik)
     yerlesim->setSpacing(0);
     if (icerik)
         yerlesim->addWidget(icerik);
-}
-
-double elastikCikis(double s)
-{
-    return std::pow(2.0, -10 * s) * std::sin((s - 0.1) * 2 * std::numbers::pi / 0.4) + 1;
 }
 
 // Paints a card at scale k with its bottom centre at (cx, alt): the back or
