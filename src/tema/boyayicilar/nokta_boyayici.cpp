@@ -3,6 +3,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -14,8 +15,8 @@ using namespace tahta_boyayicilari;
 
 namespace {
 
-constexpr QRgb bosKenar = 0xFFBCD3E6;
-constexpr QRgb sonKenar = 0xFFF0A21B;
+constexpr QRgb bosKenar = tema::kareCizgisi;
+constexpr QRgb sonKenar = tema::tohum;
 
 // The largest grid the game's setting allows; a view claiming more is faulty
 // and would otherwise make the painter loop for ever.

@@ -87,7 +87,7 @@ QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zo
 namespace {
 
 constexpr QRgb kartZemini = 0xFFFFFDF5;
-constexpr QRgb butonRengi = 0xFFA9E0B4;
+constexpr QRgb butonRengi = tema::yesil;
 constexpr qreal kartYaricapi = 18;
 constexpr qreal kartKenari = 2;
 constexpr int enGenisKart = 460;
