@@ -1,5 +1,6 @@
-// The action table of the host's bridge: which action names each engine
-// takes, the shape of their values and the refusal sent for each.
+// The action table of the host's bridge, one line per game id: which action
+// names the game's engine takes, the shape of their values and the refusal
+// sent for each.
 #include "ag/oyun_agi.h"
 
 #include "oyun_cekirdegi/amiral_motoru.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -181,6 +183,162 @@ Sonuc tamdalEylemi(TamdalMotoru& motor, int koltuk, const QString& ad, const Jso
     return taninmadi;
 }
 
+Sonuc xoxEylemi(XoxMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"xox" ? tekHucre(deger, "Bu kareye oynanamaz.", [&m](int h) { return m.hamle(h); }) : taninmadi;
+}
+
+Sonuc ultimateEylemi(UltimateMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"ultimate" ? tekHucre(deger, "Bu kareye oynanamaz.", [&m](int h) { return m.hamle(h); }) : taninmadi;
+}
+
+Sonuc dortEylemi(DortMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"dort" ? tekHucre(deger, "Bu sütuna bırakılamaz.", [&m](int s) { return m.birak(s); }) : taninmadi;
+}
+
+Sonuc reversiEylemi(ReversiMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"reversi" ? tekHucre(deger, "Buraya taş konamaz.", [&m](int h) { return m.hamle(h); }) : taninmadi;
+}
+
+Sonuc mangalaEylemi(MangalaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"mangala" ? tekHucre(deger, "Bu çukur oynanamaz.", [&m](int c) { return m.hamle(c); }) : taninmadi;
+}
+
+Sonuc damaEylemi(DamaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    const auto iki = ad == u"dama" ? tamListe(deger, 2) : std::nullopt;
+    return iki ? kabulVeyaRed(m.hamle((*iki)[0], (*iki)[1]), "Bu hamle yapılamaz.") : taninmadi;
+}
+
+Sonuc satrancEylemi(SatrancMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"satranc" ? satrancHamlesi(m, deger) : taninmadi;
+}
+
+Sonuc degirmenEylemi(DegirmenMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"degirmen" ? tekHucre(deger, "Buraya dokunulamaz.", [&m](int n) { return m.dokun(n); }) : taninmadi;
+}
+
+Sonuc ludoEylemi(LudoMotoru& m, int, const QString& ad, const Json& deger)
+{
+    if (ad == u"zar") {
+        m.zarAt();
+        return cevapsiz();
+    }
+    return ad == u"piyon" ? tekHucre(deger, "Bu piyon oynanamaz.", [&m](int p) { return m.piyonOyna(p); }) : taninmadi;
+}
+
+Sonuc zarYarisiEylemi(ZarYarisiMotoru& m, int, const QString& ad, const Json&)
+{
+    if (ad != u"zar")
+        return taninmadi;
+    m.zarAt();
+    return cevapsiz();
+}
+
+Sonuc hafizaEylemi(HafizaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"hafiza" ? tekHucre(deger, "Bu kart açılamaz.", [&m](int k) { return m.ac(k); }) : taninmadi;
+}
+
+Sonuc makasEylemi(MakasMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    return ad == u"makas" ? tekHucre(deger, "Şimdi seçim yapamazsın.", [&m, koltuk](int s) { return m.secKim(koltuk, s); })
+                          : taninmadi;
+}
+
+Sonuc noktaEylemi(NoktaKutuMotoru& m, int, const QString& ad, const Json& deger)
+{
+    const auto uc = ad == u"cizgi" ? tamListe(deger, 3) : std::nullopt;
+    return uc ? kabulVeyaRed(m.cizgiYap((*uc)[0] == 1, (*uc)[1], (*uc)[2]), "Bu çizgi çizilemez.") : taninmadi;
+}
+
+Sonuc asmacaEylemi(AsmacaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    const auto harf = ad == u"asmaca" ? jsonMetin(deger) : std::nullopt;
+    return harf ? kabulVeyaRed(m.harfSoyle(*harf), "Bu harf söylenemez.") : taninmadi;
+}
+
+Sonuc harfEylemi(HarfOyunuMotoru& m, int, const QString& ad, const Json& deger)
+{
+    if (ad == u"pas") {
+        m.pas();
+        return cevapsiz();
+    }
+    const auto kelime = ad == u"gonder" ? jsonMetin(deger) : std::nullopt;
+    return kelime ? metinliSonuc(m.gonder(*kelime)) : taninmadi;
+}
+
+Sonuc amiralEylemi(AmiralMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    if (ad == u"filo")
+        return metinliSonuc(m.filoKoy(koltuk, deger));
+    const auto iki = ad == u"amiral" ? tamListe(deger, 2) : std::nullopt;
+    return iki ? kabulVeyaRed(m.hamle((*iki)[0], (*iki)[1]), "Buraya atış yapılamaz.") : taninmadi;
+}
+
+Sonuc cizEylemi(CizMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    if (ad == u"cz")
+        return metinliSonuc(m.cizimIslemleri(koltuk, deger));
+    if (ad == u"iste") {
+        m.iste(koltuk);
+        return cevapsiz();
+    }
+    const auto tahmin = ad == u"tahmin" ? jsonMetin(deger) : std::nullopt;
+    return tahmin ? kabulVeyaRed(m.tahminEt(koltuk, *tahmin), "Tahmin kabul edilmedi.") : taninmadi;
+}
+
+using Eylem = std::function<Sonuc(OyunMotoru&, int koltuk, const QString& ad, const Json& deger)>;
+
+// A game's actions over its own engine type; an engine of another type (a
+// game that names an id not its own) takes none.
+template <typename Motor>
+Eylem eylem(Sonuc (*uygula)(Motor&, int, const QString&, const Json&))
+{
+    return [uygula](OyunMotoru& motor, int koltuk, const QString& ad, const Json& deger) {
+        auto* m = dynamic_cast<Motor*>(&motor);
+        return m ? uygula(*m, koltuk, ad, deger) : taninmadi;
+    };
+}
+
+// The actions of each game by its id.
+const std::unordered_map<QString, Eylem>& eylemler()
+{
+    static const std::unordered_map<QString, Eylem> tablo{
+        {QStringLiteral("xox"), eylem(xoxEylemi)},
+        {QStringLiteral("ultimate_xox"), eylem(ultimateEylemi)},
+        {QStringLiteral("dort_baglanti"), eylem(dortEylemi)},
+        {QStringLiteral("reversi"), eylem(reversiEylemi)},
+        {QStringLiteral("mangala"), eylem(mangalaEylemi)},
+        {QStringLiteral("dama"), eylem(damaEylemi)},
+        {QStringLiteral("satranc"), eylem(satrancEylemi)},
+        {QStringLiteral("degirmen"), eylem(degirmenEylemi)},
+        {QStringLiteral("ludo"), eylem(ludoEylemi)},
+        {QStringLiteral("kaz"), eylem(zarYarisiEylemi)},
+        {QStringLiteral("yilan_merdiven"), eylem(zarYarisiEylemi)},
+        {QStringLiteral("hafiza"), eylem(hafizaEylemi)},
+        {QStringLiteral("tas_kagit_makas"), eylem(makasEylemi)},
+        {QStringLiteral("nokta_kutu"), eylem(noktaEylemi)},
+        {QStringLiteral("adam_asmaca"), eylem(asmacaEylemi)},
+        {QStringLiteral("harf_degistir"), eylem(harfEylemi)},
+        {QStringLiteral("son_harf"), eylem(harfEylemi)},
+        {QStringLiteral("amiral"), eylem(amiralEylemi)},
+        {QStringLiteral("ciz_tahmin"), eylem(cizEylemi)},
+        {QStringLiteral("eksik_harf"), eylem(sozEylemi)},
+        {QStringLiteral("eksik_kelime"), eylem(sozEylemi)},
+        {QStringLiteral("joker_soz"), eylem(sozEylemi)},
+        {QStringLiteral("karisik_sessiz"), eylem(sozEylemi)},
+        {QStringLiteral("tamdal"), eylem(tamdalEylemi)},
+    };
+    return tablo;
+}
+
 }  // namespace
 
 std::optional<int> OyunAgi::tamDeger(const Json& deger)
@@ -202,77 +360,7 @@ std::optional<int> OyunAgi::tamDeger(const Json& deger)
 
 OyunAgi::EylemSonucu OyunAgi::eylemUygula(OyunMotoru& motor, int koltuk, const QString& ad, const Json& deger)
 {
-    if (auto* m = dynamic_cast<XoxMotoru*>(&motor))
-        return ad == u"xox" ? tekHucre(deger, "Bu kareye oynanamaz.", [m](int h) { return m->hamle(h); }) : taninmadi;
-    if (auto* m = dynamic_cast<UltimateMotoru*>(&motor))
-        return ad == u"ultimate" ? tekHucre(deger, "Bu kareye oynanamaz.", [m](int h) { return m->hamle(h); }) : taninmadi;
-    if (auto* m = dynamic_cast<DortMotoru*>(&motor))
-        return ad == u"dort" ? tekHucre(deger, "Bu sütuna bırakılamaz.", [m](int s) { return m->birak(s); }) : taninmadi;
-    if (auto* m = dynamic_cast<ReversiMotoru*>(&motor))
-        return ad == u"reversi" ? tekHucre(deger, "Buraya taş konamaz.", [m](int h) { return m->hamle(h); }) : taninmadi;
-    if (auto* m = dynamic_cast<MangalaMotoru*>(&motor))
-        return ad == u"mangala" ? tekHucre(deger, "Bu çukur oynanamaz.", [m](int c) { return m->hamle(c); }) : taninmadi;
-    if (auto* m = dynamic_cast<DamaMotoru*>(&motor)) {
-        const auto iki = ad == u"dama" ? tamListe(deger, 2) : std::nullopt;
-        return iki ? kabulVeyaRed(m->hamle((*iki)[0], (*iki)[1]), "Bu hamle yapılamaz.") : taninmadi;
-    }
-    if (auto* m = dynamic_cast<SatrancMotoru*>(&motor))
-        return ad == u"satranc" ? satrancHamlesi(*m, deger) : taninmadi;
-    if (auto* m = dynamic_cast<DegirmenMotoru*>(&motor))
-        return ad == u"degirmen" ? tekHucre(deger, "Buraya dokunulamaz.", [m](int n) { return m->dokun(n); }) : taninmadi;
-    if (auto* m = dynamic_cast<LudoMotoru*>(&motor)) {
-        if (ad == u"zar") {
-            m->zarAt();
-            return cevapsiz();
-        }
-        return ad == u"piyon" ? tekHucre(deger, "Bu piyon oynanamaz.", [m](int p) { return m->piyonOyna(p); }) : taninmadi;
-    }
-    if (auto* m = dynamic_cast<ZarYarisiMotoru*>(&motor)) {
-        if (ad != u"zar")
-            return taninmadi;
-        m->zarAt();
-        return cevapsiz();
-    }
-    if (auto* m = dynamic_cast<HafizaMotoru*>(&motor))
-        return ad == u"hafiza" ? tekHucre(deger, "Bu kart açılamaz.", [m](int k) { return m->ac(k); }) : taninmadi;
-    if (auto* m = dynamic_cast<MakasMotoru*>(&motor))
-        return ad == u"makas" ? tekHucre(deger, "Şimdi seçim yapamazsın.", [m, koltuk](int s) { return m->secKim(koltuk, s); })
-                              : taninmadi;
-    if (auto* m = dynamic_cast<NoktaKutuMotoru*>(&motor)) {
-        const auto uc = ad == u"cizgi" ? tamListe(deger, 3) : std::nullopt;
-        return uc ? kabulVeyaRed(m->cizgiYap((*uc)[0] == 1, (*uc)[1], (*uc)[2]), "Bu çizgi çizilemez.") : taninmadi;
-    }
-    if (auto* m = dynamic_cast<AsmacaMotoru*>(&motor)) {
-        const auto harf = ad == u"asmaca" ? jsonMetin(deger) : std::nullopt;
-        return harf ? kabulVeyaRed(m->harfSoyle(*harf), "Bu harf söylenemez.") : taninmadi;
-    }
-    if (auto* m = dynamic_cast<HarfOyunuMotoru*>(&motor)) {
-        if (ad == u"pas") {
-            m->pas();
-            return cevapsiz();
-        }
-        const auto kelime = ad == u"gonder" ? jsonMetin(deger) : std::nullopt;
-        return kelime ? metinliSonuc(m->gonder(*kelime)) : taninmadi;
-    }
-    if (auto* m = dynamic_cast<AmiralMotoru*>(&motor)) {
-        if (ad == u"filo")
-            return metinliSonuc(m->filoKoy(koltuk, deger));
-        const auto iki = ad == u"amiral" ? tamListe(deger, 2) : std::nullopt;
-        return iki ? kabulVeyaRed(m->hamle((*iki)[0], (*iki)[1]), "Buraya atış yapılamaz.") : taninmadi;
-    }
-    if (auto* m = dynamic_cast<CizMotoru*>(&motor)) {
-        if (ad == u"cz")
-            return metinliSonuc(m->cizimIslemleri(koltuk, deger));
-        if (ad == u"iste") {
-            m->iste(koltuk);
-            return cevapsiz();
-        }
-        const auto tahmin = ad == u"tahmin" ? jsonMetin(deger) : std::nullopt;
-        return tahmin ? kabulVeyaRed(m->tahminEt(koltuk, *tahmin), "Tahmin kabul edilmedi.") : taninmadi;
-    }
-    if (auto* m = dynamic_cast<SozMotoru*>(&motor))
-        return sozEylemi(*m, koltuk, ad, deger);
-    if (auto* m = dynamic_cast<TamdalMotoru*>(&motor))
-        return tamdalEylemi(*m, koltuk, ad, deger);
-    return taninmadi;
+    const auto& tablo = eylemler();
+    const auto yer = tablo.find(motor.oyunKodu());
+    return yer == tablo.end() ? taninmadi : yer->second(motor, koltuk, ad, deger);
 }

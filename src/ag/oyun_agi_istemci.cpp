@@ -2,11 +2,7 @@
 #include "ag/ag_gunlugu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/oyun_agi.h"
-#include "ag/uzak_kucuk_oyunlar.h"
-#include "ag/uzak_parti_oyunlari.h"
-#include "ag/uzak_soz_oyunu.h"
-#include "ag/uzak_tahta_oyunlari.h"
-#include "ag/uzak_tamdal_oyunu.h"
+#include "ag/uzak_oyun_kaydi.h"
 #include "uygulama/oturum.h"
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
@@ -27,53 +23,7 @@ std::unique_ptr<UzakOyun> OyunAgi::_olustur(const QString& oyun)
         if (eylemGonder)
             eylemGonder(eylem, deger);
     };
-    if (oyun == QLatin1String("xox"))
-        return std::make_unique<UzakXoxOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("nokta_kutu"))
-        return std::make_unique<UzakNoktaOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("adam_asmaca"))
-        return std::make_unique<UzakAsmacaOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("harf_degistir"))
-        return std::make_unique<UzakHarfOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("son_harf"))
-        return std::make_unique<UzakHarfOyunu>(koltuk, gonder, QStringLiteral("son_harf"));
-    if (oyun == QLatin1String("eksik_harf"))
-        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::eksikHarf);
-    if (oyun == QLatin1String("eksik_kelime"))
-        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::eksikKelime);
-    if (oyun == QLatin1String("joker_soz"))
-        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::joker);
-    if (oyun == QLatin1String("karisik_sessiz"))
-        return std::make_unique<UzakSozOyunu>(koltuk, gonder, SozKip::karisik);
-    if (oyun == QLatin1String("mangala"))
-        return std::make_unique<UzakMangalaOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("reversi"))
-        return std::make_unique<UzakReversiOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("dama"))
-        return std::make_unique<UzakDamaOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("satranc"))
-        return std::make_unique<UzakSatrancOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("dort_baglanti"))
-        return std::make_unique<UzakDortOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("hafiza"))
-        return std::make_unique<UzakHafizaOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("tas_kagit_makas"))
-        return std::make_unique<UzakMakasOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("degirmen"))
-        return std::make_unique<UzakDegirmenOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("ultimate_xox"))
-        return std::make_unique<UzakUltimateOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("ludo"))
-        return std::make_unique<UzakLudoOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("kaz") || oyun == QLatin1String("yilan_merdiven"))
-        return std::make_unique<UzakZarYarisiOyunu>(koltuk, gonder, oyun);
-    if (oyun == QLatin1String("tamdal"))
-        return std::make_unique<UzakTamdalOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("amiral"))
-        return std::make_unique<UzakAmiralOyunu>(koltuk, gonder);
-    if (oyun == QLatin1String("ciz_tahmin"))
-        return std::make_unique<UzakCizOyunu>(koltuk, gonder);
-    return nullptr;
+    return uzakOyunOlustur(oyun, std::move(koltuk), std::move(gonder));
 }
 
 void OyunAgi::_uzakOyunuBirak()

@@ -4,6 +4,7 @@
 #include "ag/oyun_agi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_oyun_kaydi.h"
 #include "ag/uzak_parti_oyunlari.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "ag/uzak_tahta_oyunlari.h"
@@ -16,6 +17,7 @@
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
@@ -648,6 +650,19 @@ TEST(UzakOyunKoprusu, MakesTheBoardGameMirrors)
         EXPECT_EQ(agi.uzakOyun()->oyunKodu(), QString::fromLatin1(oyun));
         EXPECT_FALSE(agi.uzakOyun()->kalp());
     }
+}
+
+// The mirrors' table: every game of the catalogue has one, for its own id;
+// an id the table does not know has none.
+TEST(UzakOyunKaydi, EveryGameOfTheCatalogueHasItsMirror)
+{
+    for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
+        auto ayna = uzakOyunOlustur(tanim.id, [] { return 0; }, [](const QString&, const Json&) {});
+        ASSERT_NE(ayna, nullptr) << tanim.id.toStdString();
+        EXPECT_EQ(ayna->oyunKodu(), tanim.id);
+        ayna->dispose();
+    }
+    EXPECT_EQ(uzakOyunOlustur(QStringLiteral("tavla"), [] { return 0; }, [](const QString&, const Json&) {}), nullptr);
 }
 
 TEST(UzakOyunMirrors, SayingTurnTestAndJokers)

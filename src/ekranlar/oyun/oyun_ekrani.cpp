@@ -3,7 +3,7 @@
 #include "ag/oda_sunucusu_kancalari.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_oyun.h"
-#include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
@@ -13,25 +13,9 @@
 #include "ekranlar/oyun/sira_bandi.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "ortak/ses.h"
-#include "oyun_cekirdegi/amiral_motoru.h"
-#include "oyun_cekirdegi/asmaca_motoru.h"
-#include "oyun_cekirdegi/ciz_motoru.h"
-#include "oyun_cekirdegi/dama_motoru.h"
-#include "oyun_cekirdegi/degirmen_motoru.h"
-#include "oyun_cekirdegi/dort_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
-#include "oyun_cekirdegi/ludo_motoru.h"
-#include "oyun_cekirdegi/makas_motoru.h"
-#include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
-#include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "oyun_cekirdegi/reversi_motoru.h"
-#include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
-#include "oyun_cekirdegi/ultimate_motoru.h"
-#include "oyun_cekirdegi/xox_motoru.h"
-#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
 #include "tema/karakter/avatar_onbellek.h"
@@ -112,12 +96,6 @@ QWidget* henuzYok(OyunGorunumu& g)
                  0, Qt::AlignHCenter);
     y->addStretch(1);
     return kutu;
-}
-
-template <typename... Gorunumler>
-bool birinden(OyunGorunumu& g)
-{
-    return (... || (dynamic_cast<Gorunumler*>(&g) != nullptr));
 }
 
 }  // namespace
@@ -418,16 +396,8 @@ void OyunEkrani::yenidenOyna()
 
 QWidget* OyunEkrani::oyunGorunumu(OyunGorunumu& g, bool bitisAnim)
 {
-    if (auto* v = dynamic_cast<NoktaGorunumu*>(&g))
-        return new NoktaGorunum(*v, bitisAnim);
-    if (auto* v = dynamic_cast<XoxGorunumu*>(&g))
-        return new XoxGorunum(*v, bitisAnim);
-    if (auto* v = dynamic_cast<AsmacaGorunumu*>(&g))
-        return new AsmacaGorunum(*v, bitisAnim);
-    if (birinden<MangalaGorunumu, ReversiGorunumu, DamaGorunumu, SatrancGorunumu, DortGorunumu, HafizaGorunumu,
-                 MakasGorunumu, DegirmenGorunumu, UltimateGorunumu, LudoGorunumu, ZarYarisiGorunumu, AmiralGorunumu,
-                 CizGorunumu>(g))
-        return new TahtaOyunGorunumu(g, bitisAnim);
+    if (const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(g.oyunKodu()))
+        return kayit->gorunum(g, bitisAnim);
     if (oyun_tanimlari::oyunBul(g.oyunKodu()))
         return henuzYok(g);
     return new QWidget;

@@ -37,8 +37,9 @@ public:
     bool host() const { return _host; }
     bool katilimci() const { return _katilimci; }
 
-    // The element of a game's view; bitisAnim false asks for the final state
-    // without the end animation (the end view's last board).
+    // The element of a game's view from the views' table by the game id
+    // (gorunum_kaydi); bitisAnim false asks for the final state without the
+    // end animation (the end view's last board).
     static QWidget* oyunGorunumu(OyunGorunumu& gorunum, bool bitisAnim = true);
 
     // The body's margins with an on-screen keyboard of this height open (0:

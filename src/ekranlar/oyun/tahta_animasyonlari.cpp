@@ -372,13 +372,13 @@ BuyukZar::BuyukZar(const TahtaDegerleri& zarlar, QWidget* ebeveyn)
 
 double BuyukZar::hizaY(double t)
 {
-    const double e = kubikBezier(0.175, 0.885, 0.32, 1.275, std::clamp(t, 0.0, 1.0));
+    const double e = geriTasmaliCikis(t);
     return 0.9 + 1.2 * (1 - e);
 }
 
 double BuyukZar::olcek(double t)
 {
-    const double e = kubikBezier(0.175, 0.885, 0.32, 1.275, std::clamp(t, 0.0, 1.0));
+    const double e = geriTasmaliCikis(t);
     return 0.4 + 0.9 * e;
 }
 

@@ -1,22 +1,10 @@
 #include "ekranlar/oyun/tahta_ekranlari.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "oyun_cekirdegi/amiral_motoru.h"
-#include "oyun_cekirdegi/ciz_motoru.h"
-#include "oyun_cekirdegi/dama_motoru.h"
-#include "oyun_cekirdegi/degirmen_motoru.h"
-#include "oyun_cekirdegi/dort_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
-#include "oyun_cekirdegi/ludo_motoru.h"
-#include "oyun_cekirdegi/makas_motoru.h"
-#include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "oyun_cekirdegi/reversi_motoru.h"
-#include "oyun_cekirdegi/satranc_motoru.h"
-#include "oyun_cekirdegi/ultimate_motoru.h"
-#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 
 #include <QBoxLayout>
@@ -47,6 +35,11 @@ int bitisGecikmesi(const OyunGorunumu& oyun)
     if (tahtalar.contains(kod))
         return 4500;
     return 0;
+}
+
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
 }
 
 bool _yatay(const QWidget* baglam)
@@ -98,14 +91,40 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
     });
 }
 
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
+{
+    return new YonluDuzen([=](bool yatay) {
+        auto* kap = new QWidget;
+        if (yatay) {
+            auto* satir = new QHBoxLayout(kap);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(16);
+            auto* sol = new QWidget;
+            auto* solY = new QVBoxLayout(sol);
+            solY->setContentsMargins(0, 0, 0, 0);
+            solY->addWidget(ust, 1);
+            solY->addWidget(bilgi);
+            satir->addWidget(sol, 4);
+            satir->addWidget(sayfa::kaydirmaAlani(panel), 6);
+        } else {
+            auto* sutun = new QVBoxLayout(kap);
+            sutun->setContentsMargins(0, 0, 0, 0);
+            sutun->setSpacing(4);
+            sutun->addWidget(ust, 1);
+            sutun->addWidget(bilgi);
+            // The upper part gives way; the keyboard keeps its rows.
+            panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            sutun->addWidget(panel);
+        }
+        return kap;
+    });
+}
+
 namespace {
 
-// The name of the seat to move, empty when the view has no such seat.
 QString siradakiAd(const OyunGorunumu& oyun)
 {
-    const auto& oyuncular = oyun.oyuncular();
-    const int s = oyun.sira();
-    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
+    return koltukAdi(oyun, oyun.sira());
 }
 
 }  // namespace
@@ -231,18 +250,6 @@ TahtaOyunGorunumu::TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget
 
 QWidget* TahtaOyunGorunumu::_icerik(OyunGorunumu& oyun)
 {
-    // The games that have a board screen, in the order they are matched.
-    const bool tahtali = dynamic_cast<MangalaGorunumu*>(&oyun) || dynamic_cast<ReversiGorunumu*>(&oyun)
-        || dynamic_cast<DamaGorunumu*>(&oyun) || dynamic_cast<SatrancGorunumu*>(&oyun)
-        || dynamic_cast<DortGorunumu*>(&oyun) || dynamic_cast<HafizaGorunumu*>(&oyun)
-        || dynamic_cast<MakasGorunumu*>(&oyun) || dynamic_cast<DegirmenGorunumu*>(&oyun)
-        || dynamic_cast<UltimateGorunumu*>(&oyun) || dynamic_cast<LudoGorunumu*>(&oyun)
-        || dynamic_cast<ZarYarisiGorunumu*>(&oyun) || dynamic_cast<AmiralGorunumu*>(&oyun)
-        || dynamic_cast<CizGorunumu*>(&oyun);
-    if (!tahtali)
-        return new QWidget;
-    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
-                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignCenter);
-    not_->setObjectName(QStringLiteral("tahtaNotu"));
-    return not_;
+    const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(oyun.oyunKodu());
+    return kayit && kayit->tahta ? kayit->tahta(oyun) : new QWidget;
 }

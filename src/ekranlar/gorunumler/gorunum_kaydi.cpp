@@ -1,0 +1,86 @@
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
+
+#include "ekranlar/gorunumler/kelime_gorunumleri.h"
+#include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/gorunumler/soz_gorunumu.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+
+#include <QLabel>
+
+#include <unordered_map>
+
+namespace gorunum_kaydi {
+
+namespace {
+
+QWidget* tahtaNotu(OyunGorunumu&)
+{
+    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
+                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignCenter);
+    not_->setObjectName(QStringLiteral("tahtaNotu"));
+    return not_;
+}
+
+// The saying games' view, told whether this device runs the engine: only
+// the engine answers an answer at once and starts the next round.
+Kayit soz()
+{
+    return {.gorunum = [](OyunGorunumu& oyun, bool) -> QWidget* {
+                return new SozGorunum(Arayuz(oyun), dynamic_cast<OyunMotoru*>(&oyun) != nullptr);
+            },
+            .tahta = {}};
+}
+
+const std::unordered_map<QString, Kayit>& kayitlar()
+{
+    static const std::unordered_map<QString, Kayit> tablo{
+        {QStringLiteral("xox"), gorunum<XoxGorunum>()},
+        {QStringLiteral("nokta_kutu"), gorunum<NoktaGorunum>()},
+        {QStringLiteral("adam_asmaca"), gorunum<AsmacaGorunum>()},
+        {QStringLiteral("harf_degistir"), gorunum<HarfDegistirGorunum>()},
+        {QStringLiteral("son_harf"), gorunum<ZincirGorunum>()},
+        {QStringLiteral("eksik_harf"), soz()},
+        {QStringLiteral("eksik_kelime"), soz()},
+        {QStringLiteral("joker_soz"), soz()},
+        {QStringLiteral("karisik_sessiz"), soz()},
+        {QStringLiteral("mangala"), tahtaIle()},
+        {QStringLiteral("reversi"), tahtaIle()},
+        {QStringLiteral("dama"), tahtaIle()},
+        {QStringLiteral("satranc"), tahtaIle()},
+        {QStringLiteral("dort_baglanti"), tahtaIle()},
+        {QStringLiteral("hafiza"), tahtaIle()},
+        {QStringLiteral("tas_kagit_makas"), tahtaIle()},
+        {QStringLiteral("degirmen"), tahtaIle()},
+        {QStringLiteral("ultimate_xox"), tahtaIle()},
+        {QStringLiteral("ludo"), tahtaIle()},
+        {QStringLiteral("kaz"), tahtaIle()},
+        {QStringLiteral("yilan_merdiven"), tahtaIle()},
+        {QStringLiteral("amiral"), tahtaIle()},
+        {QStringLiteral("ciz_tahmin"), tahtaIle()},
+    };
+    return tablo;
+}
+
+}  // namespace
+
+Kayit tahtaIle(TahtaYapici tahta)
+{
+    return {.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* { return new TahtaOyunGorunumu(oyun, bitisAnim); },
+            .tahta = tahta ? std::move(tahta) : TahtaYapici(tahtaNotu)};
+}
+
+const Kayit* bul(const QString& oyunId)
+{
+    const auto& tablo = kayitlar();
+    const auto yer = tablo.find(oyunId);
+    return yer == tablo.end() ? nullptr : &yer->second;
+}
+
+}  // namespace gorunum_kaydi
