@@ -84,7 +84,7 @@ private:
     QByteArray _duyuru() const;
 
     QString _ad;
-    int _port = varsayilanOdaPortu;
+    int _port = odaPortu;
     std::function<bool()> _sifreliMi = [] { return false; };
     std::function<int()> _n = [] { return 0; };
     MdnsYayini* _mdnsYayini = nullptr;

@@ -276,7 +276,7 @@ TEST(KareSunucusuPort, DoluPortYerineSisteminSectigi)
     // The program listens on every interface at 33820.
     const KareSunucusu::Ayarlar program;
     EXPECT_EQ(program.adres, QHostAddress(QHostAddress::AnyIPv4));
-    EXPECT_EQ(program.port, KareSunucusu::varsayilanPort);
+    EXPECT_EQ(program.port, odaPortu);
 
     // The asked port is taken: the server takes one the system picks.
     QTcpServer tutucu;

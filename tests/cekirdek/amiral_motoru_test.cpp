@@ -175,7 +175,7 @@ private:
 
 }  // namespace
 
-TEST(AmiralMotoru, BotGamesOfTwoToFourSeatsKeepTheRules)
+TEST(AmiralMaratonu, BotGamesOfTwoToFourSeatsKeepTheRules)
 {
     SanalSaat saat;
     std::array<long, 2> zorKolay{};  // points of Zor and of Kolay when they meet two-handed
@@ -203,7 +203,7 @@ TEST(AmiralMotoru, BotGamesOfTwoToFourSeatsKeepTheRules)
     EXPECT_GT(zorKolay[0], zorKolay[1]) << "Zor outscores Kolay";
 }
 
-TEST(AmiralMotoru, RandomFleetsMarathonEveryFleetPassesTheCheck)
+TEST(AmiralMaratonu, RandomFleetsMarathonEveryFleetPassesTheCheck)
 {
     Rastgele rastgele;
     for (int i = 0; i < maratonOyunSayisi(100'000); ++i) {
