@@ -18,3 +18,7 @@ inline double egriGirisCikis(double t)
 {
     return kubikBezier(0.42, 0.0, 0.58, 1.0, t);
 }
+
+// The elastic ease-out of period 0.4: starts at 0, overshoots and settles at
+// 1. Inputs outside 0..1 are clamped.
+double elastikCikis(double t);
