@@ -77,7 +77,7 @@ public:
 
 private:
     void _kapat();
-    void _mdnsBaslat();
+    void _mdnsBaslat(int sira = 1);
     void _mdnsDurdur();
     void _udpBaslat();
     void _istekGeldi();
