@@ -31,6 +31,9 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
         QStringLiteral("tas_kagit_makas"), QStringLiteral("degirmen"), QStringLiteral("ultimate_xox"),
         QStringLiteral("ludo"),     QStringLiteral("kaz"),            QStringLiteral("yilan_merdiven"),
         QStringLiteral("amiral"),   QStringLiteral("ciz_tahmin")};
+    // The board screens built so far, by the class the frame holds.
+    const QHash<QString, QString> tahtaEkrani{{QStringLiteral("hafiza"), QStringLiteral("HafizaEkrani")},
+                                              {QStringLiteral("tas_kagit_makas"), QStringLiteral("MakasEkrani")}};
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(tanim.id.toStdString());
         auto ayna = uzakOyunOlustur(tanim.id, [] { return 0; }, [](const QString&, const Json&) {});
@@ -43,7 +46,14 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
             } else if (tahtali.contains(tanim.id)) {
                 auto* cerceve = qobject_cast<TahtaOyunGorunumu*>(oge.get());
                 ASSERT_NE(cerceve, nullptr) << sinif.toStdString();
-                EXPECT_NE(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
+                if (tahtaEkrani.contains(tanim.id)) {
+                    EXPECT_EQ(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
+                    auto* ekran = cerceve->findChild<QWidget*>(tahtaEkrani[tanim.id].at(0).toLower() + tahtaEkrani[tanim.id].mid(1));
+                    ASSERT_NE(ekran, nullptr);
+                    EXPECT_EQ(QString::fromLatin1(ekran->metaObject()->className()), tahtaEkrani[tanim.id]);
+                } else {
+                    EXPECT_NE(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
+                }
                 // The game runs: the end clock waits, with or without the animation.
                 EXPECT_EQ(cerceve->saat()->ms(), -1);
             } else {

@@ -1,9 +1,14 @@
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/gorunumler/parti_gorunumleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
@@ -34,8 +39,8 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("dama"), tahtaIle()},
         {QStringLiteral("satranc"), tahtaIle()},
         {QStringLiteral("dort_baglanti"), tahtaIle()},
-        {QStringLiteral("hafiza"), tahtaIle()},
-        {QStringLiteral("tas_kagit_makas"), tahtaIle()},
+        {QStringLiteral("hafiza"), tahtaIle<HafizaEkrani>()},
+        {QStringLiteral("tas_kagit_makas"), tahtaIle<MakasEkrani>()},
         {QStringLiteral("degirmen"), tahtaIle()},
         {QStringLiteral("ultimate_xox"), tahtaIle()},
         {QStringLiteral("ludo"), tahtaIle()},

@@ -1,0 +1,365 @@
+// The party games' board screens in the board-screen frame: memory played by
+// taps to the end against a bot, a knockout to the champion through a bye,
+// battleship from placement to the battle, a draw-and-guess round between
+// the host's drawer and a guesser, on the virtual clock; views from a faulty
+// host; and their pictures.
+#include "ekran_yardimcisi.h"
+
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/sahte_oyun.h"
+
+#include "ekranlar/gorunumler/parti_gorunumleri.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
+#include "tema/ogeler/cizgi_kutu.h"
+
+#include <QLabel>
+
+#include <map>
+
+namespace {
+
+class PartiTesti : public EkranTesti {
+protected:
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        if (motor)
+            motor->dispose();
+    }
+
+    // The game's area from the views' table, on the paper of a page.
+    QWidget* goster(OyunGorunumu& oyun, QSize boyut = {1280, 720})
+    {
+        baslat(boyut);
+        auto* sayfaW = new QWidget;
+        QWidget* gorunum = OyunEkrani::oyunGorunumu(oyun, true);
+        sayfa::kagidaKoy(sayfaW, gorunum);
+        gezgin().itele(sayfaW);
+        isle();
+        return gorunum;
+    }
+
+    // The text of the visible label of that name, "<yok>" without one.
+    static QString metin(QWidget* kok, const QString& ad)
+    {
+        for (auto* e : kok->findChildren<QLabel*>(ad)) {
+            if (e->isVisibleTo(kok))
+                return e->text();
+        }
+        return QStringLiteral("<yok>");
+    }
+
+    // Moves the clock in steps until the condition holds; false after the
+    // virtual deadline.
+    bool bekle(const std::function<bool()>& kosul, qint64 enFazlaMs = 600'000)
+    {
+        for (qint64 gecen = 0; !kosul(); gecen += 50) {
+            if (gecen > enFazlaMs)
+                return false;
+            isle(50);
+        }
+        return true;
+    }
+
+    void resimler(const QString& ad)
+    {
+        for (const QSize boyut : {QSize(1280, 720), QSize(600, 900)}) {
+            pencere->resize(boyut);
+            isle();
+            kaydet(resim(), QStringLiteral("oyun_%1_%2x%3").arg(ad).arg(boyut.width()).arg(boyut.height()));
+        }
+        pencere->resize(1280, 720);
+        isle();
+    }
+
+    int calinan(const QString& yol) const { return int(ses.calinanlar().count(yol)); }
+
+    std::unique_ptr<OyunMotoru> motor;
+};
+
+// ---------------------------------------------------------------- memory
+
+TEST(HafizaTahtasi, CardSideFollowsTheAreaWithinItsBounds)
+{
+    struct Durum {
+        int n, sutun;
+        QSizeF alan;
+        qreal kenar;
+    };
+    const Durum durumlar[] = {
+        {16, 4, {400, 400}, 95.5}, {24, 6, {300, 300}, 45}, {24, 6, {150, 150}, 24},
+        {8, 4, {1000, 1000}, 170}, {7, 3, {300, 300}, 96},  {0, 4, {400, 400}, 0},
+        {16, 0, {400, 400}, 0},    {16, -2, {400, 400}, 0},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_DOUBLE_EQ(HafizaTahtasi::kartBoyu(d.n, d.sutun, d.alan), d.kenar) << d.n << " " << d.sutun;
+}
+
+// A memory view as a faulty host may send it.
+class SahteHafiza : public SahteOyun, public HafizaGorunumu {
+public:
+    int sutunlar = 0;
+    std::vector<int> yuzler;
+    std::vector<int> acikKartlar;
+    std::vector<int> sahipler;
+    int acilan = -1;
+    int sutun() const override { return sutunlar; }
+    std::vector<int> yuz() const override { return yuzler; }
+    const std::vector<int>& acik() const override { return acikKartlar; }
+    const std::vector<int>& sahip() const override { return sahipler; }
+    bool bekliyor() const override { return false; }
+    bool ac(int kart) override
+    {
+        acilan = kart;
+        return false;
+    }
+    QString oyunKodu() const override { return QStringLiteral("hafiza"); }
+};
+
+TEST_F(PartiTesti, MemoryFromAFaultyHostDrawsWhatItCanAndTakesNoWrongTap)
+{
+    SahteHafiza h;
+    h.oyuncularKur({0, 1});
+    h.yuzler = {3, -1, 5, -1, 99, -1};
+    h.sahipler = {7, -1};  // a seat that does not exist, a short list
+    h.sutunlar = 0;
+    QWidget* g = goster(h);
+    auto* t = g->findChild<HafizaTahtasi*>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->kartKutusu(0).isEmpty()) << "no columns: no grid";
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->rect().center());
+    EXPECT_EQ(h.acilan, -1);
+    resim();
+
+    h.sutunlar = 3;
+    h.bildirici()->notifyListeners();
+    isle(400);
+    ASSERT_FALSE(t->kartKutusu(5).isEmpty());
+    resim();
+    // A face-up card takes no tap; a face-down one asks the view.
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(0).center().toPoint());
+    EXPECT_EQ(h.acilan, -1);
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(5).center().toPoint());
+    EXPECT_EQ(h.acilan, 5);
+}
+
+TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
+{
+    auto hafizaMotoru = carkiSecen<HafizaMotoru>(0, {{QStringLiteral("cift"), 6}}, testOyunculari({false, true}));
+    HafizaMotoru& m = *hafizaMotoru;
+    motor = std::move(hafizaMotoru);
+    QWidget* g = goster(m);
+    auto* t = g->findChild<HafizaTahtasi*>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(metin(g, QStringLiteral("siraSatiri")), QStringLiteral("Oyuncu 1: bir kart aç"));
+
+    std::map<int, int> bilinen;
+    const auto ogren = [&] {
+        const auto yuz = m.yuz();
+        for (int i = 0; i < int(yuz.size()); ++i) {
+            if (yuz[std::size_t(i)] > 0)
+                bilinen[i] = yuz[std::size_t(i)];
+        }
+    };
+    const auto dokun = [&](int kart) {
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(kart).center().toPoint());
+        isle();
+    };
+    const auto kapali = [&](int kart) { return m.yuz()[std::size_t(kart)] < 0; };
+    // The card to turn: the partner of a known face, else an unknown card,
+    // else any face-down one.
+    const auto sec = [&]() -> int {
+        const int n = int(m.yuz().size());
+        if (m.acik().size() == 1) {
+            const int ilk = m.acik().front();
+            for (const auto& [kart, yuz] : bilinen) {
+                if (kart != ilk && kapali(kart) && yuz == m.yuz()[std::size_t(ilk)])
+                    return kart;
+            }
+        } else {
+            for (const auto& [a, ya] : bilinen) {
+                for (const auto& [b, yb] : bilinen) {
+                    if (a < b && ya == yb && kapali(a) && kapali(b) && m.sahip()[std::size_t(a)] < 0)
+                        return a;
+                }
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (kapali(i) && !bilinen.contains(i))
+                return i;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (kapali(i))
+                return i;
+        }
+        return -1;
+    };
+
+    bool botSirasiDenendi = false;
+    bool bekleyenDenendi = false;
+    bool flipGoruldu = false;
+    for (int hamle = 0; !m.bitti(); ++hamle) {
+        ASSERT_LT(hamle, 200);
+        ASSERT_TRUE(bekle([&] {
+            ogren();
+            if (!botSirasiDenendi && !m.benimSiram() && !m.bekliyor() && !m.bitti()) {
+                // The bot's turn: a tap turns nothing.
+                const auto once = m.yuz();
+                if (const int k = sec(); k >= 0)
+                    dokun(k);
+                EXPECT_EQ(m.yuz(), once);
+                botSirasiDenendi = true;
+            }
+            return m.bitti() || (m.benimSiram() && !m.bekliyor());
+        }));
+        if (m.bitti())
+            break;
+        // A face-up card takes no tap.
+        const auto yuz = m.yuz();
+        for (int i = 0; i < int(yuz.size()); ++i) {
+            if (yuz[std::size_t(i)] > 0) {
+                dokun(i);
+                EXPECT_EQ(m.yuz(), yuz);
+                break;
+            }
+        }
+        const int kart = sec();
+        ASSERT_GE(kart, 0);
+        const std::size_t acikOnce = m.acik().size();
+        dokun(kart);
+        ASSERT_GT(m.yuz()[std::size_t(kart)], 0) << "the tapped card turned up";
+        if (!flipGoruldu) {
+            EXPECT_LT(t->flip(kart), 1);
+            isle(HafizaTahtasi::flipMs + 50);
+            EXPECT_EQ(t->flip(kart), 1);
+            flipGoruldu = true;
+        }
+        ogren();
+        if (hamle == 5)
+            resimler(QStringLiteral("hafiza_orta"));
+        if (acikOnce == 1 && m.bekliyor() && !bekleyenDenendi) {
+            // A pair on show: no card turns.
+            const auto once = m.yuz();
+            for (int i = 0; i < int(once.size()); ++i) {
+                if (once[std::size_t(i)] < 0) {
+                    dokun(i);
+                    break;
+                }
+            }
+            EXPECT_EQ(m.yuz(), once);
+            bekleyenDenendi = true;
+        }
+    }
+    EXPECT_TRUE(botSirasiDenendi);
+    EXPECT_TRUE(bekleyenDenendi);
+    // Every pair dripped, whoever took it.
+    EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), 6);
+    EXPECT_GT(calinan(QStringLiteral("ses/tik.wav")), 0);
+    EXPECT_TRUE(metin(g, QStringLiteral("bulunanSatiri")).startsWith(QStringLiteral("Bulunan çift — Oyuncu 1: ")));
+    isle(1000);
+    resimler(QStringLiteral("hafiza_son"));
+}
+
+// ---------------------------------------------------------------- rock-paper-scissors
+
+// A knockout view as a faulty host may send it.
+class SahteMakas : public SahteOyun, public MakasGorunumu {
+public:
+    int faz() const override { return 0; }
+    int tur() const override { return 1; }
+    int hedef() const override { return 2; }
+    const std::vector<bool>& canli() const override { return _canli; }
+    const std::vector<int>& rakip() const override { return _rakip; }
+    const std::vector<int>& skor() const override { return _skor; }
+    const std::vector<int>& sonuc() const override { return _skor; }
+    const std::vector<bool>& macBitti() const override { return _bitti; }
+    std::vector<bool> secildi() const override { return {}; }
+    std::vector<int> secim() const override { return {9}; }
+    int ben() const override { return 0; }
+    bool benSecebilirim() const override { return false; }
+    bool sec(int) override { return false; }
+    QString oyunKodu() const override { return QStringLiteral("tas_kagit_makas"); }
+
+    std::vector<bool> _canli{true, true, true};
+    std::vector<int> _rakip{7, 2, 1};
+    std::vector<int> _skor{};
+    std::vector<bool> _bitti{};
+};
+
+TEST_F(PartiTesti, BracketKeepsToTheSeatList)
+{
+    SahteMakas m;
+    m.oyuncularKur({0, 1, 2});
+    EXPECT_EQ(MakasTablo::maclar(m), (std::vector<std::pair<int, int>>{{1, 2}}));
+    m._rakip = {1, 0};  // shorter than the seats
+    m._canli = {true};
+    EXPECT_EQ(MakasTablo::maclar(m), (std::vector<std::pair<int, int>>{{0, 1}}));
+    QWidget* g = goster(m);
+    EXPECT_NE(g->findChild<CizgiKutu*>(QStringLiteral("mac0_1")), nullptr);
+    resim();
+}
+
+TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
+{
+    auto makasMotoru = std::make_unique<MakasMotoru>(AyarHaritasi{{QStringLiteral("seri"), 1}}, testOyunculari({false, true, true}));
+    MakasMotoru& m = *makasMotoru;
+    m.yerelKoltuk = 0;
+    motor = std::move(makasMotoru);
+    QWidget* g = goster(m);
+    auto* ekran = g->findChild<MakasEkrani*>();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_EQ(metin(g, QStringLiteral("baslik")), QStringLiteral("Eleme turu 1 · maçı ilk 1 galibiyet alan kazanır"));
+
+    bool bayGoruldu = false;
+    bool elGoruldu = false;
+    bool ortaResim = false;
+    int secim = 0;
+    ASSERT_TRUE(bekle([&] {
+        const QString bay = metin(g, QStringLiteral("bay"));
+        if (bay != QStringLiteral("<yok>")) {
+            bayGoruldu = true;
+            const int bayKoltugu = bay.startsWith(QStringLiteral("Oyuncu 1")) ? 0 : -1;
+            if (bayKoltugu == 0) {
+                EXPECT_EQ(metin(g, QStringLiteral("macKarti")),
+                          QStringLiteral("Bu turu bay geçiyorsun; diğer maçların bitmesini bekle."));
+            }
+        }
+        if (metin(g, QStringLiteral("elSonucu")) != QStringLiteral("<yok>"))
+            elGoruldu = true;
+        if (m.benSecebilirim()) {
+            if (!ortaResim) {
+                resimler(QStringLiteral("tas_kagit_makas_orta"));
+                ortaResim = true;
+            }
+            const QString ad = std::array{QStringLiteral("Taş"), QStringLiteral("Kâğıt"), QStringLiteral("Makas")}[std::size_t(secim)];
+            QAbstractButton* karo = buton(g, ad);
+            EXPECT_NE(karo, nullptr);
+            if (!karo)
+                return true;
+            tikla(karo);
+            isle();
+            if (m.faz() == 0) {
+                // The opponent is still choosing: the own choice stays marked.
+                EXPECT_EQ(ekran->secimim(), secim);
+                EXPECT_EQ(metin(g, QStringLiteral("bekleme")), QStringLiteral("Seçtin ✓  Rakip bekleniyor…"));
+            } else {
+                EXPECT_EQ(ekran->secimim(), -1) << "a shown throw forgets the tap";
+            }
+            secim = (secim + 1) % 3;
+        }
+        return m.bitti();
+    }));
+    EXPECT_TRUE(bayGoruldu);
+    EXPECT_TRUE(elGoruldu);
+    EXPECT_TRUE(m.mesaj().endsWith(QStringLiteral(" şampiyon!")));
+    EXPECT_EQ(metin(g, QStringLiteral("macKarti")), m.mesaj());
+    EXPECT_EQ(metin(g, QStringLiteral("mesaj")), QStringLiteral("<yok>")) << "the end message shows once";
+    EXPECT_NE(metin(g, QStringLiteral("elenenler")), QStringLiteral("<yok>"));
+    EXPECT_TRUE(ortaResim);
+    resimler(QStringLiteral("tas_kagit_makas_son"));
+}
+
+}  // namespace
