@@ -11,9 +11,12 @@
 #include "ekranlar/gorunumler/parti_gorunumleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/kalem_buton.h"
 
 #include <QLabel>
 
@@ -72,6 +75,16 @@ protected:
             kaydet(resim(), QStringLiteral("oyun_%1_%2x%3").arg(ad).arg(boyut.width()).arg(boyut.height()));
         }
         pencere->resize(1280, 720);
+        isle();
+    }
+
+    // Taps the middle of a cell of a 10 × 10 sea.
+    void hucreyeDokun(TahtaKutusu* t, int hucre)
+    {
+        const QRectF k = t->kutu();
+        const qreal c = k.width() / 10;
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier,
+                          (k.topLeft() + QPointF((hucre % 10 + 0.5) * c, (hucre / 10 + 0.5) * c)).toPoint());
         isle();
     }
 
@@ -360,6 +373,148 @@ TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
     EXPECT_NE(metin(g, QStringLiteral("elenenler")), QStringLiteral("<yok>"));
     EXPECT_TRUE(ortaResim);
     resimler(QStringLiteral("tas_kagit_makas_son"));
+}
+
+// ---------------------------------------------------------------- battleship
+
+TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
+{
+    auto amiralMotoru = std::make_unique<AmiralMotoru>(AyarHaritasi{{QStringLiteral("sure"), 5}},
+                                                      testOyunculari({false, false, true}));
+    AmiralMotoru& m = *amiralMotoru;
+    // This device is the host, seat 0; seat 1 plays on a joined device.
+    m.yerelKoltuk = 0;
+    motor = std::move(amiralMotoru);
+    QWidget* g = goster(m);
+    auto* ekran = g->findChild<AmiralEkrani*>();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_EQ(ekran->evre(), QStringLiteral("yerlesim 0"));
+    auto* y = g->findChild<AmiralYerlesim*>();
+    ASSERT_NE(y, nullptr);
+    TahtaKutusu* t = y->findChild<TahtaKutusu*>();
+    EXPECT_EQ(metin(g, QStringLiteral("yerlesimBasligi")), QStringLiteral("Oyuncu 1: gemilerini yerleştir"));
+    const auto hazirim = [&] { return buton(g, QStringLiteral("Hazırım")); };
+    const auto gemi = [&](int k) { return y->gemiler()[std::size_t(k)].value_or(std::vector<int>{}); };
+
+    // The ship of 5 tapped at column 8 lies on columns 5..9.
+    hucreyeDokun(t, 28);
+    EXPECT_EQ(gemi(0), (std::vector<int>{25, 26, 27, 28, 29}));
+    EXPECT_EQ(y->secili(), 1);
+    EXPECT_EQ(buton(g, QStringLiteral("gemi0"))->text(), QStringLiteral("■■■■■ ✓"));
+    // Upright, the ship of 4 tapped on row 9 lies on rows 6..9.
+    tikla(buton(g, QStringLiteral("Yön: yatay ↔")));
+    isle();
+    ASSERT_NE(buton(g, QStringLiteral("Yön: dikey ↕")), nullptr);
+    hucreyeDokun(t, 93);
+    EXPECT_EQ(gemi(1), (std::vector<int>{63, 73, 83, 93}));
+    // Over another ship: refused, nothing laid.
+    hucreyeDokun(t, 7);
+    EXPECT_EQ(y->hata(), QStringLiteral("Gemiler üst üste olamaz."));
+    EXPECT_EQ(metin(g, QStringLiteral("hata")), QStringLiteral("Gemiler üst üste olamaz."));
+    EXPECT_TRUE(gemi(2).empty());
+    EXPECT_EQ(y->secili(), 2);
+    // A chip lifts its ship and keeps the error line.
+    tikla(buton(g, QStringLiteral("gemi1")));
+    isle();
+    EXPECT_TRUE(gemi(1).empty());
+    EXPECT_EQ(y->secili(), 1);
+    EXPECT_EQ(y->hata(), QStringLiteral("Gemiler üst üste olamaz."));
+    // A tap on a laid ship lifts it, whatever is selected.
+    hucreyeDokun(t, 27);
+    EXPECT_TRUE(gemi(0).empty());
+    EXPECT_EQ(y->secili(), 0);
+    EXPECT_TRUE(y->hata().isEmpty());
+    ASSERT_NE(hazirim(), nullptr);
+    EXPECT_FALSE(hazirim()->isEnabled());
+
+    tikla(buton(g, QStringLiteral("Karıştır")));
+    isle();
+    EXPECT_EQ(y->dolu().size(), 17u);
+    EXPECT_EQ(y->secili(), std::nullopt);
+    EXPECT_TRUE(hazirim()->isEnabled());
+    const auto karisik = y->gemiler();
+    for (int hucre = 0; hucre < 100; ++hucre) {
+        if (!y->dolu().contains(hucre)) {
+            hucreyeDokun(t, hucre);
+            break;
+        }
+    }
+    EXPECT_EQ(y->gemiler(), karisik) << "no ship selected: an empty cell changes nothing";
+    resimler(QStringLiteral("amiral_yerlesim"));
+    tikla(buton(g, QStringLiteral("Temizle")));
+    isle();
+    EXPECT_TRUE(y->dolu().empty());
+    EXPECT_EQ(y->secili(), 0);
+    EXPECT_FALSE(hazirim()->isEnabled());
+
+    tikla(buton(g, QStringLiteral("Karıştır")));
+    isle();
+    AmiralFilosu filo;
+    for (const auto& gm : y->gemiler())
+        filo.push_back(*gm);
+    tikla(hazirim());
+    isle();
+    EXPECT_EQ(AmiralGorunumu::benimFilom, filo);
+    EXPECT_EQ(ekran->evre(), QStringLiteral("bekle"));
+    EXPECT_EQ(metin(g, QStringLiteral("hazir0")), QStringLiteral("✓ Oyuncu 1"));
+    EXPECT_EQ(metin(g, QStringLiteral("hazir1")), QStringLiteral("… Oyuncu 2"));
+    EXPECT_EQ(metin(g, QStringLiteral("hazir2")), QStringLiteral("✓ Oyuncu 3")) << "bots are ready from the start";
+    resimler(QStringLiteral("amiral_bekle"));
+
+    ASSERT_EQ(m.filoKoy(1, amiralFiloJson(filo)), std::nullopt);
+    isle();
+    EXPECT_EQ(ekran->evre(), QStringLiteral("savas"));
+    auto* savas = g->findChild<AmiralSavas*>();
+    ASSERT_NE(savas, nullptr);
+    const auto deniz = [&](int i) { return savas->findChild<QWidget*>(QStringLiteral("deniz%1").arg(i)); };
+    ASSERT_NE(deniz(2), nullptr);
+    // With three seats the second row holds one sea beside an empty half.
+    EXPECT_EQ(deniz(2)->width(), deniz(0)->width());
+    EXPECT_EQ(deniz(2)->x(), deniz(0)->x());
+    EXPECT_GT(deniz(2)->y(), deniz(0)->y());
+
+    int atislarim = 0;
+    bool ortaResim = false;
+    ASSERT_TRUE(bekle(
+        [&] {
+            if (!m.benimSiram())
+                return m.bitti();
+            for (int i = 0; i < 3; ++i) {
+                const QString baslik = savas->findChild<QWidget*>(QStringLiteral("deniz%1").arg(i))
+                                           ->findChild<QWidget*>(QStringLiteral("denizBasligi"))
+                                           ->toolTip();
+                EXPECT_EQ(baslik.startsWith(QStringLiteral("🎯 ")), savas->hedefMi(i)) << baslik.toStdString();
+                if (i == 0) {
+                    EXPECT_TRUE(baslik.startsWith(QStringLiteral("Senin suyun · ")));
+                }
+            }
+            // The own sea takes no shot.
+            const auto kendi = m.atis()[0];
+            hucreyeDokun(deniz(0)->findChild<TahtaKutusu*>(), 0);
+            EXPECT_EQ(m.atis()[0], kendi);
+            for (int i = 1; i < 3; ++i) {
+                if (!savas->hedefMi(i))
+                    continue;
+                const auto& a = m.atis()[std::size_t(i)];
+                const int hucre = int(std::find(a.begin(), a.end(), 0) - a.begin());
+                hucreyeDokun(deniz(i)->findChild<TahtaKutusu*>(), hucre);
+                EXPECT_NE(m.atis()[std::size_t(i)][std::size_t(hucre)], 0);
+                EXPECT_EQ(m.son(), hucre);
+                EXPECT_EQ(m.sonHucre(), i);
+                ++atislarim;
+                break;
+            }
+            if (atislarim == 12 && !ortaResim) {
+                resimler(QStringLiteral("amiral_orta"));
+                ortaResim = true;
+            }
+            return m.bitti();
+        },
+        24 * 3600 * 1000));
+    EXPECT_GE(atislarim, 12);
+    isle(5000);
+    resimler(QStringLiteral("amiral_son"));
+    AmiralGorunumu::benimFilom.reset();
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("ludo"), tahtaIle()},
         {QStringLiteral("kaz"), tahtaIle()},
         {QStringLiteral("yilan_merdiven"), tahtaIle()},
-        {QStringLiteral("amiral"), tahtaIle()},
+        {QStringLiteral("amiral"), tahtaIle<AmiralEkrani>()},
         {QStringLiteral("ciz_tahmin"), tahtaIle()},
     };
     return tablo;

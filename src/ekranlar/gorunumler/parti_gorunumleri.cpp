@@ -1,8 +1,11 @@
 #include "ekranlar/gorunumler/parti_gorunumleri.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "altyapi/rastgele.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/tahta_animasyonlari.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "ortak/ses.h"
@@ -11,9 +14,12 @@
 #include "tema/karakter/svg_resim.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/kalem_buton.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QLabel>
@@ -580,4 +586,436 @@ QWidget* MakasEkrani::_secimler()
                                 secti ? QStringLiteral("Seçtin ✓  Rakip bekleniyor…") : QStringLiteral("Sıra diğer oyuncuda, seçimler gizli."),
                                 tema::yazi(16, gri()), Qt::AlignCenter));
     return kap;
+}
+
+// ---------------------------------------------------------------- battleship
+
+namespace {
+
+// One line of text, centred and cut with an ellipsis to the width.
+class TekSatir : public QWidget {
+public:
+    explicit TekSatir(const tema::YaziStili& stil)
+        : _stil(stil)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setFixedHeight(QFontMetrics(_stil.font).height() + 2);
+    }
+
+    void ayarla(const QString& metin, QColor renk)
+    {
+        _metin = metin;
+        _stil.renk = renk;
+        setToolTip(metin);
+        update();
+    }
+    const QString& metin() const { return _metin; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setFont(_stil.font);
+        p.setPen(_stil.renk);
+        p.drawText(rect(), Qt::AlignCenter, QFontMetrics(_stil.font).elidedText(_metin, Qt::ElideRight, width()));
+    }
+
+private:
+    tema::YaziStili _stil;
+    QString _metin;
+};
+
+// A column of the panel's widgets at their natural heights, kept to the top.
+QWidget* panelSutunu(std::initializer_list<QWidget*> ogeler, QVBoxLayout** yerlesim = nullptr)
+{
+    auto* kap = new QWidget;
+    auto* y = new QVBoxLayout(kap);
+    y->setContentsMargins(0, 4, 0, 4);
+    y->setSpacing(6);
+    for (QWidget* w : ogeler)
+        y->addWidget(w);
+    if (yerlesim)
+        *yerlesim = y;
+    else
+        y->addStretch(1);
+    return kap;
+}
+
+// A sea drawn a little inside its board box, so its outline is not cut at
+// the window's edge; taps are read in the same place.
+constexpr qreal denizPayi = 2;
+
+void denizCiz(QPainter& p, QSizeF boyut, const AmiralBoyayici& boyayici)
+{
+    p.translate(denizPayi, denizPayi);
+    boyayici.ciz(p, boyut - QSizeF(2 * denizPayi, 2 * denizPayi));
+}
+
+std::optional<int> denizdeHucre(QPointF yer, QSizeF boyut)
+{
+    return AmiralBoyayici::hucreBul(yer - QPointF(denizPayi, denizPayi), boyut - QSizeF(2 * denizPayi, 2 * denizPayi));
+}
+
+}  // namespace
+
+AmiralEkrani::AmiralEkrani(AmiralGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _yerlesim(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("amiralEkrani"));
+    _yerlesim->setContentsMargins(0, 0, 0, 0);
+    _sec();
+    _oyun.bildirici()->dinle(this, [this] { _sec(); });
+}
+
+void AmiralEkrani::_sec()
+{
+    const int yerlestiren = _oyun.yerlestiren();
+    const QString evre = !_oyun.yerlesim() ? QStringLiteral("savas")
+                         : yerlestiren < 0 ? QStringLiteral("bekle")
+                                           : QStringLiteral("yerlesim %1").arg(yerlestiren);
+    if (evre == _evre) {
+        if (auto* savas = qobject_cast<AmiralSavas*>(_icerik))
+            savas->yenile();
+        // The placement keeps its own state; only the waiting lines are
+        // built again.
+        if (evre != QLatin1String("bekle"))
+            return;
+    }
+    _evre = evre;
+    // The old phase may be the one whose button asked for this change.
+    if (_icerik) {
+        _icerik->hide();
+        _icerik->deleteLater();
+    }
+    if (evre == QLatin1String("savas")) {
+        _icerik = new AmiralSavas(_oyun);
+    } else if (evre == QLatin1String("bekle")) {
+        auto* kutu = new QWidget;
+        auto* y = new QVBoxLayout(kutu);
+        y->setContentsMargins(16, 12, 16, 12);
+        y->setSpacing(4);
+        y->addWidget(sayfa::etiket(QStringLiteral("Filo hazırlanıyor…"), tema::baslikYazi(28), Qt::AlignCenter));
+        const auto& hazir = _oyun.hazir();
+        for (int i = 0; i < int(_oyun.oyuncular().size()); ++i) {
+            const bool h = oge(hazir, i, false);
+            y->addWidget(adliEtiket(QStringLiteral("hazir%1").arg(i),
+                                    (h ? QStringLiteral("✓ ") : QStringLiteral("… ")) + koltukAdi(_oyun, i),
+                                    tema::yazi(20, h ? QColor::fromRgba(tema::murekkep) : gri())));
+        }
+        y->addWidget(sayfa::etiket(QStringLiteral("Herkes hazır olunca savaş başlar."), tema::yazi(14, gri()), Qt::AlignCenter));
+        auto* kap = new QWidget;
+        kap->setObjectName(QStringLiteral("amiralBekle"));
+        auto* orta = new QGridLayout(kap);
+        orta->addWidget(sayfa::kart(kutu), 0, 0, Qt::AlignCenter);
+        _icerik = kap;
+    } else {
+        _icerik = new AmiralYerlesim(_oyun, yerlestiren);
+    }
+    _yerlesim->addWidget(_icerik);
+}
+
+AmiralYerlesim::AmiralYerlesim(AmiralGorunumu& oyun, int koltuk, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _koltuk(koltuk)
+    , _tahta(tahta_ekranlari::_kare(
+          [this](QPainter& p, QSizeF boyut) { denizCiz(p, boyut, AmiralBoyayici{.gemiler = dolu()}); },
+          [this](QPointF yer, QSizeF boyut) {
+              if (const auto hucre = denizdeHucre(yer, boyut))
+                  dokun(*hucre);
+          }))
+{
+    setObjectName(QStringLiteral("amiralYerlesim"));
+    QWidget* panel = panelSutunu({}, &_panel);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, panel));
+    _panelYenile();
+}
+
+std::set<int> AmiralYerlesim::dolu() const
+{
+    std::set<int> hucreler;
+    for (const auto& gemi : _gemiler) {
+        if (gemi)
+            hucreler.insert(gemi->begin(), gemi->end());
+    }
+    return hucreler;
+}
+
+std::optional<int> AmiralYerlesim::_gemiBul(int hucre) const
+{
+    for (int k = 0; k < 5; ++k) {
+        const auto& gemi = _gemiler[std::size_t(k)];
+        if (gemi && std::find(gemi->begin(), gemi->end(), hucre) != gemi->end())
+            return k;
+    }
+    return std::nullopt;
+}
+
+void AmiralYerlesim::dokun(int hucre)
+{
+    _hata.clear();
+    if (const auto k = _gemiBul(hucre)) {
+        _gemiler[std::size_t(*k)].reset();
+        _secili = *k;
+    } else if (_secili) {
+        const int boy = boylar[std::size_t(*_secili)];
+        int r = hucre / 10;
+        int c = hucre % 10;
+        // A ship that would leave the sea is moved back inside.
+        if (_yonYatay)
+            c = std::min(c, 10 - boy);
+        else
+            r = std::min(r, 10 - boy);
+        std::vector<int> hucreler;
+        for (int i = 0; i < boy; ++i)
+            hucreler.push_back(r * 10 + c + (_yonYatay ? i : 10 * i));
+        const auto dolular = dolu();
+        if (std::any_of(hucreler.begin(), hucreler.end(), [&](int h) { return dolular.contains(h); })) {
+            _hata = QStringLiteral("Gemiler üst üste olamaz.");
+        } else {
+            _gemiler[std::size_t(*_secili)] = std::move(hucreler);
+            _secili.reset();
+            for (int k = 0; k < 5 && !_secili; ++k) {
+                if (!_gemiler[std::size_t(k)])
+                    _secili = k;
+            }
+        }
+    }
+    _panelYenile();
+}
+
+void AmiralYerlesim::_cipSec(int k)
+{
+    _gemiler[std::size_t(k)].reset();
+    _secili = k;
+    _panelYenile();
+}
+
+void AmiralYerlesim::_karistir()
+{
+    static Rastgele rastgele;
+    const AmiralFilosu filo = amiralRastgeleFilo(rastgele);
+    for (std::size_t k = 0; k < 5; ++k)
+        _gemiler[k] = k < filo.size() ? std::optional(filo[k]) : std::nullopt;
+    _secili.reset();
+    _hata.clear();
+    _panelYenile();
+}
+
+void AmiralYerlesim::_temizle()
+{
+    _gemiler = {};
+    _secili = 0;
+    _hata.clear();
+    _panelYenile();
+}
+
+void AmiralYerlesim::_hazir()
+{
+    AmiralFilosu filo;
+    for (const auto& gemi : _gemiler) {
+        if (!gemi)
+            return;
+        filo.push_back(*gemi);
+    }
+    // On acceptance the view moves on and this placement goes with it.
+    if (const auto ret = _oyun.filoGonder(filo)) {
+        _hata = *ret;
+        _panelYenile();
+    }
+}
+
+void AmiralYerlesim::_panelYenile()
+{
+    _tahta->update();
+    // The panel is rebuilt, its old widgets deleted later: one of them may be
+    // the button whose click got here.
+    while (QLayoutItem* oge = _panel->takeAt(0)) {
+        if (QWidget* w = oge->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete oge;
+    }
+    _panel->addWidget(adliEtiket(QStringLiteral("yerlesimBasligi"), koltukAdi(_oyun, _koltuk) + QStringLiteral(": gemilerini yerleştir"),
+                                 tema::yazi(18)));
+    auto* hata = adliEtiket(QStringLiteral("hata"), _hata, tema::yazi(14, QColor::fromRgba(tema::kirmizi)));
+    hata->setFixedHeight(20);
+    _panel->addWidget(hata);
+    auto* cipler = new QWidget;
+    auto* izgara = new QGridLayout(cipler);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    izgara->setSpacing(6);
+    for (int k = 0; k < 5; ++k) {
+        const bool konuldu = _gemiler[std::size_t(k)].has_value();
+        const QRgb dolgu = _secili == k ? tema::soluk : konuldu ? sayfa::yesil : sayfa::beyaz;
+        auto* cip = sayfa::buton(QString(boylar[std::size_t(k)], QChar(0x25A0)) + (konuldu ? QStringLiteral(" ✓") : QString()),
+                                 dolgu, 15, [this, k] { _cipSec(k); });
+        cip->setObjectName(QStringLiteral("gemi%1").arg(k));
+        izgara->addWidget(cip, k / 3, k % 3);
+    }
+    _panel->addWidget(cipler);
+    auto* satir1 = new QHBoxLayout;
+    satir1->addWidget(sayfa::buton(_yonYatay ? QStringLiteral("Yön: yatay ↔") : QStringLiteral("Yön: dikey ↕"), sayfa::beyaz, 15, [this] {
+        _yonYatay = !_yonYatay;
+        _panelYenile();
+    }));
+    satir1->addWidget(sayfa::buton(QStringLiteral("Karıştır"), sayfa::beyaz, 15, [this] { _karistir(); }));
+    auto* satir2 = new QHBoxLayout;
+    satir2->addWidget(sayfa::buton(QStringLiteral("Temizle"), sayfa::beyaz, 15, [this] { _temizle(); }), 1);
+    auto* hazir = sayfa::buton(QStringLiteral("Hazırım"), sayfa::yesil, 18, [this] { _hazir(); });
+    hazir->setEnabled(std::all_of(_gemiler.begin(), _gemiler.end(), [](const auto& g) { return g.has_value(); }));
+    satir2->addWidget(hazir, 2);
+    for (auto* satir : {satir1, satir2}) {
+        auto* kap = new QWidget;
+        satir->setContentsMargins(0, 0, 0, 0);
+        kap->setLayout(satir);
+        _panel->addWidget(kap);
+    }
+    _panel->addWidget(sayfa::etiket(QStringLiteral("Gemi seç, haritaya dokun. Yerleştirilen gemiye dokunursan kalkar."),
+                                    tema::yazi(13, gri())));
+    _panel->addStretch(1);
+}
+
+// The sea of one seat: its title line over the grid, whose shot cells ring
+// for 900 ms when they change.
+class AmiralSavas::Deniz : public QWidget {
+public:
+    Deniz(AmiralSavas& savas, int koltuk)
+        : _savas(savas)
+        , _koltuk(koltuk)
+        , _baslik(new TekSatir(tema::yazi(14)))
+        , _tahta(tahta_ekranlari::_kare([this](QPainter& p, QSizeF boyut) { _ciz(p, boyut); },
+                                        [this](QPointF yer, QSizeF boyut) {
+                                            if (!_savas.hedefMi(_koltuk))
+                                                return;
+                                            if (const auto hucre = denizdeHucre(yer, boyut))
+                                                _savas._oyun.hamle(_koltuk, *hucre);
+                                        }))
+        , _anim(new DegisimAnim([this] { return _atis(); }, [this](const std::set<int>&, double) { _tahta->update(); },
+                                _tahta))
+    {
+        setObjectName(QStringLiteral("deniz%1").arg(koltuk));
+        _baslik->setObjectName(QStringLiteral("denizBasligi"));
+        auto* y = new QVBoxLayout(this);
+        y->setContentsMargins(0, 0, 0, 0);
+        y->setSpacing(2);
+        y->addWidget(_baslik);
+        y->addWidget(_anim, 1);
+        yenile();
+    }
+
+    void yenile()
+    {
+        _anim->guncelle();
+        const AmiralGorunumu& o = _savas._oyun;
+        const bool hedef = _savas.hedefMi(_koltuk);
+        const int kalan = oge(o.kalanGemi(), _koltuk, 0);
+        QString metin = hedef ? QStringLiteral("🎯 ") : QString();
+        metin += _koltuk == o.ben() ? QStringLiteral("Senin suyun") : koltukAdi(o, _koltuk) + QStringLiteral(" suyu");
+        metin += QStringLiteral(" · ") + (kalan > 0 ? QStringLiteral("%1 gemi").arg(kalan) : QStringLiteral("elendi"));
+        if (hedef)
+            metin += QStringLiteral(" · %1 atış").arg(oge(o.hak(), _koltuk, 0));
+        _baslik->ayarla(metin, hedef ? QColor::fromRgba(tema::murekkep) : gri());
+        _tahta->update();
+    }
+
+    TahtaKutusu* tahta() const { return _tahta; }
+    const QString& baslik() const { return _baslik->metin(); }
+
+private:
+    std::vector<int> _atis() const
+    {
+        const auto& atis = _savas._oyun.atis();
+        return tahtada(_koltuk, atis.size()) ? atis[std::size_t(_koltuk)] : std::vector<int>(100, 0);
+    }
+
+    void _ciz(QPainter& p, QSizeF boyut) const
+    {
+        const AmiralGorunumu& o = _savas._oyun;
+        std::set<int> gemiler;
+        if (_koltuk == o.ben() && AmiralGorunumu::benimFilom) {
+            for (const auto& gemi : *AmiralGorunumu::benimFilom)
+                gemiler.insert(gemi.begin(), gemi.end());
+        }
+        denizCiz(p, boyut,
+                 AmiralBoyayici{.gemiler = gemiler,
+                       .yeniVurulan = _anim->degisen(),
+                       .anim = _anim->t(),
+                       .atis = _atis(),
+                       // The view has the cell of the last shot in son and
+                       // the seat whose sea took it in sonHucre.
+                       .sonAtis = o.sonHucre() == _koltuk ? o.son() : -1});
+    }
+
+    AmiralSavas& _savas;
+    int _koltuk;
+    TekSatir* _baslik;
+    TahtaKutusu* _tahta;
+    DegisimAnim* _anim;
+};
+
+int AmiralSavas::sutunSayisi(int koltuk, bool yatay)
+{
+    return koltuk <= 2 && !yatay ? 1 : 2;
+}
+
+bool AmiralSavas::hedefMi(int koltuk) const
+{
+    return _oyun.benimSiram() && koltuk != _oyun.sira() && oge(_oyun.hak(), koltuk, 0) >= 1
+           && oge(_oyun.kalanGemi(), koltuk, 0) >= 1;
+}
+
+AmiralSavas::AmiralSavas(AmiralGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _haklar(adliEtiket(QStringLiteral("haklar"), {}, tema::yazi(14, gri())))
+    , _skor(adliEtiket(QStringLiteral("skorSatiri"), {}, tema::yazi(14)))
+{
+    setObjectName(QStringLiteral("amiralSavas"));
+    const int n = int(_oyun.oyuncular().size());
+    for (int i = 0; i < n; ++i)
+        _denizler.push_back(new Deniz(*this, i));
+    auto* denizler = new YonluDuzen([this, n](bool yatay) {
+        auto* kap = new QWidget;
+        auto* izgara = new QGridLayout(kap);
+        izgara->setContentsMargins(0, 0, 0, 0);
+        izgara->setSpacing(10);
+        const int sutun = sutunSayisi(n, yatay);
+        for (int i = 0; i < n; ++i)
+            izgara->addWidget(_denizler[std::size_t(i)], i / sutun, i % sutun);
+        // An empty slot in the last row keeps the width of a sea.
+        for (int c = 0; c < sutun; ++c)
+            izgara->setColumnStretch(c, 1);
+        for (int r = 0; r < (n + sutun - 1) / sutun; ++r)
+            izgara->setRowStretch(r, 1);
+        return kap;
+    });
+    auto* panel = panelSutunu({tahta_ekranlari::_satir(_oyun, QStringLiteral("{ad}: rakip haritalarından birine dokun"),
+                                                       QStringLiteral("{ad} atış yapıyor…")),
+                               _haklar, _skor,
+                               sayfa::etiket(QStringLiteral("İsabet +1 ve aynı haritada yeni atış · gemi batırmak +3 · filoyu bitirmek +5"),
+                                             tema::yazi(12, gri()))});
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(tahta_ekranlari::_duzen(denizler, panel));
+    yenile();
+}
+
+void AmiralSavas::yenile()
+{
+    for (Deniz* d : _denizler)
+        d->yenile();
+    QStringList haklar;
+    for (int i = 0; i < int(_oyun.oyuncular().size()); ++i) {
+        if (const int h = oge(_oyun.hak(), i, 0); h > 0)
+            haklar << QStringLiteral("%1 ×%2").arg(koltukAdi(_oyun, i)).arg(h);
+    }
+    _haklar->setText(QStringLiteral("Atış hakkı: ") + haklar.join(QStringLiteral(" · ")));
+    _haklar->setVisible(!haklar.isEmpty());
+    _skor->setText(tahta_ekranlari::_skorSatiri(_oyun));
 }
