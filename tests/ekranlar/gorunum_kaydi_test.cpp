@@ -34,7 +34,8 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
     // The board screens built so far, by the class the frame holds.
     const QHash<QString, QString> tahtaEkrani{{QStringLiteral("hafiza"), QStringLiteral("HafizaEkrani")},
                                               {QStringLiteral("tas_kagit_makas"), QStringLiteral("MakasEkrani")},
-                                              {QStringLiteral("amiral"), QStringLiteral("AmiralEkrani")}};
+                                              {QStringLiteral("amiral"), QStringLiteral("AmiralEkrani")},
+                                              {QStringLiteral("ciz_tahmin"), QStringLiteral("CizEkrani")}};
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(tanim.id.toStdString());
         auto ayna = uzakOyunOlustur(tanim.id, [] { return 0; }, [](const QString&, const Json&) {});

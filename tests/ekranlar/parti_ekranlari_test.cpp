@@ -12,13 +12,16 @@
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ag/uzak_parti_oyunlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <map>
 
@@ -515,6 +518,146 @@ TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
     isle(5000);
     resimler(QStringLiteral("amiral_son"));
     AmiralGorunumu::benimFilom.reset();
+}
+
+// ---------------------------------------------------------------- draw and guess
+
+TEST(CizEkrani, CanvasSideAndPointsFollowTheArea)
+{
+    EXPECT_EQ(CizEkrani::tuvalKenari({1000, 600}), 550);
+    EXPECT_EQ(CizEkrani::tuvalKenari({400, 800}), 400);
+    EXPECT_EQ(CizEkrani::tuvalKenari({300, 300}), 120);
+    EXPECT_EQ(CizEkrani::tuvalKenari({100, 60}), 90);
+    EXPECT_EQ(CizEkrani::tuvalKenari({2400, 2000}), 900);
+    EXPECT_EQ(CizEkrani::nokta({250, 125}, 500), std::make_pair(500, 250));
+    EXPECT_EQ(CizEkrani::nokta({640, -3}, 500), std::make_pair(1000, 0));
+    EXPECT_EQ(CizEkrani::nokta({10, 10}, 0), std::make_pair(0, 0));
+}
+
+// Runs a callable after the current turn of the event loop, as the network
+// hands a message over later.
+void sonra(std::function<void()> is)
+{
+    QMetaObject::invokeMethod(qApp, std::move(is), Qt::QueuedConnection);
+}
+
+TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
+{
+    // The host's device draws at seat 0; the guesser's device at seat 1 sees
+    // the game through its mirror, messages passing as the room would pass
+    // them: later, the strokes in the engine's stream.
+    std::unique_ptr<CizMotoru> cizMotoru;
+    do {
+        if (cizMotoru)
+            cizMotoru->dispose();
+        cizMotoru = std::make_unique<CizMotoru>(AyarHaritasi{{QStringLiteral("tur"), 1}}, testOyunculari({false, false}));
+    } while (cizMotoru->cizen() != 0);
+    CizMotoru& m = *cizMotoru;
+    m.yerelKoltuk = 0;
+    motor = std::move(cizMotoru);
+    const QString kelime = m.kelime();
+    ASSERT_FALSE(kelime.isEmpty());
+    UzakCizOyunu ayna([] { return 1; }, [&m](const QString& ad, const Json& deger) {
+        sonra([&m, ad, deger] {
+            if (ad == QLatin1String("cz"))
+                m.cizimIslemleri(1, deger);
+            else if (ad == QLatin1String("iste"))
+                m.iste(1);
+            else if (ad == QLatin1String("tahmin") && deger.is_string())
+                m.tahminEt(1, QString::fromStdString(deger.get<std::string>()));
+        });
+    });
+    m.herkeseOzel = [&ayna](const Json& veri) { sonra([&ayna, veri] { ayna.ozel(veri); }); };
+    m.kisiyeOzel = [&ayna](int kim, const Json& veri) {
+        if (kim == 1)
+            sonra([&ayna, veri] { ayna.ozel(veri); });
+    };
+    m.dinle(&m, [&] { sonra([&ayna, durum = m.durumJson()] { ayna.uygula(durum); }); });
+    ayna.uygula(m.durumJson());
+
+    QWidget* cizen = goster(m);
+    QWidget tahminci;
+    tahminci.resize(600, 900);
+    QWidget* tahminEkrani = OyunEkrani::oyunGorunumu(ayna, true);
+    sayfa::kagidaKoy(&tahminci, tahminEkrani);
+    tahminci.show();
+    isle();
+
+    EXPECT_EQ(metin(cizen, QStringLiteral("kelime")), QStringLiteral("Çiz: ") + kelime.toUpper());
+    EXPECT_EQ(metin(cizen, QStringLiteral("girisNotu")), QStringLiteral("Sen çiziyorsun."));
+    EXPECT_TRUE(cizen->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(cizen));
+    EXPECT_EQ(metin(tahminEkrani, QStringLiteral("kelime")), QStringLiteral("<yok>"));
+    EXPECT_FALSE(tahminEkrani->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(tahminEkrani));
+    EXPECT_EQ(ayna.kelime(), QString()) << "the word stays on the drawer's device";
+
+    // Blue, then a stroke that leaves the canvas on the right.
+    auto* palet = cizen->findChild<QWidget*>(QStringLiteral("palet"));
+    QTest::mouseClick(palet, Qt::LeftButton, Qt::NoModifier, QPoint(2 + 5 * 36 + 15, 17));
+    EXPECT_EQ(cizen->findChild<CizEkrani*>()->renk(), 5);
+    auto* tuval = cizen->findChild<QWidget*>(QStringLiteral("tuval"));
+    const int kenar = tuval->width();
+    ASSERT_EQ(kenar, tuval->height());
+    QTest::mousePress(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(kenar / 2, kenar / 4));
+    for (int x = kenar / 2; x <= kenar + 40; x += 20) {
+        QMouseEvent hareket(QEvent::MouseMove, QPointF(x, kenar / 3), tuval->mapToGlobal(QPointF(x, kenar / 3)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tuval, &hareket);
+    }
+    QTest::mouseRelease(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(kenar + 40, kenar / 3));
+    ASSERT_EQ(m.cizgiler().size(), 1u);
+    const CizCizgi& cizgi = m.cizgiler().front();
+    EXPECT_EQ(cizgi.renk, 5);
+    EXPECT_NEAR(cizgi.noktalar[0], 500, 2);
+    EXPECT_NEAR(cizgi.noktalar[1], 250, 2);
+    EXPECT_EQ(cizgi.noktalar[cizgi.noktalar.size() - 2], 1000) << "a point off the canvas lands on its edge";
+    ASSERT_TRUE(bekle([&] { return ayna.cizgiler().size() == 1 && ayna.cizgiler().front().noktalar == cizgi.noktalar; }, 10'000))
+        << "the stroke reached the guesser's canvas";
+    EXPECT_EQ(ayna.cizgiler().front().renk, 5);
+
+    // The guesser: blanks send nothing, the field holds 40 characters, a
+    // wrong guess lands in the chat.
+    auto* alan = tahminEkrani->findChild<QLineEdit*>(QStringLiteral("tahmin"));
+    ASSERT_NE(alan, nullptr);
+    ASSERT_TRUE(alan->isVisibleTo(tahminEkrani));
+    const int damlaOnce = calinan(QStringLiteral("ses/damla.mp3"));
+    yaz(alan, QStringLiteral("   "));
+    tikla(buton(tahminEkrani, QStringLiteral("Gönder")));
+    isle();
+    EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), damlaOnce);
+    EXPECT_TRUE(ayna.sohbet().empty());
+    alan->clear();
+    yaz(alan, QString(50, QLatin1Char('q')));
+    EXPECT_EQ(alan->text().size(), CizEkrani::tahminSiniri);
+    alan->clear();
+    yaz(alan, QStringLiteral("zzyzx"));
+    tikla(buton(tahminEkrani, QStringLiteral("Gönder")));
+    EXPECT_EQ(alan->text(), QString());
+    EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), damlaOnce + 1);
+    ASSERT_TRUE(bekle([&] { return metin(tahminEkrani, QStringLiteral("sohbetSatiri")) == QStringLiteral("Oyuncu 2: zzyzx"); }, 10'000));
+    EXPECT_EQ(metin(cizen, QStringLiteral("sohbetSatiri")), QStringLiteral("Oyuncu 2: zzyzx"));
+    resimler(QStringLiteral("ciz_tahmin_orta"));
+    kaydet(tahminci.grab().toImage(), QStringLiteral("oyun_ciz_tahmin_tahminci_orta_600x900"));
+
+    // The right guess hides the guesser's field and ends the round.
+    yaz(alan, kelime);
+    QTest::keyClick(alan, Qt::Key_Return);
+    ASSERT_TRUE(bekle([&] { return ayna.turBitti(); }, 10'000));
+    isle();
+    EXPECT_FALSE(alan->isVisibleTo(tahminEkrani));
+    EXPECT_EQ(metin(tahminEkrani, QStringLiteral("girisNotu")), QStringLiteral("Doğru bildin ✓ Diğerleri bekleniyor…"));
+    EXPECT_EQ(metin(cizen, QStringLiteral("kelime")), m.mesaj()) << "the round's message in place of the word";
+    EXPECT_FALSE(cizen->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(cizen));
+    // No stroke is taken once the round is over.
+    QTest::mouseClick(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(m.cizgiler().size(), 1u);
+    kaydet(tahminci.grab().toImage(), QStringLiteral("oyun_ciz_tahmin_tahminci_dogru_600x900"));
+
+    ASSERT_TRUE(bekle([&] { return m.bitti(); }, 3600'000));
+    isle(1000);
+    resimler(QStringLiteral("ciz_tahmin_son"));
+    m.herkeseOzel = {};
+    m.kisiyeOzel = {};
+    ayna.dispose();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("kaz"), tahtaIle()},
         {QStringLiteral("yilan_merdiven"), tahtaIle()},
         {QStringLiteral("amiral"), tahtaIle<AmiralEkrani>()},
-        {QStringLiteral("ciz_tahmin"), tahtaIle()},
+        {QStringLiteral("ciz_tahmin"), tahtaIle<CizEkrani>()},
     };
     return tablo;
 }

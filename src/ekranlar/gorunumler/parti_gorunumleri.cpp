@@ -6,6 +6,7 @@
 #include "ekranlar/oyun/tahta_animasyonlari.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "ortak/ses.h"
@@ -23,10 +24,14 @@
 #include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -1018,4 +1023,362 @@ void AmiralSavas::yenile()
     _haklar->setText(QStringLiteral("Atış hakkı: ") + haklar.join(QStringLiteral(" · ")));
     _haklar->setVisible(!haklar.isEmpty());
     _skor->setText(tahta_ekranlari::_skorSatiri(_oyun));
+}
+
+// ---------------------------------------------------------------- draw and guess
+
+// The picture; on the drawer's device while the round runs every press,
+// move and release of a pointer on it becomes a stroke.
+class CizEkrani::Tuval : public QWidget {
+public:
+    explicit Tuval(CizEkrani& ekran)
+        : _ekran(ekran)
+    {
+        setObjectName(QStringLiteral("tuval"));
+        // At most the side the screen asks for; less rather than pushing the
+        // window wider while the screen turns.
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+        CizBoyayici{.cizgiler = _ekran._oyun.cizgiler(), .sinyal = _ekran._oyun.sinyal()}.bagla(this);
+    }
+
+    void kenarAyarla(int kenar)
+    {
+        if (kenar == _kenar)
+            return;
+        _kenar = kenar;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {_kenar, _kenar}; }
+    QSize minimumSizeHint() const override { return {90, 90}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        CizBoyayici{.cizgiler = _ekran._oyun.cizgiler(), .sinyal = _ekran._oyun.sinyal()}.ciz(p, size());
+    }
+    void mousePressEvent(QMouseEvent* olay) override
+    {
+        if (!_ekran._cizebilir())
+            return;
+        const auto [x, y] = nokta(olay->position(), width());
+        _ekran._oyun.cizBasla(_ekran._renk, x, y);
+    }
+    void mouseMoveEvent(QMouseEvent* olay) override
+    {
+        if (!_ekran._cizebilir() || olay->buttons() == Qt::NoButton)
+            return;
+        const auto [x, y] = nokta(olay->position(), width());
+        _ekran._oyun.cizEkle(x, y);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        if (_ekran._cizebilir())
+            _ekran._oyun.cizBitir();
+    }
+
+private:
+    CizEkrani& _ekran;
+    int _kenar = 90;
+};
+
+// The eleven colours as circles, the chosen one with a heavy ring, the
+// eraser with a cleaning mark.
+class CizEkrani::Palet : public QWidget {
+public:
+    static constexpr int cap = 30;
+    static constexpr int aralik = 6;
+
+    explicit Palet(CizEkrani& ekran)
+        : _ekran(ekran)
+    {
+        setObjectName(QStringLiteral("palet"));
+        setFixedSize(int(cizPaleti.size()) * (cap + aralik) - aralik + 4, cap + 4);
+    }
+
+    QRectF daire(int i) const { return {2.0 + i * (cap + aralik), 2, cap, cap}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < int(cizPaleti.size()); ++i) {
+            const QRectF d = daire(i);
+            p.setBrush(QColor::fromRgba(cizPaleti[std::size_t(i)]));
+            p.setPen(QPen(QColor::fromRgba(tema::murekkep), i == _ekran._renk ? 4 : 1.5));
+            p.drawEllipse(d.adjusted(1, 1, -1, -1));
+            if (i == silgi)
+                tahta_boyayicilari::_yaz(p, QStringLiteral("✦"), d.center(), 16, gri());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* olay) override
+    {
+        for (int i = 0; i < int(cizPaleti.size()); ++i) {
+            if (daire(i).contains(olay->position())) {
+                _ekran._renk = i;
+                update();
+            }
+        }
+    }
+
+private:
+    CizEkrani& _ekran;
+};
+
+// The word's mask: a cell per character, wrapped and centred; hidden letters
+// as "_", a space as a narrow gap.
+class CizEkrani::Maske : public QWidget {
+public:
+    Maske() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+
+    void ayarla(const QStringList& maske)
+    {
+        if (maske == _maske)
+            return;
+        _maske = maske;
+        updateGeometry();
+        update();
+    }
+    const QStringList& maske() const { return _maske; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int g) const override
+    {
+        const int satir = int(_satirlar(g).size());
+        return satir * yukseklik + std::max(0, satir - 1) * 2;
+    }
+    QSize sizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 200)}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        int y = 0;
+        int i = 0;
+        for (const int n : _satirlar(width())) {
+            int satirG = 0;
+            for (int j = 0; j < n; ++j)
+                satirG += _genislik(_maske[i + j]) + (j > 0 ? 5 : 0);
+            qreal x = (width() - satirG) / 2.0;
+            for (int j = 0; j < n; ++j, ++i) {
+                const QString& h = _maske[i];
+                const int g = _genislik(h);
+                if (h != QLatin1String(" "))
+                    tahta_boyayicilari::_yaz(p, h.isEmpty() ? QStringLiteral("_") : h.toUpper(), {x + g / 2.0, y + yukseklik / 2.0},
+                                             24);
+                x += g + 5;
+            }
+            y += yukseklik + 2;
+        }
+    }
+
+private:
+    static constexpr int yukseklik = 32;
+
+    static int _genislik(const QString& h) { return h == QLatin1String(" ") ? 12 : 22; }
+
+    // How many cells each row holds at the width.
+    QList<int> _satirlar(int g) const
+    {
+        QList<int> satirlar;
+        int n = 0;
+        int x = 0;
+        for (const QString& h : _maske) {
+            const int w = _genislik(h) + (n > 0 ? 5 : 0);
+            if (n > 0 && x + w > g) {
+                satirlar << n;
+                n = 0;
+                x = 0;
+                continue;
+            }
+            x += w;
+            ++n;
+        }
+        if (n > 0)
+            satirlar << n;
+        return satirlar;
+    }
+
+    QStringList _maske;
+};
+
+int CizEkrani::tuvalKenari(QSizeF alan)
+{
+    const qreal g = alan.width();
+    const qreal y = alan.height();
+    if (g > y)
+        return int(std::clamp(std::min(y, 0.55 * g), 90.0, 900.0));
+    return int(std::clamp(std::min(g, y - 230), 120.0, 900.0));
+}
+
+std::pair<int, int> CizEkrani::nokta(QPointF yer, qreal kenar)
+{
+    if (kenar <= 0)
+        return {0, 0};
+    const auto bin = [kenar](qreal v) { return int(std::lround(std::clamp(v / kenar * 1000, 0.0, 1000.0))); };
+    return {bin(yer.x()), bin(yer.y())};
+}
+
+CizEkrani::CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tuval(new Tuval(*this))
+    , _turSatiri(adliEtiket(QStringLiteral("turSatiri"), {}, tema::yazi(14, gri())))
+    , _kelime(adliEtiket(QStringLiteral("kelime"), {}, tema::yazi(22)))
+    , _maske(new Maske)
+    , _palet(new QWidget)
+    , _sohbetAlani(sayfa::kaydirmaAlani(new QWidget))
+    , _girisNotu(adliEtiket(QStringLiteral("girisNotu"), {}, tema::yazi(15, gri())))
+    , _giris(new QWidget)
+    , _tahmin(new QLineEdit)
+    , _gonderDugmesi(sayfa::buton(QStringLiteral("Gönder"), sayfa::yesil, 16, [this] { _gonder(); }))
+{
+    setObjectName(QStringLiteral("cizEkrani"));
+    _maske->setObjectName(QStringLiteral("maske"));
+    auto* paletSatiri = new QHBoxLayout(_palet);
+    paletSatiri->setContentsMargins(0, 0, 0, 0);
+    paletSatiri->setSpacing(6);
+    paletSatiri->addWidget(new Palet(*this));
+    auto* temizle = new QToolButton;
+    temizle->setObjectName(QStringLiteral("Temizle"));
+    temizle->setToolTip(QStringLiteral("Temizle"));
+    temizle->setText(QStringLiteral("🗑"));
+    temizle->setAutoRaise(true);
+    temizle->setFont(tema::yazi(20).font);
+    connect(temizle, &QToolButton::clicked, this, [this] { _oyun.temizle(); });
+    paletSatiri->addWidget(temizle);
+    paletSatiri->addStretch(1);
+
+    auto* sohbetIcerik = new QWidget;
+    _sohbet = new QVBoxLayout(sohbetIcerik);
+    _sohbet->setContentsMargins(0, 0, 0, 0);
+    _sohbet->setSpacing(2);
+    _sohbet->addStretch(1);
+    icerikDegistir(_sohbetAlani, sohbetIcerik);
+    _sohbetAlani->setObjectName(QStringLiteral("sohbet"));
+
+    _tahmin->setObjectName(QStringLiteral("tahmin"));
+    _tahmin->setPlaceholderText(QStringLiteral("Tahminini yaz…"));
+    _tahmin->setMaxLength(tahminSiniri);
+    _tahmin->setFont(tema::yazi(20).font);
+    connect(_tahmin, &QLineEdit::returnPressed, this, [this] { _gonder(); });
+    _gonderDugmesi->setFixedWidth(90);
+    auto* girisSatiri = new QHBoxLayout(_giris);
+    girisSatiri->setContentsMargins(0, 0, 0, 0);
+    girisSatiri->setSpacing(6);
+    girisSatiri->addWidget(_tahmin, 1);
+    girisSatiri->addWidget(_gonderDugmesi);
+
+    auto* bilgi = panelSutunu({_turSatiri, _kelime, _maske}, nullptr);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(new YonluDuzen([this, bilgi](bool yatay) {
+        auto* kap = new QWidget;
+        auto* sutun = new QVBoxLayout;
+        sutun->setContentsMargins(0, 0, 0, 0);
+        sutun->setSpacing(0);
+        sutun->addWidget(bilgi);
+        sutun->addSpacing(6);
+        if (!yatay) {
+            sutun->addWidget(_tuval, 0, Qt::AlignHCenter);
+            sutun->addSpacing(6);
+        }
+        sutun->addWidget(_palet);
+        sutun->addWidget(_sohbetAlani, 1);
+        sutun->addWidget(_girisNotu);
+        sutun->addWidget(_giris);
+        if (yatay) {
+            auto* satir = new QHBoxLayout(kap);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(12);
+            satir->addWidget(_tuval, 0, Qt::AlignTop);
+            satir->addLayout(sutun, 1);
+        } else {
+            kap->setLayout(sutun);
+        }
+        return kap;
+    }));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+bool CizEkrani::_cizebilir() const
+{
+    return _oyun.benCizenim() && !_oyun.turBitti() && !_oyun.bitti();
+}
+
+void CizEkrani::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    _tuval->kenarAyarla(tuvalKenari(size()));
+}
+
+void CizEkrani::_yenile()
+{
+    _turSatiri->setText(QStringLiteral("Tur %1/%2 · Ebe: %3").arg(_oyun.tur()).arg(_oyun.toplamTur()).arg(koltukAdi(_oyun, _oyun.cizen())));
+    const bool turBitti = _oyun.turBitti();
+    const bool cizen = _oyun.benCizenim();
+    if (turBitti) {
+        _kelime->setText(_oyun.mesaj());
+        tema::uygula(_kelime, tema::yazi(20, QColor::fromRgba(tema::kirmizi)));
+    } else if (cizen) {
+        _kelime->setText(QStringLiteral("Çiz: ") + _oyun.kelime().toUpper());
+        tema::uygula(_kelime, tema::yazi(22));
+    }
+    _kelime->setVisible(turBitti || cizen);
+    _maske->setVisible(!turBitti && !cizen);
+    _maske->ayarla(_maske->isVisibleTo(this) ? _oyun.maske() : QStringList());
+    _palet->setVisible(_cizebilir());
+
+    const int ben = _oyun.ben();
+    const auto& bildi = _oyun.bildi();
+    const bool bildim = ben >= 0 && std::find(bildi.begin(), bildi.end(), ben) != bildi.end();
+    if (cizen)
+        _girisNotu->setText(QStringLiteral("Sen çiziyorsun."));
+    else if (bildim)
+        _girisNotu->setText(QStringLiteral("Doğru bildin ✓ Diğerleri bekleniyor…"));
+    _girisNotu->setVisible(cizen || bildim);
+    _giris->setVisible(!cizen && !bildim);
+    const bool acik = !turBitti && !_oyun.bitti();
+    _tahmin->setEnabled(acik);
+    _gonderDugmesi->setEnabled(acik);
+    _sohbetYenile();
+}
+
+void CizEkrani::_sohbetYenile()
+{
+    std::vector<std::pair<int, QString>> kopya;
+    for (const CizMesaj& m : _oyun.sohbet())
+        kopya.emplace_back(m.kim, m.metin ? *m.metin : QStringLiteral("\n"));
+    if (kopya == _sohbetKopyasi)
+        return;
+    _sohbetKopyasi = kopya;
+    while (_sohbet->count() > 1) {
+        QLayoutItem* oge = _sohbet->takeAt(1);
+        delete oge->widget();
+        delete oge;
+    }
+    for (const CizMesaj& m : _oyun.sohbet()) {
+        QLabel* satir = m.metin ? adliEtiket(QStringLiteral("sohbetSatiri"), koltukAdi(_oyun, m.kim) + QStringLiteral(": ") + *m.metin,
+                                             tema::yazi(15))
+                                : adliEtiket(QStringLiteral("sohbetSatiri"), QStringLiteral("✓ ") + koltukAdi(_oyun, m.kim) + QStringLiteral(" doğru bildi!"),
+                                             tema::yazi(16, QColor::fromRgba(0xFF2E8B57)));
+        satir->setTextFormat(Qt::PlainText);
+        _sohbet->addWidget(satir);
+    }
+    // The newest line in sight once the list has its new height.
+    QTimer::singleShot(0, _sohbetAlani, [alan = _sohbetAlani] { alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum()); });
+}
+
+void CizEkrani::_gonder()
+{
+    const QString metin = _tahmin->text().trimmed();
+    if (metin.isEmpty())
+        return;
+    _oyun.tahmin(metin);
+    Ses::ben().damla();
+    _tahmin->clear();
 }

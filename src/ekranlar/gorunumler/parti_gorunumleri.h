@@ -226,3 +226,51 @@ private:
     QLabel* _haklar;
     QLabel* _skor;
 };
+
+// Draw and guess: the square canvas (the drawer's strokes on it while the
+// round runs), the round and the word or its mask, the drawer's palette, the
+// chat, and the guess field for the others.
+class CizEkrani : public QWidget {
+    Q_OBJECT
+public:
+    explicit CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn = nullptr);
+
+    // A guess is at most this long, as the host takes it.
+    static constexpr int tahminSiniri = 40;
+
+    // The canvas side for the area the screen gets.
+    static int tuvalKenari(QSizeF alan);
+    // A point on a canvas of the side as thousandths of it, clamped to its
+    // edges.
+    static std::pair<int, int> nokta(QPointF yer, qreal kenar);
+
+    int renk() const { return _renk; }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    class Tuval;
+    class Palet;
+    class Maske;
+
+    void _yenile();
+    void _sohbetYenile();
+    void _gonder();
+    bool _cizebilir() const;
+
+    CizGorunumu& _oyun;
+    int _renk = 0;
+    Tuval* _tuval;
+    QLabel* _turSatiri;
+    QLabel* _kelime;
+    Maske* _maske;
+    QWidget* _palet;
+    QVBoxLayout* _sohbet;
+    QScrollArea* _sohbetAlani;
+    std::vector<std::pair<int, QString>> _sohbetKopyasi;
+    QLabel* _girisNotu;
+    QWidget* _giris;
+    QLineEdit* _tahmin;
+    KalemButon* _gonderDugmesi;
+};
