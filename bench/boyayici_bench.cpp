@@ -1,4 +1,5 @@
-// Time to paint each board, the podium, the hangman and the party painters
+// Time to paint each board, the podium, the hangman, the party painters and
+// Tamdal's board with each of its scenes
 // into a whole frame at 1280 × 720 (olcek 1, a device) and 1920 × 1080
 // (olcek 2, the TV). The TV producer paints a frame every 120 ms at most; a
 // board must stay well under, and a move's animation runs at 60 frames a
@@ -8,6 +9,7 @@
 #include "qt_ana.h"
 
 #include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/sahte_gorunumler.h"
 
 #include "ortak/karakter.h"
@@ -21,15 +23,20 @@
 #include "tema/stil/tema.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
+#include "tema/tamdal/tamdal_sahneleri.h"
+#include "tema/tamdal/tamdal_tahta_boyayici.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <numeric>
 
 namespace {
 
@@ -464,6 +471,82 @@ BENCHMARK(BM_Dama)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Satranc)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Degirmen)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamaUzunYeme)->ArgsProduct({{1280, 1920}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Tamdal in the middle of a bot game of four with their figures: one seat
+// riding the plane half way, one surprised, the others walking.
+struct TamdalOrtasi {
+    SanalSaat saat;
+    OyuncuListesi oyuncular = botlar(4);
+    std::unique_ptr<TamdalMotoru> m;
+
+    TamdalOrtasi()
+    {
+        figurlerVer(saat, oyuncular);
+        m = std::make_unique<TamdalMotoru>(AyarHaritasi{{QStringLiteral("mod"), 2}}, oyuncular);
+        const auto ilerledi = [this] {
+            const auto& b = m->basamak();
+            return std::accumulate(b.begin(), b.end(), 0) >= 80;
+        };
+        while (!m->bitti() && !ilerledi() && saat.sonrakiniCalistir()) {
+        }
+    }
+
+    void ciz(QPainter& p, QSizeF alan) const
+    {
+        std::vector<double> konum(m->basamak().begin(), m->basamak().end());
+        konum[1] += 0.5;
+        TamdalTahtaBoyayici{.g = *m,
+                            .konum = konum,
+                            .yurume = {1.2, 0.4, 2.2, 3.1},
+                            .zaman = 1234,
+                            .arac = {-1, 1, -1, -1},
+                            .aracIlerleme = {0, 0.5, 0, 0},
+                            .hareketli = {true, true, false, true},
+                            .cukurda = m->kilitli(),
+                            .tuzak = m->gorunenTuzak(),
+                            .sandikAcik = m->hazineAcik(),
+                            .sandikDeger = m->hazineDegeri(),
+                            .saskinKoltuk = 2}
+            .ciz(p, alan);
+    }
+};
+
+void BM_TamdalTahta(benchmark::State& durum)
+{
+    const TamdalOrtasi t;
+    kareleri(durum, 16.0 / 9, [&](QPainter& p, QSizeF a, qreal) { t.ciz(p, a); });
+}
+
+// The board under a scene's frame at the scene's busiest moment, by kind:
+// the kick, the vehicle, the animal trap, the pit, the chest and the draw.
+void BM_TamdalSahne(benchmark::State& durum)
+{
+    struct Sahne {
+        int tip;
+        int hedef;
+        int ms;
+    };
+    static constexpr std::array<Sahne, 6> sahneler{{{TamdalOlay::tekme, 1, 1900},
+                                                     {TamdalOlay::aracla, 3, 2000},
+                                                     {TamdalOlay::hayvanTuzagi, 1, 2600},
+                                                     {TamdalOlay::cukur, -1, 2300},
+                                                     {TamdalOlay::hazine, -1, 2100},
+                                                     {TamdalOlay::kura, 6, 1600}}};
+    const Sahne s = sahneler[std::size_t(durum.range(1))];
+    const TamdalOrtasi t;
+    const TamdalIs is{.tip = s.tip, .kim = 0, .hedef = s.hedef, .a = 10, .b = 20, .ad = QStringLiteral("Bot 1"),
+                      .hedefAd = QStringLiteral("Bot 2"), .avatar = t.oyuncular[0]->avatar,
+                      .hedefAvatar = t.oyuncular[1]->avatar};
+    kareleri(durum, 16.0 / 9, [&](QPainter& p, QSizeF a, qreal) {
+        t.ciz(p, a);
+        const QSizeF cerceve(std::min<qreal>(a.width() - 16, 560), std::min<qreal>(0.55 * a.height(), 270));
+        p.translate((a.width() - cerceve.width()) / 2, 6);
+        TamdalSahneCercevesi{.is = is, .ms = s.ms}.ciz(p, cerceve);
+    });
+}
+
+BENCHMARK(BM_TamdalTahta)->Arg(1280)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TamdalSahne)->ArgsProduct({{1280}, {0, 1, 2, 3, 4, 5}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

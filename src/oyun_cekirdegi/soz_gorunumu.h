@@ -40,6 +40,10 @@ struct Kutu {
 // The saying games as screens see them.
 class SozGorunumu : public virtual OyunGorunumu {
 public:
+    // The longest answer or saying a seat may send, in UTF-16 units; the
+    // engine refuses a longer one unread.
+    static constexpr int cevapSiniri = 100;
+
     virtual SozKip kip() const = 0;
     // Everybody answers at once ("eksik_harf", "eksik_kelime").
     virtual bool yaris() const = 0;

@@ -431,7 +431,7 @@ void SozMotoru::_botYarisKur()
 
 bool SozMotoru::cevapVer(const QString& cevap, std::optional<int> kim)
 {
-    if (!yaris() || _turBitti || _carkAktif || _bitti)
+    if (!yaris() || _turBitti || _carkAktif || _bitti || cevap.size() > cevapSiniri)
         return false;
     const int koltuk = kim ? *kim : yerelKoltuk.value_or(_sira);
     if (!gecerliKoltuk(koltuk))
@@ -566,7 +566,7 @@ QStringList SozMotoru::_gizliHarfler() const
 
 bool SozMotoru::sozuBil(const QString& soz)
 {
-    if (_girisKapali() || _can[static_cast<std::size_t>(_sira)] < 1)
+    if (_girisKapali() || _can[static_cast<std::size_t>(_sira)] < 1 || soz.size() > cevapSiniri)
         return false;
     const QString a = metin::sozNormalize(soz);
     if (a == _cozum) {

@@ -376,6 +376,30 @@ TEST(SozMotoru, TheSayingGuessedScoresTenAndAJokerCostsThree)
     EXPECT_EQ(j->jokerHak(), (std::vector<int>{0, 2}));
 }
 
+// A device that skips the screen may send any text: one longer than an answer
+// can be is refused unread, costing no life and listing no wrong answer.
+TEST(SozMotoru, AnOverlongGuessOrAnswerIsRefusedUnread)
+{
+    SanalSaat saat;
+    OzelSozluk veri(QStringLiteral("ev\n"), QStringLiteral("A|Kara kara\n"));
+    const QString uzun = QStringLiteral("kara kara ").repeated(10) + QStringLiteral("x");
+    ASSERT_EQ(uzun.size(), SozGorunumu::cevapSiniri + 1);
+    for (const SozKip kip : {SozKip::joker, SozKip::eksikHarf}) {
+        auto m = ilkKoltuk(kip, {}, {false, false}, veri.liste);
+        const Json once = m->durumJson();
+        int bildirim = 0;
+        m->dinle(m.get(), [&] { ++bildirim; });
+        EXPECT_FALSE(kip == SozKip::joker ? m->sozuBil(uzun) : m->cevapVer(uzun));
+        EXPECT_EQ(m->durumJson(), once);
+        EXPECT_EQ(bildirim, 0);
+        // The longest allowed one is read: a wrong guess costs its life.
+        const QString sinirda = uzun.left(SozGorunumu::cevapSiniri);
+        EXPECT_FALSE(kip == SozKip::joker ? m->sozuBil(sinirda) : m->cevapVer(sinirda));
+        EXPECT_EQ(m->ys(), 1);
+        m->dispose();
+    }
+}
+
 TEST(SozMotoru, ConsonantsAreSwappedHintedAndSubmitted)
 {
     SanalSaat saat;

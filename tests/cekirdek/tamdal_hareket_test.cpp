@@ -2,7 +2,7 @@
 // draw rounds of mode 2 with their waits and the stalled drawer, and the bots.
 
 #include "cekirdek/motor_surucusu.h"
-#include "cekirdek/sahte_oyun.h"
+#include "cekirdek/sahte_tamdal.h"
 #include "cekirdek/tamdal_denetcisi.h"
 #include "cekirdek/tamdal_sahnesi.h"
 
@@ -500,58 +500,13 @@ TEST(TamdalKura, ADrawerThatCannotDrawWhenItsTimeRunsOutStillEndsItsTurn)
 // ---- kick targets, from any view
 
 // A mirror whose lists came from a malformed state map.
-class BozukAyna final : public SahteOyun, public TamdalGorunumu {
-public:
-    BozukAyna(std::vector<int> basamak, std::vector<bool> gecti)
-        : _basamak(std::move(basamak))
-        , _gecti(std::move(gecti))
-    {
-    }
-    const std::vector<int>& basamak() const override { return _basamak; }
-    const std::vector<bool>& gecti() const override { return _gecti; }
-
-    int faz() const override { return 4; }
-    int zorluk() const override { return 0; }
-    int mod() const override { return 0; }
-    QString soru() const override { return {}; }
-    QStringList cevaplar() const override { return {}; }
-    const std::vector<bool>& verdi() const override { return _gecti; }
-    const std::vector<int>& puanlar() const override { return _bos; }
-    QStringList secenekler() const override { return {}; }
-    int dogru() const override { return -1; }
-    std::vector<int> secimler() const override { return {}; }
-    const std::vector<int>& altin() const override { return _bos; }
-    const std::vector<int>& bitisSirasi() const override { return _bos; }
-    const std::vector<bool>& kilitli() const override { return _gecti; }
-    bool kapiAcik() const override { return false; }
-    int kapiTekme() const override { return 0; }
-    const std::vector<int>& hak() const override { return _bos; }
-    const std::vector<TamdalOlay>& olaylar() const override { return _olaylar; }
-    int olaySayac() const override { return 0; }
-    const QStringList& kullanilan() const override { return _metinler; }
-    bool ilerlemeKapali() const override { return false; }
-    std::vector<int> gorunenTuzak() const override { return {}; }
-    const std::vector<bool>& hazineAcik() const override { return _gecti; }
-    const std::vector<int>& hazineDegeri() const override { return _bos; }
-    int ben() const override { return 0; }
-    std::optional<QString> soruVer(const QString&, const QString&) override { return {}; }
-    std::optional<QString> cevapVer(const QString&) override { return {}; }
-    bool puanVer(const std::vector<int>&) override { return false; }
-    bool secimYap(int) override { return false; }
-    bool tirman() override { return false; }
-    bool arac(int) override { return false; }
-    bool tekme(int) override { return false; }
-    bool kapiyaTekme() override { return false; }
-    bool kapidanGir() override { return false; }
-    bool zarAt() override { return false; }
-
-private:
-    std::vector<int> _basamak;
-    std::vector<bool> _gecti;
-    std::vector<int> _bos;
-    std::vector<TamdalOlay> _olaylar;
-    QStringList _metinler;
-};
+std::vector<int> bozukAynadaRakipler(std::vector<int> basamak, std::vector<bool> gecti, int koltuk)
+{
+    SahteTamdal ayna(0);
+    ayna.basamaklar = std::move(basamak);
+    ayna.gectiler = std::move(gecti);
+    return tamdalYakinRakipler(ayna, koltuk);
+}
 
 TEST(TamdalYakinRakipler, NeighboursOnTheBoardWithinOneCell)
 {
@@ -569,9 +524,9 @@ TEST(TamdalYakinRakipler, NeighboursOnTheBoardWithinOneCell)
     EXPECT_EQ(tamdalYakinRakipler(*m, 7), std::vector<int>{});
 
     // Lists of different lengths: only the seats both lists hold.
-    EXPECT_EQ(tamdalYakinRakipler(BozukAyna({5, 5, 5, 5}, {false, false}), 0), (std::vector<int>{1}));
-    EXPECT_EQ(tamdalYakinRakipler(BozukAyna({5, 5, 5, 5}, {false, false}), 3), std::vector<int>{});
-    EXPECT_EQ(tamdalYakinRakipler(BozukAyna({5}, {false, false, false}), 0), std::vector<int>{});
+    EXPECT_EQ(bozukAynadaRakipler({5, 5, 5, 5}, {false, false}, 0), (std::vector<int>{1}));
+    EXPECT_EQ(bozukAynadaRakipler({5, 5, 5, 5}, {false, false}, 3), std::vector<int>{});
+    EXPECT_EQ(bozukAynadaRakipler({5}, {false, false, false}, 0), std::vector<int>{});
 }
 
 // ---- bots

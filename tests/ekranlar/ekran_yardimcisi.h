@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -69,8 +70,10 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isWindow() && w->isVisible() && w != pencere.get())
+        // Other windows, and the dialogs drawn inside ours, closed as a person
+        // closes them, so their answers run.
+        for (QWidget* w : QApplication::allWidgets()) {
+            if ((w->isWindow() || qobject_cast<QDialog*>(w)) && w->isVisible() && w != pencere.get())
                 w->close();
         }
         pencere.reset();

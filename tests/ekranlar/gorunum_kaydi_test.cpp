@@ -3,6 +3,7 @@
 // its board screen (its note until that screen is built), the page's note
 // for the games without an entry and nothing for an unknown id.
 #include "ekran_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
 
 #include "cekirdek/sahte_oyun.h"
 
@@ -22,9 +23,7 @@ using GorunumKaydi = EkranTesti;
 
 TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
 {
-    const QHash<QString, QString> kendiGorunumu{{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
-                                                {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
-                                                {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")}};
+    const QHash<QString, QString> kendi = oyun_ekrani_testi::kendiGorunumu();
     const QSet<QString> tahtali{
         QStringLiteral("mangala"),  QStringLiteral("reversi"),        QStringLiteral("dama"),
         QStringLiteral("satranc"),  QStringLiteral("dort_baglanti"),  QStringLiteral("hafiza"),
@@ -43,8 +42,8 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
         for (const bool bitisAnim : {true, false}) {
             std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ayna, bitisAnim));
             const QString sinif = QString::fromLatin1(oge->metaObject()->className());
-            if (kendiGorunumu.contains(tanim.id)) {
-                EXPECT_EQ(sinif, kendiGorunumu[tanim.id]);
+            if (kendi.contains(tanim.id)) {
+                EXPECT_EQ(sinif, kendi[tanim.id]);
             } else if (tahtali.contains(tanim.id)) {
                 auto* cerceve = qobject_cast<TahtaOyunGorunumu*>(oge.get());
                 ASSERT_NE(cerceve, nullptr) << sinif.toStdString();

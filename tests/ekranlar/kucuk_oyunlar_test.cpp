@@ -335,6 +335,8 @@ TEST_F(KucukOyunTesti, DotsAndBoxesPlayedByTapsAgainstABot)
         }
     }
     EXPECT_GE(hamleler, 4);
+    // The final board names nobody to play.
+    EXPECT_EQ(metin(gorunum, "siraSatiri"), QString());
     resimler(QStringLiteral("nokta_bitti"));
 }
 

@@ -5,6 +5,7 @@
 // both sides by the same scale.
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
+#include "kelime_oyuncusu.h"
 #include "oyun_ekrani_yardimcisi.h"
 
 #include "../oda/oda_esi_sureci.h"
@@ -73,14 +74,37 @@ protected:
         QTest::qWait(20);
     }
 
-    template <typename T>
-    static T* goster(QWidget* kok)
+    // The peer as the host "Ece", its time on the same scale.
+    static QStringList hostArgumanlari()
     {
-        for (T* w : kok->findChildren<T*>()) {
-            if (w->isVisibleTo(kok))
-                return w;
-        }
-        return nullptr;
+        return {QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
+                QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")};
+    }
+
+    // "Bora" here joins the peer's room and waits on the room page.
+    void hostaKatil(Es& host, QSize boyut = {1280, 720})
+    {
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
+        const auto acildi = host.olayBekle("acildi");
+        ASSERT_TRUE(acildi);
+        pencereAc(boyut);
+        ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
+        OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
+        ASSERT_TRUE(gercekBekle(
+            [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
+        gezgin().itele(new OdaEkrani);
+        QTest::qWait(20);
+    }
+
+    // The peer starts the game; the page here opens over its mirror.
+    OyunEkrani* oyunuBekle(Es& host, const QString& id)
+    {
+        host.yaz(QStringLiteral("oyun ") + id);
+        const auto acik = [&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
+        };
+        return gercekBekle(acik) ? ust<OyunEkrani>() : nullptr;
     }
 
     QtZamanlayici zamanlayici{olcek};
@@ -90,18 +114,8 @@ protected:
 // hangman, each played to the podium by taps on this page.
 TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 {
-    Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
-    Es host({QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-             QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")});
-    const auto acildi = host.olayBekle("acildi");
-    ASSERT_TRUE(acildi);
-    pencereAc();
-    ASSERT_TRUE(gercekBekle([] { return Oturum::ben().profil.ad == QStringLiteral("Bora"); }));
-    OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"), (*acildi)["port"].get<int>());
-    ASSERT_TRUE(gercekBekle(
-        [] { return OdaIstemcisi::ben().durum() == Durum::bagli && Oturum::ben().oyuncular.size() == 2; }));
-    gezgin().itele(new OdaEkrani);
-    QTest::qWait(20);
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
     ASSERT_NE(ust<OdaEkrani>(), nullptr);
     // Hangman and dots and boxes with the rules turned off; XOX shows them.
     nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
@@ -110,12 +124,8 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
         const std::size_t bas = host.olaylar().size();
-        host.yaz(QStringLiteral("oyun ") + id);
-        ASSERT_TRUE(gercekBekle([&] {
-            auto* e = ust<OyunEkrani>();
-            return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
-        }));
-        OyunEkrani* ekran = ust<OyunEkrani>();
+        OyunEkrani* ekran = oyunuBekle(host, id);
+        ASSERT_NE(ekran, nullptr);
         EXPECT_TRUE(ekran->katilimci());
         if (id == QLatin1String("xox")) {
             ASSERT_TRUE(gercekBekle([] { return kuralDiyalogu() != nullptr; }));
@@ -149,13 +159,58 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
 
         // The podium, then "Çık" leaves the page alone: back in the room.
-        ASSERT_TRUE(gercekBekle([&] { return goster<Bitis>(ekran) != nullptr; }));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
         EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
         QTest::qWait(3000 / olcek);  // the podium has risen
         ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
+    }
+}
+
+// A joined device here, the host in the peer: a word ladder and a saying race
+// played to the podium by taps on the word and saying views of this page.
+TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
+{
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host, {600, 900}));
+    Rastgele rastgele(5);
+
+    for (const QString& id : {QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf")}) {
+        SCOPED_TRACE(id.toStdString());
+        nasil_oynanir::_gizle(id, true);
+        const std::size_t bas = host.olaylar().size();
+        OyunEkrani* ekran = oyunuBekle(host, id);
+        ASSERT_NE(ekran, nullptr);
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        // A few words, then passes until out of lives: the ladder ends.
+        int hamleler = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+            if (g->benimSiram() && !g->carkAktif()) {
+                const int once = durumlar;
+                const bool pas = id == QLatin1String("harf_degistir") && hamleler >= 4;
+                if (pas ? kelime_oyuncusu::bas(kelime_oyuncusu::dugme(ekran, QStringLiteral("Pas")))
+                        : kelime_oyuncusu::oyna(ekran, *g, rastgele)) {
+                    if (++hamleler == 2)
+                        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_oyun"));
+                    gercekBekle([&] { return durumlar != once; }, 5000);
+                }
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GE(hamleler, 2);
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        QTest::qWait(3000 / olcek);
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
 }
 
@@ -186,7 +241,7 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
     // A few moves each way.
     ASSERT_TRUE(es.olayBekle("hamle"));
 
-    tikla(goster<Ust>(ekran)->geriButonu());
+    tikla(gorunen<Ust>(ekran)->geriButonu());
     ASSERT_TRUE(gercekBekle([] { return cikisDiyalogu() != nullptr; }));
     QTest::qWait(20);
     kaydet(diyalogluResim(pencere.get(), cikisDiyalogu()), QStringLiteral("oyun_nokta_kutu_host_cikis_1280x720"));

@@ -7,6 +7,7 @@
 #include "ag/protokol.h"
 #include "ag/uzak_oyun.h"
 #include "altyapi/tercihler.h"
+#include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
@@ -27,18 +28,11 @@ namespace {
 
 using namespace oyun_ekrani_testi;
 
-class OyunEkraniTest : public EkranTesti {
+class OyunEkraniTest : public OyunSayfasiTesti {
 protected:
     void SetUp() override
     {
-        EkranTesti::SetUp();
-        // No character editor over the opening page.
-        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
-        Oturum& o = Oturum::ben();
-        o.profil.ad = QStringLiteral("Ece");
-        o.odaAc();
-        o.botEkle();
-        oda.acik = true;
+        OyunSayfasiTesti::SetUp();
         oyunSec(QStringLiteral("xox"));
         // What the bridge tells the joined devices, by message type.
         OyunAgi::ben().yayinlaKancasi = [this](const QString& metin) {
@@ -49,47 +43,8 @@ protected:
 
     void TearDown() override
     {
-        EkranTesti::TearDown();
         OyunAgi::ben().yayinlaKancasi = nullptr;
-        OyunAgi::ben().istemciKapandi();
-    }
-
-    static void oyunSec(const QString& id)
-    {
-        Oturum& o = Oturum::ben();
-        o.oyunSec(*oyun_tanimlari::oyunBul(id));
-        o.ayar.ayarla(QStringLiteral("tur"), 1);
-    }
-
-    // Runs the loop until the condition holds; the clock stays unless adim.
-    bool bekle(const std::function<bool()>& kosul, int adim = 0, int tur = 200)
-    {
-        for (int i = 0; i < tur && !kosul(); ++i)
-            isle(adim);
-        return kosul();
-    }
-
-    // Pushes the page and lets the rules through; the engine is up after.
-    OyunEkrani* ac()
-    {
-        auto* ekran = new OyunEkrani;
-        gezgin().itele(ekran);
-        isle();
-        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
-            tikla(d->buton());
-        bekle([&] { return ekran->gorunum() != nullptr; });
-        isle();  // the new elements show
-        return ekran;
-    }
-
-    template <typename T>
-    static T* goster(QWidget* kok)
-    {
-        for (T* w : kok->findChildren<T*>()) {
-            if (w->isVisibleTo(kok))
-                return w;
-        }
-        return nullptr;
+        OyunSayfasiTesti::TearDown();
     }
 
     // Plays the game out: this device through its view, the bot on its own.
@@ -132,7 +87,6 @@ protected:
         return -1;
     }
 
-    SahteOdaSunucusu oda;
     QStringList yayinlar;
 };
 
@@ -348,7 +302,7 @@ TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
     tikla(goster<Ust>(ekran)->geriButonu());
     isle();
     int sorular = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : QApplication::allWidgets())
         sorular += qobject_cast<OyunCikisDialogu*>(w) && w->isVisible();
     EXPECT_EQ(sorular, 1);
     tikla(soru->vazgecButonu());
@@ -459,23 +413,17 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
         EXPECT_NE(goster<OyuncuSeridi>(ekran), nullptr);
         std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ekran->gorunum()));
         const QString sinif = QString::fromLatin1(oge->metaObject()->className());
-        static const QHash<QString, QString> kucuk{{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
-                                                   {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
-                                                   {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")}};
-        static const QStringList notlu{QStringLiteral("harf_degistir"), QStringLiteral("son_harf"),
-                                       QStringLiteral("tamdal"),        QStringLiteral("eksik_harf"),
-                                       QStringLiteral("eksik_kelime"),  QStringLiteral("joker_soz"),
-                                       QStringLiteral("karisik_sessiz")};
-        if (kucuk.contains(tanim.id))
-            EXPECT_EQ(sinif, kucuk[tanim.id]);
-        else if (notlu.contains(tanim.id))
+        static const QHash<QString, QString> kendi = kendiGorunumu();
+        if (kendi.contains(tanim.id))
+            EXPECT_EQ(sinif, kendi[tanim.id]);
+        else if (tanim.id == QLatin1String("tamdal"))
             EXPECT_EQ(oge->objectName(), QStringLiteral("gorunumHenuzYok"));
         else
             EXPECT_EQ(sinif, QStringLiteral("TahtaOyunGorunumu"));
         if (tanim.id == QLatin1String("son_harf")) {
             isle(OyunMotoru::carkMs);
-            EXPECT_NE(goster<QWidget>(ekran)->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
-            kaydet(resim(), QStringLiteral("oyun_son_harf_henuz_yok_1280x720"));
+            EXPECT_NE(goster<ZincirGorunum>(ekran), nullptr);
+            EXPECT_EQ(goster<QWidget>(ekran)->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
         }
         oge.reset();
         gezgin().cikar();

@@ -2,27 +2,59 @@
 
 // Taps on the game page as a player makes them: on the board where the
 // game's painter places a cell or an edge, on the keyboard's letter keys.
+#include "ekran_yardimcisi.h"
+
+#include "ag/oyun_agi.h"
+#include "altyapi/tercihler.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/nokta_boyayici.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/ogeler/nasil_oynanir.h"
+#include "uygulama/oturum.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 #include <optional>
 
 namespace oyun_ekrani_testi {
+
+// The first widget of the type (and object name, when given) that shows in
+// the tree; none when there is none.
+template <typename T>
+T* gorunen(QWidget* kok, const QString& ad = {})
+{
+    for (T* w : kok->findChildren<T*>(ad)) {
+        if (w->isVisibleTo(kok))
+            return w;
+    }
+    return nullptr;
+}
+
+// The games with a view of their own, by id, and the class of that view.
+inline QHash<QString, QString> kendiGorunumu()
+{
+    return {{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
+            {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
+            {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")},
+            {QStringLiteral("harf_degistir"), QStringLiteral("HarfDegistirGorunum")},
+            {QStringLiteral("son_harf"), QStringLiteral("ZincirGorunum")},
+            {QStringLiteral("eksik_harf"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("eksik_kelime"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("joker_soz"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")}};
+}
 
 // The board of the game view shown on the page, none without one.
 inline TahtaKutusu* tahta(QWidget* ekran)
@@ -139,29 +171,24 @@ inline bool oyna(OyunEkrani* ekran)
 // The how-to-play dialog open over the window, none when closed.
 inline NasilOynanirDiyalogu* kuralDiyalogu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         if (auto* d = qobject_cast<NasilOynanirDiyalogu*>(w); d && d->isVisible())
             return d;
     }
     return nullptr;
 }
 
-// The window with a dialog over it, as the player sees them together.
+// The window with a dialog over it, as the player sees them together: the
+// dialog is a layer of the window.
 inline QImage diyalogluResim(QWidget* pencere, QWidget* diyalog)
 {
-    QImage r(pencere->size(), QImage::Format_ARGB32);
-    r.fill(Qt::transparent);
-    QPainter p(&r);
-    p.drawImage(0, 0, pencere->grab().toImage());
-    diyalog->render(&p, diyalog->mapFromGlobal(pencere->mapToGlobal(QPoint())) * -1, QRegion(),
-                    QWidget::DrawChildren);
-    p.end();
-    return r;
+    EXPECT_EQ(diyalog->window(), pencere);
+    return pencere->grab().toImage();
 }
 
 inline OyunCikisDialogu* cikisDiyalogu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         if (auto* d = qobject_cast<OyunCikisDialogu*>(w); d && d->isVisible())
             return d;
     }
@@ -169,3 +196,63 @@ inline OyunCikisDialogu* cikisDiyalogu()
 }
 
 }  // namespace oyun_ekrani_testi
+
+// The in-game page on the host: the session's room with "Ece" and a bot, the
+// room host's hooks answering as a running room.
+class OyunSayfasiTesti : public EkranTesti {
+protected:
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        // No character editor over the opening page.
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        Oturum& o = Oturum::ben();
+        o.profil.ad = QStringLiteral("Ece");
+        o.odaAc();
+        o.botEkle();
+        oda.acik = true;
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        OyunAgi::ben().istemciKapandi();
+    }
+
+    // The game of the session, one round unless the test sets more.
+    static void oyunSec(const QString& id)
+    {
+        Oturum& o = Oturum::ben();
+        o.oyunSec(*oyun_tanimlari::oyunBul(id));
+        o.ayar.ayarla(QStringLiteral("tur"), 1);
+    }
+
+    // Runs the loop until the condition holds; the clock stays unless adim.
+    bool bekle(const std::function<bool()>& kosul, int adim = 0, int tur = 200)
+    {
+        for (int i = 0; i < tur && !kosul(); ++i)
+            isle(adim);
+        return kosul();
+    }
+
+    // Pushes the page and lets the rules through; the engine is up after.
+    OyunEkrani* ac()
+    {
+        auto* ekran = new OyunEkrani;
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = oyun_ekrani_testi::kuralDiyalogu())
+            tikla(d->buton());
+        bekle([&] { return ekran->gorunum() != nullptr; });
+        isle();  // the new elements show
+        return ekran;
+    }
+
+    template <typename T>
+    static T* goster(QWidget* kok)
+    {
+        return oyun_ekrani_testi::gorunen<T>(kok);
+    }
+
+    SahteOdaSunucusu oda;
+};

@@ -4,6 +4,7 @@
 // the host's drawer and a guesser, on the virtual clock; views from a faulty
 // host; and their pictures.
 #include "ekran_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
 
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/sahte_oyun.h"
@@ -51,11 +52,8 @@ protected:
     // The text of the visible label of that name, "<yok>" without one.
     static QString metin(QWidget* kok, const QString& ad)
     {
-        for (auto* e : kok->findChildren<QLabel*>(ad)) {
-            if (e->isVisibleTo(kok))
-                return e->text();
-        }
-        return QStringLiteral("<yok>");
+        const QLabel* e = oyun_ekrani_testi::gorunen<QLabel>(kok, ad);
+        return e ? e->text() : QStringLiteral("<yok>");
     }
 
     // Moves the clock in steps until the condition holds; false after the

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,7 @@ class AmiralGorunumu;
 class CizGorunumu;
 class SozGorunumu;
 class TamdalGorunumu;
+struct Kutu;
 
 // Apart from the board family's helpers, which share the outer namespace.
 namespace hamle_secici::kelime {
@@ -45,6 +48,20 @@ QString sayilar(const std::vector<int>& liste);
 // order on a tie; with none counted, any letter nobody said; none when every
 // letter was said.
 std::optional<QString> acanHarf(const QHash<QString, int>& sayac, const QSet<QString>& soylenen, Rastgele& rastgele);
+
+// The sayings of the list (as normalised solutions) whose words have the
+// boxes' lengths and whose letters agree with uyar at every box.
+QStringList uyanCozumler(const std::vector<std::vector<Kutu>>& kutular,
+                         const std::function<bool(const Kutu&, const QString& harf)>& uyar);
+
+// The next step of a "karisik_sessiz" player who knows the saying: the box
+// to tap (select, swap or unselect), the check once every box is in place, or
+// a hint while no saying of the list fits.
+struct KarisikAdimi {
+    enum { takas, kontrol, ipucu } tur;
+    int konum = -1;
+};
+KarisikAdimi karisikAdimi(const std::vector<std::vector<Kutu>>& kutular);
 
 bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);

@@ -155,9 +155,10 @@ bool jokerHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
     return true;
 }
 
-bool karisikHamlesi(SozGorunumu& g, int koltuk)
+}  // namespace
+
+KarisikAdimi karisikAdimi(const Kutular& kutular)
 {
-    const Kutular kutular = g.kutular();
     std::vector<Kutu> duz;
     for (const auto& kelime : kutular)
         duz.insert(duz.end(), kelime.begin(), kelime.end());
@@ -186,12 +187,8 @@ bool karisikHamlesi(SozGorunumu& g, int koltuk)
             break;
         }
     }
-    if (!Tekrar(g, koltuk).yeni(kutuIzi(kutular)))
-        return false;
-    if (hedef.isEmpty()) {
-        g.ipucu();
-        return true;
-    }
+    if (hedef.isEmpty())
+        return {KarisikAdimi::ipucu};
     const auto yanlisYerde = [&](const Kutu& k) { return k.harf != hedef.mid(k.konum, 1); };
     const auto secili = std::find_if(duz.begin(), duz.end(), [](const Kutu& k) {
         return k.secilebilir && k.renk == KutuRengi::sari;
@@ -199,10 +196,8 @@ bool karisikHamlesi(SozGorunumu& g, int koltuk)
     if (secili == duz.end()) {
         const auto ilk = std::find_if(duz.begin(), duz.end(), [&](const Kutu& k) { return k.secilebilir && yanlisYerde(k); });
         if (ilk == duz.end())
-            g.kontrolEt();
-        else
-            g.takas(ilk->konum);
-        return true;
+            return {KarisikAdimi::kontrol};
+        return {KarisikAdimi::takas, ilk->konum};
     }
     // The box that holds the letter the selected one needs, best one that
     // is itself out of place.
@@ -215,11 +210,40 @@ bool karisikHamlesi(SozGorunumu& g, int koltuk)
             es = &k;
     }
     // Nothing fits: unselect.
-    g.takas(es ? es->konum : secili->konum);
+    return {KarisikAdimi::takas, es ? es->konum : secili->konum};
+}
+
+namespace {
+
+bool karisikHamlesi(SozGorunumu& g, int koltuk)
+{
+    const Kutular kutular = g.kutular();
+    const KarisikAdimi adim = karisikAdimi(kutular);
+    if (!Tekrar(g, koltuk).yeni(kutuIzi(kutular)))
+        return false;
+    switch (adim.tur) {
+    case KarisikAdimi::ipucu:
+        g.ipucu();
+        break;
+    case KarisikAdimi::kontrol:
+        g.kontrolEt();
+        break;
+    case KarisikAdimi::takas:
+        g.takas(adim.konum);
+        break;
+    }
     return true;
 }
 
 }  // namespace
+
+QStringList uyanCozumler(const Kutular& kutular, const std::function<bool(const Kutu&, const QString&)>& uyar)
+{
+    QStringList cozumler;
+    for (const Kalip* k : uyanlar(kutular, uyar))
+        cozumler << k->cozum;
+    return cozumler;
+}
 
 bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
 {

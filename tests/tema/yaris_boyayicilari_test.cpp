@@ -7,6 +7,7 @@
 #include "sahte_gorunumler.h"
 
 #include "tema/stil/egriler.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
 
 #include <cmath>
@@ -297,6 +298,50 @@ TEST_F(YarisTest, ZarYarisiResmi)
     EXPECT_TRUE(renkYakin(resim.pixel((b._merkez(8, QSizeF(alan)) + QPointF(40, 40)).toPoint()), 0xFFFFFFFF, 2));
     EXPECT_TRUE(renkYakin(resim.pixel((b._merkez(58, QSizeF(alan)) + QPointF(40, 40)).toPoint()), 0xFFF4B6B0, 2));
     EXPECT_TRUE(renkYakin(resim.pixel((b._merkez(63, QSizeF(alan)) + QPointF(40, 40)).toPoint()), 0xFFFFE08A, 2));
+}
+
+// The square numbers read clearly on the goose board's icon squares: every
+// pixel of a number and its edge is as the number alone on the square's
+// colour would be, with no stroke of the icon across it.
+TEST_F(YarisTest, KazKareNumaralariIkonlaKesilmez)
+{
+    SahteZarYarisi g(kaz);
+    g.oyuncularKur({0, 1});
+    g.konumlar = {0, 0};
+    const QSize alan(900, 800);
+    const ZarYarisiBoyayici b{.gorunum = g};
+    const QImage resim = boya(b, alan);
+    kaydet(resim, QStringLiteral("zar_yarisi_numaralar"));
+    const qreal h = b._hucre(QSizeF(alan));
+    for (const int kare : {5, 6, 19, 31, 42, 52, 58, 63}) {
+        const QPointF m = b._merkez(kare, QSizeF(alan));
+        const QPointF yer = m - QPointF(h / 2, h / 2) + QPointF(0.03 * h, 0.03 * h) + QPointF(0.2 * h, 0.17 * h);
+        const QRgb dolgu = b._kareRengi(kare);
+        QImage yalniz(alan, QImage::Format_ARGB32_Premultiplied);
+        yalniz.fill(QColor::fromRgba(dolgu));
+        {
+            QPainter p(&yalniz);
+            p.setRenderHint(QPainter::Antialiasing);
+            tahta_boyayicilari::_yaz(p, QString::number(kare), yer, 0.26 * h, QColor::fromRgba(0xFF7A7366));
+        }
+        int farkli = 0, yazi = 0;
+        const QRect bolge = QRectF(yer - QPointF(0.2 * h, 0.15 * h), QSizeF(0.4 * h, 0.3 * h)).toRect();
+        for (int y = bolge.top(); y <= bolge.bottom(); ++y) {
+            for (int x = bolge.left(); x <= bolge.right(); ++x) {
+                bool kenar = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        kenar = kenar || !renkYakin(yalniz.pixel(x + dx, y + dy), dolgu, 2);
+                }
+                if (!kenar)
+                    continue;
+                ++yazi;
+                farkli += !renkYakin(resim.pixel(x, y), yalniz.pixel(x, y), 6);
+            }
+        }
+        EXPECT_GT(yazi, 20) << kare;
+        EXPECT_EQ(farkli, 0) << kare;
+    }
 }
 
 // A host's faulty numbers are drawn as far as they make sense, never read

@@ -1,15 +1,20 @@
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 
+#include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/gorunumler/parti_gorunumleri.h"
+#include "ekranlar/gorunumler/soz_gorunumu.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include <QLabel>
@@ -28,12 +33,28 @@ QWidget* tahtaNotu(OyunGorunumu&)
     return not_;
 }
 
+// The saying games' view, told whether this device runs the engine: only
+// the engine answers an answer at once and starts the next round.
+Kayit soz()
+{
+    return {.gorunum = [](OyunGorunumu& oyun, bool) -> QWidget* {
+                return new SozGorunum(Arayuz(oyun), dynamic_cast<OyunMotoru*>(&oyun) != nullptr);
+            },
+            .tahta = {}};
+}
+
 const std::unordered_map<QString, Kayit>& kayitlar()
 {
     static const std::unordered_map<QString, Kayit> tablo{
         {QStringLiteral("xox"), gorunum<XoxGorunum>()},
         {QStringLiteral("nokta_kutu"), gorunum<NoktaGorunum>()},
         {QStringLiteral("adam_asmaca"), gorunum<AsmacaGorunum>()},
+        {QStringLiteral("harf_degistir"), gorunum<HarfDegistirGorunum>()},
+        {QStringLiteral("son_harf"), gorunum<ZincirGorunum>()},
+        {QStringLiteral("eksik_harf"), soz()},
+        {QStringLiteral("eksik_kelime"), soz()},
+        {QStringLiteral("joker_soz"), soz()},
+        {QStringLiteral("karisik_sessiz"), soz()},
         {QStringLiteral("mangala"), tahtaIle()},
         {QStringLiteral("reversi"), tahtaIle()},
         {QStringLiteral("dama"), tahtaIle()},

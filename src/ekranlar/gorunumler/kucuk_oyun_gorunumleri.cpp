@@ -1,6 +1,7 @@
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
@@ -25,19 +26,9 @@ namespace {
 constexpr QRgb yesilTus = 0xFFA9E0B4;
 constexpr QRgb kirmiziTus = 0xFFF4B6B0;
 
-// The name of the seat to move; empty when the view has no such seat (a
-// mirror before its first state, a faulty host).
 QString siradakiAd(const OyunGorunumu& oyun)
 {
-    const auto& oyuncular = oyun.oyuncular();
-    const int s = oyun.sira();
-    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
-}
-
-QString koltukAdi(const OyunGorunumu& oyun, std::size_t koltuk)
-{
-    const auto& oyuncular = oyun.oyuncular();
-    return koltuk < oyuncular.size() ? oyuncular[koltuk]->ad : QString();
+    return tahta_ekranlari::koltukAdi(oyun, oyun.sira());
 }
 
 QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil)
@@ -89,8 +80,12 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
 void NoktaGorunum::_yenile()
 {
     _mesaj->setText(_oyun.mesaj());
-    _sira->setText(siradakiAd(_oyun)
-                   + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
+    // The final board names nobody to play.
+    if (_oyun.bitti())
+        _sira->clear();
+    else
+        _sira->setText(siradakiAd(_oyun)
+                       + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
     _tahta->update();
 }
 
@@ -129,91 +124,31 @@ void XoxGorunum::_yenile()
     else
         _sira->setText(siradakiAd(_oyun)
                        + (_oyun.benimSiram() ? QStringLiteral(": bir kareye dokun") : QStringLiteral(" oynuyor…")));
-    _isaretler->setText(QStringLiteral("X: %1 · O: %2").arg(koltukAdi(_oyun, 0), koltukAdi(_oyun, 1)));
+    _isaretler->setText(QStringLiteral("X: %1 · O: %2").arg(tahta_ekranlari::koltukAdi(_oyun, 0), tahta_ekranlari::koltukAdi(_oyun, 1)));
     _tahta->update();
 }
 
 // The word's tiles, wrapped and centred, 4 apart both ways; rebuilt only when
 // the letters change.
-class AsmacaGorunum::Harfler : public QWidget {
+class AsmacaGorunum::Harfler : public Akis {
 public:
-    Harfler()
-    {
-        setObjectName(QStringLiteral("harfler"));
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+    Harfler() { setObjectName(QStringLiteral("harfler")); }
 
     void ayarla(const QStringList& harfler)
     {
         if (harfler == _harfler)
             return;
         _harfler = harfler;
-        qDeleteAll(_kutular);
-        _kutular.clear();
-        _boy = harfBoyu(int(harfler.size()));
-        for (const QString& h : harfler) {
-            auto* k = new HarfKutu(h.isEmpty() ? std::nullopt : std::optional<QString>(h),
-                                   QColor::fromRgba(tema::kartBeyazi), {}, _boy, this);
-            k->show();
-            _kutular.push_back(k);
-        }
-        updateGeometry();
-        _diz();
+        const int boy = harfBoyu(int(harfler.size()));
+        std::vector<QWidget*> kutular;
+        for (const QString& h : harfler)
+            kutular.push_back(new HarfKutu(h.isEmpty() ? std::nullopt : std::optional<QString>(h),
+                                           QColor::fromRgba(tema::kartBeyazi), {}, boy));
+        koy(std::move(kutular));
     }
-
-    const std::vector<HarfKutu*>& kutular() const { return _kutular; }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override
-    {
-        const int satir = _satirlar(genislik).size();
-        return satir == 0 ? 0 : satir * _kutuY() + (satir - 1) * aralik;
-    }
-    QSize sizeHint() const override
-    {
-        const int g = int(_kutular.size()) * (_kutuG() + aralik);
-        return {g, heightForWidth(g)};
-    }
-    QSize minimumSizeHint() const override { return {_kutuG(), heightForWidth(_kutuG())}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { _diz(); }
 
 private:
-    static constexpr int aralik = 4;
-
-    int _kutuG() const { return _kutular.empty() ? 0 : _kutular.front()->width(); }
-    int _kutuY() const { return _kutular.empty() ? 0 : _kutular.front()->height(); }
-
-    // How many tiles each row holds at the width.
-    QList<int> _satirlar(int genislik) const
-    {
-        QList<int> satirlar;
-        if (_kutular.empty())
-            return satirlar;
-        const int sigan = std::max(1, (genislik + aralik) / (_kutuG() + aralik));
-        for (int kalan = int(_kutular.size()); kalan > 0; kalan -= sigan)
-            satirlar << std::min(sigan, kalan);
-        return satirlar;
-    }
-
-    void _diz()
-    {
-        std::size_t i = 0;
-        int y = 0;
-        for (const int n : _satirlar(width())) {
-            int x = (width() - (n * (_kutuG() + aralik) - aralik)) / 2;
-            for (int j = 0; j < n; ++j, ++i) {
-                _kutular[i]->move(x, y);
-                x += _kutuG() + aralik;
-            }
-            y += _kutuY() + aralik;
-        }
-    }
-
     QStringList _harfler;
-    std::vector<HarfKutu*> _kutular;
-    int _boy = 42;
 };
 
 int AsmacaGorunum::harfBoyu(int n)
@@ -255,40 +190,15 @@ AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
     QWidget* bilgi = sutun({_mesaj, _tur, _sira});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(new YonluDuzen([this, bilgi](bool yatay) {
-        auto* kap = new QWidget;
-        if (yatay) {
-            auto* satir = new QHBoxLayout(kap);
-            satir->setContentsMargins(0, 0, 0, 0);
-            satir->setSpacing(16);
-            auto* sol = new QWidget;
-            auto* solY = new QVBoxLayout(sol);
-            solY->setContentsMargins(0, 0, 0, 0);
-            solY->addWidget(_daragaci, 1);
-            solY->addWidget(bilgi);
-            auto* sag = new QWidget;
-            auto* sagY = new QVBoxLayout(sag);
-            sagY->setContentsMargins(0, 8, 0, 0);
-            sagY->setSpacing(0);
-            sagY->addWidget(_harfler);
-            sagY->addSpacing(12);
-            sagY->addWidget(_klavye);
-            sagY->addStretch(1);
-            satir->addWidget(sol, 4);
-            satir->addWidget(sayfa::kaydirmaAlani(sag), 6);
-        } else {
-            auto* sutunY = new QVBoxLayout(kap);
-            sutunY->setContentsMargins(0, 0, 0, 0);
-            sutunY->setSpacing(0);
-            sutunY->addWidget(_daragaci, 1);
-            sutunY->addWidget(bilgi);
-            sutunY->addSpacing(6);
-            sutunY->addWidget(_harfler);
-            sutunY->addSpacing(10);
-            sutunY->addWidget(_klavye);
-        }
-        return kap;
-    }));
+    auto* panel = new QWidget;
+    auto* panelY = new QVBoxLayout(panel);
+    panelY->setContentsMargins(0, 8, 0, 0);
+    panelY->setSpacing(0);
+    panelY->addWidget(_harfler);
+    panelY->addSpacing(12);
+    panelY->addWidget(_klavye);
+    panelY->addStretch(1);
+    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_daragaci, bilgi, panel));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }

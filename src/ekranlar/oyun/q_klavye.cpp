@@ -176,6 +176,13 @@ void QKlavye::renkleriYenile()
 
 void QKlavye::resizeEvent(QResizeEvent*)
 {
+    // The key size follows the window's shape too, which the layouts' cached
+    // heights for a width know nothing of.
+    const Olcu o = _olcu(width());
+    if (o.genislik != _sonOlcu.genislik || o.yukseklik != _sonOlcu.yukseklik) {
+        _sonOlcu = o;
+        updateGeometry();
+    }
     _diz();
 }
 

@@ -69,6 +69,7 @@ private:
     std::function<void()> _sil;
     std::function<void()> _bosluk;
     RenkKurali _renk;
+    Olcu _sonOlcu{0, 0};
     // Row by row, as laid out.
     std::vector<std::vector<Tus*>> _tuslar;
 };

@@ -37,6 +37,11 @@ int bitisGecikmesi(const OyunGorunumu& oyun)
     return 0;
 }
 
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
 bool _yatay(const QWidget* baglam)
 {
     const QWidget* pencere = baglam->window();
@@ -86,14 +91,40 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
     });
 }
 
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
+{
+    return new YonluDuzen([=](bool yatay) {
+        auto* kap = new QWidget;
+        if (yatay) {
+            auto* satir = new QHBoxLayout(kap);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(16);
+            auto* sol = new QWidget;
+            auto* solY = new QVBoxLayout(sol);
+            solY->setContentsMargins(0, 0, 0, 0);
+            solY->addWidget(ust, 1);
+            solY->addWidget(bilgi);
+            satir->addWidget(sol, 4);
+            satir->addWidget(sayfa::kaydirmaAlani(panel), 6);
+        } else {
+            auto* sutun = new QVBoxLayout(kap);
+            sutun->setContentsMargins(0, 0, 0, 0);
+            sutun->setSpacing(4);
+            sutun->addWidget(ust, 1);
+            sutun->addWidget(bilgi);
+            // The upper part gives way; the keyboard keeps its rows.
+            panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            sutun->addWidget(panel);
+        }
+        return kap;
+    });
+}
+
 namespace {
 
-// The name of the seat to move, empty when the view has no such seat.
 QString siradakiAd(const OyunGorunumu& oyun)
 {
-    const auto& oyuncular = oyun.oyuncular();
-    const int s = oyun.sira();
-    return s >= 0 && std::size_t(s) < oyuncular.size() ? oyuncular[std::size_t(s)]->ad : QString();
+    return koltukAdi(oyun, oyun.sira());
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ int bitisGecikmesi(const OyunGorunumu& oyun);
 // The window the widget lies in is wider than high.
 bool _yatay(const QWidget* baglam);
 
+// The name of the player at the seat; empty for a seat the view does not
+// hold (a mirror before its first state, a faulty host).
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
+
 // Every seat's "name: score", joined by three spaces.
 QString _skorSatiri(const OyunGorunumu& oyun);
 
@@ -34,6 +38,12 @@ int _adim(int a, int b);
 // scrolling vertically), above it in portrait (the panel at its natural
 // height). Follows the window's shape.
 QWidget* _duzen(QWidget* tahta, QWidget* panel);
+
+// The word games' arrangement. Landscape: ust over the free height above
+// bilgi on the left (4 parts), the panel scrolling on the right (6 parts);
+// portrait: ust over the free height, then bilgi, then the panel at its own
+// height. Follows the window's shape.
+QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
 
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to

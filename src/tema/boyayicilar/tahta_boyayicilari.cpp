@@ -26,9 +26,13 @@ QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk)
 
 void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk)
 {
+    _yaz(p, metin, merkez, tema::baslikYazi(boyut).font, renk);
+}
+
+void _yaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& f, QColor renk)
+{
     if (metin.isEmpty())
         return;
-    const QFont f = tema::baslikYazi(boyut).font;
     // Laid out first, then placed by its own box so that the box is centred.
     QTextLayout dizgi(metin, f, p.device());
     QTextOption secenek;

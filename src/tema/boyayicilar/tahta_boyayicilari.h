@@ -33,6 +33,8 @@ QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk);
 // One line of "Caveat" bold text whose box is centred on the point; the size
 // is in logical pixels, already scaled by the caller.
 void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk = QColor::fromRgba(tema::murekkep));
+// The same in the font.
+void _yaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& font, QColor renk);
 
 // An outline pen with round caps.
 QPen _kalem(QColor renk, qreal genislik);

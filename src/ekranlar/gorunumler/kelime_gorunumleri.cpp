@@ -1,0 +1,469 @@
+#include "ekranlar/gorunumler/kelime_gorunumleri.h"
+
+#include "altyapi/degisim_bildirici.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ortak/ses.h"
+#include "soru_bankasi/anlamlar.h"
+#include "soru_bankasi/metin.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/kalem_buton.h"
+#include "tema/stil/tema.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QRgb turuncu = tema::tohum;
+constexpr QRgb kagitRengi = tema::kartBeyazi;
+constexpr QRgb secimMavisi = 0xFFCFE3FA;
+
+tema::YaziStili griYazi(qreal boyut)
+{
+    return tema::yazi(boyut, QColor::fromRgba(tema::griMurekkep));
+}
+
+// The hint and the tiles of the word being written, in the yellow box.
+QWidget* yazilanKutusu(QLabel* ipucu, Akis* kutular)
+{
+    auto* ic = new QWidget;
+    auto* y = new QVBoxLayout(ic);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(8);
+    y->addWidget(ipucu);
+    y->addWidget(kutular);
+    return new CizgiKutu(ic, QColor::fromRgba(tema::soluk), QMarginsF(12, 10, 12, 12));
+}
+
+// Two buttons side by side, one and two parts wide.
+QWidget* dugmeSatiri(QWidget* bir, QWidget* iki)
+{
+    auto* kap = new QWidget;
+    auto* y = new QHBoxLayout(kap);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(10);
+    y->addWidget(bir, 1);
+    y->addWidget(iki, 2);
+    return kap;
+}
+
+QWidget* sutun(std::initializer_list<QWidget*> ogeler, int aralik)
+{
+    auto* kap = new QWidget;
+    auto* y = new QVBoxLayout(kap);
+    y->setContentsMargins(0, 4, 0, 4);
+    y->setSpacing(aralik);
+    for (QWidget* w : ogeler)
+        y->addWidget(w);
+    y->addStretch(1);
+    return kap;
+}
+
+QWidget* durumSatirlari(OyunGorunumu& oyun)
+{
+    return tahta_ekranlari::_satir(oyun, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…"));
+}
+
+KalemButon* beyazDugme(const QString& etiket, std::function<void()> eylem)
+{
+    return sayfa::buton(etiket, sayfa::beyaz, 18, std::move(eylem));
+}
+
+KalemButon* yesilDugme(const QString& etiket, std::function<void()> eylem)
+{
+    return sayfa::buton(etiket, sayfa::yesil, 18, std::move(eylem));
+}
+
+HarfKutu* kutu(const QString& harf, QRgb renk, qreal boyut, std::function<void()> dokun = {})
+{
+    return new HarfKutu(harf, QColor::fromRgba(renk), std::move(dokun), boyut);
+}
+
+}  // namespace
+
+// --- Meaning row --------------------------------------------------------------
+
+AnlamSatiri::AnlamSatiri(const QString& kelime, QWidget* ebeveyn)
+    : QLabel(QStringLiteral("…"), ebeveyn)
+{
+    setObjectName(QStringLiteral("anlamSatiri"));
+    tema::uygula(this, griYazi(15));
+    setWordWrap(true);
+    _anlam.birKez(0, [this, kelime] {
+        setText(Anlamlar::ben().bul(kelime).value_or(QStringLiteral("Anlam bulunamadı (kelime sözlükte var).")));
+    });
+}
+
+// --- Word list ----------------------------------------------------------------
+
+// One step: its tiles, its author and an icon; the meaning under it while open.
+class MerdivenListesi::Satir : public QWidget {
+public:
+    Satir(MerdivenListesi* liste, int indeks, const std::vector<QWidget*>& kutular, bool acik)
+        : _liste(liste)
+        , _indeks(indeks)
+        , _ikon(sayfa::etiket({}, griYazi(18)))
+        , _yerlesim(new QVBoxLayout(this))
+    {
+        setObjectName(QStringLiteral("merdivenSatiri"));
+        setCursor(Qt::PointingHandCursor);
+        _ikon->setObjectName(QStringLiteral("anlamIkonu"));
+        _yerlesim->setContentsMargins(4, 3, 4, 3);
+        _yerlesim->setSpacing(2);
+        const QString yazar = liste->_yazarlar.value(indeks);
+        if (liste->_zincir) {
+            // The chain's row wraps, its author whole.
+            auto* akis = new Akis(Qt::AlignLeft, 6);
+            std::vector<QWidget*> ogeler = kutular;
+            ogeler.push_back(sayfa::etiket(yazar, griYazi(15)));
+            ogeler.push_back(_ikon);
+            akis->koy(std::move(ogeler));
+            _yerlesim->addWidget(akis);
+        } else {
+            auto* ust = new QWidget;
+            auto* satir = new QHBoxLayout(ust);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(4);
+            for (QWidget* w : kutular)
+                satir->addWidget(w);
+            satir->addSpacing(6);
+            satir->addWidget(new TekSatirYazi(yazar, griYazi(15)), 1);
+            satir->addWidget(_ikon);
+            _yerlesim->addWidget(ust);
+        }
+        anlamGoster(acik);
+    }
+
+    // The meaning row goes at once when closed, and its lookup with it.
+    void anlamGoster(bool acik)
+    {
+        _ikon->setText(acik ? QStringLiteral("▴") : QStringLiteral("ⓘ"));
+        if (acik && !_anlam) {
+            _anlam = new AnlamSatiri(_liste->_gosterilen[std::size_t(_indeks)].kelime);
+            _yerlesim->addWidget(_anlam);
+        } else if (!acik && _anlam) {
+            delete _anlam;
+            _anlam = nullptr;
+        }
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* olay) override { olay->accept(); }
+    void mouseReleaseEvent(QMouseEvent* olay) override
+    {
+        if (rect().contains(olay->position().toPoint()))
+            _liste->_ac(_indeks);
+    }
+
+private:
+    MerdivenListesi* _liste;
+    int _indeks;
+    QLabel* _ikon;
+    QVBoxLayout* _yerlesim;
+    AnlamSatiri* _anlam = nullptr;
+};
+
+MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _zincir(zincir)
+{
+    setObjectName(QStringLiteral("merdivenListesi"));
+    auto* icerik = new QWidget;
+    _dizi = new QVBoxLayout(icerik);
+    _dizi->setContentsMargins(0, 0, 8, 0);
+    _dizi->setSpacing(2);
+    _dizi->addStretch(1);
+    _alan = sayfa::kaydirmaAlani(icerik);
+    auto* y = new QVBoxLayout(this);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->addWidget(_alan);
+    // The list takes what the input leaves, two rows at least.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    setMinimumHeight(90);
+    // The list keeps to its newest word while it was scrolled to the bottom.
+    QScrollBar* cubuk = _alan->verticalScrollBar();
+    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int, int enCok) {
+        if (_altta)
+            cubuk->setValue(enCok);
+    });
+    connect(cubuk, &QScrollBar::valueChanged, this,
+            [this, cubuk](int deger) { _altta = deger >= cubuk->maximum(); });
+    yenile();
+}
+
+QString MerdivenListesi::_yazar(int kim) const
+{
+    return kim < 0 ? QStringLiteral("başlangıç") : tahta_ekranlari::koltukAdi(_oyun, kim);
+}
+
+void MerdivenListesi::yenile()
+{
+    QStringList yazarlar;
+    for (const MerdivenAdimi& adim : _oyun.merdiven())
+        yazarlar << _yazar(adim.kim);
+    if (_oyun.merdiven() == _gosterilen && yazarlar == _yazarlar)
+        return;
+    _gosterilen = _oyun.merdiven();
+    _yazarlar = yazarlar;
+    _kur();
+}
+
+void MerdivenListesi::kapat()
+{
+    _acik.clear();
+    for (Satir* s : _satirlar)
+        s->anlamGoster(false);
+}
+
+void MerdivenListesi::_ac(int indeks)
+{
+    if (!_acik.remove(indeks))
+        _acik.insert(indeks);
+    if (indeks >= 0 && std::size_t(indeks) < _satirlar.size())
+        _satirlar[std::size_t(indeks)]->anlamGoster(_acik.contains(indeks));
+}
+
+bool MerdivenListesi::_zincirHarfi(std::size_t f, int i) const
+{
+    const int a = _oyun.uzunluk();
+    const auto serbest = [this](std::size_t k) { return _gosterilen[k].degisen == MerdivenAdimi::serbestKelime; };
+    if (f > 0 && i < a && !serbest(f))
+        return true;
+    return f + 1 < _gosterilen.size() && !serbest(f + 1) && i >= int(_gosterilen[f].kelime.size()) - a;
+}
+
+void MerdivenListesi::_kur()
+{
+    // The rows go later (a rebuild may come from inside a tap), their
+    // meaning lookups at once.
+    for (Satir* s : _satirlar) {
+        s->anlamGoster(false);
+        _dizi->removeWidget(s);
+        s->hide();
+        s->deleteLater();
+    }
+    _satirlar.assign(_gosterilen.size(), nullptr);
+    // Built from the newest: the bottom row is the last word.
+    for (std::size_t f = _gosterilen.size(); f-- > 0;) {
+        const MerdivenAdimi& adim = _gosterilen[f];
+        std::vector<QWidget*> kutular;
+        for (int i = 0; i < adim.kelime.size(); ++i) {
+            const bool vurgu = _zincir ? _zincirHarfi(f, i) : i == adim.degisen;
+            kutular.push_back(kutu(adim.kelime.mid(i, 1), vurgu ? turuncu : kagitRengi, 30));
+        }
+        _satirlar[f] = new Satir(this, int(f), kutular, _acik.contains(int(f)));
+        _dizi->insertWidget(1, _satirlar[f]);
+    }
+}
+
+// --- Word ladder --------------------------------------------------------------
+
+HarfDegistirGorunum::HarfDegistirGorunum(HarfGorunumu& oyun, bool, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _liste(new MerdivenListesi(oyun, false))
+    , _ipucu(sayfa::etiket({}, griYazi(15), Qt::AlignHCenter))
+    , _kutular(new Akis)
+    , _klavye(new QKlavye(false, [this](const QString& harf) { _harfSec(harf); }))
+    , _sifirlaDugmesi(beyazDugme(QStringLiteral("Sıfırla"), [this] { _sifirla(); }))
+    , _gonderDugmesi(yesilDugme(QStringLiteral("Gönder"), [this] { _gonder(); }))
+    , _pasDugmesi(beyazDugme(QStringLiteral("Pas geç (−1 can)"), [this] {
+        if (_oyun.benimSiram())
+            _oyun.pas();
+    }))
+{
+    setObjectName(QStringLiteral("harfDegistirGorunum"));
+    _ipucu->setObjectName(QStringLiteral("ipucu"));
+    _ipucu->setWordWrap(true);
+    _kutular->setObjectName(QStringLiteral("yazilanKutular"));
+    QWidget* giris = sutun({yazilanKutusu(_ipucu, _kutular), _klavye,
+                            dugmeSatiri(_sifirlaDugmesi, _gonderDugmesi), _pasDugmesi},
+                           10);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_liste, durumSatirlari(_oyun), giris));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+void HarfDegistirGorunum::_tabanKontrol()
+{
+    const QString son = _oyun.sonKelime();
+    if (son == _taban)
+        return;
+    _taban = son;
+    _harfler.clear();
+    for (const QChar c : son)
+        _harfler << QString(c);
+    _secili.reset();
+}
+
+int HarfDegistirGorunum::fark() const
+{
+    int n = 0;
+    const qsizetype uzunluk = std::min(_harfler.size(), _taban.size());
+    for (qsizetype i = 0; i < uzunluk; ++i)
+        n += _harfler[i] != _taban.mid(i, 1);
+    return n;
+}
+
+void HarfDegistirGorunum::_harfSec(const QString& harf)
+{
+    if (!_secili || !_oyun.benimSiram())
+        return;
+    _harfler[*_secili] = harf;
+    _yenile();
+}
+
+void HarfDegistirGorunum::_sifirla()
+{
+    _harfler.clear();
+    for (const QChar c : _taban)
+        _harfler << QString(c);
+    _secili.reset();
+    _yenile();
+}
+
+void HarfDegistirGorunum::_gonder()
+{
+    if (!_oyun.benimSiram() || fark() != 1)
+        return;
+    if (!_oyun.gonder(_harfler.join(QString()))) {
+        Ses::ben().damla();
+        _secili.reset();
+        _yenile();
+    }
+}
+
+void HarfDegistirGorunum::_yenile()
+{
+    _tabanKontrol();
+    _liste->yenile();
+    const bool m = _oyun.benimSiram();
+    _ipucu->setText(m ? QStringLiteral("Değiştireceğin harfe dokun, sonra aşağıdan yenisini seç")
+                      : QStringLiteral("Hamlen (sıra sende değil)"));
+    std::vector<QWidget*> kutular;
+    for (int k = 0; k < _harfler.size(); ++k) {
+        QRgb renk = _harfler[k] == _taban.mid(k, 1) ? kagitRengi : turuncu;
+        if (_secili == k)
+            renk = secimMavisi;
+        std::function<void()> dokun;
+        if (m) {
+            dokun = [this, k] {
+                _secili = k;
+                _yenile();
+            };
+        }
+        kutular.push_back(kutu(_harfler[k], renk, 56, std::move(dokun)));
+    }
+    _kutular->koy(std::move(kutular));
+    _klavye->setEnabled(m && _secili);
+    const int f = fark();
+    _sifirlaDugmesi->setEnabled(m && f > 0);
+    _gonderDugmesi->setEnabled(m && f == 1);
+    _pasDugmesi->setEnabled(m);
+}
+
+// --- Word chain ---------------------------------------------------------------
+
+ZincirGorunum::ZincirGorunum(HarfGorunumu& oyun, bool, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _liste(new MerdivenListesi(oyun, true))
+    , _ipucu(sayfa::etiket({}, griYazi(15), Qt::AlignHCenter))
+    , _kutular(new Akis)
+    , _klavye(new QKlavye(
+          false,
+          [this](const QString& harf) {
+              if (!_oyun.benimSiram() || _yazi.size() >= yaziSiniri)
+                  return;
+              _yazi += harf;
+              _yenile();
+          },
+          [this] {
+              if (_yazi.isEmpty())
+                  return;
+              _yazi.chop(1);
+              _yenile();
+          }))
+    , _pasDugmesi(beyazDugme(QStringLiteral("Pas (−1 can)"), [this] {
+        if (_oyun.benimSiram())
+            _oyun.pas();
+    }))
+    , _gonderDugmesi(yesilDugme(QStringLiteral("Gönder"), [this] { _gonder(); }))
+{
+    setObjectName(QStringLiteral("zincirGorunum"));
+    _ipucu->setObjectName(QStringLiteral("ipucu"));
+    _ipucu->setWordWrap(true);
+    _kutular->setObjectName(QStringLiteral("yazilanKutular"));
+    QWidget* giris =
+        sutun({yazilanKutusu(_ipucu, _kutular), _klavye, dugmeSatiri(_pasDugmesi, _gonderDugmesi)}, 10);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_liste, durumSatirlari(_oyun), giris));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+QString ZincirGorunum::onek() const
+{
+    if (_oyun.serbest())
+        return {};
+    return _taban.right(std::max(0, _oyun.uzunluk()));
+}
+
+void ZincirGorunum::_tabanKontrol()
+{
+    const QString son = _oyun.sonKelime();
+    if (son == _taban)
+        return;
+    _taban = son;
+    _yazi.clear();
+    _liste->kapat();
+}
+
+void ZincirGorunum::_gonder()
+{
+    if (!_oyun.benimSiram() || _yazi.isEmpty())
+        return;
+    if (!_oyun.gonder(onek() + _yazi)) {
+        Ses::ben().damla();
+        _yazi.clear();
+        _yenile();
+    }
+}
+
+void ZincirGorunum::_yenile()
+{
+    _tabanKontrol();
+    _liste->yenile();
+    const bool m = _oyun.benimSiram();
+    const QString p = onek();
+    if (!m)
+        _ipucu->setText(QStringLiteral("Hamlen (sıra sende değil)"));
+    else if (_oyun.serbest())
+        _ipucu->setText(QStringLiteral("Çıkmaz! Yeni kelimeyi sen seç (herhangi bir harfle başlayabilir)"));
+    else
+        _ipucu->setText(QStringLiteral("“") + metin::trBuyuk(p) + QStringLiteral("” ile başlayan kelimeyi yaz"));
+    std::vector<QWidget*> kutular;
+    for (const QChar c : p)
+        kutular.push_back(kutu(QString(c), turuncu, 44));
+    for (const QChar c : _yazi)
+        kutular.push_back(kutu(QString(c), kagitRengi, 44));
+    if (_yazi.isEmpty() && m)
+        kutular.push_back(new HarfKutu(std::nullopt, QColor::fromRgba(kagitRengi), {}, 44));
+    _kutular->koy(std::move(kutular));
+    _klavye->setEnabled(m);
+    _pasDugmesi->setEnabled(m);
+    _gonderDugmesi->setEnabled(m && !_yazi.isEmpty());
+}

@@ -1,0 +1,762 @@
+// The word-ladder, word-chain and saying views: each of the six games played
+// to the podium by taps on the in-game page against a bot on the virtual
+// clock, the inputs' rules on real engines and hand-made views, the meaning
+// rows, and pictures of every game.
+#include "ekran_yardimcisi.h"
+#include "kelime_oyuncusu.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/ozel_sozluk.h"
+#include "cekirdek/sahte_oyun.h"
+
+#include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_soz_oyunu.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/bitis_gorunumu.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/oyun/sira_bandi.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
+#include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/metin.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
+#include "tema/ogeler/kalem_buton.h"
+
+#include <QLabel>
+
+namespace {
+
+using kelime_oyuncusu::bas;
+using kelime_oyuncusu::dugme;
+using oyun_ekrani_testi::gorunen;
+
+const QRgb turuncu = 0xFFF0A21B;
+const QRgb kagit = 0xFFFFFDF3;
+const QRgb mavi = 0xFFCFE3FA;
+const QRgb sari = 0xFFFFF3B0;
+
+// A ladder or chain as a faulty host or a test wants it.
+class SahteHarf : public SahteOyun, public HarfGorunumu {
+public:
+    int uzunlukDegeri = 2;
+    std::vector<MerdivenAdimi> adimlar;
+    bool serbestMi = false;
+    QStringList gonderilen;
+    int uzunluk() const override { return uzunlukDegeri; }
+    const std::vector<MerdivenAdimi>& merdiven() const override { return adimlar; }
+    QString sonKelime() const override { return adimlar.empty() ? QString() : adimlar.back().kelime; }
+    bool serbest() const override { return serbestMi; }
+    void pas() override {}
+    std::optional<QString> gonder(const QString& yazi) override
+    {
+        gonderilen << yazi;
+        return std::nullopt;
+    }
+    QString oyunKodu() const override { return QStringLiteral("son_harf"); }
+    void degistir() { emit bildirici()->degisti(); }
+};
+
+// A saying puzzle as a test wants it; the actions are recorded.
+class SahteSoz : public SahteOyun, public SozGorunumu {
+public:
+    SozKip kipDegeri = SozKip::eksikHarf;
+    int turDegeri = 0;
+    int toplam = 2;
+    bool turBittiMi = false;
+    bool cozulduMu = false;
+    QString not_;
+    QString cozum;
+    std::vector<std::vector<Kutu>> kutuListesi;
+    QStringList secenekListesi;
+    bool secenekliMi = false;
+    QStringList acikHarfler, dogruHarfler, yanlisHarfler;
+    std::vector<int> haklar;
+    int benimHakkim = 0;
+    bool cevapDogru = false;
+    QStringList cevaplar, sozler, harfler;
+    int jokerler = 0, sonrakiler = 0;
+
+    SozKip kip() const override { return kipDegeri; }
+    bool yaris() const override { return kipDegeri == SozKip::eksikHarf || kipDegeri == SozKip::eksikKelime; }
+    QString kategoriAdi() const override { return QStringLiteral("Atasözü"); }
+    int tur() const override { return turDegeri; }
+    int toplamTur() const override { return toplam; }
+    bool turBitti() const override { return turBittiMi; }
+    bool cozuldu() const override { return cozulduMu; }
+    const QString& turNotu() const override { return not_; }
+    QString cozumMetni() const override { return turBittiMi ? cozum : QString(); }
+    std::vector<std::vector<Kutu>> kutular() const override { return kutuListesi; }
+    const QStringList& secenekler() const override { return secenekListesi; }
+    bool secenekli() const override { return secenekliMi; }
+    const QStringList& acik() const override { return acikHarfler; }
+    const QStringList& dogru() const override { return dogruHarfler; }
+    const QStringList& yanlis() const override { return yanlisHarfler; }
+    const std::vector<int>& jokerHak() const override { return haklar; }
+    int benimJokerHak() const override { return benimHakkim; }
+    bool cevapVer(const QString& cevap, std::optional<int>) override
+    {
+        cevaplar << cevap;
+        return cevapDogru;
+    }
+    void jokerKullan(std::optional<int>) override { ++jokerler; }
+    void harfSoyle(const QString& harf) override { harfler << harf; }
+    bool sozuBil(const QString& soz) override
+    {
+        sozler << soz;
+        return false;
+    }
+    void takas(int) override {}
+    void ipucu() override {}
+    void kontrolEt() override {}
+    void sonrakiTur() override { ++sonrakiler; }
+    QString oyunKodu() const override { return sozOyunKodu(kipDegeri); }
+    void degistir() { emit bildirici()->degisti(); }
+
+    // Words of boxes: a letter, or "_" for a blank box; numbered in order.
+    void bulmaca(const QStringList& kelimeler)
+    {
+        kutuListesi.clear();
+        int n = 0;
+        for (const QString& k : kelimeler) {
+            auto& kelime = kutuListesi.emplace_back();
+            for (const QChar c : k) {
+                Kutu kutu;
+                if (c != QLatin1Char('_'))
+                    kutu.harf = QString(c);
+                kutu.konum = n++;
+                kelime.push_back(kutu);
+            }
+        }
+    }
+};
+
+class KelimeGorunumTesti : public OyunSayfasiTesti {
+protected:
+    void TearDown() override
+    {
+        OyunSayfasiTesti::TearDown();
+        if (motor)
+            motor->dispose();
+    }
+
+    // The view alone on a page of the frame.
+    template <typename T>
+    T* goster(T* gorunum, QSize boyut = {1280, 720})
+    {
+        if (!pencere)
+            baslat(boyut);
+        pencere->resize(boyut);
+        auto* sayfaW = new QWidget;
+        sayfa::kagidaKoy(sayfaW, gorunum);
+        gezgin().itele(sayfaW);
+        isle();
+        return gorunum;
+    }
+    using OyunSayfasiTesti::goster;
+
+    void tikla(QWidget* w)
+    {
+        ASSERT_TRUE(bas(w));
+        isle();
+    }
+    void tus(QWidget* kok, const QString& harf)
+    {
+        ASSERT_TRUE(kelime_oyuncusu::tus(kok, harf)) << harf.toStdString();
+        isle();
+    }
+    static bool etkin(QWidget* kok, const QString& etiket)
+    {
+        QAbstractButton* b = dugme(kok, etiket);
+        return b && b->isEnabled();
+    }
+    static QString etiketi(QWidget* kok, const char* ad)
+    {
+        auto* e = gorunen<QLabel>(kok, QString::fromLatin1(ad));
+        return e ? e->text() : QStringLiteral("<yok>");
+    }
+    static std::vector<HarfKutu*> kutular(QWidget* kok)
+    {
+        std::vector<HarfKutu*> liste;
+        if (auto* a = gorunen<Akis>(kok, QStringLiteral("yazilanKutular"))) {
+            for (QWidget* w : a->ogeler())
+                liste.push_back(static_cast<HarfKutu*>(w));
+        }
+        return liste;
+    }
+    // The fill of a tile as painted, at its middle left of the letter.
+    static QRgb dolgu(QWidget* w) { return w->grab().toImage().pixel(7, w->height() / 2); }
+
+    // Both sizes of the window, then back to landscape.
+    void resimler(const QString& ad)
+    {
+        for (const QSize b : {QSize(1280, 720), QSize(600, 900)}) {
+            pencere->resize(b);
+            isle();
+            kaydet(resim(), ad + QStringLiteral("_%1x%2").arg(b.width()).arg(b.height()));
+        }
+        pencere->resize(1280, 720);
+        isle();
+    }
+
+    // The game of the id on the page, played by taps against the bot to the
+    // podium. A word game stops writing after kelimeler words and passes
+    // out; pictures mid-game and at the end.
+    void podyumaKadar(const QString& id, const AyarHaritasi& ayarlar, int resimHamlesi, int kelimeler = 1000)
+    {
+        nasil_oynanir::_gizle(id, true);
+        oyunSec(id);
+        for (const auto& [anahtar, deger] : ayarlar)
+            Oturum::ben().ayar.ayarla(anahtar, deger);
+        baslat();
+        OyunEkrani* ekran = ac();
+        OyunGorunumu* g = ekran->gorunum();
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->oyunKodu(), id);
+        EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
+        const bool kelimeOyunu = dynamic_cast<HarfGorunumu*>(g) != nullptr;
+        auto* soz = dynamic_cast<SozGorunumu*>(g);
+        Rastgele rastgele(11);
+        int hamleler = 0;
+        bool turSonuResmi = false;
+        bool ortaResmi = false;
+        for (int i = 0; i < 40000 && !g->bitti(); ++i) {
+            const bool sirada = g->benimSiram() || (soz && soz->turBitti());
+            if (sirada && !g->carkAktif() && !goster<SiraBandi>(ekran)) {
+                if (soz && soz->turBitti() && !turSonuResmi) {
+                    turSonuResmi = true;
+                    resimler(QStringLiteral("oyun_") + id + QStringLiteral("_tur_sonu"));
+                }
+                // The move as the player is about to make it.
+                if (hamleler + 1 == resimHamlesi && !ortaResmi) {
+                    ortaResmi = true;
+                    resimler(QStringLiteral("oyun_") + id + QStringLiteral("_orta"));
+                }
+                const bool yapti = kelimeOyunu && hamleler >= kelimeler
+                                       ? bas(dugme(ekran, QStringLiteral("Pas")))
+                                       : kelime_oyuncusu::oyna(ekran, *g, rastgele);
+                hamleler += yapti;
+            }
+            isle(100);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GE(hamleler, resimHamlesi) << g->mesaj().toStdString();
+        ASSERT_TRUE(bekle([&] { return goster<Bitis>(ekran) != nullptr; }, 100, 200));
+        isle(3000);  // the podium has risen
+        resimler(QStringLiteral("oyun_") + id + QStringLiteral("_son"));
+    }
+
+    std::unique_ptr<OyunMotoru> motor;
+};
+
+// --- Whole games on the page ------------------------------------------------
+
+TEST_F(KelimeGorunumTesti, WordLadderToThePodium)
+{
+    podyumaKadar(QStringLiteral("harf_degistir"), {{QStringLiteral("uzunluk"), 3}, {QStringLiteral("can"), 2}}, 3, 4);
+}
+
+TEST_F(KelimeGorunumTesti, WordChainToThePodium)
+{
+    podyumaKadar(QStringLiteral("son_harf"),
+                 {{QStringLiteral("can"), 2}, {QStringLiteral("bot"), 2}, {QStringLiteral("zincir"), 2}}, 3, 4);
+}
+
+TEST_F(KelimeGorunumTesti, MissingLettersToThePodium)
+{
+    podyumaKadar(QStringLiteral("eksik_harf"), {}, 1);
+}
+
+TEST_F(KelimeGorunumTesti, MissingWordByOptionsToThePodium)
+{
+    podyumaKadar(QStringLiteral("eksik_kelime"), {{QStringLiteral("kip"), 1}}, 1);
+}
+
+TEST_F(KelimeGorunumTesti, JokerSayingToThePodium)
+{
+    podyumaKadar(QStringLiteral("joker_soz"), {{QStringLiteral("tur"), 2}}, 3);
+}
+
+TEST_F(KelimeGorunumTesti, MixedConsonantsToThePodium)
+{
+    podyumaKadar(QStringLiteral("karisik_sessiz"), {}, 3);
+}
+
+// --- Word ladder --------------------------------------------------------------
+
+TEST_F(KelimeGorunumTesti, LadderTilesTheOneChangeRuleAndReset)
+{
+    OzelSozluk veri(QStringLiteral("kara\nkora\nkore\nsara\n"));
+    motor = carkiSecen<HarfDegistirMotoru>(0, {{QStringLiteral("uzunluk"), 4}}, testOyunculari({false, true}),
+                                           std::ref(veri.sozluk));
+    auto& m = dynamic_cast<HarfDegistirMotoru&>(*motor);
+    auto* v = goster(new HarfDegistirGorunum(m, true));
+    const QString ilk = m.sonKelime();
+    ASSERT_EQ(ilk.size(), 4);
+    EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("Değiştireceğin harfe dokun, sonra aşağıdan yenisini seç"));
+    EXPECT_EQ(kutular(v).size(), 4u);
+    auto* klavye = gorunen<QKlavye>(v);
+    // No tile selected: the keyboard is off and a key does nothing.
+    EXPECT_FALSE(klavye->isEnabled());
+    EXPECT_FALSE(etkin(v, QStringLiteral("Gönder")));
+    EXPECT_FALSE(etkin(v, QStringLiteral("Sıfırla")));
+
+    tikla(kutular(v)[1]);
+    EXPECT_EQ(v->secili(), 1);
+    EXPECT_EQ(dolgu(kutular(v)[1]), mavi);
+    EXPECT_TRUE(klavye->isEnabled());
+    // The letter it had: no change yet.
+    tus(v, ilk.mid(1, 1));
+    EXPECT_EQ(v->fark(), 0);
+    EXPECT_FALSE(etkin(v, QStringLiteral("Gönder")));
+    tus(v, QStringLiteral("z"));
+    EXPECT_EQ(v->fark(), 1);
+    EXPECT_TRUE(etkin(v, QStringLiteral("Gönder")));
+    EXPECT_TRUE(etkin(v, QStringLiteral("Sıfırla")));
+    // A tap moves the selection; the changed tile turns orange.
+    tikla(kutular(v)[3]);
+    EXPECT_EQ(v->secili(), 3);
+    EXPECT_EQ(dolgu(kutular(v)[1]), turuncu);
+    tus(v, QStringLiteral("ğ"));
+    EXPECT_EQ(v->fark(), 2);
+    EXPECT_FALSE(etkin(v, QStringLiteral("Gönder")));
+    // Its own letter back lowers the difference again.
+    tus(v, ilk.mid(3, 1));
+    EXPECT_EQ(v->fark(), 1);
+    EXPECT_EQ(dolgu(kutular(v)[3]), mavi);
+
+    // A refused word stays in the tiles, orange, with the engine's reason.
+    const auto merdiven = m.merdiven();
+    tikla(dugme(v, QStringLiteral("Gönder")));
+    EXPECT_EQ(m.merdiven(), merdiven);
+    EXPECT_FALSE(m.mesaj().isEmpty());
+    EXPECT_EQ(gorunen<Mesaj>(v)->text(), m.mesaj());
+    EXPECT_EQ(v->fark(), 1);
+    EXPECT_EQ(dolgu(kutular(v)[1]), turuncu);
+    tikla(dugme(v, QStringLiteral("Sıfırla")));
+    EXPECT_EQ(v->harfler().join(QString()), ilk);
+    EXPECT_EQ(v->secili(), std::nullopt);
+    EXPECT_FALSE(klavye->isEnabled());
+
+    // A word one letter away is taken: the drop sound, a new base word.
+    const QString komsu = veri.sozluk.komsular(ilk).value(0);
+    ASSERT_FALSE(komsu.isEmpty());
+    int i = 0;
+    while (komsu[i] == ilk[i])
+        ++i;
+    tikla(kutular(v)[i]);
+    tus(v, komsu.mid(i, 1));
+    const auto damlalar = ses.calinanlar().count(QStringLiteral("ses/damla.mp3"));
+    tikla(dugme(v, QStringLiteral("Gönder")));
+    EXPECT_EQ(m.sonKelime(), komsu);
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/damla.mp3")), damlalar + 1);
+    EXPECT_EQ(v->harfler().join(QString()), komsu);
+    EXPECT_EQ(v->secili(), std::nullopt);
+    // The bot's turn: everything off.
+    EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("Hamlen (sıra sende değil)"));
+    EXPECT_FALSE(etkin(v, QStringLiteral("Pas geç")));
+    tikla(kutular(v)[0]);
+    EXPECT_EQ(v->secili(), std::nullopt);
+
+    // A narrow phone: every key inside the keyboard, the keyboard inside the view.
+    pencere->resize(340, 760);
+    isle();
+    klavye = gorunen<QKlavye>(v);
+    ASSERT_NE(klavye, nullptr);
+    EXPECT_LT(klavye->width(), 320);
+    for (const QString& satir : QKlavye::satirlar) {
+        for (const QChar c : satir) {
+            const QRect tus = klavye->tus(QString(c))->geometry();
+            EXPECT_TRUE(klavye->rect().contains(tus)) << QString(c).toStdString();
+        }
+    }
+    EXPECT_TRUE(v->rect().contains(QRect(klavye->mapTo(v, QPoint()), klavye->size())));
+    kaydet(resim(), QStringLiteral("harf_degistir_dar_340x760"));
+}
+
+// The newest word at the bottom with its changed letter orange; a tap opens
+// its meaning and a second closes it; an open row stays open after new words.
+TEST_F(KelimeGorunumTesti, LadderRowsAndTheirMeanings)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    h.adimlar = {{QStringLiteral("kara"), MerdivenAdimi::oyun, -1}, {QStringLiteral("kora"), 0, 1}};
+    auto* v = goster(new HarfDegistirGorunum(h, true));
+    auto satirlar = [&] {
+        std::vector<QWidget*> s;
+        for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
+            if (w->isVisibleTo(v))
+                s.push_back(w);
+        }
+        std::sort(s.begin(), s.end(), [&](QWidget* a, QWidget* b) { return a->mapTo(v, QPoint()).y() < b->mapTo(v, QPoint()).y(); });
+        return s;
+    };
+    ASSERT_EQ(satirlar().size(), 2u);
+    QWidget* yeni = satirlar().back();
+    const auto yeniKutular = yeni->findChildren<HarfKutu*>();
+    ASSERT_EQ(yeniKutular.size(), 4);
+    EXPECT_EQ(dolgu(yeniKutular[1]), turuncu);
+    EXPECT_EQ(dolgu(yeniKutular[0]), kagit);
+    EXPECT_NE(satirlar().front()->findChild<TekSatirYazi*>(), nullptr);
+    EXPECT_EQ(satirlar().front()->findChild<TekSatirYazi*>()->metin(), QStringLiteral("başlangıç"));
+    EXPECT_EQ(yeni->findChild<TekSatirYazi*>()->metin(), QStringLiteral("Ali"));
+
+    tikla(satirlar().front());
+    auto* anlam = gorunen<AnlamSatiri>(v);
+    ASSERT_NE(anlam, nullptr);
+    isle();
+    EXPECT_NE(gorunen<AnlamSatiri>(v)->text(), QStringLiteral("…"));
+    h.adimlar.push_back({QStringLiteral("kore"), 1, 3});
+    h.degistir();
+    isle();
+    EXPECT_EQ(satirlar().size(), 3u);
+    EXPECT_NE(gorunen<AnlamSatiri>(v), nullptr) << "ladder indices keep: the row stays open";
+    tikla(satirlar().front());
+    EXPECT_EQ(gorunen<AnlamSatiri>(v), nullptr);
+}
+
+// --- Word chain ---------------------------------------------------------------
+
+TEST_F(KelimeGorunumTesti, ChainPrefixLimitAndSend)
+{
+    OzelSozluk veri(QStringLiteral("kalem\nemlak\nemek\nemin\nakşam\n"));
+    motor = carkiSecen<ZincirMotoru>(0, {{QStringLiteral("zincir"), 2}}, testOyunculari({false, true}),
+                                     std::ref(veri.sozluk));
+    auto& m = dynamic_cast<ZincirMotoru&>(*motor);
+    auto* v = goster(new ZincirGorunum(m, true), {600, 900});
+    const QString p = m.onek();
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(v->onek(), p);
+    EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("“") + metin::trBuyuk(p) + QStringLiteral("” ile başlayan kelimeyi yaz"));
+    // The prefix in orange and an empty tile where typing goes.
+    auto k = kutular(v);
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(dolgu(k[0]), turuncu);
+    EXPECT_FALSE(etkin(v, QStringLiteral("Gönder")));
+    // The delete key never reaches the prefix.
+    tus(v, QStringLiteral("⌫"));
+    EXPECT_EQ(kutular(v).size(), 3u);
+    // Twenty letters at most.
+    for (int i = 0; i < 21; ++i)
+        tus(v, QStringLiteral("a"));
+    EXPECT_EQ(v->yazi(), QStringLiteral("a").repeated(ZincirGorunum::yaziSiniri));
+    EXPECT_EQ(kutular(v).size(), std::size_t(2 + ZincirGorunum::yaziSiniri));
+    for (int i = 0; i < 25; ++i)
+        tus(v, QStringLiteral("⌫"));
+    EXPECT_EQ(v->yazi(), QString());
+    // The whole word is the prefix and the typed letters.
+    const QString kelime = QStringLiteral("emlak");
+    ASSERT_EQ(m.onek(), QStringLiteral("em"));
+    for (const QChar c : kelime.mid(2))
+        tus(v, QString(c));
+    EXPECT_EQ(dolgu(kutular(v)[2]), kagit);
+    tikla(dugme(v, QStringLiteral("Gönder")));
+    EXPECT_EQ(m.sonKelime(), kelime);
+    EXPECT_EQ(v->yazi(), QString());
+    EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("Hamlen (sıra sende değil)"));
+    EXPECT_EQ(kutular(v).size(), 2u) << "no typing tile off turn";
+}
+
+TEST_F(KelimeGorunumTesti, ChainAfterADeadEndAndOnAMirrorBeforeItsState)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    h.adimlar = {{QStringLiteral("kalem"), MerdivenAdimi::oyun, -1}};
+    h.serbestMi = true;
+    auto* v = goster(new ZincirGorunum(h, true));
+    EXPECT_EQ(etiketi(v, "ipucu"), QStringLiteral("Çıkmaz! Yeni kelimeyi sen seç (herhangi bir harfle başlayabilir)"));
+    EXPECT_EQ(v->onek(), QString());
+    EXPECT_EQ(kutular(v).size(), 1u);
+    tus(v, QStringLiteral("e"));
+    tus(v, QStringLiteral("v"));
+    tikla(dugme(v, QStringLiteral("Gönder")));
+    EXPECT_EQ(h.gonderilen, QStringList{QStringLiteral("ev")});
+
+    std::vector<std::pair<QString, Json>> giden;
+    UzakHarfOyunu ayna([] { return 0; }, [&](const QString& e, const Json& d) { giden.emplace_back(e, d); },
+                       QStringLiteral("son_harf"));
+    auto* a = goster(new ZincirGorunum(ayna, true));
+    EXPECT_EQ(ayna.sonKelime(), QString());
+    EXPECT_EQ(a->onek(), QString());
+    EXPECT_FALSE(etkin(a, QStringLiteral("Gönder")));
+    for (HarfKutu* k : kutular(a))
+        EXPECT_NE(dolgu(k), turuncu) << "no prefix tile";
+    EXPECT_FALSE(resim().isNull());
+}
+
+// With two chain letters a chained word shows its first and last two orange;
+// a free word breaks the marking on both of its sides.
+TEST_F(KelimeGorunumTesti, ChainLettersColourTheLinks)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    h.adimlar = {{QStringLiteral("kalem"), MerdivenAdimi::oyun, -1},
+                 {QStringLiteral("emlak"), 0, -1},
+                 {QStringLiteral("akrep"), 1, -1},
+                 {QStringLiteral("tavuk"), 0, MerdivenAdimi::serbestKelime},
+                 {QStringLiteral("ukala"), 1, -1}};
+    auto* v = goster(new ZincirGorunum(h, true));
+    std::vector<QWidget*> satirlar;
+    for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
+        if (w->isVisibleTo(v))
+            satirlar.push_back(w);
+    }
+    std::sort(satirlar.begin(), satirlar.end(),
+              [&](QWidget* a, QWidget* b) { return a->mapTo(v, QPoint()).y() < b->mapTo(v, QPoint()).y(); });
+    ASSERT_EQ(satirlar.size(), 5u);
+    const QStringList beklenen{QStringLiteral("...TT"), QStringLiteral("TT.TT"), QStringLiteral("TT..."),
+                               QStringLiteral("...TT"), QStringLiteral("TT...")};
+    for (std::size_t f = 0; f < satirlar.size(); ++f) {
+        QString renkler;
+        for (HarfKutu* k : satirlar[f]->findChildren<HarfKutu*>())
+            renkler += dolgu(k) == turuncu ? QLatin1Char('T') : QLatin1Char('.');
+        EXPECT_EQ(renkler, beklenen[qsizetype(f)]) << f;
+    }
+    // A chain row opened closes with the next word.
+    tikla(satirlar.front());
+    EXPECT_NE(gorunen<AnlamSatiri>(v), nullptr);
+    h.adimlar.push_back({QStringLiteral("lale"), 0, -1});
+    h.degistir();
+    isle();
+    EXPECT_EQ(gorunen<AnlamSatiri>(v), nullptr);
+}
+
+// A meaning row, or the screen, gone before the lookup came back: nothing
+// changes and nothing is read.
+TEST_F(KelimeGorunumTesti, AMeaningLookupAfterItsRowWentChangesNothing)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    h.adimlar = {{QStringLiteral("zqzq"), MerdivenAdimi::oyun, -1}};
+    auto* v = goster(new HarfDegistirGorunum(h, true));
+    auto* satir = gorunen<QWidget>(v, QStringLiteral("merdivenSatiri"));
+    ASSERT_TRUE(bas(satir));
+    QPointer<AnlamSatiri> anlam = v->findChild<AnlamSatiri*>();
+    ASSERT_FALSE(anlam.isNull());
+    EXPECT_EQ(anlam->text(), QStringLiteral("…"));
+    // Closed at once: the row goes with its lookup.
+    ASSERT_TRUE(bas(gorunen<QWidget>(v, QStringLiteral("merdivenSatiri"))));
+    isle();
+    EXPECT_TRUE(anlam.isNull());
+    EXPECT_EQ(gorunen<AnlamSatiri>(v), nullptr);
+
+    // Opened, then the whole view leaves before the lookup runs.
+    ASSERT_TRUE(bas(gorunen<QWidget>(v, QStringLiteral("merdivenSatiri"))));
+    anlam = v->findChild<AnlamSatiri*>();
+    ASSERT_FALSE(anlam.isNull());
+    delete v;
+    EXPECT_TRUE(anlam.isNull());
+    isle(100);
+
+    // Left alone it finishes: the word has no meaning.
+    auto* yeni = goster(new HarfDegistirGorunum(h, true));
+    ASSERT_TRUE(bas(gorunen<QWidget>(yeni, QStringLiteral("merdivenSatiri"))));
+    isle();
+    EXPECT_EQ(gorunen<AnlamSatiri>(yeni)->text(), QStringLiteral("Anlam bulunamadı (kelime sözlükte var)."));
+}
+
+// --- Saying view --------------------------------------------------------------
+
+// Writing moves on to the next unfilled box after it, round to the first;
+// the last unfilled box stays selected; delete clears, then steps back.
+TEST_F(KelimeGorunumTesti, SayingBoxesAdvanceWrapAndDelete)
+{
+    SahteSoz s;
+    s.oyuncularKur({0, 1});
+    s.bulmaca({QStringLiteral("a_ç_"), QStringLiteral("_aş")});  // blanks 1, 3, 4
+    auto* v = goster(new SozGorunum(s, true));
+    EXPECT_EQ(etiketi(v, "baslik"),
+              QStringLiteral("Herkes yazıyor: boş kutulara eksik harfleri yaz, ilk bilen kazanır"));
+    EXPECT_FALSE(etkin(v, QStringLiteral("Gönder")));
+    // No selection: the first blank box takes the letter.
+    tus(v, QStringLiteral("ğ"));
+    EXPECT_EQ(s.cevaplar, QStringList());
+    EXPECT_EQ(v->girdiler().value(1), QStringLiteral("ğ"));
+    EXPECT_EQ(v->secili(), 3);
+    // A tap on the last blank, a letter: round to box 3, skipping box 1.
+    tikla(kelime_oyuncusu::kutu(v, 4));
+    EXPECT_EQ(dolgu(kelime_oyuncusu::kutu(v, 4)), turuncu);
+    EXPECT_EQ(dolgu(kelime_oyuncusu::kutu(v, 3)), sari);
+    tus(v, QStringLiteral("b"));
+    EXPECT_EQ(v->secili(), 3);
+    EXPECT_FALSE(etkin(v, QStringLiteral("Gönder")));
+    tus(v, QStringLiteral("c"));
+    EXPECT_EQ(v->secili(), 3) << "nothing left to fill: the box stays selected";
+    EXPECT_EQ(v->tamCevap(), QStringLiteral("ağçc baş"));
+    EXPECT_TRUE(etkin(v, QStringLiteral("Gönder")));
+    // Delete: clears box 3, then steps back to box 1 and clears it.
+    tus(v, QStringLiteral("⌫"));
+    EXPECT_FALSE(v->girdiler().contains(3));
+    EXPECT_EQ(v->secili(), 3);
+    tus(v, QStringLiteral("⌫"));
+    EXPECT_FALSE(v->girdiler().contains(1));
+    EXPECT_EQ(v->secili(), 1);
+    // On the first blank box without a letter it only selects it.
+    tus(v, QStringLiteral("⌫"));
+    EXPECT_EQ(v->secili(), 1);
+    EXPECT_EQ(v->girdiler().size(), 1);
+
+    // A wrong answer here, in a race: the view's own retry line.
+    tus(v, QStringLiteral("z"));
+    tus(v, QStringLiteral("y"));
+    tikla(dugme(v, QStringLiteral("Gönder")));
+    EXPECT_EQ(s.cevaplar, QStringList{QStringLiteral("azçy baş")});
+    EXPECT_EQ(gorunen<Mesaj>(v)->text(), QStringLiteral("Olmadı, kutuları değiştirip tekrar dene."));
+    // A right one: the drop sound, the boxes cleared.
+    s.cevapDogru = true;
+    tikla(dugme(v, QStringLiteral("Gönder")));
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/damla.mp3")), 1);
+    EXPECT_TRUE(v->girdiler().isEmpty());
+    EXPECT_EQ(gorunen<Mesaj>(v)->text(), QString());
+
+    // A new round clears what was typed and the selection.
+    tus(v, QStringLiteral("k"));
+    s.turDegeri = 1;
+    s.degistir();
+    isle();
+    EXPECT_TRUE(v->girdiler().isEmpty());
+    EXPECT_EQ(v->secili(), std::nullopt);
+}
+
+TEST_F(KelimeGorunumTesti, SayingRaceOnAJoinedDeviceShowsNoRetryLine)
+{
+    SahteSoz s;
+    s.oyuncularKur({0, 1});
+    s.kipDegeri = SozKip::eksikKelime;
+    s.secenekliMi = true;
+    s.secenekListesi = {QStringLiteral("taş"), QStringLiteral("su"), QStringLiteral("el"), QStringLiteral("göz")};
+    s.bulmaca({QStringLiteral("damlaya"), QStringLiteral("damlaya"), QStringLiteral("___")});
+    s.benimHakkim = 2;
+    auto* v = goster(new SozGorunum(s, false));
+    tikla(dugme(v, QStringLiteral("göz")));
+    EXPECT_EQ(s.cevaplar, QStringList{QStringLiteral("göz")});
+    EXPECT_EQ(gorunen<Mesaj>(v)->text(), QString());
+    EXPECT_TRUE(etkin(v, QStringLiteral("Joker: bir harf aç ×2")));
+    tikla(dugme(v, QStringLiteral("Joker")));
+    EXPECT_EQ(s.jokerler, 1);
+    // The same on the engine's device answers with the retry line.
+    auto* yerel = goster(new SozGorunum(s, true));
+    tikla(dugme(yerel, QStringLiteral("su")));
+    EXPECT_EQ(gorunen<Mesaj>(yerel)->text(), QStringLiteral("Olmadı, tekrar dene."));
+    EXPECT_EQ(gorunen<QKlavye>(yerel), nullptr) << "options, no boxes to type into";
+}
+
+// The whole saying typed in the joker game: no leading or double space, not
+// sent while blank, at most the engine's limit; "Vazgeç" drops it.
+TEST_F(KelimeGorunumTesti, SayingTypedWholeInTheJokerGame)
+{
+    SahteSoz s;
+    s.oyuncularKur({0, 1});
+    s.kipDegeri = SozKip::joker;
+    s.bulmaca({QStringLiteral("__"), QStringLiteral("___")});
+    s.haklar = {2, 1};
+    s.dogruHarfler = {QStringLiteral("a")};
+    s.acikHarfler = {QStringLiteral("a"), QStringLiteral("k")};
+    s.yanlisHarfler = {QStringLiteral("z")};
+    auto* v = goster(new SozGorunum(s, true));
+    EXPECT_EQ(etiketi(v, "baslik"), QStringLiteral("Ali: bir harf söyle"));
+    auto* klavye = gorunen<QKlavye>(v);
+    EXPECT_EQ(klavye->tusRengi(QStringLiteral("a")).rgba(), 0xFFA9E0B4);
+    EXPECT_EQ(klavye->tusRengi(QStringLiteral("k")).rgba(), 0xFFA9E0B4);
+    EXPECT_EQ(klavye->tusRengi(QStringLiteral("z")).rgba(), 0xFFF4B8B3);
+    EXPECT_EQ(klavye->tusRengi(QStringLiteral("m")).rgba(), kagit);
+    tus(v, QStringLiteral("m"));
+    EXPECT_EQ(s.harfler, QStringList{QStringLiteral("m")});
+    EXPECT_EQ(ses.calinanlar().count(QStringLiteral("ses/damla.mp3")), 1);
+    // The joker counts the jokers of the seat to move, 0 off the list.
+    EXPECT_TRUE(etkin(v, QStringLiteral("Joker ×2 (−3)")));
+    s.siraKoltugu = 1;
+    s.degistir();
+    isle();
+    EXPECT_NE(dugme(v, QStringLiteral("Joker ×1 (−3)")), nullptr);
+    s.siraKoltugu = 5;
+    s.degistir();
+    isle();
+    EXPECT_FALSE(etkin(v, QStringLiteral("Joker ×0 (−3)")));
+    s.siraKoltugu = 0;
+    s.degistir();
+    isle();
+
+    tikla(dugme(v, QStringLiteral("Sözü bil")));
+    ASSERT_TRUE(v->yaziModu());
+    klavye = gorunen<QKlavye>(v);
+    EXPECT_EQ(klavye->tusRengi(QStringLiteral("a")).rgba(), kagit) << "the text keyboard has no colours";
+    tus(v, QStringLiteral("boşluk"));
+    EXPECT_EQ(v->yazi(), QString());
+    EXPECT_FALSE(etkin(v, QStringLiteral("Sözü gönder")));
+    tus(v, QStringLiteral("a"));
+    tus(v, QStringLiteral("boşluk"));
+    tus(v, QStringLiteral("boşluk"));
+    EXPECT_EQ(v->yazi(), QStringLiteral("a "));
+    tus(v, QStringLiteral("⌫"));
+    tus(v, QStringLiteral("⌫"));
+    EXPECT_EQ(v->yazi(), QString());
+    for (int i = 0; i < SozGorunumu::cevapSiniri + 5; ++i)
+        tus(v, QStringLiteral("o"));
+    EXPECT_EQ(v->yazi().size(), SozGorunumu::cevapSiniri);
+    kaydet(resim(), QStringLiteral("soz_uzun_yazi_1280x720"));
+    tikla(dugme(v, QStringLiteral("Vazgeç")));
+    EXPECT_FALSE(v->yaziModu());
+    EXPECT_EQ(v->yazi(), QString());
+    tikla(dugme(v, QStringLiteral("Sözü bil")));
+    tus(v, QStringLiteral("a"));
+    tus(v, QStringLiteral("l"));
+    tikla(dugme(v, QStringLiteral("Sözü gönder")));
+    EXPECT_EQ(s.sozler, QStringList{QStringLiteral("al")});
+    EXPECT_FALSE(v->yaziModu());
+
+    // Typing when the round changes: all of it goes.
+    tikla(dugme(v, QStringLiteral("Sözü bil")));
+    tus(v, QStringLiteral("a"));
+    s.turDegeri = 1;
+    s.degistir();
+    isle();
+    EXPECT_FALSE(v->yaziModu());
+    EXPECT_EQ(v->yazi(), QString());
+}
+
+// After a round: the result box and, on the engine's device in the games
+// played in turns, the button to go on ("Sonuçları gör" after the last).
+TEST_F(KelimeGorunumTesti, SayingRoundEndAndTheHostsButton)
+{
+    struct Durum {
+        SozKip kip;
+        bool yerel;
+        int tur;
+        QString dugme;
+        QString yazi;
+    };
+    const std::vector<Durum> durumlar{
+        {SozKip::joker, true, 0, QStringLiteral("Devam"), {}},
+        {SozKip::karisik, true, 1, QStringLiteral("Sonuçları gör"), {}},
+        {SozKip::joker, false, 0, {}, QStringLiteral("Sonraki söz birazdan…")},
+        {SozKip::eksikHarf, true, 0, {}, QStringLiteral("Yeni söz 5 saniye sonra…")},
+        {SozKip::eksikKelime, false, 1, {}, QStringLiteral("Yeni söz 5 saniye sonra…")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(sozOyunKodu(d.kip).toStdString() + (d.yerel ? " yerel" : " uzak"));
+        SahteSoz s;
+        s.oyuncularKur({0, 1});
+        s.kipDegeri = d.kip;
+        s.turDegeri = d.tur;
+        s.turBittiMi = true;
+        s.cozulduMu = d.tur == 0;
+        s.not_ = QStringLiteral("Ali ilk bildi");
+        s.cozum = QStringLiteral("Damlaya damlaya göl olur");
+        s.bulmaca({QStringLiteral("göl")});
+        auto* v = goster(new SozGorunum(s, d.yerel));
+        EXPECT_EQ(etiketi(v, "baslik"), QStringLiteral("Sonuç"));
+        EXPECT_EQ(etiketi(v, "sonuc"), QStringLiteral("Ali ilk bildi\n“Damlaya damlaya göl olur”"));
+        EXPECT_EQ(gorunen<QKlavye>(v), nullptr);
+        for (const QString& ad : {QStringLiteral("Devam"), QStringLiteral("Sonuçları gör")})
+            EXPECT_EQ(dugme(v, ad) != nullptr, ad == d.dugme) << ad.toStdString();
+        EXPECT_EQ(etiketi(v, "bekle"), d.yazi.isEmpty() ? QStringLiteral("<yok>") : d.yazi);
+        if (!d.dugme.isEmpty()) {
+            tikla(dugme(v, d.dugme));
+            EXPECT_EQ(s.sonrakiler, 1);
+        }
+        gezgin().cikar();
+        isle();
+    }
+}
+
+}  // namespace
