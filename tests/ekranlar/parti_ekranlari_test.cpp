@@ -12,6 +12,7 @@
 #include "ekranlar/gorunumler/parti_gorunumleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "ag/uzak_parti_oyunlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
@@ -35,6 +36,16 @@ protected:
         EkranTesti::TearDown();
         if (motor)
             motor->dispose();
+    }
+
+    // Keeps the engine for the tear-down; this device is the host, seat 0.
+    template <typename Motor>
+    Motor& hostMotoru(std::unique_ptr<Motor> yeni)
+    {
+        yeni->yerelKoltuk = 0;
+        Motor& m = *yeni;
+        motor = std::move(yeni);
+        return m;
     }
 
     // The game's area from the views' table, on the paper of a page.
@@ -162,9 +173,7 @@ TEST_F(PartiTesti, MemoryFromAFaultyHostDrawsWhatItCanAndTakesNoWrongTap)
 
 TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
 {
-    auto hafizaMotoru = carkiSecen<HafizaMotoru>(0, {{QStringLiteral("cift"), 6}}, testOyunculari({false, true}));
-    HafizaMotoru& m = *hafizaMotoru;
-    motor = std::move(hafizaMotoru);
+    HafizaMotoru& m = hostMotoru(carkiSecen<HafizaMotoru>(0, {{QStringLiteral("cift"), 6}}, testOyunculari({false, true})));
     QWidget* g = goster(m);
     auto* t = g->findChild<HafizaTahtasi*>();
     ASSERT_NE(t, nullptr);
@@ -318,10 +327,8 @@ TEST_F(PartiTesti, BracketKeepsToTheSeatList)
 
 TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
 {
-    auto makasMotoru = std::make_unique<MakasMotoru>(AyarHaritasi{{QStringLiteral("seri"), 1}}, testOyunculari({false, true, true}));
-    MakasMotoru& m = *makasMotoru;
-    m.yerelKoltuk = 0;
-    motor = std::move(makasMotoru);
+    MakasMotoru& m = hostMotoru(
+        std::make_unique<MakasMotoru>(AyarHaritasi{{QStringLiteral("seri"), 1}}, testOyunculari({false, true, true})));
     QWidget* g = goster(m);
     auto* ekran = g->findChild<MakasEkrani*>();
     ASSERT_NE(ekran, nullptr);
@@ -378,14 +385,21 @@ TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
 
 // ---------------------------------------------------------------- battleship
 
+TEST(AmiralSavas, TwoSeasStackOnlyInPortrait)
+{
+    EXPECT_EQ(AmiralSavas::sutunSayisi(2, true), 2);
+    EXPECT_EQ(AmiralSavas::sutunSayisi(2, false), 1);
+    for (const bool yatay : {true, false}) {
+        EXPECT_EQ(AmiralSavas::sutunSayisi(3, yatay), 2);
+        EXPECT_EQ(AmiralSavas::sutunSayisi(4, yatay), 2);
+    }
+}
+
 TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
 {
-    auto amiralMotoru = std::make_unique<AmiralMotoru>(AyarHaritasi{{QStringLiteral("sure"), 5}},
-                                                      testOyunculari({false, false, true}));
-    AmiralMotoru& m = *amiralMotoru;
-    // This device is the host, seat 0; seat 1 plays on a joined device.
-    m.yerelKoltuk = 0;
-    motor = std::move(amiralMotoru);
+    // Seat 1 plays on a joined device.
+    AmiralMotoru& m = hostMotoru(
+        std::make_unique<AmiralMotoru>(AyarHaritasi{{QStringLiteral("sure"), 5}}, testOyunculari({false, false, true})));
     QWidget* g = goster(m);
     auto* ekran = g->findChild<AmiralEkrani*>();
     ASSERT_NE(ekran, nullptr);
@@ -482,8 +496,8 @@ TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
                 return m.bitti();
             for (int i = 0; i < 3; ++i) {
                 const QString baslik = savas->findChild<QWidget*>(QStringLiteral("deniz%1").arg(i))
-                                           ->findChild<QWidget*>(QStringLiteral("denizBasligi"))
-                                           ->toolTip();
+                                           ->findChild<TekSatirYazi*>(QStringLiteral("denizBasligi"))
+                                           ->metin();
                 EXPECT_EQ(baslik.startsWith(QStringLiteral("🎯 ")), savas->hedefMi(i)) << baslik.toStdString();
                 if (i == 0) {
                     EXPECT_TRUE(baslik.startsWith(QStringLiteral("Senin suyun · ")));
@@ -550,9 +564,7 @@ TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
             cizMotoru->dispose();
         cizMotoru = std::make_unique<CizMotoru>(AyarHaritasi{{QStringLiteral("tur"), 1}}, testOyunculari({false, false}));
     } while (cizMotoru->cizen() != 0);
-    CizMotoru& m = *cizMotoru;
-    m.yerelKoltuk = 0;
-    motor = std::move(cizMotoru);
+    CizMotoru& m = hostMotoru(std::move(cizMotoru));
     const QString kelime = m.kelime();
     ASSERT_FALSE(kelime.isEmpty());
     UzakCizOyunu ayna([] { return 1; }, [&m](const QString& ad, const Json& deger) {

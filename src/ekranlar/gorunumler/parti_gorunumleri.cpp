@@ -3,6 +3,8 @@
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/rastgele.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/tahta_animasyonlari.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
@@ -597,39 +599,6 @@ QWidget* MakasEkrani::_secimler()
 
 namespace {
 
-// One line of text, centred and cut with an ellipsis to the width.
-class TekSatir : public QWidget {
-public:
-    explicit TekSatir(const tema::YaziStili& stil)
-        : _stil(stil)
-    {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(QFontMetrics(_stil.font).height() + 2);
-    }
-
-    void ayarla(const QString& metin, QColor renk)
-    {
-        _metin = metin;
-        _stil.renk = renk;
-        setToolTip(metin);
-        update();
-    }
-    const QString& metin() const { return _metin; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setFont(_stil.font);
-        p.setPen(_stil.renk);
-        p.drawText(rect(), Qt::AlignCenter, QFontMetrics(_stil.font).elidedText(_metin, Qt::ElideRight, width()));
-    }
-
-private:
-    tema::YaziStili _stil;
-    QString _metin;
-};
-
 // A column of the panel's widgets at their natural heights, kept to the top.
 QWidget* panelSutunu(std::initializer_list<QWidget*> ogeler, QVBoxLayout** yerlesim = nullptr)
 {
@@ -851,6 +820,7 @@ void AmiralYerlesim::_panelYenile()
     auto* hata = adliEtiket(QStringLiteral("hata"), _hata, tema::yazi(14, QColor::fromRgba(tema::kirmizi)));
     hata->setFixedHeight(20);
     _panel->addWidget(hata);
+    // Two chips a row: the panel is narrow.
     auto* cipler = new QWidget;
     auto* izgara = new QGridLayout(cipler);
     izgara->setContentsMargins(0, 0, 0, 0);
@@ -861,7 +831,7 @@ void AmiralYerlesim::_panelYenile()
         auto* cip = sayfa::buton(QString(boylar[std::size_t(k)], QChar(0x25A0)) + (konuldu ? QStringLiteral(" ✓") : QString()),
                                  dolgu, 15, [this, k] { _cipSec(k); });
         cip->setObjectName(QStringLiteral("gemi%1").arg(k));
-        izgara->addWidget(cip, k / 3, k % 3);
+        izgara->addWidget(cip, k / 2, k % 2);
     }
     _panel->addWidget(cipler);
     auto* satir1 = new QHBoxLayout;
@@ -893,7 +863,7 @@ public:
     Deniz(AmiralSavas& savas, int koltuk)
         : _savas(savas)
         , _koltuk(koltuk)
-        , _baslik(new TekSatir(tema::yazi(14)))
+        , _baslik(new TekSatirYazi({}, tema::yazi(14), Qt::AlignCenter))
         , _tahta(tahta_ekranlari::_kare([this](QPainter& p, QSizeF boyut) { _ciz(p, boyut); },
                                         [this](QPointF yer, QSizeF boyut) {
                                             if (!_savas.hedefMi(_koltuk))
@@ -925,7 +895,8 @@ public:
         metin += QStringLiteral(" · ") + (kalan > 0 ? QStringLiteral("%1 gemi").arg(kalan) : QStringLiteral("elendi"));
         if (hedef)
             metin += QStringLiteral(" · %1 atış").arg(oge(o.hak(), _koltuk, 0));
-        _baslik->ayarla(metin, hedef ? QColor::fromRgba(tema::murekkep) : gri());
+        _baslik->metinAyarla(metin);
+        _baslik->stilAyarla(tema::yazi(14, hedef ? QColor::fromRgba(tema::murekkep) : gri()));
         _tahta->update();
     }
 
@@ -959,7 +930,7 @@ private:
 
     AmiralSavas& _savas;
     int _koltuk;
-    TekSatir* _baslik;
+    TekSatirYazi* _baslik;
     TahtaKutusu* _tahta;
     DegisimAnim* _anim;
 };
@@ -1127,84 +1098,6 @@ private:
     CizEkrani& _ekran;
 };
 
-// The word's mask: a cell per character, wrapped and centred; hidden letters
-// as "_", a space as a narrow gap.
-class CizEkrani::Maske : public QWidget {
-public:
-    Maske() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
-
-    void ayarla(const QStringList& maske)
-    {
-        if (maske == _maske)
-            return;
-        _maske = maske;
-        updateGeometry();
-        update();
-    }
-    const QStringList& maske() const { return _maske; }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int g) const override
-    {
-        const int satir = int(_satirlar(g).size());
-        return satir * yukseklik + std::max(0, satir - 1) * 2;
-    }
-    QSize sizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 200)}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        int y = 0;
-        int i = 0;
-        for (const int n : _satirlar(width())) {
-            int satirG = 0;
-            for (int j = 0; j < n; ++j)
-                satirG += _genislik(_maske[i + j]) + (j > 0 ? 5 : 0);
-            qreal x = (width() - satirG) / 2.0;
-            for (int j = 0; j < n; ++j, ++i) {
-                const QString& h = _maske[i];
-                const int g = _genislik(h);
-                if (h != QLatin1String(" "))
-                    tahta_boyayicilari::_yaz(p, h.isEmpty() ? QStringLiteral("_") : h.toUpper(), {x + g / 2.0, y + yukseklik / 2.0},
-                                             24);
-                x += g + 5;
-            }
-            y += yukseklik + 2;
-        }
-    }
-
-private:
-    static constexpr int yukseklik = 32;
-
-    static int _genislik(const QString& h) { return h == QLatin1String(" ") ? 12 : 22; }
-
-    // How many cells each row holds at the width.
-    QList<int> _satirlar(int g) const
-    {
-        QList<int> satirlar;
-        int n = 0;
-        int x = 0;
-        for (const QString& h : _maske) {
-            const int w = _genislik(h) + (n > 0 ? 5 : 0);
-            if (n > 0 && x + w > g) {
-                satirlar << n;
-                n = 0;
-                x = 0;
-                continue;
-            }
-            x += w;
-            ++n;
-        }
-        if (n > 0)
-            satirlar << n;
-        return satirlar;
-    }
-
-    QStringList _maske;
-};
-
 int CizEkrani::tuvalKenari(QSizeF alan)
 {
     const qreal g = alan.width();
@@ -1228,7 +1121,7 @@ CizEkrani::CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn)
     , _tuval(new Tuval(*this))
     , _turSatiri(adliEtiket(QStringLiteral("turSatiri"), {}, tema::yazi(14, gri())))
     , _kelime(adliEtiket(QStringLiteral("kelime"), {}, tema::yazi(22)))
-    , _maske(new Maske)
+    , _maske(new Akis(Qt::AlignHCenter, 5))
     , _palet(new QWidget)
     , _sohbetAlani(sayfa::kaydirmaAlani(new QWidget))
     , _girisNotu(adliEtiket(QStringLiteral("girisNotu"), {}, tema::yazi(15, gri())))
@@ -1330,7 +1223,7 @@ void CizEkrani::_yenile()
     }
     _kelime->setVisible(turBitti || cizen);
     _maske->setVisible(!turBitti && !cizen);
-    _maske->ayarla(_maske->isVisibleTo(this) ? _oyun.maske() : QStringList());
+    _maskeyiKoy(_maske->isVisibleTo(this) ? _oyun.maske() : QStringList());
     _palet->setVisible(_cizebilir());
 
     const int ben = _oyun.ben();
@@ -1346,6 +1239,24 @@ void CizEkrani::_yenile()
     _tahmin->setEnabled(acik);
     _gonderDugmesi->setEnabled(acik);
     _sohbetYenile();
+}
+
+void CizEkrani::_maskeyiKoy(const QStringList& maske)
+{
+    if (maske == _sonMaske)
+        return;
+    _sonMaske = maske;
+    // A hidden letter as "_", a space as a narrow gap; upper case without
+    // the language's rules, as the word travels.
+    std::vector<QWidget*> hucreler;
+    for (const QString& h : maske) {
+        auto* hucre = sayfa::etiket(h == QLatin1String(" ") ? QString() : h.isEmpty() ? QStringLiteral("_") : h.toUpper(),
+                                    tema::yazi(24), Qt::AlignCenter);
+        hucre->setWordWrap(false);
+        hucre->setFixedWidth(h == QLatin1String(" ") ? 12 : 22);
+        hucreler.push_back(hucre);
+    }
+    _maske->koy(std::move(hucreler));
 }
 
 void CizEkrani::_sohbetYenile()

@@ -2,7 +2,7 @@
 
 #include "tema/ogeler/kare_sayaci.h"
 
-#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+class Akis;
 class AmiralGorunumu;
 class CizGorunumu;
 class HafizaGorunumu;
@@ -252,9 +253,9 @@ protected:
 private:
     class Tuval;
     class Palet;
-    class Maske;
 
     void _yenile();
+    void _maskeyiKoy(const QStringList& maske);
     void _sohbetYenile();
     void _gonder();
     bool _cizebilir() const;
@@ -264,7 +265,8 @@ private:
     Tuval* _tuval;
     QLabel* _turSatiri;
     QLabel* _kelime;
-    Maske* _maske;
+    Akis* _maske;
+    QStringList _sonMaske;
     QWidget* _palet;
     QVBoxLayout* _sohbet;
     QScrollArea* _sohbetAlani;
