@@ -351,16 +351,29 @@ TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
         if (metin(g, QStringLiteral("elSonucu")) != QStringLiteral("<yok>"))
             elGoruldu = true;
         if (m.benSecebilirim()) {
-            if (!ortaResim) {
+            const bool ilkSecim = !ortaResim;
+            if (ilkSecim)
                 resimler(QStringLiteral("tas_kagit_makas_orta"));
-                ortaResim = true;
-            }
+            ortaResim = true;
             const QString ad = std::array{QStringLiteral("Taş"), QStringLiteral("Kâğıt"), QStringLiteral("Makas")}[std::size_t(secim)];
             QAbstractButton* karo = buton(g, ad);
             EXPECT_NE(karo, nullptr);
             if (!karo)
                 return true;
-            tikla(karo);
+            if (ilkSecim) {
+                // The turn timer's second passes while the finger is down:
+                // the tile stays and takes the tap.
+                const QPointer<QAbstractButton> basili = karo;
+                QTest::mousePress(karo, Qt::LeftButton, Qt::NoModifier, karo->rect().center());
+                isle(1000);
+                EXPECT_TRUE(basili);
+                if (!basili)
+                    return true;
+                QTest::mouseRelease(karo, Qt::LeftButton, Qt::NoModifier, karo->rect().center());
+                EXPECT_TRUE(m.secildi()[0]);
+            } else {
+                tikla(karo);
+            }
             isle();
             if (m.faz() == 0) {
                 // The opponent is still choosing: the own choice stays marked.

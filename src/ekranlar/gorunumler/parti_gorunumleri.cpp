@@ -477,6 +477,12 @@ void MakasEkrani::_yenile()
         _anahtar = anahtar;
         _secimim = -1;
     }
+    // The turn timer notifies every second: the column is built again only
+    // when something it shows changed, so a tap in progress is not lost.
+    const QString gorunen = _gorunenDurum();
+    if (gorunen == _gorunen)
+        return;
+    _gorunen = gorunen;
     auto* icerik = new QWidget;
     auto* sutun = new QVBoxLayout(icerik);
     sutun->setContentsMargins(0, 4, 8, 8);
@@ -493,6 +499,29 @@ void MakasEkrani::_yenile()
     sutun->addWidget(new MakasTablo(_oyun, 1));
     sutun->addStretch(1);
     icerikDegistir(_alan, icerik);
+}
+
+QString MakasEkrani::_gorunenDurum() const
+{
+    QStringList parcalar{QString::number(_oyun.tur()), QString::number(_oyun.hedef()), _oyun.mesaj(),
+                         QString::number(_oyun.bitti()), QString::number(_oyun.ben()), QString::number(_oyun.faz()),
+                         QString::number(_oyun.benSecebilirim()), QString::number(_secimim)};
+    const auto sayilar = [&parcalar](const auto& liste) {
+        QStringList l;
+        for (const auto x : liste)
+            l << QString::number(int(x));
+        parcalar << l.join(QLatin1Char(','));
+    };
+    sayilar(_oyun.canli());
+    sayilar(_oyun.rakip());
+    sayilar(_oyun.skor());
+    sayilar(_oyun.sonuc());
+    sayilar(_oyun.macBitti());
+    sayilar(_oyun.secildi());
+    sayilar(_oyun.secim());
+    for (const auto& o : _oyun.oyuncular())
+        parcalar << o->ad << QString::number(o->avatar);
+    return parcalar.join(QLatin1Char('|'));
 }
 
 QWidget* MakasEkrani::_macKarti()
@@ -652,11 +681,12 @@ void AmiralEkrani::_sec()
     if (evre == _evre) {
         if (auto* savas = qobject_cast<AmiralSavas*>(_icerik))
             savas->yenile();
-        // The placement keeps its own state; only the waiting lines are
-        // built again.
-        if (evre != QLatin1String("bekle"))
+        // The placement keeps its own state; the waiting lines are built
+        // again when a seat becomes ready.
+        if (evre != QLatin1String("bekle") || _oyun.hazir() == _bekleyenHazir)
             return;
     }
+    _bekleyenHazir = _oyun.hazir();
     _evre = evre;
     // The old phase may be the one whose button asked for this change.
     if (_icerik) {

@@ -137,6 +137,7 @@ public:
 
 private:
     void _yenile();
+    QString _gorunenDurum() const;
     QWidget* _macKarti();
     QWidget* _secimler();
 
@@ -146,6 +147,8 @@ private:
     // phase, own seat or any score changes.
     int _secimim = -1;
     QString _anahtar;
+    // What the column showed when it was last built.
+    QString _gorunen;
 };
 
 // Battleship's phase chooser: the placement while a seat of this device
@@ -167,6 +170,7 @@ private:
     QVBoxLayout* _yerlesim;
     QWidget* _icerik = nullptr;
     QString _evre;
+    std::vector<bool> _bekleyenHazir;
 };
 
 // The placement of one seat's fleet: ships chosen by their chips, laid by a
