@@ -182,8 +182,8 @@ std::optional<QString> KareSunucusu::tvAdresiEkle(const QByteArray& jpeg)
 void KareSunucusu::_tvKaresi(QTcpSocket* soket, const HttpIstek& istek, QString kimlik)
 {
     const std::optional<QByteArray> foto = _fotolar.bul(kimlik.remove(QStringLiteral(".jpg")));
-    if (!foto) {
-        _yanitla(soket, istek, HttpYanit::bos(404));
+    if (!foto || bekleyenBayt() + foto->size() > ayarlar.yanitBellegi) {
+        _yanitla(soket, istek, HttpYanit::bos(foto ? 503 : 404));
         return;
     }
     soket->write("HTTP/1.0 200 OK\r\n"

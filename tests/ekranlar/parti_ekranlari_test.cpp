@@ -330,7 +330,7 @@ TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
     MakasMotoru& m = hostMotoru(
         std::make_unique<MakasMotoru>(AyarHaritasi{{QStringLiteral("seri"), 1}}, testOyunculari({false, true, true})));
     QWidget* g = goster(m);
-    auto* ekran = g->findChild<MakasEkrani*>();
+    auto* ekran = g->findChild<MakasGorunum*>();
     ASSERT_NE(ekran, nullptr);
     EXPECT_EQ(metin(g, QStringLiteral("baslik")), QStringLiteral("Eleme turu 1 · maçı ilk 1 galibiyet alan kazanır"));
 
@@ -414,7 +414,7 @@ TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
     AmiralMotoru& m = hostMotoru(
         std::make_unique<AmiralMotoru>(AyarHaritasi{{QStringLiteral("sure"), 5}}, testOyunculari({false, false, true})));
     QWidget* g = goster(m);
-    auto* ekran = g->findChild<AmiralEkrani*>();
+    auto* ekran = g->findChild<AmiralGorunum*>();
     ASSERT_NE(ekran, nullptr);
     EXPECT_EQ(ekran->evre(), QStringLiteral("yerlesim 0"));
     auto* y = g->findChild<AmiralYerlesim*>();
@@ -547,16 +547,16 @@ TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
 
 // ---------------------------------------------------------------- draw and guess
 
-TEST(CizEkrani, CanvasSideAndPointsFollowTheArea)
+TEST(CizGorunum, CanvasSideAndPointsFollowTheArea)
 {
-    EXPECT_EQ(CizEkrani::tuvalKenari({1000, 600}), 550);
-    EXPECT_EQ(CizEkrani::tuvalKenari({400, 800}), 400);
-    EXPECT_EQ(CizEkrani::tuvalKenari({300, 300}), 120);
-    EXPECT_EQ(CizEkrani::tuvalKenari({100, 60}), 90);
-    EXPECT_EQ(CizEkrani::tuvalKenari({2400, 2000}), 900);
-    EXPECT_EQ(CizEkrani::nokta({250, 125}, 500), std::make_pair(500, 250));
-    EXPECT_EQ(CizEkrani::nokta({640, -3}, 500), std::make_pair(1000, 0));
-    EXPECT_EQ(CizEkrani::nokta({10, 10}, 0), std::make_pair(0, 0));
+    EXPECT_EQ(CizGorunum::tuvalKenari({1000, 600}), 550);
+    EXPECT_EQ(CizGorunum::tuvalKenari({400, 800}), 400);
+    EXPECT_EQ(CizGorunum::tuvalKenari({300, 300}), 120);
+    EXPECT_EQ(CizGorunum::tuvalKenari({100, 60}), 90);
+    EXPECT_EQ(CizGorunum::tuvalKenari({2400, 2000}), 900);
+    EXPECT_EQ(CizGorunum::nokta({250, 125}, 500), std::make_pair(500, 250));
+    EXPECT_EQ(CizGorunum::nokta({640, -3}, 500), std::make_pair(1000, 0));
+    EXPECT_EQ(CizGorunum::nokta({10, 10}, 0), std::make_pair(0, 0));
 }
 
 // Runs a callable after the current turn of the event loop, as the network
@@ -616,7 +616,7 @@ TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
     // Blue, then a stroke that leaves the canvas on the right.
     auto* palet = cizen->findChild<QWidget*>(QStringLiteral("palet"));
     QTest::mouseClick(palet, Qt::LeftButton, Qt::NoModifier, QPoint(2 + 5 * 36 + 15, 17));
-    EXPECT_EQ(cizen->findChild<CizEkrani*>()->renk(), 5);
+    EXPECT_EQ(cizen->findChild<CizGorunum*>()->renk(), 5);
     auto* tuval = cizen->findChild<QWidget*>(QStringLiteral("tuval"));
     const int kenar = tuval->width();
     ASSERT_EQ(kenar, tuval->height());
@@ -650,7 +650,7 @@ TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
     EXPECT_TRUE(ayna.sohbet().empty());
     alan->clear();
     yaz(alan, QString(50, QLatin1Char('q')));
-    EXPECT_EQ(alan->text().size(), CizEkrani::tahminSiniri);
+    EXPECT_EQ(alan->text().size(), CizGorunum::tahminSiniri);
     alan->clear();
     yaz(alan, QStringLiteral("zzyzx"));
     tikla(buton(tahminEkrani, QStringLiteral("Gönder")));

@@ -6,6 +6,7 @@
 #include "hamle_secici.h"
 #include "oda_esi.h"
 
+#include "ag/baglanti.h"
 #include "ag/kesif.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_sunucusu.h"
@@ -13,8 +14,6 @@
 #include "altyapi/rastgele.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "soru_bankasi/soz_listesi.h"
-#include "soru_bankasi/sozluk.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
@@ -29,6 +28,29 @@
 namespace oda_esi {
 namespace {
 
+// A device's connection whose every outgoing text is also handed to giden.
+class IzlenenBaglanti final : public Baglanti {
+public:
+    IzlenenBaglanti(std::unique_ptr<Baglanti> ic, std::function<void(const QString&)> giden)
+        : _ic(std::move(ic)), _giden(std::move(giden))
+    {
+        _ic->metinGeldi = [this](const QString& metin) { metniBildir(metin); };
+        _ic->kapandi = [this] { kapandiginiBildir(); };
+    }
+
+    void gonder(const QString& metin) override
+    {
+        _ic->gonder(metin);
+        _giden(metin);
+    }
+    void kapat(int kod = 1000) override { _ic->kapat(kod); }
+    QString adres() const override { return _ic->adres(); }
+
+private:
+    std::unique_ptr<Baglanti> _ic;
+    std::function<void(const QString&)> _giden;
+};
+
 class EsSunucu {
 public:
     explicit EsSunucu(const Secenekler& s) : _secenekler(s)
@@ -36,6 +58,19 @@ public:
         _sunucu.ayarlar.adres = QHostAddress(s.dinle);
         _sunucu.ayarlar.port = static_cast<quint16>(s.port);
         odaSunucusunuBagla(_servis);
+        // The room's sockets as the program takes them, each watched: a state
+        // sent to one device alone (the current one, to a device that comes
+        // back) is told like the states sent to all.
+        OdaSunucusu::wsKancasi.kur([this](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
+            if (!yeni) {
+                _sunucu.wsBaglantisi.sifirla();
+                return;
+            }
+            _sunucu.wsBaglantisi.kur([this, yeni](QWebSocket* soket, const QString& adres) {
+                yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres),
+                                                       [this](const QString& metin) { _gitti(metin); }));
+            });
+        });
         _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
         _oturum.odaAc();
         _oturum.sifre = s.sifre.value_or(QString());
@@ -52,12 +87,12 @@ public:
                 QCoreApplication::exit(1);
                 return;
             }
-            // Every state the room sends out is told with the view it shows.
+            // Every state the room sends out is told with the view it shows,
+            // also while no device is there to take it.
             auto yayinla = _agi.yayinlaKancasi;
             _agi.yayinlaKancasi = [this, yayinla](const QString& metin) {
                 yayinla(metin);
-                if (metin.startsWith(QLatin1String(R"({"tip":"oyun_durum")")))
-                    _durumGitti(metin);
+                _gitti(metin);
             };
             const quint16 port = *_sunucu.port();
             QString ad;
@@ -157,9 +192,6 @@ private:
             oyuncular = _oturum.oyuncular;
         _oyunuBirak(true);
         _oturum.oyunSec(*tanim);
-        // The word and saying engines read the dictionary and the sayings.
-        Sozluk::ben().yukle();
-        SozListesi::ben().yukle();
         try {
             _motor = motorOlustur(id, _oturum.ayar, oyuncular);
         } catch (const std::exception& hata) {
@@ -167,6 +199,7 @@ private:
             return;
         }
         _oyunId = id;
+        _sonDurum.clear();
         _bittiDendi = false;
         olay("oyun", Json{{"oyun", id}});
         _motor->dinle(qApp, [this] { _secimPlanla(); });
@@ -190,10 +223,12 @@ private:
             _oda.lobiYayinla();
     }
 
-    void _durumGitti(const QString& metin)
+    // A text went to the devices; a state is told once, however many took it.
+    void _gitti(const QString& metin)
     {
-        if (!_motor)
+        if (!_motor || metin == _sonDurum || !metin.startsWith(QLatin1String(R"({"tip":"oyun_durum")")))
             return;
+        _sonDurum = metin;
         olay("durum", Json{{"oyun", _oyunId}, {"ozet", ozet(metin)}, {"dokum", gorunumDokumu(_oyunId, *_motor)}});
         if (_motor->bitti() && !_bittiDendi) {
             _bittiDendi = true;
@@ -220,6 +255,7 @@ private:
     OdaSunucusu _oda{_oturum, _agi};
     std::unique_ptr<OyunMotoru> _motor;
     QString _oyunId;
+    QString _sonDurum;
     bool _bittiDendi = false;
     bool _acildiDendi = false;
     bool _kapaniyor = false;

@@ -406,7 +406,7 @@ TEST_F(YarisTest, LudoPiyonBul)
     };
     const Satir tablo[] = {
         {{75, 25}, 2},                  // two pawns on one square: the one hareketli lists first
-        {{75 + 37.5, 25}, 2},           // 0.75 u away still hits
+        {{75 - 37.5, 25}, 2},           // 0.75 u away still hits
         {{125, 25 + 37.6}, std::nullopt},  // a little more does not; no target is that near
         {{275, 25}, 1},                 // the target of pawn 1
         {{275, 55}, 1},                 // 0.6 u from it
@@ -416,6 +416,15 @@ TEST_F(YarisTest, LudoPiyonBul)
     };
     for (const Satir& s : tablo)
         EXPECT_EQ(b.piyonBul(s.yer, alan), s.piyon) << s.yer.x() << "," << s.yer.y();
+
+    // Two movable pawns side by side, both within reach of the tap: the
+    // nearer one, whichever hareketli lists first.
+    g.piyonlar[0] = {1, 2, -1, -1};
+    g.oynanir = {0, 1};
+    EXPECT_EQ(b.piyonBul({106, 25}, alan), 1);
+    EXPECT_EQ(b.piyonBul({94, 25}, alan), 0);
+    g.oynanir = {1, 0};
+    EXPECT_EQ(b.piyonBul({94, 25}, alan), 0);
 
     // A pawn 0.7 u away wins over another pawn's target 0.5 u away, even when
     // that pawn comes first: pawn 0 on track 1 (75, 25), pawn 1 on 0 with

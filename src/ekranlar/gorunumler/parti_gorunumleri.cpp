@@ -299,12 +299,12 @@ void HafizaTahtasi::mouseReleaseEvent(QMouseEvent* olay)
     _oyun.ac(*kart);
 }
 
-HafizaEkrani::HafizaEkrani(HafizaGorunumu& oyun, QWidget* ebeveyn)
+HafizaGorunum::HafizaGorunum(HafizaGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _bulunan(adliEtiket(QStringLiteral("bulunanSatiri"), {}, tema::yazi(15)))
 {
-    setObjectName(QStringLiteral("hafizaEkrani"));
+    setObjectName(QStringLiteral("hafizaGorunum"));
     auto* panel = new QWidget;
     auto* sutun = new QVBoxLayout(panel);
     sutun->setContentsMargins(0, 4, 0, 4);
@@ -452,12 +452,12 @@ MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, QWidget* ebeveyn)
                                     tema::yazi(14 * o, gri())));
 }
 
-MakasEkrani::MakasEkrani(MakasGorunumu& oyun, QWidget* ebeveyn)
+MakasGorunum::MakasGorunum(MakasGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _alan(sayfa::kaydirmaAlani(new QWidget))
 {
-    setObjectName(QStringLiteral("makasEkrani"));
+    setObjectName(QStringLiteral("makasGorunum"));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(_alan);
@@ -465,7 +465,7 @@ MakasEkrani::MakasEkrani(MakasGorunumu& oyun, QWidget* ebeveyn)
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
 
-void MakasEkrani::_yenile()
+void MakasGorunum::_yenile()
 {
     int toplam = 0;
     for (const int s : _oyun.skor())
@@ -501,7 +501,7 @@ void MakasEkrani::_yenile()
     icerikDegistir(_alan, icerik);
 }
 
-QString MakasEkrani::_gorunenDurum() const
+QString MakasGorunum::_gorunenDurum() const
 {
     QStringList parcalar{QString::number(_oyun.tur()), QString::number(_oyun.hedef()), _oyun.mesaj(),
                          QString::number(_oyun.bitti()), QString::number(_oyun.ben()), QString::number(_oyun.faz()),
@@ -524,7 +524,7 @@ QString MakasEkrani::_gorunenDurum() const
     return parcalar.join(QLatin1Char('|'));
 }
 
-QWidget* MakasEkrani::_macKarti()
+QWidget* MakasGorunum::_macKarti()
 {
     const int ben = _oyun.ben();
     if (_oyun.bitti())
@@ -568,7 +568,7 @@ QWidget* MakasEkrani::_macKarti()
     return kutu;
 }
 
-QWidget* MakasEkrani::_secimler()
+QWidget* MakasGorunum::_secimler()
 {
     const int ben = _oyun.ben();
     auto* kap = new QWidget;
@@ -661,18 +661,18 @@ std::optional<int> denizdeHucre(QPointF yer, QSizeF boyut)
 
 }  // namespace
 
-AmiralEkrani::AmiralEkrani(AmiralGorunumu& oyun, QWidget* ebeveyn)
+AmiralGorunum::AmiralGorunum(AmiralGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _yerlesim(new QVBoxLayout(this))
 {
-    setObjectName(QStringLiteral("amiralEkrani"));
+    setObjectName(QStringLiteral("amiralGorunum"));
     _yerlesim->setContentsMargins(0, 0, 0, 0);
     _sec();
     _oyun.bildirici()->dinle(this, [this] { _sec(); });
 }
 
-void AmiralEkrani::_sec()
+void AmiralGorunum::_sec()
 {
     const int yerlestiren = _oyun.yerlestiren();
     const QString evre = !_oyun.yerlesim() ? QStringLiteral("savas")
@@ -1030,9 +1030,9 @@ void AmiralSavas::yenile()
 
 // The picture; on the drawer's device while the round runs every press,
 // move and release of a pointer on it becomes a stroke.
-class CizEkrani::Tuval : public QWidget {
+class CizGorunum::Tuval : public QWidget {
 public:
-    explicit Tuval(CizEkrani& ekran)
+    explicit Tuval(CizGorunum& ekran)
         : _ekran(ekran)
     {
         setObjectName(QStringLiteral("tuval"));
@@ -1080,18 +1080,18 @@ protected:
     }
 
 private:
-    CizEkrani& _ekran;
+    CizGorunum& _ekran;
     int _kenar = 90;
 };
 
 // The eleven colours as circles, the chosen one with a heavy ring, the
 // eraser with a cleaning mark.
-class CizEkrani::Palet : public QWidget {
+class CizGorunum::Palet : public QWidget {
 public:
     static constexpr int cap = 30;
     static constexpr int aralik = 6;
 
-    explicit Palet(CizEkrani& ekran)
+    explicit Palet(CizGorunum& ekran)
         : _ekran(ekran)
     {
         setObjectName(QStringLiteral("palet"));
@@ -1125,10 +1125,10 @@ protected:
     }
 
 private:
-    CizEkrani& _ekran;
+    CizGorunum& _ekran;
 };
 
-int CizEkrani::tuvalKenari(QSizeF alan)
+int CizGorunum::tuvalKenari(QSizeF alan)
 {
     const qreal g = alan.width();
     const qreal y = alan.height();
@@ -1137,7 +1137,7 @@ int CizEkrani::tuvalKenari(QSizeF alan)
     return int(std::clamp(std::min(g, y - 230), 120.0, 900.0));
 }
 
-std::pair<int, int> CizEkrani::nokta(QPointF yer, qreal kenar)
+std::pair<int, int> CizGorunum::nokta(QPointF yer, qreal kenar)
 {
     if (kenar <= 0)
         return {0, 0};
@@ -1145,7 +1145,7 @@ std::pair<int, int> CizEkrani::nokta(QPointF yer, qreal kenar)
     return {bin(yer.x()), bin(yer.y())};
 }
 
-CizEkrani::CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn)
+CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _tuval(new Tuval(*this))
@@ -1159,7 +1159,7 @@ CizEkrani::CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn)
     , _tahmin(new QLineEdit)
     , _gonderDugmesi(sayfa::buton(QStringLiteral("Gönder"), sayfa::yesil, 16, [this] { _gonder(); }))
 {
-    setObjectName(QStringLiteral("cizEkrani"));
+    setObjectName(QStringLiteral("cizGorunum"));
     _maske->setObjectName(QStringLiteral("maske"));
     auto* paletSatiri = new QHBoxLayout(_palet);
     paletSatiri->setContentsMargins(0, 0, 0, 0);
@@ -1228,18 +1228,18 @@ CizEkrani::CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn)
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
 
-bool CizEkrani::_cizebilir() const
+bool CizGorunum::_cizebilir() const
 {
     return _oyun.benCizenim() && !_oyun.turBitti() && !_oyun.bitti();
 }
 
-void CizEkrani::resizeEvent(QResizeEvent* olay)
+void CizGorunum::resizeEvent(QResizeEvent* olay)
 {
     QWidget::resizeEvent(olay);
     _tuval->kenarAyarla(tuvalKenari(size()));
 }
 
-void CizEkrani::_yenile()
+void CizGorunum::_yenile()
 {
     _turSatiri->setText(QStringLiteral("Tur %1/%2 · Ebe: %3").arg(_oyun.tur()).arg(_oyun.toplamTur()).arg(koltukAdi(_oyun, _oyun.cizen())));
     const bool turBitti = _oyun.turBitti();
@@ -1271,7 +1271,7 @@ void CizEkrani::_yenile()
     _sohbetYenile();
 }
 
-void CizEkrani::_maskeyiKoy(const QStringList& maske)
+void CizGorunum::_maskeyiKoy(const QStringList& maske)
 {
     if (maske == _sonMaske)
         return;
@@ -1289,7 +1289,7 @@ void CizEkrani::_maskeyiKoy(const QStringList& maske)
     _maske->koy(std::move(hucreler));
 }
 
-void CizEkrani::_sohbetYenile()
+void CizGorunum::_sohbetYenile()
 {
     std::vector<std::pair<int, QString>> kopya;
     for (const CizMesaj& m : _oyun.sohbet())
@@ -1314,7 +1314,7 @@ void CizEkrani::_sohbetYenile()
     QTimer::singleShot(0, _sohbetAlani, [alan = _sohbetAlani] { alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum()); });
 }
 
-void CizEkrani::_gonder()
+void CizGorunum::_gonder()
 {
     const QString metin = _tahmin->text().trimmed();
     if (metin.isEmpty())

@@ -86,10 +86,10 @@ private:
 
 // The memory screen: the grid beside or above the panel with the turn line,
 // the pairs found and the rule.
-class HafizaEkrani : public QWidget {
+class HafizaGorunum : public QWidget {
     Q_OBJECT
 public:
-    explicit HafizaEkrani(HafizaGorunumu& oyun, QWidget* ebeveyn = nullptr);
+    explicit HafizaGorunum(HafizaGorunumu& oyun, QWidget* ebeveyn = nullptr);
 
 private:
     HafizaGorunumu& _oyun;
@@ -128,10 +128,10 @@ public:
 // The knockout screen: the round, the own match (choice tiles while this
 // device may choose, both choices once shown) and the table, rebuilt at
 // every change of the view.
-class MakasEkrani : public QWidget {
+class MakasGorunum : public QWidget {
     Q_OBJECT
 public:
-    explicit MakasEkrani(MakasGorunumu& oyun, QWidget* ebeveyn = nullptr);
+    explicit MakasGorunum(MakasGorunumu& oyun, QWidget* ebeveyn = nullptr);
 
     int secimim() const { return _secimim; }
 
@@ -155,10 +155,10 @@ private:
 // still places (a fresh one for each placing seat), the waiting screen while
 // others place, the battle once every fleet is down. A phase that stays is
 // refreshed in place.
-class AmiralEkrani : public QWidget {
+class AmiralGorunum : public QWidget {
     Q_OBJECT
 public:
-    explicit AmiralEkrani(AmiralGorunumu& oyun, QWidget* ebeveyn = nullptr);
+    explicit AmiralGorunum(AmiralGorunumu& oyun, QWidget* ebeveyn = nullptr);
 
     // The phase shown, as "yerlesim <seat>", "bekle" or "savas".
     const QString& evre() const { return _evre; }
@@ -235,10 +235,10 @@ private:
 // Draw and guess: the square canvas (the drawer's strokes on it while the
 // round runs), the round and the word or its mask, the drawer's palette, the
 // chat, and the guess field for the others.
-class CizEkrani : public QWidget {
+class CizGorunum : public QWidget {
     Q_OBJECT
 public:
-    explicit CizEkrani(CizGorunumu& oyun, QWidget* ebeveyn = nullptr);
+    explicit CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn = nullptr);
 
     // A guess is at most this long, as the host takes it.
     static constexpr int tahminSiniri = 40;
