@@ -118,12 +118,10 @@ void AmiralMotoru::_yerlesimSuresiDoldu()
     for (std::size_t i = 0; i < _hazir.size(); ++i) {
         if (_hazir[i])
             continue;
+        // A fleet drawn here reaches no device's slot: a joined device never
+        // learns its own, so the host's own seat shows none either.
         _gemiler[i] = amiralRastgeleFilo(rastgele);
         _hazir[i] = true;
-        // The own seat's screen draws its ships from the slot, placed by hand
-        // or not.
-        if (yerelKoltuk == static_cast<int>(i))
-            benimFilom = _gemiler[i];
     }
     _yerlesimKontrol();
 }

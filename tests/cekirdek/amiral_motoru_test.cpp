@@ -304,7 +304,7 @@ TEST(AmiralMotoru, PlacementRefusalsChangeNothing)
     EXPECT_EQ(m.filoGonder(satirFilosu), QStringLiteral("Yerleştirme bitti."));
 }
 
-TEST(AmiralMotoru, OwnFleetSlotHoldsThisDevicesFleetPlacedByHandOrByTheTimeOut)
+TEST(AmiralMotoru, OwnFleetSlotHoldsOnlyTheFleetThisDevicePlaced)
 {
     SanalSaat saat;
     AmiralGorunumu::benimFilom = satirFilosu;
@@ -331,8 +331,8 @@ TEST(AmiralMotoru, OwnFleetSlotHoldsThisDevicesFleetPlacedByHandOrByTheTimeOut)
         EXPECT_FALSE(m.yerlesim());
         EXPECT_TRUE(m.carkAktif());
         EXPECT_EQ(m.mesaj(), QString()) << "the wheel empties the status line";
-        ASSERT_TRUE(AmiralGorunumu::benimFilom) << "the host's own random fleet reaches the slot";
-        EXPECT_EQ(amiralFiloHata(amiralFiloJson(*AmiralGorunumu::benimFilom)), std::nullopt);
+        EXPECT_FALSE(AmiralGorunumu::benimFilom)
+            << "a fleet drawn at the time-out is shown on no device, the host's own seat's neither";
     }
     AmiralGorunumu::benimFilom.reset();
 }

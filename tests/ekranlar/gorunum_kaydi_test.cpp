@@ -33,15 +33,15 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
         {QStringLiteral("dama"), QStringLiteral("DamaGorunum")},
         {QStringLiteral("satranc"), QStringLiteral("SatrancGorunum")},
         {QStringLiteral("dort_baglanti"), QStringLiteral("DortGorunum")},
-        {QStringLiteral("hafiza"), QString()},
-        {QStringLiteral("tas_kagit_makas"), QString()},
+        {QStringLiteral("hafiza"), QStringLiteral("HafizaGorunum")},
+        {QStringLiteral("tas_kagit_makas"), QStringLiteral("MakasGorunum")},
         {QStringLiteral("degirmen"), QStringLiteral("DegirmenGorunum")},
         {QStringLiteral("ultimate_xox"), QStringLiteral("UltimateGorunum")},
         {QStringLiteral("ludo"), QStringLiteral("LudoGorunum")},
         {QStringLiteral("kaz"), QStringLiteral("ZarYarisiGorunum")},
         {QStringLiteral("yilan_merdiven"), QStringLiteral("ZarYarisiGorunum")},
-        {QStringLiteral("amiral"), QString()},
-        {QStringLiteral("ciz_tahmin"), QString()}};
+        {QStringLiteral("amiral"), QStringLiteral("AmiralGorunum")},
+        {QStringLiteral("ciz_tahmin"), QStringLiteral("CizGorunum")}};
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(tanim.id.toStdString());
         auto ayna = uzakOyunOlustur(tanim.id, [] { return 0; }, [](const QString&, const Json&) {});

@@ -181,13 +181,14 @@ TEST(QKlavye, KeySizesFollowWidthAndShape)
     EXPECT_EQ(QKlavye::olcu(800, true, 1080).genislik, 34);
 }
 
-TEST_F(KucukOyunTesti, FrameShowsANoteForBoardGamesAndNothingForOthers)
+TEST_F(KucukOyunTesti, FrameShowsTheBoardScreenOfBoardGamesAndNothingForOthers)
 {
     auto gorunum = motorOlustur(QStringLiteral("hafiza"), {}, testOyunculari({false, true}));
     auto* cerceve = sayfadaGoster(new TahtaOyunGorunumu(*gorunum, true));
-    auto* not_ = cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu"));
-    ASSERT_NE(not_, nullptr);
-    EXPECT_TRUE(not_->isVisible());
+    EXPECT_EQ(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
+    auto* ekran = cerceve->findChild<QWidget*>(QStringLiteral("hafizaGorunum"));
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_TRUE(ekran->isVisible());
     EXPECT_EQ(cerceve->saat()->ms(), -1);
     kaydet(resim(), QStringLiteral("tahta_cercevesi_1280x720"));
 

@@ -3,18 +3,23 @@
 #include "ekranlar/gorunumler/iki_kisilik_tahtalar.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
+#include "ekranlar/gorunumler/parti_gorunumleri.h"
 #include "ekranlar/gorunumler/soz_gorunumu.h"
 #include "ekranlar/gorunumler/tas_tahtalari.h"
 #include "ekranlar/gorunumler/zar_tahtalari.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "ekranlar/tamdal/tamdal_gorunum.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
 #include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
@@ -69,15 +74,15 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("dama"), tahtaIle<DamaGorunum>()},
         {QStringLiteral("satranc"), tahtaIle<SatrancGorunum>()},
         {QStringLiteral("dort_baglanti"), tahtaIle<DortGorunum>()},
-        {QStringLiteral("hafiza"), tahtaIle()},
-        {QStringLiteral("tas_kagit_makas"), tahtaIle()},
+        {QStringLiteral("hafiza"), tahtaIle<HafizaGorunum>()},
+        {QStringLiteral("tas_kagit_makas"), tahtaIle<MakasGorunum>()},
         {QStringLiteral("degirmen"), tahtaIle<DegirmenGorunum>()},
         {QStringLiteral("ultimate_xox"), tahtaIle<UltimateGorunum>()},
         {QStringLiteral("ludo"), tahtaIle<LudoGorunum>()},
         {QStringLiteral("kaz"), tahtaIle<ZarYarisiGorunum>()},
         {QStringLiteral("yilan_merdiven"), tahtaIle<ZarYarisiGorunum>()},
-        {QStringLiteral("amiral"), tahtaIle()},
-        {QStringLiteral("ciz_tahmin"), tahtaIle()},
+        {QStringLiteral("amiral"), tahtaIle<AmiralGorunum>()},
+        {QStringLiteral("ciz_tahmin"), tahtaIle<CizGorunum>()},
         // Under the end view the board alone, its scenes still playing.
         {QStringLiteral("tamdal"), Kayit{.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* {
              auto& g = dynamic_cast<TamdalGorunumu&>(oyun);

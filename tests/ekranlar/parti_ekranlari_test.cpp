@@ -1,0 +1,686 @@
+// The party games' board screens in the board-screen frame: memory played by
+// taps to the end against a bot, a knockout to the champion through a bye,
+// battleship from placement to the battle, a draw-and-guess round between
+// the host's drawer and a guesser, on the virtual clock; views from a faulty
+// host; and their pictures.
+#include "ekran_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/sahte_oyun.h"
+
+#include "ekranlar/gorunumler/parti_gorunumleri.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ag/uzak_parti_oyunlari.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/kalem_buton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <map>
+
+namespace {
+
+class PartiTesti : public EkranTesti {
+protected:
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        if (motor)
+            motor->dispose();
+    }
+
+    // Keeps the engine for the tear-down; this device is the host, seat 0.
+    template <typename Motor>
+    Motor& hostMotoru(std::unique_ptr<Motor> yeni)
+    {
+        yeni->yerelKoltuk = 0;
+        Motor& m = *yeni;
+        motor = std::move(yeni);
+        return m;
+    }
+
+    // The game's area from the views' table, on the paper of a page.
+    QWidget* goster(OyunGorunumu& oyun, QSize boyut = {1280, 720})
+    {
+        baslat(boyut);
+        auto* sayfaW = new QWidget;
+        QWidget* gorunum = OyunEkrani::oyunGorunumu(oyun, true);
+        sayfa::kagidaKoy(sayfaW, gorunum);
+        gezgin().itele(sayfaW);
+        isle();
+        return gorunum;
+    }
+
+    // The text of the visible label of that name, "<yok>" without one.
+    static QString metin(QWidget* kok, const QString& ad)
+    {
+        const QLabel* e = oyun_ekrani_testi::gorunen<QLabel>(kok, ad);
+        return e ? e->text() : QStringLiteral("<yok>");
+    }
+
+    // Moves the clock in steps until the condition holds; false after the
+    // virtual deadline.
+    bool bekle(const std::function<bool()>& kosul, qint64 enFazlaMs = 600'000)
+    {
+        for (qint64 gecen = 0; !kosul(); gecen += 50) {
+            if (gecen > enFazlaMs)
+                return false;
+            isle(50);
+        }
+        return true;
+    }
+
+    void resimler(const QString& ad)
+    {
+        for (const QSize boyut : {QSize(1280, 720), QSize(600, 900)}) {
+            pencere->resize(boyut);
+            isle();
+            kaydet(resim(), QStringLiteral("oyun_%1_%2x%3").arg(ad).arg(boyut.width()).arg(boyut.height()));
+        }
+        pencere->resize(1280, 720);
+        isle();
+    }
+
+    // Taps the middle of a cell of a 10 × 10 sea.
+    void hucreyeDokun(TahtaKutusu* t, int hucre)
+    {
+        const QRectF k = t->kutu();
+        const qreal c = k.width() / 10;
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier,
+                          (k.topLeft() + QPointF((hucre % 10 + 0.5) * c, (hucre / 10 + 0.5) * c)).toPoint());
+        isle();
+    }
+
+    int calinan(const QString& yol) const { return int(ses.calinanlar().count(yol)); }
+
+    std::unique_ptr<OyunMotoru> motor;
+};
+
+// ---------------------------------------------------------------- memory
+
+TEST(HafizaTahtasi, CardSideFollowsTheAreaWithinItsBounds)
+{
+    struct Durum {
+        int n, sutun;
+        QSizeF alan;
+        qreal kenar;
+    };
+    const Durum durumlar[] = {
+        {16, 4, {400, 400}, 95.5}, {24, 6, {300, 300}, 45}, {24, 6, {150, 150}, 24},
+        {8, 4, {1000, 1000}, 170}, {7, 3, {300, 300}, 96},  {0, 4, {400, 400}, 0},
+        {16, 0, {400, 400}, 0},    {16, -2, {400, 400}, 0},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_DOUBLE_EQ(HafizaTahtasi::kartBoyu(d.n, d.sutun, d.alan), d.kenar) << d.n << " " << d.sutun;
+}
+
+// A memory view as a faulty host may send it.
+class SahteHafiza : public SahteOyun, public HafizaGorunumu {
+public:
+    int sutunlar = 0;
+    std::vector<int> yuzler;
+    std::vector<int> acikKartlar;
+    std::vector<int> sahipler;
+    int acilan = -1;
+    int sutun() const override { return sutunlar; }
+    std::vector<int> yuz() const override { return yuzler; }
+    const std::vector<int>& acik() const override { return acikKartlar; }
+    const std::vector<int>& sahip() const override { return sahipler; }
+    bool bekliyor() const override { return false; }
+    bool ac(int kart) override
+    {
+        acilan = kart;
+        return false;
+    }
+    QString oyunKodu() const override { return QStringLiteral("hafiza"); }
+};
+
+TEST_F(PartiTesti, MemoryFromAFaultyHostDrawsWhatItCanAndTakesNoWrongTap)
+{
+    SahteHafiza h;
+    h.oyuncularKur({0, 1});
+    h.yuzler = {3, -1, 5, -1, 99, -1};
+    h.sahipler = {7, -1};  // a seat that does not exist, a short list
+    h.sutunlar = 0;
+    QWidget* g = goster(h);
+    auto* t = g->findChild<HafizaTahtasi*>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->kartKutusu(0).isEmpty()) << "no columns: no grid";
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->rect().center());
+    EXPECT_EQ(h.acilan, -1);
+    resim();
+
+    h.sutunlar = 3;
+    h.bildirici()->notifyListeners();
+    isle(400);
+    ASSERT_FALSE(t->kartKutusu(5).isEmpty());
+    resim();
+    // A face-up card takes no tap; a face-down one asks the view.
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(0).center().toPoint());
+    EXPECT_EQ(h.acilan, -1);
+    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(5).center().toPoint());
+    EXPECT_EQ(h.acilan, 5);
+}
+
+TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
+{
+    HafizaMotoru& m = hostMotoru(carkiSecen<HafizaMotoru>(0, {{QStringLiteral("cift"), 6}}, testOyunculari({false, true})));
+    QWidget* g = goster(m);
+    auto* t = g->findChild<HafizaTahtasi*>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(metin(g, QStringLiteral("siraSatiri")), QStringLiteral("Oyuncu 1: bir kart aç"));
+
+    std::map<int, int> bilinen;
+    const auto ogren = [&] {
+        const auto yuz = m.yuz();
+        for (int i = 0; i < int(yuz.size()); ++i) {
+            if (yuz[std::size_t(i)] > 0)
+                bilinen[i] = yuz[std::size_t(i)];
+        }
+    };
+    const auto dokun = [&](int kart) {
+        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(kart).center().toPoint());
+        isle();
+    };
+    const auto kapali = [&](int kart) { return m.yuz()[std::size_t(kart)] < 0; };
+    // The card to turn: the partner of a known face, else an unknown card,
+    // else any face-down one.
+    const auto sec = [&]() -> int {
+        const int n = int(m.yuz().size());
+        if (m.acik().size() == 1) {
+            const int ilk = m.acik().front();
+            for (const auto& [kart, yuz] : bilinen) {
+                if (kart != ilk && kapali(kart) && yuz == m.yuz()[std::size_t(ilk)])
+                    return kart;
+            }
+        } else {
+            for (const auto& [a, ya] : bilinen) {
+                for (const auto& [b, yb] : bilinen) {
+                    if (a < b && ya == yb && kapali(a) && kapali(b) && m.sahip()[std::size_t(a)] < 0)
+                        return a;
+                }
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (kapali(i) && !bilinen.contains(i))
+                return i;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (kapali(i))
+                return i;
+        }
+        return -1;
+    };
+
+    bool botSirasiDenendi = false;
+    bool bekleyenDenendi = false;
+    bool flipGoruldu = false;
+    for (int hamle = 0; !m.bitti(); ++hamle) {
+        ASSERT_LT(hamle, 200);
+        ASSERT_TRUE(bekle([&] {
+            ogren();
+            if (!botSirasiDenendi && !m.benimSiram() && !m.bekliyor() && !m.bitti()) {
+                // The bot's turn: a tap turns nothing.
+                const auto once = m.yuz();
+                if (const int k = sec(); k >= 0)
+                    dokun(k);
+                EXPECT_EQ(m.yuz(), once);
+                botSirasiDenendi = true;
+            }
+            return m.bitti() || (m.benimSiram() && !m.bekliyor());
+        }));
+        if (m.bitti())
+            break;
+        // A face-up card takes no tap.
+        const auto yuz = m.yuz();
+        for (int i = 0; i < int(yuz.size()); ++i) {
+            if (yuz[std::size_t(i)] > 0) {
+                dokun(i);
+                EXPECT_EQ(m.yuz(), yuz);
+                break;
+            }
+        }
+        const int kart = sec();
+        ASSERT_GE(kart, 0);
+        const std::size_t acikOnce = m.acik().size();
+        dokun(kart);
+        ASSERT_GT(m.yuz()[std::size_t(kart)], 0) << "the tapped card turned up";
+        if (!flipGoruldu) {
+            EXPECT_LT(t->flip(kart), 1);
+            isle(HafizaTahtasi::flipMs + 50);
+            EXPECT_EQ(t->flip(kart), 1);
+            flipGoruldu = true;
+        }
+        ogren();
+        if (hamle == 5)
+            resimler(QStringLiteral("hafiza_orta"));
+        if (acikOnce == 1 && m.bekliyor() && !bekleyenDenendi) {
+            // A pair on show: no card turns.
+            const auto once = m.yuz();
+            for (int i = 0; i < int(once.size()); ++i) {
+                if (once[std::size_t(i)] < 0) {
+                    dokun(i);
+                    break;
+                }
+            }
+            EXPECT_EQ(m.yuz(), once);
+            bekleyenDenendi = true;
+        }
+    }
+    EXPECT_TRUE(botSirasiDenendi);
+    EXPECT_TRUE(bekleyenDenendi);
+    // Every pair dripped, whoever took it.
+    EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), 6);
+    EXPECT_GT(calinan(QStringLiteral("ses/tik.wav")), 0);
+    EXPECT_TRUE(metin(g, QStringLiteral("bulunanSatiri")).startsWith(QStringLiteral("Bulunan çift — Oyuncu 1: ")));
+    isle(1000);
+    resimler(QStringLiteral("hafiza_son"));
+}
+
+// ---------------------------------------------------------------- rock-paper-scissors
+
+// A knockout view as a faulty host may send it.
+class SahteMakas : public SahteOyun, public MakasGorunumu {
+public:
+    int faz() const override { return 0; }
+    int tur() const override { return 1; }
+    int hedef() const override { return 2; }
+    const std::vector<bool>& canli() const override { return _canli; }
+    const std::vector<int>& rakip() const override { return _rakip; }
+    const std::vector<int>& skor() const override { return _skor; }
+    const std::vector<int>& sonuc() const override { return _skor; }
+    const std::vector<bool>& macBitti() const override { return _bitti; }
+    std::vector<bool> secildi() const override { return {}; }
+    std::vector<int> secim() const override { return {9}; }
+    int ben() const override { return 0; }
+    bool benSecebilirim() const override { return false; }
+    bool sec(int) override { return false; }
+    QString oyunKodu() const override { return QStringLiteral("tas_kagit_makas"); }
+
+    std::vector<bool> _canli{true, true, true};
+    std::vector<int> _rakip{7, 2, 1};
+    std::vector<int> _skor{};
+    std::vector<bool> _bitti{};
+};
+
+TEST_F(PartiTesti, BracketKeepsToTheSeatList)
+{
+    SahteMakas m;
+    m.oyuncularKur({0, 1, 2});
+    EXPECT_EQ(MakasTablo::maclar(m), (std::vector<std::pair<int, int>>{{1, 2}}));
+    m._rakip = {1, 0};  // shorter than the seats
+    m._canli = {true};
+    EXPECT_EQ(MakasTablo::maclar(m), (std::vector<std::pair<int, int>>{{0, 1}}));
+    QWidget* g = goster(m);
+    EXPECT_NE(g->findChild<CizgiKutu*>(QStringLiteral("mac0_1")), nullptr);
+    resim();
+}
+
+TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
+{
+    MakasMotoru& m = hostMotoru(
+        std::make_unique<MakasMotoru>(AyarHaritasi{{QStringLiteral("seri"), 1}}, testOyunculari({false, true, true})));
+    QWidget* g = goster(m);
+    auto* ekran = g->findChild<MakasGorunum*>();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_EQ(metin(g, QStringLiteral("baslik")), QStringLiteral("Eleme turu 1 · maçı ilk 1 galibiyet alan kazanır"));
+
+    bool bayGoruldu = false;
+    bool elGoruldu = false;
+    bool ortaResim = false;
+    int secim = 0;
+    ASSERT_TRUE(bekle([&] {
+        const QString bay = metin(g, QStringLiteral("bay"));
+        if (bay != QStringLiteral("<yok>")) {
+            bayGoruldu = true;
+            const int bayKoltugu = bay.startsWith(QStringLiteral("Oyuncu 1")) ? 0 : -1;
+            if (bayKoltugu == 0) {
+                EXPECT_EQ(metin(g, QStringLiteral("macKarti")),
+                          QStringLiteral("Bu turu bay geçiyorsun; diğer maçların bitmesini bekle."));
+            }
+        }
+        if (metin(g, QStringLiteral("elSonucu")) != QStringLiteral("<yok>"))
+            elGoruldu = true;
+        if (m.benSecebilirim()) {
+            const bool ilkSecim = !ortaResim;
+            if (ilkSecim)
+                resimler(QStringLiteral("tas_kagit_makas_orta"));
+            ortaResim = true;
+            const QString ad = std::array{QStringLiteral("Taş"), QStringLiteral("Kâğıt"), QStringLiteral("Makas")}[std::size_t(secim)];
+            QAbstractButton* karo = buton(g, ad);
+            EXPECT_NE(karo, nullptr);
+            if (!karo)
+                return true;
+            if (ilkSecim) {
+                // The turn timer's second passes while the finger is down:
+                // the tile stays and takes the tap.
+                const QPointer<QAbstractButton> basili = karo;
+                QTest::mousePress(karo, Qt::LeftButton, Qt::NoModifier, karo->rect().center());
+                isle(1000);
+                EXPECT_TRUE(basili);
+                if (!basili)
+                    return true;
+                QTest::mouseRelease(karo, Qt::LeftButton, Qt::NoModifier, karo->rect().center());
+                EXPECT_TRUE(m.secildi()[0]);
+            } else {
+                tikla(karo);
+            }
+            isle();
+            if (m.faz() == 0) {
+                // The opponent is still choosing: the own choice stays marked.
+                EXPECT_EQ(ekran->secimim(), secim);
+                EXPECT_EQ(metin(g, QStringLiteral("bekleme")), QStringLiteral("Seçtin ✓  Rakip bekleniyor…"));
+            } else {
+                EXPECT_EQ(ekran->secimim(), -1) << "a shown throw forgets the tap";
+            }
+            secim = (secim + 1) % 3;
+        }
+        return m.bitti();
+    }));
+    EXPECT_TRUE(bayGoruldu);
+    EXPECT_TRUE(elGoruldu);
+    EXPECT_TRUE(m.mesaj().endsWith(QStringLiteral(" şampiyon!")));
+    EXPECT_EQ(metin(g, QStringLiteral("macKarti")), m.mesaj());
+    EXPECT_EQ(metin(g, QStringLiteral("mesaj")), QStringLiteral("<yok>")) << "the end message shows once";
+    EXPECT_NE(metin(g, QStringLiteral("elenenler")), QStringLiteral("<yok>"));
+    EXPECT_TRUE(ortaResim);
+    resimler(QStringLiteral("tas_kagit_makas_son"));
+}
+
+// ---------------------------------------------------------------- battleship
+
+TEST(AmiralSavas, TwoSeasStackOnlyInPortrait)
+{
+    EXPECT_EQ(AmiralSavas::sutunSayisi(2, true), 2);
+    EXPECT_EQ(AmiralSavas::sutunSayisi(2, false), 1);
+    for (const bool yatay : {true, false}) {
+        EXPECT_EQ(AmiralSavas::sutunSayisi(3, yatay), 2);
+        EXPECT_EQ(AmiralSavas::sutunSayisi(4, yatay), 2);
+    }
+}
+
+TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
+{
+    // Seat 1 plays on a joined device.
+    AmiralMotoru& m = hostMotoru(
+        std::make_unique<AmiralMotoru>(AyarHaritasi{{QStringLiteral("sure"), 5}}, testOyunculari({false, false, true})));
+    QWidget* g = goster(m);
+    auto* ekran = g->findChild<AmiralGorunum*>();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_EQ(ekran->evre(), QStringLiteral("yerlesim 0"));
+    auto* y = g->findChild<AmiralYerlesim*>();
+    ASSERT_NE(y, nullptr);
+    TahtaKutusu* t = y->findChild<TahtaKutusu*>();
+    EXPECT_EQ(metin(g, QStringLiteral("yerlesimBasligi")), QStringLiteral("Oyuncu 1: gemilerini yerleştir"));
+    const auto hazirim = [&] { return buton(g, QStringLiteral("Hazırım")); };
+    const auto gemi = [&](int k) { return y->gemiler()[std::size_t(k)].value_or(std::vector<int>{}); };
+
+    // The ship of 5 tapped at column 8 lies on columns 5..9.
+    hucreyeDokun(t, 28);
+    EXPECT_EQ(gemi(0), (std::vector<int>{25, 26, 27, 28, 29}));
+    EXPECT_EQ(y->secili(), 1);
+    EXPECT_EQ(buton(g, QStringLiteral("gemi0"))->text(), QStringLiteral("■■■■■ ✓"));
+    // Upright, the ship of 4 tapped on row 9 lies on rows 6..9.
+    tikla(buton(g, QStringLiteral("Yön: yatay ↔")));
+    isle();
+    ASSERT_NE(buton(g, QStringLiteral("Yön: dikey ↕")), nullptr);
+    hucreyeDokun(t, 93);
+    EXPECT_EQ(gemi(1), (std::vector<int>{63, 73, 83, 93}));
+    // Over another ship: refused, nothing laid.
+    hucreyeDokun(t, 7);
+    EXPECT_EQ(y->hata(), QStringLiteral("Gemiler üst üste olamaz."));
+    EXPECT_EQ(metin(g, QStringLiteral("hata")), QStringLiteral("Gemiler üst üste olamaz."));
+    EXPECT_TRUE(gemi(2).empty());
+    EXPECT_EQ(y->secili(), 2);
+    // A chip lifts its ship and keeps the error line.
+    tikla(buton(g, QStringLiteral("gemi1")));
+    isle();
+    EXPECT_TRUE(gemi(1).empty());
+    EXPECT_EQ(y->secili(), 1);
+    EXPECT_EQ(y->hata(), QStringLiteral("Gemiler üst üste olamaz."));
+    // A tap on a laid ship lifts it, whatever is selected.
+    hucreyeDokun(t, 27);
+    EXPECT_TRUE(gemi(0).empty());
+    EXPECT_EQ(y->secili(), 0);
+    EXPECT_TRUE(y->hata().isEmpty());
+    ASSERT_NE(hazirim(), nullptr);
+    EXPECT_FALSE(hazirim()->isEnabled());
+
+    tikla(buton(g, QStringLiteral("Karıştır")));
+    isle();
+    EXPECT_EQ(y->dolu().size(), 17u);
+    EXPECT_EQ(y->secili(), std::nullopt);
+    EXPECT_TRUE(hazirim()->isEnabled());
+    const auto karisik = y->gemiler();
+    for (int hucre = 0; hucre < 100; ++hucre) {
+        if (!y->dolu().contains(hucre)) {
+            hucreyeDokun(t, hucre);
+            break;
+        }
+    }
+    EXPECT_EQ(y->gemiler(), karisik) << "no ship selected: an empty cell changes nothing";
+    resimler(QStringLiteral("amiral_yerlesim"));
+    tikla(buton(g, QStringLiteral("Temizle")));
+    isle();
+    EXPECT_TRUE(y->dolu().empty());
+    EXPECT_EQ(y->secili(), 0);
+    EXPECT_FALSE(hazirim()->isEnabled());
+
+    tikla(buton(g, QStringLiteral("Karıştır")));
+    isle();
+    AmiralFilosu filo;
+    for (const auto& gm : y->gemiler())
+        filo.push_back(*gm);
+    tikla(hazirim());
+    isle();
+    EXPECT_EQ(AmiralGorunumu::benimFilom, filo);
+    EXPECT_EQ(ekran->evre(), QStringLiteral("bekle"));
+    EXPECT_EQ(metin(g, QStringLiteral("hazir0")), QStringLiteral("✓ Oyuncu 1"));
+    EXPECT_EQ(metin(g, QStringLiteral("hazir1")), QStringLiteral("… Oyuncu 2"));
+    EXPECT_EQ(metin(g, QStringLiteral("hazir2")), QStringLiteral("✓ Oyuncu 3")) << "bots are ready from the start";
+    resimler(QStringLiteral("amiral_bekle"));
+
+    ASSERT_EQ(m.filoKoy(1, amiralFiloJson(filo)), std::nullopt);
+    isle();
+    EXPECT_EQ(ekran->evre(), QStringLiteral("savas"));
+    auto* savas = g->findChild<AmiralSavas*>();
+    ASSERT_NE(savas, nullptr);
+    const auto deniz = [&](int i) { return savas->findChild<QWidget*>(QStringLiteral("deniz%1").arg(i)); };
+    ASSERT_NE(deniz(2), nullptr);
+    // With three seats the second row holds one sea beside an empty half.
+    EXPECT_EQ(deniz(2)->width(), deniz(0)->width());
+    EXPECT_EQ(deniz(2)->x(), deniz(0)->x());
+    EXPECT_GT(deniz(2)->y(), deniz(0)->y());
+
+    int atislarim = 0;
+    bool ortaResim = false;
+    ASSERT_TRUE(bekle(
+        [&] {
+            if (!m.benimSiram())
+                return m.bitti();
+            for (int i = 0; i < 3; ++i) {
+                const QString baslik = savas->findChild<QWidget*>(QStringLiteral("deniz%1").arg(i))
+                                           ->findChild<TekSatirYazi*>(QStringLiteral("denizBasligi"))
+                                           ->metin();
+                EXPECT_EQ(baslik.startsWith(QStringLiteral("🎯 ")), savas->hedefMi(i)) << baslik.toStdString();
+                if (i == 0) {
+                    EXPECT_TRUE(baslik.startsWith(QStringLiteral("Senin suyun · ")));
+                }
+            }
+            // The own sea takes no shot.
+            const auto kendi = m.atis()[0];
+            hucreyeDokun(deniz(0)->findChild<TahtaKutusu*>(), 0);
+            EXPECT_EQ(m.atis()[0], kendi);
+            for (int i = 1; i < 3; ++i) {
+                if (!savas->hedefMi(i))
+                    continue;
+                const auto& a = m.atis()[std::size_t(i)];
+                const int hucre = int(std::find(a.begin(), a.end(), 0) - a.begin());
+                hucreyeDokun(deniz(i)->findChild<TahtaKutusu*>(), hucre);
+                EXPECT_NE(m.atis()[std::size_t(i)][std::size_t(hucre)], 0);
+                EXPECT_EQ(m.son(), hucre);
+                EXPECT_EQ(m.sonHucre(), i);
+                ++atislarim;
+                break;
+            }
+            if (atislarim == 12 && !ortaResim) {
+                resimler(QStringLiteral("amiral_orta"));
+                ortaResim = true;
+            }
+            return m.bitti();
+        },
+        24 * 3600 * 1000));
+    EXPECT_GE(atislarim, 12);
+    isle(5000);
+    resimler(QStringLiteral("amiral_son"));
+    AmiralGorunumu::benimFilom.reset();
+}
+
+// ---------------------------------------------------------------- draw and guess
+
+TEST(CizGorunum, CanvasSideAndPointsFollowTheArea)
+{
+    EXPECT_EQ(CizGorunum::tuvalKenari({1000, 600}), 550);
+    EXPECT_EQ(CizGorunum::tuvalKenari({400, 800}), 400);
+    EXPECT_EQ(CizGorunum::tuvalKenari({300, 300}), 120);
+    EXPECT_EQ(CizGorunum::tuvalKenari({100, 60}), 90);
+    EXPECT_EQ(CizGorunum::tuvalKenari({2400, 2000}), 900);
+    EXPECT_EQ(CizGorunum::nokta({250, 125}, 500), std::make_pair(500, 250));
+    EXPECT_EQ(CizGorunum::nokta({640, -3}, 500), std::make_pair(1000, 0));
+    EXPECT_EQ(CizGorunum::nokta({10, 10}, 0), std::make_pair(0, 0));
+}
+
+// Runs a callable after the current turn of the event loop, as the network
+// hands a message over later.
+void sonra(std::function<void()> is)
+{
+    QMetaObject::invokeMethod(qApp, std::move(is), Qt::QueuedConnection);
+}
+
+TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
+{
+    // The host's device draws at seat 0; the guesser's device at seat 1 sees
+    // the game through its mirror, messages passing as the room would pass
+    // them: later, the strokes in the engine's stream.
+    std::unique_ptr<CizMotoru> cizMotoru;
+    do {
+        if (cizMotoru)
+            cizMotoru->dispose();
+        cizMotoru = std::make_unique<CizMotoru>(AyarHaritasi{{QStringLiteral("tur"), 1}}, testOyunculari({false, false}));
+    } while (cizMotoru->cizen() != 0);
+    CizMotoru& m = hostMotoru(std::move(cizMotoru));
+    const QString kelime = m.kelime();
+    ASSERT_FALSE(kelime.isEmpty());
+    UzakCizOyunu ayna([] { return 1; }, [&m](const QString& ad, const Json& deger) {
+        sonra([&m, ad, deger] {
+            if (ad == QLatin1String("cz"))
+                m.cizimIslemleri(1, deger);
+            else if (ad == QLatin1String("iste"))
+                m.iste(1);
+            else if (ad == QLatin1String("tahmin") && deger.is_string())
+                m.tahminEt(1, QString::fromStdString(deger.get<std::string>()));
+        });
+    });
+    m.herkeseOzel = [&ayna](const Json& veri) { sonra([&ayna, veri] { ayna.ozel(veri); }); };
+    m.kisiyeOzel = [&ayna](int kim, const Json& veri) {
+        if (kim == 1)
+            sonra([&ayna, veri] { ayna.ozel(veri); });
+    };
+    m.dinle(&m, [&] { sonra([&ayna, durum = m.durumJson()] { ayna.uygula(durum); }); });
+    ayna.uygula(m.durumJson());
+
+    QWidget* cizen = goster(m);
+    QWidget tahminci;
+    tahminci.resize(600, 900);
+    QWidget* tahminEkrani = OyunEkrani::oyunGorunumu(ayna, true);
+    sayfa::kagidaKoy(&tahminci, tahminEkrani);
+    tahminci.show();
+    isle();
+
+    EXPECT_EQ(metin(cizen, QStringLiteral("kelime")), QStringLiteral("Çiz: ") + kelime.toUpper());
+    EXPECT_EQ(metin(cizen, QStringLiteral("girisNotu")), QStringLiteral("Sen çiziyorsun."));
+    EXPECT_TRUE(cizen->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(cizen));
+    EXPECT_EQ(metin(tahminEkrani, QStringLiteral("kelime")), QStringLiteral("<yok>"));
+    EXPECT_FALSE(tahminEkrani->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(tahminEkrani));
+    EXPECT_EQ(ayna.kelime(), QString()) << "the word stays on the drawer's device";
+
+    // Blue, then a stroke that leaves the canvas on the right.
+    auto* palet = cizen->findChild<QWidget*>(QStringLiteral("palet"));
+    QTest::mouseClick(palet, Qt::LeftButton, Qt::NoModifier, QPoint(2 + 5 * 36 + 15, 17));
+    EXPECT_EQ(cizen->findChild<CizGorunum*>()->renk(), 5);
+    auto* tuval = cizen->findChild<QWidget*>(QStringLiteral("tuval"));
+    const int kenar = tuval->width();
+    ASSERT_EQ(kenar, tuval->height());
+    QTest::mousePress(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(kenar / 2, kenar / 4));
+    for (int x = kenar / 2; x <= kenar + 40; x += 20) {
+        QMouseEvent hareket(QEvent::MouseMove, QPointF(x, kenar / 3), tuval->mapToGlobal(QPointF(x, kenar / 3)), Qt::NoButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tuval, &hareket);
+    }
+    QTest::mouseRelease(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(kenar + 40, kenar / 3));
+    ASSERT_EQ(m.cizgiler().size(), 1u);
+    const CizCizgi& cizgi = m.cizgiler().front();
+    EXPECT_EQ(cizgi.renk, 5);
+    EXPECT_NEAR(cizgi.noktalar[0], 500, 2);
+    EXPECT_NEAR(cizgi.noktalar[1], 250, 2);
+    EXPECT_EQ(cizgi.noktalar[cizgi.noktalar.size() - 2], 1000) << "a point off the canvas lands on its edge";
+    ASSERT_TRUE(bekle([&] { return ayna.cizgiler().size() == 1 && ayna.cizgiler().front().noktalar == cizgi.noktalar; }, 10'000))
+        << "the stroke reached the guesser's canvas";
+    EXPECT_EQ(ayna.cizgiler().front().renk, 5);
+
+    // The guesser: blanks send nothing, the field holds 40 characters, a
+    // wrong guess lands in the chat.
+    auto* alan = tahminEkrani->findChild<QLineEdit*>(QStringLiteral("tahmin"));
+    ASSERT_NE(alan, nullptr);
+    ASSERT_TRUE(alan->isVisibleTo(tahminEkrani));
+    const int damlaOnce = calinan(QStringLiteral("ses/damla.mp3"));
+    yaz(alan, QStringLiteral("   "));
+    tikla(buton(tahminEkrani, QStringLiteral("Gönder")));
+    isle();
+    EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), damlaOnce);
+    EXPECT_TRUE(ayna.sohbet().empty());
+    alan->clear();
+    yaz(alan, QString(50, QLatin1Char('q')));
+    EXPECT_EQ(alan->text().size(), CizGorunum::tahminSiniri);
+    alan->clear();
+    yaz(alan, QStringLiteral("zzyzx"));
+    tikla(buton(tahminEkrani, QStringLiteral("Gönder")));
+    EXPECT_EQ(alan->text(), QString());
+    EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), damlaOnce + 1);
+    ASSERT_TRUE(bekle([&] { return metin(tahminEkrani, QStringLiteral("sohbetSatiri")) == QStringLiteral("Oyuncu 2: zzyzx"); }, 10'000));
+    EXPECT_EQ(metin(cizen, QStringLiteral("sohbetSatiri")), QStringLiteral("Oyuncu 2: zzyzx"));
+    resimler(QStringLiteral("ciz_tahmin_orta"));
+    kaydet(tahminci.grab().toImage(), QStringLiteral("oyun_ciz_tahmin_tahminci_orta_600x900"));
+
+    // The right guess hides the guesser's field and ends the round.
+    yaz(alan, kelime);
+    QTest::keyClick(alan, Qt::Key_Return);
+    ASSERT_TRUE(bekle([&] { return ayna.turBitti(); }, 10'000));
+    isle();
+    EXPECT_FALSE(alan->isVisibleTo(tahminEkrani));
+    EXPECT_EQ(metin(tahminEkrani, QStringLiteral("girisNotu")), QStringLiteral("Doğru bildin ✓ Diğerleri bekleniyor…"));
+    EXPECT_EQ(metin(cizen, QStringLiteral("kelime")), m.mesaj()) << "the round's message in place of the word";
+    EXPECT_FALSE(cizen->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(cizen));
+    // No stroke is taken once the round is over.
+    QTest::mouseClick(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(m.cizgiler().size(), 1u);
+    kaydet(tahminci.grab().toImage(), QStringLiteral("oyun_ciz_tahmin_tahminci_dogru_600x900"));
+
+    ASSERT_TRUE(bekle([&] { return m.bitti(); }, 3600'000));
+    isle(1000);
+    resimler(QStringLiteral("ciz_tahmin_son"));
+    m.herkeseOzel = {};
+    m.kisiyeOzel = {};
+    ayna.dispose();
+}
+
+}  // namespace
