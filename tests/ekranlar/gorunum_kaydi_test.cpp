@@ -58,17 +58,14 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
                 auto* cerceve = qobject_cast<TahtaOyunGorunumu*>(oge.get());
                 ASSERT_NE(cerceve, nullptr) << sinif.toStdString();
                 const QString ekran = tahtali[tanim.id];
-                EXPECT_EQ(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")) != nullptr, ekran.isEmpty());
-                if (!ekran.isEmpty()) {
-                    const auto ekranlar = cerceve->findChildren<QWidget*>();
-                    EXPECT_TRUE(std::any_of(ekranlar.begin(), ekranlar.end(), [&](QWidget* w) {
-                        return QString::fromLatin1(w->metaObject()->className()) == ekran;
-                    }));
-                }
+                const auto ekranlar = cerceve->findChildren<QWidget*>();
+                EXPECT_TRUE(std::any_of(ekranlar.begin(), ekranlar.end(), [&](QWidget* w) {
+                    return QString::fromLatin1(w->metaObject()->className()) == ekran;
+                }));
                 // The game runs: the end clock waits, with or without the animation.
                 EXPECT_EQ(cerceve->saat()->ms(), -1);
             } else {
-                EXPECT_EQ(oge->objectName(), QStringLiteral("gorunumHenuzYok"));
+                ADD_FAILURE() << "no view: " << sinif.toStdString();
             }
         }
         ayna->dispose();
@@ -82,7 +79,6 @@ TEST_F(GorunumKaydi, AnUnknownGameGetsAnEmptyElementAndAnEmptyFrame)
     EXPECT_TRUE(oge->objectName().isEmpty());
     EXPECT_TRUE(oge->children().isEmpty());
     TahtaOyunGorunumu cerceve(bilinmez, true);
-    EXPECT_EQ(cerceve.findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
 }
 
 }  // namespace

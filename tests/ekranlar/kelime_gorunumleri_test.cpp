@@ -212,7 +212,6 @@ protected:
         OyunGorunumu* g = ekran->gorunum();
         ASSERT_NE(g, nullptr);
         ASSERT_EQ(g->oyunKodu(), id);
-        EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
         const bool kelimeOyunu = dynamic_cast<HarfGorunumu*>(g) != nullptr;
         auto* soz = dynamic_cast<SozGorunumu*>(g);
         Rastgele rastgele(11);

@@ -185,7 +185,6 @@ TEST_F(KucukOyunTesti, FrameShowsTheBoardScreenOfBoardGamesAndNothingForOthers)
 {
     auto gorunum = motorOlustur(QStringLiteral("hafiza"), {}, testOyunculari({false, true}));
     auto* cerceve = sayfadaGoster(new TahtaOyunGorunumu(*gorunum, true));
-    EXPECT_EQ(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
     auto* ekran = cerceve->findChild<QWidget*>(QStringLiteral("hafizaGorunum"));
     ASSERT_NE(ekran, nullptr);
     EXPECT_TRUE(ekran->isVisible());
@@ -194,7 +193,7 @@ TEST_F(KucukOyunTesti, FrameShowsTheBoardScreenOfBoardGamesAndNothingForOthers)
 
     KodluOyun digeri(QStringLiteral("adam_asmaca"));
     TahtaOyunGorunumu bos(digeri, true);
-    EXPECT_EQ(bos.findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
+    EXPECT_EQ(bos.findChild<QWidget*>(QStringLiteral("hafizaGorunum")), nullptr);
     gorunum->dispose();
 }
 

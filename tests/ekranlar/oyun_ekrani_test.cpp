@@ -421,7 +421,6 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
         if (tanim.id == QLatin1String("son_harf")) {
             isle(OyunMotoru::carkMs);
             EXPECT_NE(goster<ZincirGorunum>(ekran), nullptr);
-            EXPECT_EQ(goster<QWidget>(ekran)->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
         }
         oge.reset();
         gezgin().cikar();

@@ -89,7 +89,6 @@ TEST_P(TumOyun, DokunarakPodyumaKadar)
     OyunEkrani* ekran = ac(id);
     OyunGorunumu* g = ekran->gorunum();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(ekran->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
     const bool zarli = id == QLatin1String("ludo") || id == QLatin1String("kaz")
         || id == QLatin1String("yilan_merdiven");
     int hamleler = 0;

@@ -217,7 +217,6 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
     yerlestir(m, 44, 60, 45);
     auto* tg = ekran->findChild<TamdalGorunum*>();
     ASSERT_NE(tg, nullptr);
-    EXPECT_EQ(ekran->findChild<QWidget*>(QStringLiteral("gorunumHenuzYok")), nullptr);
     EXPECT_NE(tg->findChild<TamdalTahta*>(), nullptr);
 
     bool yazdi = false;

@@ -7,7 +7,6 @@
 #include "ekranlar/gorunumler/soz_gorunumu.h"
 #include "ekranlar/gorunumler/tas_tahtalari.h"
 #include "ekranlar/gorunumler/zar_tahtalari.h"
-#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "ekranlar/tamdal/tamdal_gorunum.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
@@ -31,21 +30,11 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
-#include <QLabel>
-
 #include <unordered_map>
 
 namespace gorunum_kaydi {
 
 namespace {
-
-QWidget* tahtaNotu(OyunGorunumu&)
-{
-    auto* not_ = sayfa::etiket(QStringLiteral("Bu oyunun tahta görünümü henüz hazır değil."),
-                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignCenter);
-    not_->setObjectName(QStringLiteral("tahtaNotu"));
-    return not_;
-}
 
 // The saying games' view, told whether this device runs the engine: only
 // the engine answers an answer at once and starts the next round.
@@ -98,7 +87,7 @@ const std::unordered_map<QString, Kayit>& kayitlar()
 Kayit tahtaIle(TahtaYapici tahta)
 {
     return {.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* { return new TahtaOyunGorunumu(oyun, bitisAnim); },
-            .tahta = tahta ? std::move(tahta) : TahtaYapici(tahtaNotu)};
+            .tahta = std::move(tahta)};
 }
 
 const Kayit* bul(const QString& oyunId)

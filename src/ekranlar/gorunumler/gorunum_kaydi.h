@@ -58,9 +58,8 @@ Kayit gorunum()
 }
 
 // A board game: the frame with the end clock around the board screen made
-// by tahta. Without it (the board screen is not there yet) the frame holds
-// a note.
-Kayit tahtaIle(TahtaYapici tahta = {});
+// by tahta.
+Kayit tahtaIle(TahtaYapici tahta);
 
 // A board game whose board screen is made as Ekran(interface&); it reads
 // the end clock from the frame.
@@ -70,7 +69,7 @@ Kayit tahtaIle()
     return tahtaIle([](OyunGorunumu& oyun) -> QWidget* { return new Ekran(Arayuz(oyun)); });
 }
 
-// The entry of a game id; none for a game whose view is not built yet.
+// The entry of a game id; none for an unknown id.
 const Kayit* bul(const QString& oyunId);
 
 }  // namespace gorunum_kaydi

@@ -80,22 +80,6 @@ void birak(QWidget*& w)
     w = nullptr;
 }
 
-// The games whose view comes with a later version: the page still frames
-// them, with the game's status and turn lines under a plain note.
-QWidget* henuzYok(OyunGorunumu& g)
-{
-    auto* kutu = new QWidget;
-    kutu->setObjectName(QStringLiteral("gorunumHenuzYok"));
-    auto* y = new QVBoxLayout(kutu);
-    y->addStretch(1);
-    y->addWidget(sayfa::etiket(QStringLiteral("Bu oyunun ekranı henüz hazır değil."),
-                               tema::yazi(20, QColor::fromRgba(tema::griMurekkep)), Qt::AlignHCenter));
-    y->addWidget(tahta_ekranlari::_satir(g, QStringLiteral("Sıra sende"), QStringLiteral("Sıra {ad} oyuncusunda")),
-                 0, Qt::AlignHCenter);
-    y->addStretch(1);
-    return kutu;
-}
-
 }  // namespace
 
 OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
@@ -392,8 +376,6 @@ QWidget* OyunEkrani::oyunGorunumu(OyunGorunumu& g, bool bitisAnim)
 {
     if (const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(g.oyunKodu()))
         return kayit->gorunum(g, bitisAnim);
-    if (oyun_tanimlari::oyunBul(g.oyunKodu()))
-        return henuzYok(g);
     return new QWidget;
 }
 
