@@ -3,6 +3,7 @@
 #include "ag/arka_plan.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
+#include "tv/tv_kare_uretici.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 
@@ -51,6 +52,7 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     // The application's entry point.
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
+    tvUreticisiniBagla();
     _kok = new KovirtaApp;
 #ifdef _WIN32
     _kok->setWindowFlag(Qt::FramelessWindowHint);
