@@ -22,7 +22,8 @@ QSize TekSatir::sizeHint() const
 {
     const QFontMetricsF fm(_stil.font);
     const qreal satir = _stil.satirYuksekligi > 0 ? _stil.satirYuksekligi * _stil.font.pixelSize() : fm.height();
-    return QSizeF(fm.horizontalAdvance(_metin) + 2, std::max(satir, fm.height())).toSize();
+    // Room for the slanted glyphs of the title font on the right.
+    return QSizeF(fm.horizontalAdvance(_metin) + 0.2 * fm.height(), std::max(satir, fm.height())).toSize();
 }
 
 QSize TekSatir::minimumSizeHint() const

@@ -15,6 +15,7 @@
 
 // One line of text in a theme style, cut with an ellipsis when it does not fit.
 class TekSatir : public QWidget {
+    Q_OBJECT
 public:
     TekSatir(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft,
              QWidget* ebeveyn = nullptr);

@@ -93,6 +93,7 @@ public:
         , _stil(tema::yazi(40, QColor(0xFFC0392B)))
     {
         _stil.font.setStrikeOut(true);
+        setAccessibleName(_metin);
         const QFontMetricsF fm(_stil.font);
         setFixedSize(QSizeF(fm.horizontalAdvance(_metin) + 40, fm.height() + 12).toSize());
     }

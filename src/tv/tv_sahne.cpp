@@ -91,7 +91,7 @@ QWidget* kisi(qint64 kod, int renk, const QString& ad, int boy, std::optional<Ka
     karo->setFixedWidth(20 + int(0.7 * boy));
     auto* duzen = new QVBoxLayout(karo);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(4);
+    duzen->setSpacing(2);
     duzen->addWidget(kutu, 0, Qt::AlignHCenter);
     duzen->addWidget(new TekSatir(ad, tema::yazi(40), Qt::AlignHCenter));
     return karo;
@@ -134,7 +134,7 @@ QWidget* TvSahne::olustur() const
     auto* icerik = new QWidget;
     auto* dikey = new QVBoxLayout(icerik);
     dikey->setContentsMargins(40, 30, 80, 40);
-    dikey->setSpacing(24);
+    dikey->setSpacing(10);
 
     auto* baslik = new QHBoxLayout;
     baslik->addStretch(1);
@@ -166,7 +166,7 @@ QWidget* TvSahne::olustur() const
     auto* kisiler = new QWidget;
     auto* kisiDuzeni = new QVBoxLayout(kisiler);
     kisiDuzeni->setContentsMargins(0, 0, 0, 0);
-    kisiDuzeni->setSpacing(16);
+    kisiDuzeni->setSpacing(8);
     kisiDuzeni->addWidget(new TekSatir(QStringLiteral("Oyuncular"), tema::baslikYazi(80)));
     auto* sarma = new SarmaSatir(18, 14, true);
     const int boy = kisiBoyu(int(oyuncular.size()));
@@ -184,7 +184,7 @@ QWidget* TvSahne::olustur() const
     }
     kisiDuzeni->addWidget(sarma);
     kisiDuzeni->addStretch(1);
-    auto* kutu = new TvKutu(kisiler, QColor::fromRgba(tema::kartBeyazi), 4, 16, 16);
+    auto* kutu = new TvKutu(kisiler, QColor::fromRgba(tema::kartBeyazi), 4, 16, 10);
     govde->addWidget(kutu, 9, Qt::AlignTop);
 
     return new KagitArkaplan(icerik, kagitOlcegi);
