@@ -22,13 +22,19 @@ QSize TekSatir::sizeHint() const
 {
     const QFontMetricsF fm(_stil.font);
     const qreal satir = _stil.satirYuksekligi > 0 ? _stil.satirYuksekligi * _stil.font.pixelSize() : fm.height();
-    // Room for the slanted glyphs of the title font on the right.
-    return QSizeF(fm.horizontalAdvance(_metin) + 0.2 * fm.height(), std::max(satir, fm.height())).toSize();
+    return QSizeF(std::ceil(fm.horizontalAdvance(_metin) + _tasma() + 1), std::max(satir, fm.height())).toSize();
 }
 
 QSize TekSatir::minimumSizeHint() const
 {
     return {0, sizeHint().height()};
+}
+
+qreal TekSatir::_tasma() const
+{
+    // Handwriting glyphs reach past their advance (the title font's slant).
+    const QFontMetricsF fm(_stil.font);
+    return std::max(0.0, fm.boundingRect(_metin).right() - fm.horizontalAdvance(_metin)) + 0.05 * fm.height();
 }
 
 void TekSatir::paintEvent(QPaintEvent*)
@@ -38,7 +44,10 @@ void TekSatir::paintEvent(QPaintEvent*)
     p.setFont(_stil.font);
     p.setPen(_stil.renk);
     const QFontMetricsF fm(_stil.font);
-    p.drawText(QRectF(rect()), int(_hiza | Qt::AlignVCenter), fm.elidedText(_metin, Qt::ElideRight, width()));
+    // The glyphs' overhang stays free on the right.
+    const qreal pay = _tasma();
+    p.drawText(QRectF(rect()).adjusted(0, 0, -pay, 0), int(_hiza | Qt::AlignVCenter),
+               fm.elidedText(_metin, Qt::ElideRight, width() - pay));
 }
 
 TvKutu::TvKutu(QWidget* icerik, QColor dolgu, qreal cizgi, qreal yaricap, qreal icBosluk, QWidget* ebeveyn)

@@ -28,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    qreal _tasma() const;
+
     QString _metin;
     tema::YaziStili _stil;
     Qt::Alignment _hiza;

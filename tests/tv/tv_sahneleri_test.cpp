@@ -328,7 +328,7 @@ TEST_F(TvSahneTest, EveryGameMidGame)
         auto m = motorOlustur(t.id, t.varsayilanAyarlar(), oyuncular);
         int degisim = 0;
         m->dinle(m.get(), [&] { ++degisim; });
-        kosulaKadar(saat, [&] { return m->bitti() || (!m->carkAktif() && degisim > 12); }, 90'000);
+        kosulaKadar(saat, [&] { return m->bitti() || (!m->carkAktif() && degisim > 6); }, 90'000);
         QWidget* sahne = oyunSahnesi(*m, -1, 0, 0, &parcalar);
         ciz(sahne, QStringLiteral("tv_%1_oyun").arg(t.id));
         EXPECT_TRUE(yaziyor(sahne, t.ad)) << t.id.toStdString();

@@ -72,8 +72,11 @@ QString TamdalTahta::kapiYazisi() const
 void TamdalTahta::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
-    if (!_t.calisiyor())
+    if (!_t.calisiyor()) {
         _t.baslat();
+        // The first paint already shows the game, not an empty meadow.
+        _adim(0);
+    }
 }
 
 double TamdalTahta::_gercek(int koltuk) const
