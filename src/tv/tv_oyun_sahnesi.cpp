@@ -16,6 +16,7 @@
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/kelime_ogeleri.h"
 #include "tema/boyayicilar/nokta_boyayici.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/podyum.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/ogeler/avatar.h"
@@ -29,6 +30,7 @@
 #include "tv/tv_tahta_gorunumu.h"
 
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -319,7 +321,7 @@ QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& za
         return asmaca(*g);
     if (auto* g = dynamic_cast<TamdalGorunumu*>(&oyun))
         return TamdalTvSahne{.oyun = *g, .parcalar = parcalar}.olustur();
-    if (QWidget* w = TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs}.olustur())
+    if (QWidget* w = TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur())
         return w;
     return new QWidget;
 }
@@ -429,6 +431,24 @@ TamdalTahta* TvSahneParcalari::tamdalTahta(TamdalGorunumu& oyun)
     return _tamdal;
 }
 
+void TvSahneParcalari::cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler)
+{
+    // Drawn at the device's pixels, so the picture is the one painted directly.
+    const qreal olcek = p.worldTransform().m11();
+    const QSize piksel = (boyut * olcek).toSize();
+    const auto anahtar = std::make_tuple(
+        cizgiler.size(),
+        cizgiler.empty() ? 0 : qHashRange(cizgiler.back().noktalar.begin(), cizgiler.back().noktalar.end()), piksel);
+    if (_cizim.isNull() || anahtar != _cizimAnahtari) {
+        _cizim = QImage(piksel, QImage::Format_RGB32);
+        QPainter ic(&_cizim);
+        ic.scale(olcek, olcek);
+        CizBoyayici{.cizgiler = cizgiler, .sinyal = nullptr}.ciz(ic, boyut);
+        _cizimAnahtari = anahtar;
+    }
+    p.drawImage(QRectF(QPointF(0, 0), boyut), _cizim);
+}
+
 bool TvSahneParcalari::hareketli() const
 {
     return _tamdal && _tamdal->hareketli();
@@ -438,6 +458,7 @@ void TvSahneParcalari::birak()
 {
     delete _tamdal.data();
     _tamdalOyunu = nullptr;
+    _cizim = QImage();
 }
 
 TvOyunSahnesi::SkorOlcusu TvOyunSahnesi::skorOlcusu(int oyuncuSayisi)

@@ -2,11 +2,17 @@
 
 #include "tv/tv_zar_zaman.h"
 
+#include <QImage>
 #include <QPointer>
+#include <QSizeF>
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 class OyunMotoru;
+class QPainter;
+struct CizCizgi;
 class QWidget;
 class TamdalGorunumu;
 class TamdalTahta;
@@ -25,6 +31,9 @@ public:
     // The silent Tamdal board of the game, the same one frame after frame;
     // it never holds the device's dice lock.
     TamdalTahta* tamdalTahta(TamdalGorunumu& oyun);
+    // The draw-and-guess picture, painted again only when its strokes
+    // changed: a picture near the ink limit costs tens of milliseconds.
+    void cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler);
     // A kept piece animates: the next frame differs.
     bool hareketli() const;
     void birak();
@@ -32,6 +41,9 @@ public:
 private:
     QPointer<TamdalTahta> _tamdal;
     const TamdalGorunumu* _tamdalOyunu = nullptr;
+    QImage _cizim;
+    // Strokes, the last one's points, device size: what the picture shows.
+    std::tuple<std::size_t, std::size_t, QSize> _cizimAnahtari;
 };
 
 // The TV picture while a game runs: title and turn clock, the last wrong

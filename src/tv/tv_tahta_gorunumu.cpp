@@ -23,6 +23,7 @@
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "tv/tv_ogeleri.h"
+#include "tv/tv_oyun_sahnesi.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -195,14 +196,21 @@ QWidget* amiral(const AmiralMotoru& g)
     return w;
 }
 
-QWidget* ciz(CizMotoru& g)
+QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
 {
     auto* w = new QWidget;
     auto* y = new QHBoxLayout(w);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(34);
     const CizMotoru* m = &g;
-    auto* tuval = cizim([m](QPainter& p, QSizeF boyut) { CizBoyayici{.cizgiler = m->cizgiler()}.ciz(p, boyut); }, 1);
+    auto* tuval = cizim(
+        [m, parcalar](QPainter& p, QSizeF boyut) {
+            if (parcalar)
+                parcalar->cizimCiz(p, boyut, m->cizgiler());
+            else
+                CizBoyayici{.cizgiler = m->cizgiler(), .sinyal = nullptr}.ciz(p, boyut);
+        },
+        1);
     y->addWidget(tuval, 3);
     auto* sag = new QVBoxLayout;
     sag->setSpacing(8);
@@ -304,7 +312,7 @@ QWidget* TvTahtaGorunumu::_tahta() const
     if (auto* g = dynamic_cast<AmiralMotoru*>(m))
         return amiral(*g);
     if (auto* g = dynamic_cast<CizMotoru*>(m))
-        return ciz(*g);
+        return ciz(*g, parcalar);
     // Rock-paper-scissors' bracket keeps the title alone here.
     return new QWidget;
 }

@@ -8,6 +8,7 @@
 
 class OyunMotoru;
 class QWidget;
+class TvSahneParcalari;
 
 // The board area of the TV picture for the board games: a title line over
 // the board drawn by the board painters at double scale (with layouts of its
@@ -17,6 +18,8 @@ struct TvTahtaGorunumu {
     OyunMotoru& oyun;
     std::optional<TvZarKare> zarKare;
     int bitisMs = -1;
+    // Keeps the draw-and-guess picture between frames; none: painted every frame.
+    TvSahneParcalari* parcalar = nullptr;
 
     QWidget* olustur() const;
     // "Çiz ve Tahmin Et", or the player in turn with the message or " oynuyor".

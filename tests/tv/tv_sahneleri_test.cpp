@@ -4,11 +4,13 @@
 
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
+#include "tv_oyunculari.h"
 
 #include "altyapi/cihaz_dili.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/soz_listesi.h"
@@ -29,24 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<int> ozellikler(int i)
-{
-    return {i % 8, i % 4, i % 6, i % 5, i % 12, (i * 3) % 10, i % 8, i % 3,
-            i % 6, i % 5, i % 5, i % 6, i % 6, i % 2, i % 4, i % 6};
-}
-
-// Players with composed characters (every other one a preset picture).
-OyuncuListesi karakterliOyuncular(int n)
-{
-    OyuncuListesi liste = testOyunculari(std::vector<bool>(std::size_t(n), false));
-    const QStringList adlar{"Ayşe", "Mehmet", "Zeynep", "İsmail", "Çağla", "Oğuz", "Şule", "Ümit"};
-    for (int i = 0; i < n; ++i) {
-        liste[std::size_t(i)]->ad = adlar[i % adlar.size()];
-        liste[std::size_t(i)]->avatar = i % 2 ? 1 + i : Karakter(ozellikler(i)).kod();
-    }
-    return liste;
-}
 
 // Every text the scene writes in its one-line texts and labels.
 QStringList metinler(QWidget* sahne)
@@ -332,6 +316,10 @@ TEST_F(TvSahneTest, EveryGameMidGame)
         QWidget* sahne = oyunSahnesi(*m, -1, 0, 0, &parcalar);
         ciz(sahne, QStringLiteral("tv_%1_oyun").arg(t.id));
         EXPECT_TRUE(yaziyor(sahne, t.ad)) << t.id.toStdString();
+        if (auto* c = dynamic_cast<CizMotoru*>(m.get()); c && !c->turBitti() && !c->kelime().isEmpty()) {
+            EXPECT_FALSE(yaziyor(sahne, c->kelime().toUpper())) << "the drawer's word stays hidden";
+            EXPECT_FALSE(yaziyor(sahne, c->kelime()));
+        }
         if (auto* a = dynamic_cast<AsmacaMotoru*>(m.get()); a && !a->turBitti() && !a->cozum().isEmpty()) {
             EXPECT_FALSE(yaziyor(sahne, a->cozum())) << "the hangman word stays hidden";
         }
