@@ -66,6 +66,31 @@ Turkish word list (kelimeler.txt)
      provinces of Turkey, which are place names: düzce), plural forms
      (IS_CA, or -lar/-ler over a lemma of the dictionary), banned words, and
      words without a usable sense (below).
+     Words a family game never shows, one rule for the whole list (the word
+     games draw from it, the definition bank asks it): the word is in the
+     program-wide banned list, or its chosen sense, or more than half of its
+     WordNet senses, has a definition that marks it as sexual (cinsel, seks,
+     fuhuş, müstehcen, açık saçık, ...), a drug (uyuşturucu madde, esrar,
+     keyif verici), suicide or rape (intihar, ırz), a person named by race or
+     faith (ırktan olan, Müslüman olmayan, dinsiz: zenci, gavur) or an insult
+     by its label (argo, kaba söz, hakaret, küfür, sövgü, aşağılama); plus
+     AILE_DISI, Kovirta's own few whose definitions don't show what everyone
+     reads in them (kıç, sapık, tecavüz, ...). mal stays: its everyday sense
+     and most of its senses are unmarked.
+     Lemmas only, so that the word shown is one a player knows as a word:
+       - a word that reads as another word of the list plus one inflectional
+         ending (case, possessive or person on a noun: topu, ayın, saçı, bize;
+         tense, person, participle or gerund on a verb root: verdi, oldu,
+         kalan; with vowel harmony, and a final p ç t k softened on a root of
+         four letters or more) is left out unless one of its senses is linked
+         to the English WordNet (ILR), the source's mark of an everyday
+         concept (yazı, kapı, koyun, kadın stay);
+       - a verbal noun in -ma/-me whose meaning only names the act ("Gelme
+         işi veya biçimi", "... durumu", "... hâli") is a form of its verb
+         (gelme, getirme); one with a meaning of its own stays (konuşma);
+       - a word of four letters or more that is a common English word (below)
+         and has no sense linked to the English WordNet reads as English
+         (mesh, start, stop).
   3. Kept only when the Turkish WordNet (nlptoolkit-wordnet) has the word as a
      single-word entry, and the word occurs at least MIN_SIKLIK times among the
      words of WordNet's own definitions and examples.
@@ -83,9 +108,15 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     key: kar is snow, hala an aunt), the senses whose synset lists one (kâr,
     hâlâ) are left out; WordNet lists both spellings together in many synsets
     of one word (cami and câmi, kağıt and kâğıt), which then keep them;
+  - for a key of one or two letters, never a symbol: a chemical element
+    ("Atom sayısı 99 ...": e), a Roman numeral (ı), a letter standing for a
+    note;
   - of the rest, in this order: the sense SECILEN_ANLAMLAR names for the
     word, for the few words whose everyday sense no rule finds (baş is the
-    head, not an abscess); a sense that is not an interjection or a set phrase
+    head, not an abscess); a sense that is not a letter's name before one
+    that is (ve is the conjunction, ne the question word, re the note; ce,
+    which is only a letter, keeps its name); a sense that is not an
+    interjection or a set phrase
     (POS i) before one that is (ay); then the lowest sense number, which
     mostly puts the everyday sense first (a sense preferred because the word
     heads its synset loses more everyday senses than it wins: ana, boş, bina).
@@ -105,23 +136,30 @@ list above and banned names.
 Sayings (sozler.txt), from multi-word WordNet entries of at most 30 letters,
 without capitals (names), digits, "...", banned or crude words (SOZ_KABA), nor
 definitions that mark them as crude, a curse or a blessing (SOZ_KABA_TANIM).
-An entry takes the first category whose rule it meets, and is left out when it
-meets none:
+SOZ_DISI leaves out the few entries that read as proverbs but are none as they
+stand. An entry takes the first category whose rule it meets, and is left out
+when it meets none:
   A (proverb):  a set phrase (POS i) of 3 or more words that states a general
                 truth: it ends in a finite verb (aorist -r / -maz / -mez,
                 -dır, -malı; not -mış, which tells of someone, nor a plural
-                -lar / -ler nor a lemma of the dictionary such as ömür) or has
-                two clauses around a comma; no word of it says "if you"
+                -lar / -ler nor a lemma of the dictionary such as ömür unless
+                it is also the aorist of a verb: gelir, olmaz), has two
+                clauses around a comma, or has a definition only a proverb
+                has (one ending in "anlamında" or naming it "atalar sözü":
+                Keskin sirke küpüne zarar); no word of it says "if you"
                 (-san / -sen: ite atsan yemez); and its definition ends in a
-                verb (a truth, "anlatır", "öğütler", "söylenir", "anlamına"),
-                not in a description ("Çok berbat") nor in "... hakkında /
+                verb (a truth, "anlatır", "öğütler", "söylenir", "anlamına")
+                or is one only a proverb has, not in a description ("Çok berbat") nor in "... hakkında /
                 için söylenir", which describe someone.
   D (idiom):    a figurative phrase of everyday words (each a word of the list,
                 or one with a suffix of up to five letters):
                   - a set phrase (POS i) of 2 or more words that is not a
-                    proverb and holds a noun of the list;
+                    proverb, holds a noun of the list and is not a plain
+                    statement or adverb (its last word var, yok, değil, or
+                    in -(y)la / -(y)le: "Şüphe yok", "Amiyane tabiriyle");
                   - a verb phrase (POS v) whose verb is not a light verb
-                    (HAFIF_FIILLER) unless its first word is a body part or a
+                    (HAFIF_FIILLER, a negative weighed as its positive:
+                    "Dahil etmemek") unless its first word is a body part or a
                     like word that idioms are made of (MECAZ_ISIMLER: göz,
                     baş, el, can, ...), and that is figurative: no word of it
                     (by its first four letters) shows up in its definition.
@@ -198,7 +236,8 @@ HAFIF_FIILLER = {"etmek", "olmak", "yapmak", "eylemek", "kılmak", "edilmek",
                  "vermek", "çekmek", "göstermek", "beslemek", "kesbetmek",
                  "kazanmak", "görmek", "getirmek", "çıkmak", "çıkarmak",
                  "tutmak", "girmek", "koymak", "düşmek", "gelmek", "kalmak",
-                 "bulunmak", "uğramak", "geçirmek", "sağlamak"}
+                 "bulunmak", "uğramak", "geçirmek", "sağlamak", "yaratmak", "işlemek",
+                 "ettirmek", "kurmak", "gözetmek", "uyandırmak", "üretmek"}
 # Body parts and the like, of which Turkish idioms are made: a verb phrase
 # that begins with one is an idiom even with a light verb (gözü kalmak).
 MECAZ_ISIMLER = ("göz", "baş", "el", "ayak", "ağız", "ağz", "dil", "kulak",
@@ -209,7 +248,10 @@ MECAZ_ISIMLER = ("göz", "baş", "el", "ayak", "ağız", "ağz", "dil", "kulak",
                  "diz", "göğüs", "göğs", "karın", "karn", "ense", "avuç", "tırnak",
                  "kemik", "deri", "akıl", "akl", "ruh", "göbek", "topuk", "bilek",
                  "yaka", "etek", "ateş", "taş", "toprak", "pabuç", "ekmek",
-                 "tuz", "yağ", "bal", "kuyruk", "kanat", "ipek", "iğne", "dünya")
+                 "tuz", "yağ", "bal", "kuyruk", "kanat", "ipek", "iğne", "dünya",
+                 # the same with a final k softened (yüreğine, ayağını)
+                 "yüreğ", "ayağ", "kulağ", "dudağ", "parmağ", "tırnağ", "kemiğ",
+                 "göbeğ", "topuğ", "bileğ", "eteğ", "toprağ", "ekmeğ", "kuyruğ")
 # Sayings that hold one of these (a beginning) are crude, though not banned.
 SOZ_KABA = ("büzü", "göt", "kıç", "osur", "sıç", "bok", "sik", "taşa", "yarra",
             "orospu", "kahpe", "fahişe", "piç", "pezevenk", "ibne", "döl",
@@ -423,7 +465,7 @@ def sozluk_oku(paket):
     return sozluk
 
 
-Synset = collections.namedtuple("Synset", "kimlik literaller pos tanim ornekler ust")
+Synset = collections.namedtuple("Synset", "kimlik literaller pos tanim ornekler ust ingilizce")
 
 _RE_ID = re.compile(r"<ID>(.*?)</ID>")
 _RE_LIT = re.compile(r"<LITERAL>(.*?)<SENSE>(\d+)</SENSE>")
@@ -452,7 +494,8 @@ def wordnet_oku(paket):
             pos.group(1) if pos else "",
             tek_satir(xml_coz(tanim.group(1))) if tanim else "",
             [xml_coz(o) for o in _RE_ORN.findall(satir)],
-            _RE_UST.findall(satir)))
+            _RE_UST.findall(satir),
+            "<ILR>" in satir))
     return synsetler
 
 # -------------------------------------------------------------- Turkish ---
@@ -469,6 +512,44 @@ _YER_KISI = re.compile(r"illerinden biri|ilçelerinden biri|ilçelerden biri|ili
 SECILEN_ANLAMLAR = {
     "baş": "TUR10-0397540",  # the head, not an abscess (sense 1)
 }
+
+
+# A sense of a one- or two-letter key that is a symbol, not a word: a chemical
+# element (e, ı), a Roman numeral, a letter standing for a note.
+_SIMGE = re.compile(r"^atom (sayısı|numarası)|romen rakam|harflerle gösterme")
+_HARF_ADI = re.compile(r"alfabesinin .*harf")
+
+# Words a family game never shows (see the header): a sense is marked when its
+# definition names one of these, as a whole word or a word's beginning.
+_AILE_DISI_TANIM = re.compile(
+    r"(^|[^a-zçğıöşü])("
+    # sex and sexual parts
+    r"cinsel|cinsellik|seks([^a-zçğıöşü]|$)|seksüel|homoseksüel|sevişme|fuhuş|fahişe|genelev"
+    r"|erotik|şehvet|kösnü|müstehcen|edebe aykırı|açık saçık"
+    # drugs
+    r"|uyuşturucu (bir )?(madde|alkaloit)|esrar|keyif verici"
+    # suicide and rape
+    r"|intihar|kendi hayatına son ver|ırz"
+    # people named by race or faith
+    r"|ırktan|ırkından|müslüman olmayan|dinsiz"
+    # insults, by the labels of the definitions
+    r"|argo|kaba (bir )?söz|hakaret|küfür|sövgü|aşağıla|aşağılık)")
+# Kovirta's own: words whose definitions don't show what everyone reads in them.
+AILE_DISI = {"kıç", "popo", "sapık", "tecavüz", "sarhoş", "esrar"}
+
+
+def harf_adi_mi(tanim):
+    return _HARF_ADI.search(tr_kucuk(tanim)) is not None
+
+
+def aile_disi_mi(kelime, anlamlar, secilen):
+    """The word's own sense, or more than half of its senses, is marked."""
+    if kelime in AILE_DISI:
+        return True
+    kimlikler = {a.synset.kimlik for a in anlamlar if not ad_anlami_mi(a)}
+    isaretli = {a.synset.kimlik for a in anlamlar
+                if a.synset.kimlik in kimlikler and _AILE_DISI_TANIM.search(tr_kucuk(a.synset.tanim))}
+    return secilen.kimlik in isaretli or 2 * len(isaretli) > len(kimlikler)
 
 
 def mastar(kok):
@@ -511,6 +592,8 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak):
         t = s.tanim
         if not t or ad_anlami_mi(a) or t.startswith("Bu "):
             continue
+        if len(kelime) <= 2 and _SIMGE.search(tr_kucuk(t)):
+            continue
         if any(l.rstrip(".") != l and tr_kucuk(katla(l.rstrip("."))) == kelime for l, _ in s.literaller):
             continue
         if any(yasak(l) for l, _ in s.literaller) or yasak(t):
@@ -518,7 +601,7 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak):
         kucuk = tr_kucuk(t)
         if any(d.search(kucuk) for d in tanim_yasak):
             continue
-        uygun.append(((SECILEN_ANLAMLAR.get(kelime) not in (None, s.kimlik), s.pos == "i", a.sira), a))
+        uygun.append(((SECILEN_ANLAMLAR.get(kelime) not in (None, s.kimlik), harf_adi_mi(t), s.pos == "i", a.sira), a))
     if not uygun:
         return None
     return min(uygun, key=lambda x: x[0])[1].synset
@@ -530,7 +613,63 @@ def ad_mi(anlamlar):
     return adlar * 2 > len(anlamlar)
 
 
-def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller):
+def _ekler(kok, fiil):
+    """The inflectional endings a root takes, in its vowel harmony: case,
+    possessive and person on a noun; tense, person, participle and gerund on
+    a verb root."""
+    unlu = [c for c in kok if c in UNLULER]
+    son = unlu[-1] if unlu else "e"
+    i = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü"}[son]
+    a = "a" if son in "aıou" else "e"
+    d = "t" if kok[-1] in "pçtkfsşh" else "d"
+    acik = kok[-1] in UNLULER
+    if fiil:
+        ekler = [d + i, d + i + "m", d + i + "n", d + i + "k", "m" + i + "ş", "m" + a + "z", "m" + a,
+                 "m" + a + "d" + a + "n", "s" + a, "s" + i + "n", "k" + a + "n"]
+        if acik:
+            return ekler + ["r", "yor", "y" + a + "n", "y" + a + "c" + a + "k", "y" + i + "p", "y" + i + "n",
+                            "y" + a, "y" + i + "nc" + a, "y" + a + "r" + a + "k"]
+        return ekler + [a + "r", i + "r", i + "yor", a + "n", a + "c" + a + "k", i + "p", i + "n", a,
+                        i + "nc" + a, a + "r" + a + "k", d + i + "k"]
+    ekler = [d + a, d + a + "n", d + i + "r"]
+    if acik:
+        return ekler + ["y" + i, "s" + i, "n" + i + "n", "y" + a, "m", "n", "yl" + a, "m" + i + "z", "n" + i + "z"]
+    return ekler + [i, i + "n", a, i + "m", "l" + a, i + "m" + i + "z", i + "n" + i + "z"]
+
+
+def cekim_okumasi(kelime, kume, sozluk):
+    """A word of the list and one ending of it that spell the word (topu: top
+    + u, verdi: ver + di, taklidi: taklit + i; a short root is not read
+    softened, as no one reads çaba as çap + a), or None."""
+    for n in range(2, len(kelime)):
+        kok, ek = kelime[:n], kelime[n:]
+        adaylar = [kok]
+        if ek[0] in UNLULER and kok[-1] in YUMUSAMA and n >= 4:
+            adaylar.append(kok[:-1] + YUMUSAMA[kok[-1]])
+        for k in adaylar:
+            if k in kume and sozluk.get(k, set()) & {"CL_ISIM", "IS_ADJ", "IS_ZM", "IS_PUREADJ"} \
+                    and ek in _ekler(k, False):
+                return k, ek
+            if mastar(k) in kume and "CL_FIIL" in sozluk.get(k, ()) and ek in _ekler(k, True):
+                return mastar(k), ek
+    return None
+
+
+_EYLEM_TANIMI = re.compile(r"(işi|durumu|biçimi|hâli|hali)( veya (işi|durumu|biçimi))?$")
+
+
+def lemma_degil(kelime, anlamlar, secilen, kume, sozluk, ingilizce):
+    """The word reads as a form of another word, or as English (see the header)."""
+    baglantili = any(a.synset.ingilizce for a in anlamlar if not ad_anlami_mi(a))
+    if not baglantili and cekim_okumasi(kelime, kume, sozluk):
+        return True
+    if re.search(r"m[ae]$", kelime) and mastar(kelime[:-2]) in kume \
+            and _EYLEM_TANIMI.search(tr_kucuk(secilen.tanim)):
+        return True
+    return len(kelime) >= 4 and kelime in ingilizce and not baglantili
+
+
+def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce):
     siklik = collections.Counter()
     for s in synsetler:
         for t in [s.tanim] + s.ornekler:
@@ -560,10 +699,13 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller):
             if siklik[k] < MIN_SIKLIK or yasak(k):
                 continue
             synset = anlam_sec(k, adaylar[k], yasak, tanim_yasak)
-            if synset is None:
+            if synset is None or aile_disi_mi(k, adaylar[k], synset):
                 continue
             secilen[k] = siklik[k]
             anlamlar[k] = synset
+    kume = set(secilen)
+    for k in [k for k in secilen if lemma_degil(k, adaylar[k], anlamlar[k], kume, sozluk, ingilizce)]:
+        del secilen[k], anlamlar[k]
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
     return sira, anlamlar
 
@@ -643,10 +785,19 @@ def yer_adlari(paket, kelime_kumesi, yasak):
 
 def sonlu_fiil_mi(kelime, sozluk):
     """Aorist, negative aorist, -mış, -dır or -malı; not a plural, and not a
-    lemma itself (which rules out nouns such as ömür or bakır)."""
-    return kelime not in sozluk and not re.search(r"(lar|ler)$", kelime) and re.search(
-        r"([aeıioöuü]r|maz|mez|mış|miş|muş|müş|dır|dir|dur|dür|tır|tir|tur|tür|malı|meli)$",
-        kelime) is not None
+    lemma itself (which rules out nouns such as ömür) unless it is also the
+    aorist of a verb of the dictionary (gelir, olmaz)."""
+    if re.search(r"(lar|ler)$", kelime) or not re.search(
+            r"([aeıioöuü]r|maz|mez|mış|miş|muş|müş|dır|dir|dur|dür|tır|tir|tur|tür|malı|meli)$", kelime):
+        return False
+    if kelime not in sozluk:
+        return True
+    for n in range(2, len(kelime) - 1):
+        kok, ek = kelime[:n], kelime[n:]
+        if "CL_FIIL" in sozluk.get(kok, ()) and re.fullmatch(r"[aeıiuü]?r|m[ae]z", ek) \
+                and ek in _ekler(kok, True):
+            return True
+    return False
 
 
 def gundelik_mi(kelime, liste):
@@ -696,18 +847,28 @@ _ATASOZU_TANIMI = re.compile(
     r"(anlatır|anlatan bir deyim|söylenir|kullanılır|öğütler|hatırlatır|belirtir|anlamına|anlamında"
     r"|[aeıioöuü]r|maz|mez|dır|dir|dur|dür|tır|tir|tur|tür|yoktur|vardır|olmaz|olur)$")
 _KISI_TANIMI = re.compile(r"(hakkında|için) (söylenir|kullanılır)$")
+# A definition that can only be a proverb's, which may have no verb at all
+# ("Keskin sirke küpüne zarar").
+_ATASOZU_ACIK = re.compile(r"anlamında$|atalar sözü")
+# Set phrases that are plain statements or adverbs, not idioms: "Şüphe yok",
+# "Amiyane tabiriyle".
+_DUZ_SOZ_SONU = re.compile(r"^(var|yok|değil)$|(y?l[ae])$")
+# Entries of the source that read as proverbs but are none as they stand
+# ("Gün doğmadan neler doğar" is the proverb).
+SOZ_DISI = {"gün doğmadan kimliği söylenmez"}
 
 
 def atasozu_mu(kelimeler, metin, tanim, sozluk):
     """A general truth: a finite verb at the end (not -mış, which tells of
     someone), no "if you ..." (ite atsan yemez), a definition as above."""
     son = kelimeler[-1]
-    if not (sonlu_fiil_mi(son, sozluk) or "," in metin) or re.search(r"(mış|miş|muş|müş)$", son):
+    t = normalize(tanim)
+    if not (sonlu_fiil_mi(son, sozluk) or "," in metin or _ATASOZU_ACIK.search(t)) \
+            or re.search(r"(mış|miş|muş|müş)$", son):
         return False
     if any(re.search(r"s[ae]n$", k) for k in kelimeler):
         return False
-    t = normalize(tanim)
-    return _ATASOZU_TANIMI.search(t) is not None and _KISI_TANIMI.search(t) is None
+    return (_ATASOZU_TANIMI.search(t) or _ATASOZU_ACIK.search(t)) is not None and _KISI_TANIMI.search(t) is None
 
 
 def soz_kategorisi(pos, metin, tanim, sozluk, liste):
@@ -715,11 +876,13 @@ def soz_kategorisi(pos, metin, tanim, sozluk, liste):
     gundelik = all(gundelik_mi(k, liste) for k in kelimeler)
     if pos == "i" and len(kelimeler) >= 3 and atasozu_mu(kelimeler, metin, tanim, sozluk):
         return "A"
-    if pos == "i" and len(kelimeler) >= 2 and gundelik \
+    if pos == "i" and len(kelimeler) >= 2 and gundelik and not _DUZ_SOZ_SONU.search(kelimeler[-1]) \
             and any(isim_koku(k, sozluk, liste) for k in kelimeler if len(k) >= 3):
         return "D"
-    if pos == "v" and len(kelimeler) >= 2 and re.search(r"(mak|mek)$", kelimeler[-1]) and gundelik \
-            and (kelimeler[-1] not in HAFIF_FIILLER or mecaz_isimli_mi(kelimeler[0], sozluk)) \
+    # a negative verb is weighed as its positive (etmemek as etmek)
+    fiil = re.sub(r"m[ae](m[ae]k)$", r"\1", kelimeler[-1])
+    if pos == "v" and len(kelimeler) >= 2 and re.search(r"(mak|mek)$", fiil) and gundelik \
+            and (fiil not in HAFIF_FIILLER or mecaz_isimli_mi(kelimeler[0], sozluk)) \
             and mecaz_mi(kelimeler, tanim):
         return "D"
     if pos == "n" and len(kelimeler) == 2:
@@ -765,7 +928,8 @@ def sozler(synsetler, sozluk, liste, yasak):
             if re.search(r"[^a-zçğıöşü ,']", metin):
                 continue
             n = normalize(metin)
-            if not n or harf_sayisi(n) > SOZ_HARF_SINIRI or yasak(n) or n in sonuc or kaba_mi(n, s.tanim):
+            if not n or harf_sayisi(n) > SOZ_HARF_SINIRI or yasak(n) or n in sonuc or n in SOZ_DISI \
+                    or kaba_mi(n, s.tanim):
                 continue
             kategori = soz_kategorisi(s.pos, metin, s.tanim, sozluk, liste)
             if kategori:
@@ -959,7 +1123,7 @@ def main():
     tanim_yasak_en = [re.compile(d) for d in TANIM_YASAK_EN[1:]]
 
     iller = il_adlari(a.yerler)
-    sira, secilen = turkce_kelimeler(sozluk, synsetler, yasak_tr, tanim_yasak_tr, iller)
+    sira, secilen = turkce_kelimeler(sozluk, synsetler, yasak_tr, tanim_yasak_tr, iller, ingilizce_kelimeler)
     kume = set(sira)
     anlamlar = {k: secilen[k].tanim for k in sira}
     yakin = turkce_yakinlar(sira, secilen)

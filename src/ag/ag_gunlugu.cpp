@@ -28,24 +28,16 @@ void AgGunlugu::temizle()
 
 QString gunlukMetni(const QString& disMetin)
 {
-    QString temiz;
-    temiz.reserve(disMetin.size());
-    for (qsizetype i = 0; i < disMetin.size(); ++i) {
-        const char32_t kod = disMetin.at(i).isHighSurrogate() && i + 1 < disMetin.size()
-                && disMetin.at(i + 1).isLowSurrogate()
-            ? QChar::surrogateToUcs4(disMetin.at(i), disMetin.at(i + 1))
-            : disMetin.at(i).unicode();
-        const qsizetype boy = kod > 0xFFFF ? 2 : 1;
+    const QString temiz = karakterleriAt(disMetin, [](char32_t kod) {
         switch (QChar::category(kod)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
-            break;
+            return true;
         default:
-            temiz += disMetin.mid(i, boy);
+            return false;
         }
-        i += boy - 1;
-    }
+    });
     return ilkBirimler(temiz, AgGunlugu::enUzunDisMetin);
 }

@@ -24,9 +24,13 @@ void Baglanti::kapandiginiBildir()
     geri();
 }
 
-WsBaglantisi::WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt)
-    : _soket(soket), _adres(std::move(adres))
+WsBaglantisi::WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt, qint64 bekleyenSiniri)
+    : _soket(soket), _adres(std::move(adres)), _bekleyenSiniri(bekleyenSiniri)
 {
+    // Qt answers every ping by itself, so a peer can pile up unsent bytes
+    // without a send of ours: they are looked at on a timer too.
+    if (_bekleyenSiniri > 0)
+        _denetim.periyodik(1000, [this] { _bekleyeniDenetle(); });
     mesajSiniriKoy(*soket, enUzunBayt != 0 ? enUzunBayt : enUzunMesajBayti);
     _metin = QObject::connect(soket, &QWebSocket::textMessageReceived, [this](const QString& m) { metniBildir(m); });
     _son = QObject::connect(soket, &QWebSocket::disconnected, [this] { kapandiginiBildir(); });
@@ -53,8 +57,17 @@ WsBaglantisi::~WsBaglantisi()
 
 void WsBaglantisi::gonder(const QString& metin)
 {
-    if (_soket && _soket->state() == QAbstractSocket::ConnectedState)
+    if (_soket && _soket->state() == QAbstractSocket::ConnectedState) {
         _soket->sendTextMessage(metin);
+        _bekleyeniDenetle();
+    }
+}
+
+void WsBaglantisi::_bekleyeniDenetle()
+{
+    // Cut later, from the event loop: the end it reports may delete this object.
+    if (_bekleyenSiniri > 0 && _soket && _soket->bytesToWrite() > _bekleyenSiniri)
+        QMetaObject::invokeMethod(_soket, &QWebSocket::abort, Qt::QueuedConnection);
 }
 
 void WsBaglantisi::kapat(int kod)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "altyapi/zamanlayici.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -49,7 +51,9 @@ private:
 class WsBaglantisi final : public Baglanti {
 public:
     // enUzunBayt caps what the socket gathers (the room cap unless given).
-    WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt = 0);
+    // bekleyenSiniri: more unsent bytes than this (looked at after each send
+    // and every second) cut the connection; 0 when its owner watches them.
+    WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt = 0, qint64 bekleyenSiniri = 0);
     ~WsBaglantisi() override;
 
     void gonder(const QString& metin) override;
@@ -60,8 +64,12 @@ public:
     static constexpr qint64 kapanisSiniriMs = 5000;
 
 private:
+    void _bekleyeniDenetle();
+
     QPointer<QWebSocket> _soket;
     QString _adres;
+    qint64 _bekleyenSiniri;
+    Sayac _denetim;
     QMetaObject::Connection _metin, _son, _hata;
 };
 

@@ -61,7 +61,9 @@ void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
         QObject::disconnect(durum->hata);
         durum->sinir.iptal();
         if (basarili) {
-            bitti(std::make_unique<WsBaglantisi>(soket, soket->peerAddress().toString(), enUzunSunucuMesajiBayti), {});
+            bitti(std::make_unique<WsBaglantisi>(soket, soket->peerAddress().toString(), enUzunSunucuMesajiBayti,
+                                                 enFazlaBekleyenBayt),
+                  {});
             return;
         }
         soket->abort();
@@ -281,7 +283,9 @@ void OdaIstemcisi::_mesajGeldi(const QString& cerceve)
         }
         _oturum.lobiUygula(m, _koltuk);
     } else if (tip == u"nabiz") {
-        _gonder(::mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", alan(m, "t")}}));
+        // Only a time goes back, never a value as it came.
+        if (const auto t = jsonTamsayi(alan(m, "t")))
+            _gonder(::mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", *t}}));
         // The delay is this device's own round trip: the two clocks are never compared.
         _gonder(::mesaj(QStringLiteral("nabiz"), Json{{"t", simdi()}}));
     } else if (tip == u"nabiz_yanit") {

@@ -61,8 +61,11 @@ void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
 
     const OyuncuRef eski = _oturum.uzakOyuncu(*istemciId);
     // A return needs the token, or, during the game that holds the seat, what
-    // a new join would need: the client id alone is no proof.
-    if (eski && (tokenGecerli || (_oyunAgi.motordaMi(eski) && sifreGecerli))) {
+    // a new join would need: the client id alone is no proof. Every guest
+    // knows the password and the key, so without the token only a seat whose
+    // device is gone can be taken: a connected player keeps her socket and
+    // her token is never handed to another.
+    if (eski && (tokenGecerli || (!eski->bagli && _oyunAgi.motordaMi(eski) && sifreGecerli))) {
         for (const auto& b : std::vector(_baglantilar)) {
             if (b != baglanti && b->istemciId == *istemciId)
                 _kapat(b);

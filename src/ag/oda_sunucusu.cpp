@@ -220,20 +220,7 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
         soket->kapat(1001);
         return;
     }
-    // Sockets that never join hold the host's memory and time: at the cap
-    // a new one is closed at once ("try again later").
-    int toplam = 0;
-    int adrestenGelen = 0;
-    for (const auto& b : _baglantilar) {
-        if (!b->dogrulandi) {
-            ++toplam;
-            adrestenGelen += b->adres == adres ? 1 : 0;
-        }
-    }
-    if (toplam >= oda::dogrulanmamisSiniri || adrestenGelen >= oda::adresBasinaDogrulanmamis) {
-        soket->kapat(1013);
-        return;
-    }
+    _dogrulanmamisaYerAc(adres);
 
     auto baglanti = std::make_shared<BaglantiKaydi>();
     baglanti->soket = std::move(soket);
@@ -244,12 +231,14 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
     _gonder(baglanti, mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", _sifreli()}}));
 
     const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
-    baglanti->dogrulamaSayaci.birKez(oda::dogrulamaSuresiMs, [this, zayif] {
+    // A device answers the greeting at once: a socket that stays silent is
+    // closed long before the join deadline.
+    baglanti->dogrulamaSayaci.birKez(oda::ilkMesajSuresiMs, [this, zayif] {
         const auto b = zayif.lock();
-        if (!b || b->dogrulandi || !_listede(b))
-            return;
-        _gunluk.yaz(QStringLiteral("Doğrulanmadı, kapatıldı: ") + gunlukMetni(b->adres));
-        _kapat(b);
+        if (b && b->katilGeldi)
+            b->dogrulamaSayaci.birKez(oda::dogrulamaSuresiMs - oda::ilkMesajSuresiMs, [this, zayif] { _dogrulanmadi(zayif); });
+        else
+            _dogrulanmadi(zayif);
     });
     baglanti->soket->metinGeldi = [this, zayif](const QString& cerceve) {
         if (const auto b = zayif.lock())
@@ -261,9 +250,48 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
     };
 }
 
+// Sockets that never join hold the host's memory and time, and a cap that
+// refused newcomers would lock everyone out for whoever fills it. So at a cap
+// the newcomer is let in and the oldest waiting socket of its own address, or
+// (at the cap in all) of the address that holds the most, is closed ("try
+// again later"): whoever fills the caps pushes out only his own sockets.
+void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
+{
+    std::map<QString, int> adreseGore;
+    int toplam = 0;
+    for (const auto& b : _baglantilar) {
+        if (!b->dogrulandi) {
+            ++toplam;
+            ++adreseGore[b->adres];
+        }
+    }
+    const bool adresDolu = adreseGore[adres] >= oda::adresBasinaDogrulanmamis;
+    if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
+        return;
+    int enCok = 0;
+    for (const auto& sayi : adreseGore)
+        enCok = std::max(enCok, sayi.second);
+    // The list is in order of arrival: the first one found is the oldest.
+    const auto enEski = std::find_if(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {
+        return !b->dogrulandi && (adresDolu ? b->adres == adres : adreseGore.at(b->adres) == enCok);
+    });
+    // A copy: closing takes it out of the list the iterator points into.
+    const BaglantiRef eski = *enEski;
+    _kapat(eski, 1013);
+}
+
+void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
+{
+    const auto b = zayif.lock();
+    if (!b || b->dogrulandi || !_listede(b))
+        return;
+    _gunluk.yaz(QStringLiteral("Doğrulanmadı, kapatıldı: ") + gunlukMetni(b->adres));
+    _kapat(b);
+}
+
 void OdaSunucusu::_mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve)
 {
-    if (baglanti->reddedildi || !_listede(baglanti))
+    if (baglanti->reddedildi || !_listede(baglanti) || _mesajSeli(baglanti))
         return;
     const auto m = mesajCoz(cerceve);
     if (!m)
@@ -271,11 +299,34 @@ void OdaSunucusu::_mesajGeldi(const BaglantiRef& baglanti, const QString& cercev
     baglanti->sonGorulme = Zamanlayici::ben().simdi();
     const QString tip = *jsonMetin((*m)["tip"]);
     if (!baglanti->dogrulandi) {
-        if (tip == u"katil")
+        if (tip == u"katil") {
+            baglanti->katilGeldi = true;
             _katil(baglanti, *m);
+        }
         return;
     }
     _kabulEdilmisMesaj(baglanti, *m, tip);
+}
+
+// Counts the frame; past the rate the connection is closed, a joined one as
+// if it had dropped (its seat is held for a return).
+bool OdaSunucusu::_mesajSeli(const BaglantiRef& baglanti)
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    if (simdi - baglanti->saniyeBasi >= 1000) {
+        baglanti->saniyeBasi = simdi;
+        baglanti->saniyedeki = 0;
+    }
+    if (++baglanti->saniyedeki <= oda::saniyedeEnFazlaMesaj)
+        return false;
+    _gunluk.yaz(QStringLiteral("Mesaj seli, kapatıldı: ") + gunlukMetni(baglanti->adres));
+    if (baglanti->dogrulandi) {
+        baglanti->soket->kapat(1008);
+        _koptu(baglanti);
+    } else {
+        _kapat(baglanti, 1008);
+    }
+    return true;
 }
 
 void OdaSunucusu::_kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip)
@@ -292,7 +343,9 @@ void OdaSunucusu::_kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m,
             std::clamp<qint64>(fark, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         notifyListeners();
     } else if (tip == u"nabiz") {
-        _gonder(baglanti, mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", alan("t")}}));
+        // Only a time goes back, never a value as it came.
+        if (const auto t = jsonTamsayi(alan("t")))
+            _gonder(baglanti, mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", *t}}));
     } else if (tip == u"hazir") {
         baglanti->oyuncu->hazir = alan("deger") == Json(true);
         _oturum.notifyListeners();
@@ -428,7 +481,11 @@ void OdaSunucusu::_oturumDegisti()
         _oturum.notifyListeners();
         return;
     }
-    _lobiZamanlayici.birKez(oda::lobiGecikmesiMs, [this] { lobiYayinla(); });
+    // One broadcast for a burst of changes, at most the delay after its
+    // first: a device that changes something without pause must not hold
+    // back everyone's lobby.
+    if (!_lobiZamanlayici.aktif())
+        _lobiZamanlayici.birKez(oda::lobiGecikmesiMs, [this] { lobiYayinla(); });
 }
 
 void OdaSunucusu::lobiYayinla()

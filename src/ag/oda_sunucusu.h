@@ -75,15 +75,22 @@ private:
         bool dogrulandi = false;
         // Refused: nothing more it sends is handled until it is closed.
         bool reddedildi = false;
+        bool katilGeldi = false;
         qint64 sonGorulme = 0;
         int gecikme = -1;
+        // Frames received in the second that began at saniyeBasi.
+        qint64 saniyeBasi = 0;
+        int saniyedeki = 0;
         Sayac dogrulamaSayaci;
         Sayac redSayaci;
     };
     using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
+    void _dogrulanmamisaYerAc(const QString& adres);
+    void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);
+    bool _mesajSeli(const BaglantiRef& baglanti);
     void _kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip);
     void _gonder(const BaglantiRef& baglanti, const QString& metin);
     void _kapat(const BaglantiRef& baglanti, int kod = 1000);

@@ -6,12 +6,13 @@
 namespace oda {
 
 inline constexpr qint64 dogrulamaSuresiMs = 10000;   // a new connection's time to join
+inline constexpr qint64 ilkMesajSuresiMs = 3000;     // and to send its "katil" at all
 inline constexpr qint64 redKapanisiMs = 300;         // a refused connection is closed after this
 inline constexpr qint64 nabizAraligiMs = 5000;       // one heartbeat round
 inline constexpr qint64 sessizlikSiniriMs = 15000;   // quieter than this (bound included: not) is dropped
 inline constexpr qint64 koltukBeklemeMs = 30000;     // a dropped player's seat is held
-inline constexpr qint64 lobiGecikmesiMs = 60;        // lobby broadcast after a burst of changes
-inline constexpr qint64 durumGecikmesiMs = 30;       // state broadcast after a burst of engine changes
+inline constexpr qint64 lobiGecikmesiMs = 60;        // lobby broadcast after the first of a burst of changes
+inline constexpr qint64 durumGecikmesiMs = 30;       // state broadcast after the first of a burst of engine changes
 inline constexpr qint64 sozTuruBeklemesiMs = 6000;   // next round of a saying game with remote players
 
 // The joined device's side.
@@ -23,9 +24,14 @@ inline constexpr qint64 geriDonusSiniriMs = 30000;   // rejoining is given up af
 inline constexpr qint64 qrAdresSiniriMs = 7000;      // one address of a room link is tried this long
 inline constexpr qint64 qrYoklamaMs = 100;
 
-// Connections that have not joined yet, in all and per peer address.
+// Connections that have not joined yet, in all and per peer address. At a
+// cap the oldest of the address that holds the most makes room.
 inline constexpr int dogrulanmamisSiniri = 16;
 inline constexpr int adresBasinaDogrulanmamis = 4;
+// Frames one connection may send within a second, far above what a person
+// or the program's client sends: past it the connection is closed, so one
+// device can't take the host's time from the others.
+inline constexpr int saniyedeEnFazlaMesaj = 200;
 // Join requests per peer address within one window: a password can't be
 // tried at line speed.
 inline constexpr int adresBasinaKatilim = 6;

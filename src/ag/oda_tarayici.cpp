@@ -139,6 +139,7 @@ void OdaTarayici::_sorgula()
 
 void OdaTarayici::_tara24()
 {
+    _sonTarama = Zamanlayici::ben().simdi();
     auto tarama = std::make_unique<Tarama>();
     tarama->nesil = _nesil;
     tarama->kendi = kesif::yerelIpler();
@@ -244,7 +245,8 @@ void OdaTarayici::temizle()
     const qint64 simdi = Zamanlayici::ben().simdi();
     bool silindi = false;
     for (auto it = _udpGorulme.begin(); it != _udpGorulme.end();) {
-        if (simdi - it.value() <= gorulmeSuresiMs) {
+        const bool taramaSansiniKullandi = _sonTarama > it.value() && simdi - _sonTarama >= tikAraligiMs;
+        if (simdi - it.value() <= gorulmeSuresiMs || (_calisiyor && !taramaSansiniKullandi)) {
             ++it;
             continue;
         }

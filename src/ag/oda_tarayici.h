@@ -23,8 +23,10 @@ struct MdnsOlayi;
 // to every host of each local /24 at the start and every 12 s. Rooms are
 // keyed by address: UDP data wins, an mDNS room is listed until UDP speaks
 // for its address, and a room stays while a UDP sighting is at most 10 s old
-// or its mDNS advert is not lost. Like the host, a start is one generation
-// that a stop or dispose cancels at its next step.
+// or its mDNS advert is not lost. While running, a sighting also stays until
+// a sweep begun after it has had one tick to be answered: a room that only
+// the sweep reaches is seen every 12 s. Like the host, a start is one
+// generation that a stop or dispose cancels at its next step.
 class OdaTarayici final : public DegisimBildirici {
 public:
     static constexpr qint64 tikAraligiMs = 3000;
@@ -74,5 +76,6 @@ private:
     bool _calisiyor = false;
     quint64 _nesil = 0;
     int _tik = 0;
+    qint64 _sonTarama = 0;
     std::list<std::unique_ptr<Tarama>> _taramalar;
 };

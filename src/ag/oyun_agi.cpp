@@ -100,7 +100,10 @@ void OyunAgi::_motorDegisti()
 {
     if (!_motor)
         return;
-    _yayinZamanlayici.birKez(oda::durumGecikmesiMs, [this] { _yayinla(); });
+    // One state for a burst of changes, at most the delay after its first:
+    // actions without pause must not hold back everyone's state.
+    if (!_yayinZamanlayici.aktif())
+        _yayinZamanlayici.birKez(oda::durumGecikmesiMs, [this] { _yayinla(); });
 
     auto* soz = dynamic_cast<SozMotoru*>(_motor.data());
     if (!soz || soz->yaris() || !_uzakOyuncuVar())

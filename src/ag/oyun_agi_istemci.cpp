@@ -40,7 +40,7 @@ void OyunAgi::istemciBaslat(const QString& oyun)
         _uzakOyun->dispose();
     _oncekiUzakOyun = std::move(_uzakOyun);
     _uzakOyun = _olustur(oyun);
-    _gunluk.yaz(QStringLiteral("Oyun başladı (katılımcı): ") + oyun);
+    _gunluk.yaz(QStringLiteral("Oyun başladı (katılımcı): ") + gunlukMetni(oyun));
     notifyListeners();
 }
 

@@ -20,6 +20,11 @@ inline constexpr quint64 enUzunMesajBayti = 3 * enUzunMesaj;
 inline constexpr qsizetype enUzunSunucuMesaji = 1 << 20;
 inline constexpr quint64 enUzunSunucuMesajiBayti = 1 << 20;
 
+// Unsent bytes a WebSocket may hold for its peer, on either side: a peer that
+// doesn't read would otherwise make this device buffer without end. Past it
+// the link counts as lost.
+inline constexpr qint64 enFazlaBekleyenBayt = 1 << 20;
+
 // One message as it travels: "tip" first, then the fields in their order.
 QString mesaj(const QString& tip, const Json& alanlar = Json::object());
 

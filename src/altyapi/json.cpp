@@ -3,6 +3,33 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// The library's own tree builder, which gives up (and so fails the parse)
+// at the first array or object past the depth limit.
+class SinirliOkuyucu : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit SinirliOkuyucu(Json& sonuc) : json_sax_dom_parser(sonuc, false) {}
+
+    bool start_object(std::size_t n) { return ++_derinlik <= jsonEnDerinlik && json_sax_dom_parser::start_object(n); }
+    bool end_object()
+    {
+        --_derinlik;
+        return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t n) { return ++_derinlik <= jsonEnDerinlik && json_sax_dom_parser::start_array(n); }
+    bool end_array()
+    {
+        --_derinlik;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    int _derinlik = 0;
+};
+
+}  // namespace
+
 qint64 tamsayiyaDoyur(double deger)
 {
     if (std::isnan(deger))
@@ -48,8 +75,9 @@ std::string jsonYaz(const Json& deger)
 
 std::optional<Json> jsonOku(std::string_view metin)
 {
-    Json sonuc = Json::parse(metin, nullptr, false);
-    if (sonuc.is_discarded())
+    Json sonuc;
+    SinirliOkuyucu okuyucu(sonuc);
+    if (!Json::sax_parse(metin, &okuyucu) || okuyucu.is_errored())
         return std::nullopt;
     return sonuc;
 }

@@ -31,5 +31,12 @@ std::optional<QString> jsonMetin(const Json& deger);
 
 // Compact JSON text; invalid UTF-8 is replaced rather than thrown on.
 std::string jsonYaz(const Json& deger);
-// Parses JSON text; nullopt when it is no valid JSON.
+// The deepest nesting of arrays and objects that jsonOku takes. Copying,
+// writing and comparing a value recurse once per level, so a deeper text
+// from the network could exhaust the stack; no message or file of ours comes
+// near it.
+inline constexpr int jsonEnDerinlik = 64;
+
+// Parses JSON text; nullopt when it is no valid JSON or nests deeper than
+// jsonEnDerinlik.
 std::optional<Json> jsonOku(std::string_view metin);

@@ -3,11 +3,23 @@
 #include "uygulama/guncelleme_ortami.h"
 #include "uygulama/https_istegi.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
 const QString basarisiz = QStringLiteral("İndirme başarısız: ");
+
+// The installer's folder is klasorOneki and six random characters.
+const QString klasorOneki = QStringLiteral("kovirta-");
+
+QString kurulumAdi(qint64 surum)
+{
+    return QStringLiteral("kovirta-%1.exe").arg(surum);
+}
 
 }  // namespace
 
@@ -21,19 +33,38 @@ const QStringList& KurulumIndirmesi::sessizArgumanlar()
     return argumanlar;
 }
 
+void KurulumIndirmesi::eskileriTemizle()
+{
+    static const QRegularExpression klasorAdi(QStringLiteral("^kovirta-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression dosyaAdi(QStringLiteral("^kovirta-[0-9]+\\.exe$"));
+    const QDir gecici(GuncellemeOrtami::geciciKlasor());
+    for (const QFileInfo& klasor : gecici.entryInfoList({klasorOneki + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!klasorAdi.match(klasor.fileName()).hasMatch() || klasor.isSymLink())
+            continue;
+        const QFileInfoList icerik =
+            QDir(klasor.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const bool yalnizKurulum = std::all_of(icerik.begin(), icerik.end(), [](const QFileInfo& f) {
+            return f.isFile() && !f.isSymLink() && dosyaAdi.match(f.fileName()).hasMatch();
+        });
+        if (yalnizKurulum)
+            QDir(klasor.filePath()).removeRecursively();
+    }
+}
+
 KurulumIndirmesi::KurulumIndirmesi(const SurumBilgisi& bilgi, Ilerleme ilerleme, Sonuc sonuc, QObject* ebeveyn)
     : QObject(ebeveyn)
     , _bilgi(bilgi)
     , _ilerleme(std::move(ilerleme))
     , _sonuc(std::move(sonuc))
-    , _klasor(std::make_unique<QTemporaryDir>(GuncellemeOrtami::geciciKlasor() + QStringLiteral("/kovirta-XXXXXX")))
+    , _klasor(std::make_unique<QTemporaryDir>(GuncellemeOrtami::geciciKlasor() + QLatin1Char('/') + klasorOneki
+                                              + QStringLiteral("XXXXXX")))
 {
     if (!_klasor->isValid()) {
         bitir(basarisiz + _klasor->errorString());
         return;
     }
     // Owner-only and executable: the stand-in starter of other systems runs it as it is.
-    _dosya.setFileName(_klasor->filePath(QStringLiteral("kovirta-%1.exe").arg(_bilgi.surum)));
+    _dosya.setFileName(_klasor->filePath(kurulumAdi(_bilgi.surum)));
     if (!_dosya.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         bitir(basarisiz + _dosya.errorString());

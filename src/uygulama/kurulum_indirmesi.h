@@ -35,6 +35,12 @@ public:
     KurulumIndirmesi(const SurumBilgisi& bilgi, Ilerleme ilerleme, Sonuc sonuc, QObject* ebeveyn = nullptr);
     ~KurulumIndirmesi() override;
 
+    // Removes the folders that started installers were left in (a started
+    // installer keeps its folder while it runs): at the program's start,
+    // those of earlier updates are done. Only folders of this download's
+    // shape holding nothing but installers go; one still in use stays.
+    static void eskileriTemizle();
+
 private:
     std::optional<QString> yaz(QByteArrayView parca);
     void indi();

@@ -42,7 +42,8 @@ int cinsiyet(qint64 avatar)
 
 QString temizAd(const QString& deger)
 {
-    const QString ad = deger.trimmed();
+    // A name from the network goes to every device and screen as it stands.
+    const QString ad = karakterleriAt(deger, gorunmezDenetim).trimmed();
     if (ad.isEmpty())
         return QStringLiteral("Oyuncu");
     return ilkBirimler(ad, oyuncuAdiSiniri);

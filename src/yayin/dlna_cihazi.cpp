@@ -20,19 +20,6 @@ bool ayniAdreste(const QUrl& url, const QHostAddress& adres)
     return !konak.isNull() && konak.isEqual(adres, QHostAddress::ConvertV4MappedToIPv4);
 }
 
-// A name as it can be shown: no control characters, trimmed, cut.
-QString adTemizle(const QString& ad)
-{
-    QString temiz;
-    for (const QChar c : ad) {
-        if (c.category() == QChar::Other_Control)
-            temiz += u' ';
-        else if (c.category() != QChar::Other_Format)
-            temiz += c;
-    }
-    return ilkBirimler(temiz.simplified(), dlna::enUzunAd);
-}
-
 struct Servis {
     QString tur;
     QString kontrol;
@@ -152,7 +139,7 @@ std::optional<DlnaCihazi> dlna::cihazTanimiCoz(QByteArrayView xml, const QUrl& k
     cihaz.ip = sahibi.toString();
     cihaz.port = static_cast<quint16>(konum.port(80));
     cihaz.kimlik = secilen->udn.isEmpty() ? konum.toString() : ilkBirimler(secilen->udn, 256);
-    cihaz.ad = adTemizle(secilen->ad);
+    cihaz.ad = dlna::adTemizle(secilen->ad);
     if (cihaz.ad.isEmpty())
         cihaz.ad = cihaz.ip;
     if (const std::optional<QString> kontrol = secilen->avTransportKontrolu(); kontrol && !kontrol->isEmpty()) {
@@ -162,4 +149,16 @@ std::optional<DlnaCihazi> dlna::cihazTanimiCoz(QByteArrayView xml, const QUrl& k
             cihaz.avTransportAdresi = adres.toString(QUrl::FullyEncoded);
     }
     return cihaz;
+}
+
+QString dlna::adTemizle(const QString& ad)
+{
+    QString temiz;
+    for (const QChar c : ad) {
+        if (c.category() == QChar::Other_Control)
+            temiz += u' ';
+        else if (c.category() != QChar::Other_Format)
+            temiz += c;
+    }
+    return ilkBirimler(temiz.simplified(), dlna::enUzunAd);
 }

@@ -35,6 +35,10 @@ inline constexpr qsizetype enBuyukXml = 128 * 1024;
 inline constexpr qsizetype enBuyukDatagram = 8 * 1024;
 inline constexpr qsizetype enUzunAd = 100;
 
+// A text of a renderer as it can be shown and kept: no control or format
+// characters, spaces simplified, cut to enUzunAd units.
+QString adTemizle(const QString& ad);
+
 // An "HTTP/1.1 200" search answer whose LOCATION is an http URL on the
 // sender's own address; nullopt for anything else.
 std::optional<SsdpYaniti> ssdpYanitiCoz(QByteArrayView datagram, const QHostAddress& gonderen);

@@ -18,14 +18,11 @@ struct DlnaIstemcisi::Istek {
     QByteArray alinan;
     std::optional<QString> hata;  // set by the size cap or the time limit
     Sayac sure;
+    // The request's own manager, so that no connection is shared.
+    QPointer<QNetworkAccessManager> erisim;
 };
 
-DlnaIstemcisi::DlnaIstemcisi(QObject* ebeveyn)
-    : QObject(ebeveyn), _erisim(new QNetworkAccessManager(this))
-{
-    // Renderers are on the local network: a system proxy must not see them.
-    _erisim->setProxy(QNetworkProxy::NoProxy);
-}
+DlnaIstemcisi::DlnaIstemcisi(QObject* ebeveyn) : QObject(ebeveyn) {}
 
 DlnaIstemcisi::~DlnaIstemcisi()
 {
@@ -78,7 +75,11 @@ void DlnaIstemcisi::_gonder(const std::shared_ptr<Istek>& istek)
     istek->istek.setRawHeader("Connection", "close");
     istek->alinan.clear();
     istek->hata.reset();
-    QNetworkReply* yanit = istek->yontem == "POST" ? _erisim->post(istek->istek, istek->govde) : _erisim->get(istek->istek);
+    istek->erisim = new QNetworkAccessManager(this);
+    // Renderers are on the local network: a system proxy must not see them.
+    istek->erisim->setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* yanit = istek->yontem == "POST" ? istek->erisim->post(istek->istek, istek->govde)
+                                                   : istek->erisim->get(istek->istek);
     istek->yanit = yanit;
     _bekleyenler.push_back(istek);
 
@@ -112,6 +113,8 @@ void DlnaIstemcisi::_bitti(const std::shared_ptr<Istek>& istek)
     istek->sure.iptal();
     QNetworkReply* yanit = istek->yanit;
     yanit->deleteLater();
+    if (istek->erisim)
+        istek->erisim->deleteLater();
     if (!istek->hata && yanit->bytesAvailable() > 0) {
         istek->alinan += yanit->read(enBuyukGovde + 1 - istek->alinan.size());
         if (istek->alinan.size() > enBuyukGovde || yanit->bytesAvailable() > 0)

@@ -23,7 +23,9 @@ struct DlnaYaniti {
 
 // The HTTP side of the DLNA control point: device descriptions and SOAP
 // requests, over plain http only, never through a proxy, never following a
-// redirect, with a cap on every answer and a time limit.
+// redirect, with a cap on every answer and a time limit. Each request has a
+// connection of its own: one a renderer is closing is never reused (a
+// request resent on it, a Play, could run twice).
 class DlnaIstemcisi : public QObject {
 public:
     using Sonuc = std::function<void(const DlnaYaniti&)>;
@@ -47,6 +49,5 @@ private:
     void _bitti(const std::shared_ptr<Istek>& istek);
     static void _sonraBildir(QObject* baglam, Sonuc sonuc, DlnaYaniti yanit);
 
-    QNetworkAccessManager* _erisim;
     std::vector<std::shared_ptr<Istek>> _bekleyenler;
 };

@@ -102,7 +102,11 @@ public:
         return true;
     }
 
+    const QString& adres() const { return _adres; }
+
     Sayac sure;
+    // Until its request head is whole; such a connection may make room for a newcomer.
+    bool basBekliyor = true;
 
 private:
     std::shared_ptr<KareSunucusu::Sayim> _sayim;
@@ -180,6 +184,14 @@ int KareSunucusu::baglantiSayisi() const
     return _sayim->toplam;
 }
 
+qint64 KareSunucusu::bekleyenBayt() const
+{
+    qint64 toplam = 0;
+    for (const QTcpSocket* soket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        toplam += soket->bytesToWrite();
+    return toplam;
+}
+
 bool KareSunucusu::kabulDurakli() const
 {
     return _kabulBildirici && !_kabulBildirici->isEnabled();
@@ -240,7 +252,7 @@ void KareSunucusu::_kabulEt()
     const int dinleyen = static_cast<int>(_httpSunucu->socketDescriptor());
     // A bounded batch, so that a flood of connections leaves the UI its turn.
     for (int i = 0; i < 32; ++i) {
-        if (_sayim->toplam >= ayarlar.enFazlaBaglanti) {
+        if (_sayim->toplam >= ayarlar.enFazlaBaglanti && !_basBekleyenVar()) {
             // Readiness at the first turn means a connection is waiting that
             // can't be taken; later turns leave that to the next readiness.
             if (i == 0)
@@ -266,6 +278,35 @@ void KareSunucusu::_kabulEt()
     }
 }
 
+bool KareSunucusu::_basBekleyenVar()
+{
+    std::erase_if(_basBekleyenler, [](const QPointer<QTcpSocket>& s) { return !s || !baglanti(s)->basBekliyor; });
+    return !_basBekleyenler.empty();
+}
+
+// Connections that send no request head would otherwise fill the cap and
+// shut everyone out for as long as their sender keeps opening them: the
+// oldest waiting connection of the address that holds the most of them is
+// dropped for the newcomer, so that sender pushes out only his own.
+void KareSunucusu::_basBekleyeniBirak()
+{
+    if (!_basBekleyenVar())
+        return;
+    std::map<QString, int> adreseGore;
+    int enCok = 0;
+    for (const auto& s : _basBekleyenler)
+        enCok = std::max(enCok, ++adreseGore[baglanti(s)->adres()]);
+    // The list is in order of arrival: the first one found is the oldest.
+    const auto enEski = std::find_if(_basBekleyenler.begin(), _basBekleyenler.end(), [&](const QPointer<QTcpSocket>& s) {
+        return adreseGore[baglanti(s)->adres()] == enCok;
+    });
+    QTcpSocket* soket = *enEski;
+    _basBekleyenler.erase(enEski);
+    soket->abort();
+    // Deleted now, so that it counts itself out at once.
+    delete soket;
+}
+
 void KareSunucusu::_kabuluDuraklat()
 {
     // The waiting connections stay in the kernel's queue; a timer, not the
@@ -281,9 +322,13 @@ void KareSunucusu::_baglantiGeldi(QTcpSocket* soket)
         soket->deleteLater();
         return;
     }
+    // Taken past the cap in all: a waiting connection makes room.
+    if (_sayim->toplam > ayarlar.enFazlaBaglanti)
+        _basBekleyeniBirak();
     connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
     connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
     _sureKoy(soket, ayarlar.basSuresiMs);
+    _basBekleyenler.emplace_back(soket);
 }
 
 void KareSunucusu::_sureKoy(QTcpSocket* soket, qint64 ms)
@@ -319,6 +364,7 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
     else if (!istek.websocketIstegi() && soket->bytesAvailable() < istek.basUzunlugu + istek.govdeUzunlugu)
         return;
 
+    baglanti(soket)->basBekliyor = false;
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     // Whatever follows (more requests) is not read, only dropped.
     connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
@@ -344,7 +390,12 @@ void KareSunucusu::_yanitla(QTcpSocket* soket, const HttpIstek& istek, const Htt
 {
     // A client that doesn't read gets the deadline's time and no more.
     _sureKoy(soket, ayarlar.yanitSuresiMs);
-    soket->write(yanit.yaz(istek.yontem == "HEAD"));
+    QByteArray bayt = yanit.yaz(istek.yontem == "HEAD");
+    // Clients that don't read, from as many addresses as they like, must not
+    // make the host hold every answer they asked for.
+    if (bekleyenBayt() + bayt.size() > ayarlar.yanitBellegi)
+        bayt = HttpYanit::bos(503).yaz(false);
+    soket->write(bayt);
     soket->disconnectFromHost();
 }
 
@@ -395,20 +446,39 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
     }
 }
 
-bool KareSunucusu::kokenUygun(const HttpIstek& istek)
+bool KareSunucusu::kokenUygun(const HttpIstek& istek) const
 {
+    const auto evSahibi = istek.baslik("host");
+    if (!evSahibi || !port())
+        return false;
+    // Host is "name[:port]" ("[v6]:port" for IPv6).
+    const QUrl evSahibiUrl(QStringLiteral("http://") + QString::fromLatin1(*evSahibi), QUrl::StrictMode);
+    if (!evSahibiUrl.isValid() || !_bizimAdimiz(evSahibiUrl.host()) || evSahibiUrl.port(*port()) != *port()
+        || !evSahibiUrl.path().isEmpty() || !evSahibiUrl.userInfo().isEmpty())
+        return false;
     const auto koken = istek.baslik("origin");
     if (!koken)
         return true;
-    const auto evSahibi = istek.baslik("host");
-    if (!evSahibi)
+    const QUrl kokenUrl(QString::fromLatin1(*koken), QUrl::StrictMode);
+    return kokenUrl.isValid() && kokenUrl.scheme() == u"http" && _bizimAdimiz(kokenUrl.host())
+        && kokenUrl.port(80) == *port();
+}
+
+bool KareSunucusu::_bizimAdimiz(const QString& ad) const
+{
+    if (ad.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    // Any other name is one a resolver could point anywhere: only addresses.
+    const QHostAddress adres(ad);
+    if (adres.isNull())
         return false;
-    // Host is "name[:port]" ("[v6]:port" for IPv6); only the names are compared.
-    const QUrl kokenUrl(QString::fromLatin1(*koken));
-    const QUrl evSahibiUrl(QStringLiteral("http://") + QString::fromLatin1(*evSahibi));
-    const QString ad = kokenUrl.host();
-    return kokenUrl.isValid() && evSahibiUrl.isValid() && !ad.isEmpty()
-        && ad.compare(evSahibiUrl.host(), Qt::CaseInsensitive) == 0;
+    const QHostAddress& dinlenen = ayarlar.adres;
+    if (dinlenen != QHostAddress::AnyIPv4 && dinlenen != QHostAddress::Any && dinlenen != QHostAddress::AnyIPv6)
+        return adres.isEqual(dinlenen, QHostAddress::ConvertV4MappedToIPv4);
+    const QList<QHostAddress> bizimkiler = QNetworkInterface::allAddresses();
+    return std::any_of(bizimkiler.begin(), bizimkiler.end(), [&](const QHostAddress& a) {
+        return a.isEqual(adres, QHostAddress::ConvertV4MappedToIPv4);
+    });
 }
 
 void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)

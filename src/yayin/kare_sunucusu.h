@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ag/protokol.h"
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
 #include "altyapi/zamanlayici.h"
@@ -60,7 +61,8 @@ public:
         qint64 yanitSuresiMs = 30000;   // for the answer, from the end of the head
         qint64 kabulBeklemeMs = 500;    // accepting pauses this long at a limit
         qint64 enBuyukGovde = 64 * 1024;  // a larger request body is refused
-        qint64 wsBekleyenSiniri = 1024 * 1024;  // unsent bytes of a WebSocket
+        qint64 yanitBellegi = 64 * 1024 * 1024;  // unsent bytes of all connections; an answer past it is 503
+        qint64 wsBekleyenSiniri = enFazlaBekleyenBayt;  // unsent bytes of a WebSocket
         qint64 wsDenetimMs = 1000;      // how often those are looked at
         int tvAkisSiniri = 8;           // open "/tv-akis.mjpg" streams
         int testAkisSiniri = 2;         // open "/akis-test.mjpg" streams
@@ -76,6 +78,8 @@ public:
 
     // Open connections, and whether accepting waits for a limit to clear.
     int baglantiSayisi() const;
+    // What all connections hold unsent.
+    qint64 bekleyenBayt() const;
     bool kabulDurakli() const;
 
     // The host's address as text (IPv6 without brackets), set by baslat():
@@ -85,10 +89,13 @@ public:
     std::optional<QString> yayinAdresi() const;
     std::optional<QString> canliAdres(const QString& m) const;
 
-    // A "/ws" upgrade from a browser page is taken only from a page of this
-    // host (its Origin names the request's Host): another page on the network
-    // must not join a room for its visitor. The program's own client sends no Origin.
-    static bool kokenUygun(const HttpIstek& istek);
+    // Whether a "/ws" upgrade may reach the room. Its Host names this server
+    // (an address it listens on, or "localhost") and, when it carries a port,
+    // this server's port: a page of another name that a rebinding resolver
+    // points here is refused. An Origin, sent by browser pages, must name this
+    // server and its port the same way: another page on the network must not
+    // join a room for its visitor. The program's own client sends no Origin.
+    bool kokenUygun(const HttpIstek& istek) const;
 
     // The first private IPv4 address that is neither loopback nor link-local,
     // else the first such address of any family, else "127.0.0.1".
@@ -157,6 +164,9 @@ private:
 
     void _kabulEt();
     void _kabuluDuraklat();
+    bool _bizimAdimiz(const QString& ad) const;
+    bool _basBekleyenVar();
+    void _basBekleyeniBirak();
     void _baglantiGeldi(QTcpSocket* soket);
     // The connection's one deadline: at its end the connection is aborted.
     static void _sureKoy(QTcpSocket* soket, qint64 ms);
@@ -191,6 +201,8 @@ private:
     QSocketNotifier* _kabulBildirici = nullptr;
     Sayac _kabulSayaci;
     std::shared_ptr<Sayim> _sayim = std::make_shared<Sayim>();
+    // Connections still waiting for their request head, oldest first.
+    std::vector<QPointer<QTcpSocket>> _basBekleyenler;
     QWebSocketServer* _wsSunucu = nullptr;
     // Bytes a client sent after its handshake, held back until the room has
     // its socket and the size caps are set.

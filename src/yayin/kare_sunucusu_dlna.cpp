@@ -6,6 +6,7 @@
 #include "yayin/http_yanit.h"
 #include "yayin/kare_sunucusu.h"
 
+#include <QSet>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -24,9 +25,60 @@ QByteArray tsBasi(const QByteArray& tur)
            "Connection: close\r\n\r\n";
 }
 
+constexpr qsizetype tsPaketi = 188;
+
+// Flags a transport packet as discontinuous: in its adaptation field, or in
+// one made of two bytes of a table's trailing stuffing. Other packets stay
+// as they are.
+void kesintiIsaretle(QByteArray& paket)
+{
+    const int alanDenetimi = (static_cast<uchar>(paket[3]) >> 4) & 3;
+    if ((alanDenetimi & 2) && static_cast<uchar>(paket[4]) >= 1) {
+        paket[5] = static_cast<char>(paket[5] | 0x80);
+        return;
+    }
+    const bool tabloBasi = static_cast<uchar>(paket[1]) & 0x40;
+    if (alanDenetimi == 1 && tabloBasi && paket.endsWith("\xFF\xFF")) {
+        paket[3] = static_cast<char>(paket[3] | 0x20);
+        paket = paket.left(4) + QByteArray("\x01\x80", 2) + paket.mid(4, tsPaketi - 6);
+    }
+}
+
+// The clip's start as sent after each wrap, whose continuity counters and
+// clock jump back: up to the first packet of each of its PIDs, that packet
+// flagged discontinuous. Empty for a clip that is no transport stream.
+QByteArray sarmaBasi(const QByteArray& klip)
+{
+    if (klip.isEmpty() || klip.size() % tsPaketi != 0)
+        return {};
+    const auto pid = [&](qsizetype i) {
+        return (static_cast<uchar>(klip[i + 1]) & 0x1F) << 8 | static_cast<uchar>(klip[i + 2]);
+    };
+    constexpr int bosPid = 0x1FFF;
+    QSet<int> pidler;
+    for (qsizetype i = 0; i < klip.size(); i += tsPaketi) {
+        if (klip[i] != 0x47)
+            return {};
+        if (pid(i) != bosPid)
+            pidler.insert(pid(i));
+    }
+    QByteArray bas;
+    QSet<int> isaretli;
+    for (qsizetype i = 0; isaretli.size() < pidler.size(); i += tsPaketi) {
+        QByteArray paket = klip.mid(i, tsPaketi);
+        if (pid(i) != bosPid && !isaretli.contains(pid(i))) {
+            isaretli.insert(pid(i));
+            kesintiIsaretle(paket);
+        }
+        bas += paket;
+    }
+    return bas;
+}
+
 // "/canli.ts": the clip at a twentieth of its length per second, after a head
 // start of two seconds' worth, wrapping from its end to its start without a
-// gap. It lives on its socket and ends with the connection.
+// gap, each wrap marked as a discontinuity. It lives on its socket and ends
+// with the connection.
 class KlipDongusu : public QObject {
 public:
     static constexpr qint64 parcaBayti = 150 * 188;
@@ -36,6 +88,7 @@ public:
         : QObject(soket),
           _soket(soket),
           _klip(std::move(klip)),
+          _sarmaBasi(sarmaBasi(_klip)),
           _akislar(std::move(akislar)),
           _baslangic(Zamanlayici::ben().simdi())
     {
@@ -56,14 +109,16 @@ public:
             _sayac.birKez(beklemeMs, [this] { adim(); });
             return;
         }
-        const qint64 son = std::min(_ofset + parcaBayti, uzunluk);
+        const QByteArray& kaynak = _sarildi && _ofset < _sarmaBasi.size() ? _sarmaBasi : _klip;
+        const qint64 son = std::min(_ofset + parcaBayti, static_cast<qint64>(kaynak.size()));
         // A view of the clip: the socket keeps it without a copy, and the
         // clip outlives the socket's buffer because this object does.
-        if (_soket->write(QByteArray::fromRawData(_klip.constData() + _ofset, son - _ofset)) < 0) {
+        if (_soket->write(QByteArray::fromRawData(kaynak.constData() + _ofset, son - _ofset)) < 0) {
             _bitir();
             return;
         }
         _yoldaki = son - _ofset;
+        _sarildi = _sarildi || son == uzunluk;
         _ofset = son == uzunluk ? 0 : son;
         // A viewer that stopped reading would hold the connection for ever.
         _sayac.birKez(KareSunucusu::klipDurmaSiniriMs, [this] { _bitir(); });
@@ -102,11 +157,13 @@ private:
 
     QTcpSocket* _soket;
     QByteArray _klip;
+    QByteArray _sarmaBasi;
     std::shared_ptr<int> _akislar;
     qint64 _baslangic;
     qint64 _ofset = 0;
     qint64 _gonderilen = 0;
     qint64 _yoldaki = 0;  // written, not yet flushed
+    bool _sarildi = false;
     bool _bitti = false;
     bool _sayildi = false;
     Sayac _sayac;
@@ -125,8 +182,8 @@ std::optional<QString> KareSunucusu::tvAdresiEkle(const QByteArray& jpeg)
 void KareSunucusu::_tvKaresi(QTcpSocket* soket, const HttpIstek& istek, QString kimlik)
 {
     const std::optional<QByteArray> foto = _fotolar.bul(kimlik.remove(QStringLiteral(".jpg")));
-    if (!foto) {
-        _yanitla(soket, istek, HttpYanit::bos(404));
+    if (!foto || bekleyenBayt() + foto->size() > ayarlar.yanitBellegi) {
+        _yanitla(soket, istek, HttpYanit::bos(foto ? 503 : 404));
         return;
     }
     soket->write("HTTP/1.0 200 OK\r\n"

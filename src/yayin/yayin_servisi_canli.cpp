@@ -4,6 +4,7 @@
 #include "ag/arka_plan.h"
 #include "ag/yerel_kanal.h"
 #include "altyapi/zamanlayici.h"
+#include "yayin/dlna_cihazi.h"
 #include "yayin/dlna_zarflari.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/sureli_bekleme.h"
@@ -313,7 +314,7 @@ void YayinServisi::_konumOlc()
         }
         static const QRegularExpression durumIfadesi(QStringLiteral("<CurrentTransportState>([^<]*)<"));
         const QRegularExpressionMatch durumEslesmesi = durumIfadesi.match(QString::fromUtf8(durum.govde));
-        tvDurumu = durumEslesmesi.hasMatch() ? durumEslesmesi.captured(1) : QStringLiteral("?");
+        tvDurumu = durumEslesmesi.hasMatch() ? dlna::adTemizle(durumEslesmesi.captured(1)) : QStringLiteral("?");
         _sureliEylem(hedef, QStringLiteral("GetPositionInfo"), konumBeklemesiMs, [=, this](const DlnaYaniti& konum) {
             if (!gecerli())
                 return;

@@ -353,6 +353,20 @@ TEST_F(CanliYayinTest, PlayGecikirseYayinSurerHataysaYanlis)
     }
 }
 
+// A state of the renderer's own making is kept as a renderer's name is:
+// without control characters, cut.
+TEST_F(CanliYayinTest, TvDurumuTemizlenipKesilir)
+{
+    servis.sec(tv.cihaz());
+    ASSERT_TRUE(baslat());
+    ASSERT_EQ(tvyeVer(), true);
+    tv.govdeler[QStringLiteral("GetTransportInfo")] = durumYaniti(
+        "<CurrentTransportState>PLAY\x1b[2J\r\nING" + QByteArray(120000, 'x') + "</CurrentTransportState>");
+    saat.ilerlet(YayinServisi::konumAraligiMs);
+    ASSERT_TRUE(olanaKadarBekle([&] { return servis.tvKonumu == 65.5; }));
+    EXPECT_EQ(servis.tvDurumu, QStringLiteral("PLAY [2J ING") + QString(dlna::enUzunAd - 12, u'x'));
+}
+
 TEST_F(CanliYayinTest, KonumYoklamasiTahminiBesler)
 {
     servis.sec(tv.cihaz());

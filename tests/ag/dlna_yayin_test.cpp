@@ -7,6 +7,7 @@
 #include "sahte_tv.h"
 
 #include "altyapi/sanal_saat.h"
+#include "yayin/dlna_istemcisi.h"
 #include "yayin/dlna_zarflari.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/yayin_servisi.h"
@@ -283,6 +284,23 @@ TEST_F(DlnaYayinTest, ZamanSiniriVeKopanBaglanti)
         EXPECT_LE(tv.istekler.size(), d.enCok);
         for (const auto& i : tv.istekler)
             EXPECT_EQ(QString::fromUtf8(i.govde), dlna::standartIstek(QStringLiteral("Stop")));
+    }
+}
+
+// A renderer that keeps connections open and closes an idle one just as the
+// next request comes: each request goes on a connection of its own, so none
+// is lost with a closing one and sent again (a Play must run once).
+TEST_F(DlnaYayinTest, HerIstekKendiBaglantisinda)
+{
+    tv.aciktaTut = true;
+    DlnaIstemcisi istemci;
+    for (int n = 1; n <= 3; ++n) {
+        std::optional<DlnaYaniti> yanit;
+        istemci.soapGonder(QUrl(tv.kontrolAdresi()), QStringLiteral("Play"), dlna::standartIstek(QStringLiteral("Play")).toUtf8(),
+                           [&](const DlnaYaniti& y) { yanit = y; });
+        ASSERT_TRUE(olanaKadarBekle([&] { return yanit.has_value(); }));
+        EXPECT_TRUE(yanit->basarili()) << yanit->hata.value_or(QString()).toStdString();
+        EXPECT_EQ(tv.istekler.size(), static_cast<std::size_t>(n));
     }
 }
 

@@ -200,13 +200,14 @@ void AkisIstemcisi::_oku()
     bas.truncate(bitis + 4);
 }
 
-WsIstemcisi::WsIstemcisi(quint16 port)
+WsIstemcisi::WsIstemcisi(quint16 port, const QHostAddress& kaynak)
 {
     QObject::connect(&soket, &QTcpSocket::readyRead, [this] { _oku(); });
     QObject::connect(&soket, &QTcpSocket::disconnected, [this] {
         _oku();
         kapandi = true;
     });
+    soket.bind(kaynak);
     soket.connectToHost(QHostAddress::LocalHost, port);
     olanaKadarBekle([this] { return soket.state() == QAbstractSocket::ConnectedState; });
 }

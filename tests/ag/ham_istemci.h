@@ -96,7 +96,8 @@ public:
         QByteArray veri;
     };
 
-    explicit WsIstemcisi(quint16 port);
+    // kaynak: the client's own address (any of 127.0.0.0/8).
+    explicit WsIstemcisi(quint16 port, const QHostAddress& kaynak = QHostAddress(QHostAddress::LocalHost));
     ~WsIstemcisi();
 
     // The handshake request with a fresh key.

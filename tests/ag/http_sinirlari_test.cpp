@@ -229,31 +229,57 @@ TEST_F(HttpSinirlariTest, ToplamVeAdresBasinaBaglantiSiniri)
     // Another address is served meanwhile.
     EXPECT_EQ(hamIstek(port, {"GET /tv HTTP/1.1\r\n\r\n"}, QHostAddress("127.0.0.3")).durum, 200);
 
-    // At three in all, accepting pauses: a fourth peer waits in the kernel's
-    // queue, unanswered, until a connection is gone and the pause is over.
+    // At three in all, a newcomer takes the place of the oldest connection
+    // still waiting for its head, of the address that holds the most of them.
     auto b1 = baglan(port, "127.0.0.3");
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 3; }));
     auto c = baglan(port, "127.0.0.4");
     c->write("GET /oda HTTP/1.1\r\n\r\n");
-    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.kabulDurakli(); }));
-    a1->abort();
-    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
-    olaylariIsle();
-    EXPECT_TRUE(sunucu.kabulDurakli());
-    EXPECT_EQ(c->bytesAvailable(), 0);
-
-    saat.ilerlet(sunucu.ayarlar.kabulBeklemeMs);
     QByteArray gelen;
     ASSERT_TRUE(olanaKadarBekle([&] {
         gelen += c->readAll();
         return kapandi(*c);
     }));
     EXPECT_EQ(yanitiCoz(gelen).durum, 200);
+    EXPECT_TRUE(kapandi(*a1));
+    EXPECT_FALSE(kapandi(*a2));
+    EXPECT_FALSE(kapandi(*b1));
     EXPECT_FALSE(sunucu.kabulDurakli());
 
     // The idle ones go at the head deadline.
     saat.ilerlet(sunucu.ayarlar.basSuresiMs);
     ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(*a2) && kapandi(*b1); }));
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+
+    // Connections past their head make no room: accepting pauses, and a
+    // fourth peer waits in the kernel's queue, unanswered, until a connection
+    // is gone and the pause is over.
+    std::vector<std::unique_ptr<QTcpSocket>> akislar;
+    for (const char* kaynak : {"127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+        akislar.push_back(baglan(port, kaynak));
+        akislar.back()->write("GET /tv-akis.mjpg HTTP/1.1\r\n\r\n");
+    }
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        return std::all_of(akislar.begin(), akislar.end(), [](const auto& a) { return a->bytesAvailable() > 0; });
+    }));
+    auto d = baglan(port, "127.0.0.4");
+    d->write("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.kabulDurakli(); }));
+    akislar.front()->abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
+    olaylariIsle();
+    EXPECT_TRUE(sunucu.kabulDurakli());
+    EXPECT_EQ(d->bytesAvailable(), 0);
+
+    saat.ilerlet(sunucu.ayarlar.kabulBeklemeMs);
+    gelen.clear();
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        gelen += d->readAll();
+        return kapandi(*d);
+    }));
+    EXPECT_EQ(yanitiCoz(gelen).durum, 200);
+    EXPECT_FALSE(sunucu.kabulDurakli());
+    akislar.clear();
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
 }
 
@@ -354,6 +380,34 @@ TEST_F(HttpSinirlariTest, YanitSuresiDolunca)
         istemci.sonunaKadarOku();
         EXPECT_LT(istemci.gelen.size(), buyuk.size());
     }
+}
+
+// Downloads that are never read hold the host's memory until their deadline:
+// what all connections hold unsent is bounded, a request past it is answered
+// 503, and once the readers are gone the file is served again.
+TEST_F(HttpSinirlariTest, OkunmayanYanitlarinToplamiSinirli)
+{
+    sunucu.ayarlar.yanitBellegi = 24 * 1024 * 1024;
+    baslat();
+    const QByteArray buyuk(8 * 1024 * 1024, 'b');
+    sunucu.webVarlikOkuyucu.kur([&](const QString&, KareSunucusu::VarlikSonucu sonuc) { sonuc(buyuk); });
+    std::vector<std::unique_ptr<PosixIstemci>> okumayanlar;
+    int reddedilen = 0;
+    for (int n = 0; n < 10; ++n) {
+        okumayanlar.push_back(std::make_unique<PosixIstemci>(port, 4096));
+        okumayanlar.back()->yaz("GET /oyun/buyuk.bin HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.bekleyenBayt() > 0 || okumayanlar.back()->veriVar(); }));
+        olaylariIsle();
+        EXPECT_LE(sunucu.bekleyenBayt(), sunucu.ayarlar.yanitBellegi);
+        okumayanlar.back()->oku();
+        reddedilen += okumayanlar.back()->gelen.startsWith("HTTP/1.1 503") ? 1 : 0;
+    }
+    std::printf("%d of 10 downloads refused, %lld MiB held\n", reddedilen,
+                static_cast<long long>(sunucu.bekleyenBayt() >> 20));
+    EXPECT_GE(reddedilen, 1);
+    okumayanlar.clear();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    EXPECT_EQ(istek(port, "/oyun/buyuk.bin").govde.size(), buyuk.size());
 }
 
 TEST_F(HttpSinirlariTest, OkumayanWsIstemcisininPingSeliKesilir)

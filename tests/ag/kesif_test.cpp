@@ -320,6 +320,37 @@ TEST_F(KesifTest, SuresiGecenOdaKalkar)
     EXPECT_EQ(tarayici.odalar()[1].ip, QStringLiteral("192.168.1.20"));
 }
 
+// A room that answers only the sweep (every 12 s) stays listed between two
+// sweeps; once it stops answering it goes when the next sweep has had a tick.
+TEST_F(KesifTest, YalnizTaramayaYanitlayanOdaKaybolmaz)
+{
+    SanalSaat saat;
+    KanalIkizi ikiz;
+    YerelAg ag;
+    OdaTarayici tarayici;
+    bool basladi = false;
+    tarayici.baslat([&] { basladi = true; });
+    ASSERT_TRUE(bekle([&] { return basladi; }));
+    int bildirim = 0;
+    tarayici.dinle(&tarayici, [&] { ++bildirim; });
+    const qint64 taramaAraligi = OdaTarayici::tikAraligiMs * OdaTarayici::taramaTikleri;
+
+    // The answers to the first two sweeps, a little after each began.
+    saat.ilerlet(40);
+    tarayici.datagramGeldi(duyuru(R"({"tip":"kesif","ad":"A"})"), kEv);
+    saat.ilerlet(taramaAraligi);
+    EXPECT_EQ(tarayici.odalar().size(), 1);
+    tarayici.datagramGeldi(duyuru(R"({"tip":"kesif","ad":"A"})"), kEv);
+    EXPECT_EQ(bildirim, 2) << "listed once and updated, never dropped";
+
+    // Gone after the third sweep's tick, 15 s after its last answer.
+    saat.ilerlet(taramaAraligi + OdaTarayici::tikAraligiMs - 41);
+    EXPECT_EQ(tarayici.odalar().size(), 1);
+    saat.ilerlet(1);
+    EXPECT_TRUE(tarayici.odalar().isEmpty());
+    tarayici.durdur();
+}
+
 TEST_F(KesifTest, MdnsKaybiTazeUdpVarkenOdayiKaldirmaz)
 {
     SanalSaat saat;

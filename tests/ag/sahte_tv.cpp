@@ -155,6 +155,11 @@ void SahteTv::_oku(QTcpSocket* soket)
     }
     const QString eylem = QString::fromUtf8(soapAction.mid(soapAction.indexOf('#') + 1)).remove(u'"');
     istekler.push_back({eylem, soapAction, icerikTuru, tampon.mid(bitis + 4, uzunluk), Zamanlayici::ben().simdi()});
+    if (soket->property("yanitlandi").toBool()) {
+        soket->abort();
+        soket->deleteLater();
+        return;
+    }
     Yanit ne = Yanit::Tamam;
     if (auto& sira = plan[eylem]; !sira.empty()) {
         ne = sira.front();
@@ -193,12 +198,18 @@ void SahteTv::_yanitla(QTcpSocket* soket, int durum, const QByteArray& govde)
 {
     const QByteArray yanit = "HTTP/1.1 " + QByteArray::number(durum) + (durum == 200 ? " OK" : " Error")
                              + "\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nContent-Length: "
-                             + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde;
-    const auto gonder = [soket = QPointer<QTcpSocket>(soket), yanit] {
+                             + QByteArray::number(govde.size())
+                             + (aciktaTut ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + govde;
+    const auto gonder = [this, soket = QPointer<QTcpSocket>(soket), yanit] {
         if (!soket)
             return;
         soket->write(yanit);
-        soket->disconnectFromHost();
+        if (!aciktaTut) {
+            soket->disconnectFromHost();
+            return;
+        }
+        soket->setProperty("yanitlandi", true);
+        connect(soket, &QTcpSocket::readyRead, this, [this, s = soket.data()] { _oku(s); });
     };
     if (gecikmeMs > 0)
         Zamanlayici::ben().birKez(gecikmeMs, gonder);

@@ -58,6 +58,11 @@ public:
     std::map<QString, QByteArray> govdeler;
     // Every answer waits this long on the scheduler.
     qint64 gecikmeMs = 0;
+    // Answers keep their connection open (keep-alive), and a request that
+    // comes on such a connection finds it closing: it is recorded and the
+    // connection closed without an answer, as a renderer's idle close that
+    // meets the client's next request.
+    bool aciktaTut = false;
 
     std::vector<SoapIstegi> istekler;
     int tanimIstekleri = 0;

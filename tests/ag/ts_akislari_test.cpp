@@ -7,6 +7,7 @@
 #include "yayin/kare_sunucusu.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,75 @@ TEST_F(TsAkislariTest, KlipSonundanBasinaBosluksuzDoner)
     while (beklenen.size() < a.govde.size())
         beklenen += klip;
     EXPECT_EQ(a.govde, beklenen.left(a.govde.size()));
+}
+
+// A transport stream of a table (PID 0, stuffed) and a video PID whose first
+// packet carries the clock, every counter counting on within the clip.
+QByteArray kucukTsKlibi()
+{
+    QByteArray klip;
+    int tabloSayaci = 0, videoSayaci = 0;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray paket(4, 0);
+        paket[0] = 0x47;
+        if (i % 150 == 0) {
+            paket[1] = 0x40;  // the table's start
+            paket[3] = static_cast<char>(0x10 | tabloSayaci++ % 16);
+            paket += QByteArray("\x00\x00\xB0\x0D\x00\x01\xC1\x00\x00\x00\x01\xF0\x00\x2A\xB1\x04\xB2", 17);
+            paket += QByteArray(188 - paket.size(), '\xFF');
+        } else {
+            paket[1] = 0x01;
+            paket[2] = 0x00;
+            if (videoSayaci == 0) {
+                paket[1] = 0x41;
+                paket[3] = 0x30;
+                paket += QByteArray("\x07\x50\x00\x00\x01\x00\x7E\x00", 8);
+            } else {
+                paket[3] = static_cast<char>(0x10 | videoSayaci % 16);
+            }
+            ++videoSayaci;
+            paket += desenli(188 - paket.size(), i);
+        }
+        klip += paket;
+    }
+    return klip;
+}
+
+// At each wrap of the clip its counters and clock jump back: the first
+// packet of every PID after it is flagged discontinuous, every other packet
+// goes out as the clip has it.
+TEST_F(TsAkislariTest, KlipBasaSarinicaKesintiIsaretlenir)
+{
+    const QByteArray klip = kucukTsKlibi();
+    sunucu.testKlibi = klip;
+    AkisIstemcisi a(port, "/canli.ts");
+    ilerlet(60000, 100);
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= 3 * klip.size(); }));
+    EXPECT_EQ(a.govde.left(klip.size()), klip) << "the first pass is the clip";
+    QHash<int, int> sayac;
+    int isaretli = 0;
+    for (qsizetype i = 0; i < 3 * klip.size(); i += 188) {
+        const QByteArray paket = a.govde.mid(i, 188);
+        ASSERT_EQ(paket[0], 0x47) << i;
+        const int pid = (static_cast<uchar>(paket[1]) & 0x1F) << 8 | static_cast<uchar>(paket[2]);
+        const int cc = paket[3] & 0x0F;
+        const bool alan = paket[3] & 0x20;
+        const bool kesinti = alan && static_cast<uchar>(paket[4]) >= 1 && (static_cast<uchar>(paket[5]) & 0x80);
+        isaretli += kesinti;
+        if (sayac.contains(pid) && cc != (sayac[pid] + 1) % 16) {
+            EXPECT_TRUE(kesinti) << "pid " << pid << " at packet " << i / 188;
+        }
+        sayac[pid] = cc;
+        // A flagged table keeps its section: the flag took stuffing only.
+        if (kesinti && pid == 0) {
+            EXPECT_EQ(paket.mid(6, 18), klip.mid(4, 18));
+        }
+        if (!kesinti) {
+            const qsizetype klipte = i % klip.size();
+            EXPECT_EQ(paket, klip.mid(klipte, 188)) << i / 188;
+        }
+    }
+    EXPECT_EQ(isaretli, 4) << "two PIDs flagged at each of the two wraps";
 }
 
 TEST_F(TsAkislariTest, KlipBasIstegiVeAkisSiniri)

@@ -47,3 +47,31 @@ TEST(Json, QStringRoundTripAndBadInput)
     EXPECT_FALSE(jsonOku("{\"a\":"));
     EXPECT_NO_THROW(jsonYaz(Json(std::string("\xff\xfe"))));
 }
+
+TEST(Json, NestingPastTheLimitIsRefusedWithoutRecursion)
+{
+    const auto ic_ice = [](int derinlik, char ac, char kapa) {
+        return std::string(derinlik, ac) + std::string(derinlik, kapa);
+    };
+    struct Durum { std::string metin; bool okunur; };
+    const Durum durumlar[] = {
+        {ic_ice(jsonEnDerinlik, '[', ']'), true},
+        {ic_ice(jsonEnDerinlik + 1, '[', ']'), false},
+        // Brackets inside a text are no nesting.
+        {"[\"" + std::string(100000, '[') + "\"]", true},
+        // Objects count as arrays do, mixed or not.
+        {"{\"a\":" + ic_ice(jsonEnDerinlik - 1, '[', ']') + "}", true},
+        {"{\"a\":{\"b\":" + ic_ice(jsonEnDerinlik - 1, '[', ']') + "}}", false},
+        // Far deeper than a thread's stack would take if each level recursed.
+        {ic_ice(1000000, '[', ']'), false},
+        {std::string(1000000, '['), false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin.substr(0, 40));
+        const auto j = jsonOku(d.metin);
+        EXPECT_EQ(j.has_value(), d.okunur);
+        if (j) {
+            EXPECT_EQ(jsonOku(jsonYaz(*j)), j);
+        }
+    }
+}

@@ -151,6 +151,21 @@ TEST(Oturum, NamesAndPlayerObjectsAreCleaned)
     EXPECT_EQ(temizAd(QString(22, QLatin1Char('a')) + QStringLiteral("😀😀")),
               QString(22, QLatin1Char('a')) + QStringLiteral("😀"));
 
+    // Controls and bidirectional format characters go; emoji keep their joiners.
+    struct Durum {
+        QString ad;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {QString::fromUtf8("Ay\x00\x07\x1b[31m\r\nşe", 14), QStringLiteral("Ay[31mşe")},
+        {QStringLiteral("\u202Eabc\u202C \u2066x\u2069\u200F\u061C"), QStringLiteral("abc x")},
+        {QStringLiteral("a\u0085b\u009Fc\u2028d"), QStringLiteral("abcd")},
+        {QStringLiteral("\n\t \u202E"), QStringLiteral("Oyuncu")},
+        {QStringLiteral("👩\u200D💻 Ece\uFE0F"), QStringLiteral("👩\u200D💻 Ece\uFE0F")},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(temizAd(Json(d.ad)), d.beklenen) << d.ad.toStdString();
+
     const Oyuncu bos = Oyuncu::jsondan(Json::object());
     EXPECT_EQ(bos.ad, QStringLiteral("Oyuncu"));
     EXPECT_EQ(bos.avatar, 1);

@@ -5,11 +5,13 @@
 #include "cekirdek/ses_kaydedici.h"
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "tema/ogeler/gezgin.h"
 #include "uygulama/oturum.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -69,8 +71,10 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isWindow() && w->isVisible() && w != pencere.get())
+        // Other windows, and the dialogs drawn inside ours, closed as a person
+        // closes them, so their answers run.
+        for (QWidget* w : QApplication::allWidgets()) {
+            if ((w->isWindow() || qobject_cast<QDialog*>(w)) && w->isVisible() && w != pencere.get())
                 w->close();
         }
         pencere.reset();
@@ -114,6 +118,18 @@ protected:
 
     Gezgin& gezgin() { return *pencere->gezgin(); }
 
+    // Starts the frame at the size with the widget as a page on paper.
+    template <typename T>
+    T* sayfadaGoster(T* gorunum, QSize boyut = {1280, 720})
+    {
+        baslat(boyut);
+        auto* sayfaW = new QWidget;
+        sayfa::kagidaKoy(sayfaW, gorunum);
+        gezgin().itele(sayfaW);
+        isle();
+        return gorunum;
+    }
+
     template <typename T>
     T* ust()
     {
@@ -155,6 +171,20 @@ protected:
         const QString klasor = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI);
         QDir().mkpath(klasor);
         ASSERT_TRUE(resim.save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png")));
+    }
+
+    // The window's picture in landscape and in portrait (ad + "_1280x720",
+    // "_600x900"); it is left in landscape.
+    void resimler(const QString& ad)
+    {
+        pencere->resize(1280, 720);
+        isle();
+        kaydet(resim(), ad + QStringLiteral("_1280x720"));
+        pencere->resize(600, 900);
+        isle();
+        kaydet(resim(), ad + QStringLiteral("_600x900"));
+        pencere->resize(1280, 720);
+        isle();
     }
 
     SanalSaat saat;

@@ -15,7 +15,8 @@
 
 #include <QHash>
 #include <QLabel>
-#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,12 +25,22 @@ using GorunumKaydi = EkranTesti;
 TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
 {
     const QHash<QString, QString> kendi = oyun_ekrani_testi::kendiGorunumu();
-    const QSet<QString> tahtali{
-        QStringLiteral("mangala"),  QStringLiteral("reversi"),        QStringLiteral("dama"),
-        QStringLiteral("satranc"),  QStringLiteral("dort_baglanti"),  QStringLiteral("hafiza"),
-        QStringLiteral("tas_kagit_makas"), QStringLiteral("degirmen"), QStringLiteral("ultimate_xox"),
-        QStringLiteral("ludo"),     QStringLiteral("kaz"),            QStringLiteral("yilan_merdiven"),
-        QStringLiteral("amiral"),   QStringLiteral("ciz_tahmin")};
+    // The board games: their board screen in the frame, or its note.
+    const QHash<QString, QString> tahtali{
+        {QStringLiteral("mangala"), QStringLiteral("MangalaGorunum")},
+        {QStringLiteral("reversi"), QStringLiteral("ReversiGorunum")},
+        {QStringLiteral("dama"), QStringLiteral("DamaGorunum")},
+        {QStringLiteral("satranc"), QStringLiteral("SatrancGorunum")},
+        {QStringLiteral("dort_baglanti"), QStringLiteral("DortGorunum")},
+        {QStringLiteral("hafiza"), QString()},
+        {QStringLiteral("tas_kagit_makas"), QString()},
+        {QStringLiteral("degirmen"), QStringLiteral("DegirmenGorunum")},
+        {QStringLiteral("ultimate_xox"), QStringLiteral("UltimateGorunum")},
+        {QStringLiteral("ludo"), QStringLiteral("LudoGorunum")},
+        {QStringLiteral("kaz"), QStringLiteral("ZarYarisiGorunum")},
+        {QStringLiteral("yilan_merdiven"), QStringLiteral("ZarYarisiGorunum")},
+        {QStringLiteral("amiral"), QString()},
+        {QStringLiteral("ciz_tahmin"), QString()}};
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(tanim.id.toStdString());
         auto ayna = uzakOyunOlustur(tanim.id, [] { return 0; }, [](const QString&, const Json&) {});
@@ -42,7 +53,14 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
             } else if (tahtali.contains(tanim.id)) {
                 auto* cerceve = qobject_cast<TahtaOyunGorunumu*>(oge.get());
                 ASSERT_NE(cerceve, nullptr) << sinif.toStdString();
-                EXPECT_NE(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")), nullptr);
+                const QString ekran = tahtali[tanim.id];
+                EXPECT_EQ(cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu")) != nullptr, ekran.isEmpty());
+                if (!ekran.isEmpty()) {
+                    const auto ekranlar = cerceve->findChildren<QWidget*>();
+                    EXPECT_TRUE(std::any_of(ekranlar.begin(), ekranlar.end(), [&](QWidget* w) {
+                        return QString::fromLatin1(w->metaObject()->className()) == ekran;
+                    }));
+                }
                 // The game runs: the end clock waits, with or without the animation.
                 EXPECT_EQ(cerceve->saat()->ms(), -1);
             } else {

@@ -17,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,7 +66,7 @@ protected:
 
     static GuncellemePenceresi* penceresi()
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QWidget* w : QApplication::allWidgets()) {
             if (auto* d = qobject_cast<GuncellemePenceresi*>(w); d && d->isVisible())
                 return d;
         }
@@ -96,13 +95,9 @@ protected:
     void fotograf(GuncellemePenceresi* d, const QString& ad)
     {
         isle();
-        QImage r(pencere->size(), QImage::Format_ARGB32);
-        r.fill(Qt::transparent);
-        QPainter p(&r);
-        p.drawImage(0, 0, pencere->grab().toImage());
-        d->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-        p.end();
-        kaydet(r, ad);
+        // The dialog is a layer of the window.
+        EXPECT_EQ(d->window(), pencere.get());
+        kaydet(pencere->grab().toImage(), ad);
     }
 
     struct Baslatilan {
@@ -140,7 +135,7 @@ TEST_F(GuncellemePenceresiTest, TeklifAgdanGelenleriDuzMetinGosterir)
     EXPECT_TRUE(d->sonraButonu()->isFlat());
     EXPECT_FALSE(d->guncelleButonu()->isFlat());
     EXPECT_LT(d->sonraButonu()->mapTo(d, QPoint()).x(), d->guncelleButonu()->mapTo(d, QPoint()).x());
-    EXPECT_EQ(d->geometry(), pencere->geometry());
+    EXPECT_EQ(d->geometry(), pencere->rect());
     // The whole card lies inside the window, the notes at their full height.
     EXPECT_TRUE(d->rect().contains(d->kart()->geometry()));
     EXPECT_GE(d->notlar()->height(), d->notlar()->heightForWidth(d->notlar()->width()));

@@ -9,9 +9,12 @@
 #include "ag/oda_qr.h"
 #include "ag/oda_tarayici.h"
 #include "ekranlar/lobi/oda_ekrani.h"
+#include "tema/stil/tema.h"
 
 #include <QClipboard>
 #include <QHostAddress>
+
+#include <cstdlib>
 
 namespace {
 
@@ -236,6 +239,28 @@ TEST_F(KatilEkraniTest, SifreSorulurYanlistaYenidenVazgecinceBostaya)
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(soruBasligi(s), QStringLiteral("Şifre yanlış, tekrar dene"));
         ekranGoruntusu(QStringLiteral("katil_sifre_yanlis_%1x%2").arg(boyut.width()).arg(boyut.height()));
+        // The prompt is drawn inside the window: the page shows dimmed
+        // behind it, never black, and the red box beside the card, not
+        // under it.
+        EXPECT_EQ(s->window(), pencere.get());
+        const QImage r = resim();
+        const QRect kutu(durumKutusu()->mapTo(pencere.get(), QPoint()), durumKutusu()->size());
+        const QRect kart(s->kart()->mapTo(pencere.get(), QPoint()), s->kart()->size());
+        EXPECT_LT(kutu.center().y(), kart.top());
+        // A colour under the barrier, and a pixel near it.
+        const auto karartilmis = [](QRgb renk) {
+            const double a = qAlpha(tema::perde) / 255.0;
+            return qRgb(int(qRed(renk) * (1 - a)), int(qGreen(renk) * (1 - a)), int(qBlue(renk) * (1 - a)));
+        };
+        const auto yakin = [](QRgb a, QRgb b, int pay) {
+            return std::abs(qRed(a) - qRed(b)) <= pay && std::abs(qGreen(a) - qGreen(b)) <= pay
+                && std::abs(qBlue(a) - qBlue(b)) <= pay;
+        };
+        EXPECT_TRUE(yakin(r.pixel(kutu.center()), karartilmis(0xFFF4B8B3), 4));
+        int kagit = 0;
+        for (int x = 0; x < kart.left(); ++x)
+            kagit += yakin(r.pixel(x, r.height() - 20), karartilmis(tema::kagit), 6);
+        EXPECT_GT(kagit, kart.left() / 2) << "the paper dimmed beside the card";
         // Every retry went to the address of the attempt.
         for (const Deneme& d : denemeler) {
             EXPECT_EQ(d.host, QStringLiteral("127.0.0.1"));

@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 class KatilTemeli : public EkranTesti {
@@ -125,16 +124,9 @@ protected:
         isle(1);
     }
 
-    // The window, with the password prompt over it when one is open.
-    void ekranGoruntusu(const QString& ad)
-    {
-        QImage r = resim();
-        if (MetinSorusu* s = soru()) {
-            QPainter p(&r);
-            s->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-        }
-        kaydet(r, ad);
-    }
+    // The window, with the password prompt over it when one is open (a
+    // layer of the window).
+    void ekranGoruntusu(const QString& ad) { kaydet(resim(), ad); }
 
     // Discovery confined to loopback; only a namespace of the test's own may
     // see the real thing.

@@ -77,18 +77,6 @@ protected:
             motor->dispose();
     }
 
-    // The frame at the size with the widget as the page on paper.
-    template <typename T>
-    T* goster(T* gorunum, QSize boyut = {1280, 720})
-    {
-        baslat(boyut);
-        auto* sayfaW = new QWidget;
-        sayfa::kagidaKoy(sayfaW, gorunum);
-        gezgin().itele(sayfaW);
-        isle();
-        return gorunum;
-    }
-
     TahtaKutusu* tahta(QWidget* kok) { return kok->findChild<TahtaKutusu*>(); }
 
     // Taps the board at a point of the board's own box.
@@ -103,19 +91,6 @@ protected:
     {
         auto* e = kok->findChild<QLabel*>(QString::fromLatin1(ad));
         return e ? e->text() : QStringLiteral("<yok>");
-    }
-
-    // Both sizes of the window, then back to landscape.
-    void resimler(const QString& ad)
-    {
-        pencere->resize(1280, 720);
-        isle();
-        kaydet(resim(), ad + QStringLiteral("_1280x720"));
-        pencere->resize(600, 900);
-        isle();
-        kaydet(resim(), ad + QStringLiteral("_600x900"));
-        pencere->resize(1280, 720);
-        isle();
     }
 
     // Moves the clock until the seat of this device may act or the game ends.
@@ -208,8 +183,8 @@ TEST(QKlavye, KeySizesFollowWidthAndShape)
 
 TEST_F(KucukOyunTesti, FrameShowsANoteForBoardGamesAndNothingForOthers)
 {
-    auto gorunum = motorOlustur(QStringLiteral("reversi"), {}, testOyunculari({false, true}));
-    auto* cerceve = goster(new TahtaOyunGorunumu(*gorunum, true));
+    auto gorunum = motorOlustur(QStringLiteral("hafiza"), {}, testOyunculari({false, true}));
+    auto* cerceve = sayfadaGoster(new TahtaOyunGorunumu(*gorunum, true));
     auto* not_ = cerceve->findChild<QLabel*>(QStringLiteral("tahtaNotu"));
     ASSERT_NE(not_, nullptr);
     EXPECT_TRUE(not_->isVisible());
@@ -226,7 +201,7 @@ TEST_F(KucukOyunTesti, FrameRunsTheEndClockWhenTheGameEnds)
 {
     SahteXox x;
     x.oyuncularKur({0, 1});
-    auto* cerceve = goster(new TahtaOyunGorunumu(x, true));
+    auto* cerceve = sayfadaGoster(new TahtaOyunGorunumu(x, true));
     isle(1000);
     EXPECT_EQ(cerceve->saat()->ms(), -1);
     x.bittiMi = true;
@@ -245,7 +220,7 @@ TEST_F(KucukOyunTesti, XoxPlayedByTapsAgainstABot)
 {
     motor = carkiSecen<XoxMotoru>(0, {}, testOyunculari({false, true}));
     auto& x = dynamic_cast<XoxMotoru&>(*motor);
-    auto* gorunum = goster(new XoxGorunum(x, true));
+    auto* gorunum = sayfadaGoster(new XoxGorunum(x, true));
     TahtaKutusu* t = tahta(gorunum);
     EXPECT_EQ(metin(gorunum, "isaretSatiri"), QStringLiteral("X: Oyuncu 1 · O: Oyuncu 2"));
 
@@ -297,7 +272,7 @@ TEST_F(KucukOyunTesti, DotsAndBoxesPlayedByTapsAgainstABot)
 {
     motor = carkiSecen<NoktaKutuMotoru>(0, {}, testOyunculari({false, true}));
     auto& n = dynamic_cast<NoktaKutuMotoru&>(*motor);
-    auto* gorunum = goster(new NoktaGorunum(n, true));
+    auto* gorunum = sayfadaGoster(new NoktaGorunum(n, true));
     TahtaKutusu* t = tahta(gorunum);
     int hamleler = 0;
     while (!n.bitti()) {
@@ -335,6 +310,8 @@ TEST_F(KucukOyunTesti, DotsAndBoxesPlayedByTapsAgainstABot)
         }
     }
     EXPECT_GE(hamleler, 4);
+    // The final board names nobody to play.
+    EXPECT_EQ(metin(gorunum, "siraSatiri"), QString());
     resimler(QStringLiteral("nokta_bitti"));
 }
 
@@ -344,7 +321,7 @@ TEST_F(KucukOyunTesti, HangmanPlayedThroughTheKeyboard)
     motor = carkiSecen<AsmacaMotoru>(0, {{QStringLiteral("uzunluk"), 5}, {QStringLiteral("tur"), 2}},
                                      testOyunculari({false, true}), std::ref(veri.sozluk));
     auto& a = dynamic_cast<AsmacaMotoru&>(*motor);
-    auto* gorunum = goster(new AsmacaGorunum(a, true));
+    auto* gorunum = sayfadaGoster(new AsmacaGorunum(a, true));
     auto* klavye = gorunum->findChild<QKlavye*>();
     auto* harfler = gorunum->findChild<QWidget*>(QStringLiteral("harfler"));
     ASSERT_NE(klavye, nullptr);
@@ -432,7 +409,7 @@ TEST_F(KucukOyunTesti, HangmanTilesSizeByWordLengthAndShowTheWordAfterTheRound)
     a.harfler = {QStringLiteral("k"), QString(), QString()};
     a.dogrular = {QStringLiteral("k")};
     a.yanlislar = {QStringLiteral("z")};
-    auto* g = goster(new AsmacaGorunum(a, true), {600, 900});
+    auto* g = sayfadaGoster(new AsmacaGorunum(a, true), {600, 900});
     auto* klavye = g->findChild<QKlavye*>();
     EXPECT_EQ(klavye->tusRengi(QStringLiteral("k")).rgba(), 0xFFA9E0B4);
     EXPECT_EQ(klavye->tusRengi(QStringLiteral("z")).rgba(), 0xFFF4B6B0);
@@ -455,7 +432,7 @@ TEST_F(KucukOyunTesti, MirrorsSendTheTappedActions)
     auto xm = carkiSecen<XoxMotoru>(0, {}, testOyunculari({false, false}));
     UzakXoxOyunu x([] { return 0; }, gonder);
     x.uygula(xm->durumJson());
-    auto* xg = goster(new XoxGorunum(x, true));
+    auto* xg = sayfadaGoster(new XoxGorunum(x, true));
     TahtaKutusu* t = tahta(xg);
     dokun(t, hucreOrtasi(4, t->kutu().size()));
     ASSERT_EQ(giden.size(), 1u);
@@ -475,7 +452,7 @@ TEST_F(KucukOyunTesti, MirrorsSendTheTappedActions)
     auto nm = carkiSecen<NoktaKutuMotoru>(1, {}, testOyunculari({false, false}));
     UzakNoktaOyunu n([] { return 1; }, gonder);
     n.uygula(nm->durumJson());
-    auto* ng = goster(new NoktaGorunum(n, true));
+    auto* ng = sayfadaGoster(new NoktaGorunum(n, true));
     t = tahta(ng);
     dokun(t, kenarOrtasi(n, false, 0, 1, t->kutu().size()));
     ASSERT_EQ(giden.size(), 1u);
@@ -490,7 +467,7 @@ TEST_F(KucukOyunTesti, MirrorsSendTheTappedActions)
                                        std::ref(veri.sozluk));
     UzakAsmacaOyunu a([] { return 0; }, gonder);
     a.uygula(am->durumJson());
-    auto* ag = goster(new AsmacaGorunum(a, true));
+    auto* ag = sayfadaGoster(new AsmacaGorunum(a, true));
     auto* klavye = ag->findChild<QKlavye*>();
     EXPECT_TRUE(klavye->isEnabled());
     tikla(klavye->tus(QStringLiteral("ş")));
@@ -514,7 +491,7 @@ TEST_F(KucukOyunTesti, MirrorsBeforeTheirFirstStateDrawNothingAndSurviveTaps)
     };
     for (const auto& [ad, yap] : gorunumler) {
         for (const QSize boyut : {QSize(1280, 720), QSize(600, 900)}) {
-            QWidget* g = goster(yap(), boyut);
+            QWidget* g = sayfadaGoster(yap(), boyut);
             const QImage r = resim();
             EXPECT_FALSE(r.isNull()) << ad.toStdString();
             if (TahtaKutusu* t = tahta(g))
@@ -542,7 +519,7 @@ TEST_F(KucukOyunTesti, BoardSitsLeftInLandscapeAndOnTopInPortrait)
         {"asmaca", [&] { return new AsmacaGorunum(a, true); }, "daragaci", "qKlavye"},
     };
     for (const Durum& d : durumlar) {
-        QWidget* g = goster(d.yap());
+        QWidget* g = sayfadaGoster(d.yap());
         auto yerler = [&] {
             auto* t = g->findChild<QWidget*>(QString::fromLatin1(d.tahtaAdi));
             auto* p = g->findChild<QWidget*>(QString::fromLatin1(d.panelAdi));
@@ -571,7 +548,7 @@ TEST_F(KucukOyunTesti, KeyboardSpecialKeysAndTheStatusLines)
     auto* klavye = new QKlavye(
         true, [&](const QString& h) { olaylar << h; }, [&] { olaylar << QStringLiteral("sil"); },
         [&] { olaylar << QStringLiteral("bosluk"); });
-    goster(klavye, {600, 900});
+    sayfadaGoster(klavye, {600, 900});
     ASSERT_NE(klavye->tus(QStringLiteral("⌫")), nullptr);
     ASSERT_NE(klavye->tus(QStringLiteral("boşluk")), nullptr);
     // Letter keys make the drop sound before their action; special keys never do.
@@ -619,7 +596,7 @@ TEST_F(KucukOyunTesti, XoxPlayedThroughAMirrorAgainstTheHostsBot)
     });
     x.uygula(xm.durumJson());
     xm.dinle(&xm, [&] { x.uygula(xm.durumJson()); });
-    auto* g = goster(new XoxGorunum(x, true), {600, 900});
+    auto* g = sayfadaGoster(new XoxGorunum(x, true), {600, 900});
     TahtaKutusu* t = tahta(g);
     while (!x.bitti()) {
         for (int i = 0; i < 2000 && !(x.benimSiram() && !x.turBitti()) && !x.bitti(); ++i)

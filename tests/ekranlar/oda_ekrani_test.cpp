@@ -371,10 +371,22 @@ public:
     }
 
     // Joins, shows the room page as the join page would, and waits for the lobby.
-    OdaEkrani* katil()
+    // Joined with the lobby there before the page; canli: in the program's
+    // order, the page shown as the join is accepted and the lobby after it.
+    OdaEkrani* katil(bool canli = false)
     {
         baslat(boyut);
         OdaIstemcisi::ben().baglan(QStringLiteral("127.0.0.1"));
+        if (canli) {
+            for (int i = 0; i < 1000 && OdaIstemcisi::ben().durum() != Durum::bagli; ++i)
+                isle(1);
+            if (OdaIstemcisi::ben().durum() != Durum::bagli)
+                return nullptr;
+            gezgin().itele(new OdaEkrani);
+            isle();
+            isle(oda::lobiGecikmesiMs);
+            return ust<OdaEkrani>();
+        }
         isle(oda::lobiGecikmesiMs);
         if (OdaIstemcisi::ben().durum() != Durum::bagli)
             return nullptr;
@@ -657,6 +669,37 @@ TEST_F(KatilimciGoruntuTest, EkranGoruntuleri)
         isle(oda::nabizAraligiMs);
         yerles();
         kaydet(resim(), QStringLiteral("oda_katilimci_%1x%2").arg(s.width()).arg(s.height()));
+        pencere.reset();
+        isle(1000);
+        yeniBaslangic();
+    }
+}
+
+// In the program's order, the lobby arrives after the page is shown: no
+// element hidden meanwhile leaves a stroke over the controls.
+TEST_F(KatilimciGoruntuTest, LobiSayfadanSonraGelince)
+{
+    hostOturumu.botEkle();
+    for (const QSize s : {QSize(1280, 720), QSize(600, 900)}) {
+        SCOPED_TRACE(s.width());
+        boyut = s;
+        OdaEkrani* oda = katil(true);
+        ASSERT_NE(oda, nullptr);
+        isle(oda::nabizAraligiMs);
+        yerles();
+        const QImage r = resim();
+        kaydet(r, QStringLiteral("oda_katilimci_canli_%1x%2").arg(s.width()).arg(s.height()));
+        // Across the top of the "host is choosing" line, beside its centred
+        // text: paper only, no stroke.
+        QLabel* secim = bul(oda, "oyunSeciliyor");
+        ASSERT_TRUE(secim->isVisible());
+        const QRect satir(secim->mapTo(pencere.get(), QPoint()), secim->size());
+        int murekkep = 0;
+        for (int y = satir.top() - 8; y < satir.top() + 8; ++y) {
+            for (int x = satir.left(); x < satir.left() + satir.width() / 5; ++x)
+                murekkep += qGray(r.pixel(x, y)) < 90;
+        }
+        EXPECT_EQ(murekkep, 0);
         pencere.reset();
         isle(1000);
         yeniBaslangic();

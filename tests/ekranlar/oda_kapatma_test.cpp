@@ -8,7 +8,6 @@
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/tema.h"
 
-#include <QPainter>
 
 #include <QPushButton>
 
@@ -34,7 +33,7 @@ protected:
     static std::vector<oda_kapatma::OdaKapatmaDialogu*> dialoglar()
     {
         std::vector<oda_kapatma::OdaKapatmaDialogu*> liste;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QWidget* w : QApplication::allWidgets()) {
             if (auto* d = qobject_cast<oda_kapatma::OdaKapatmaDialogu*>(w); d && d->isVisible())
                 liste.push_back(d);
         }
@@ -89,14 +88,8 @@ TEST_F(OdaKapatmaTest, IkiIstekteTekSoruVeOdayiKapat)
     EXPECT_EQ(d->kapatButonu()->text(), QStringLiteral("Odayı kapat"));
     EXPECT_LT(d->vazgecButonu()->mapTo(d, QPoint()).x(), d->kapatButonu()->mapTo(d, QPoint()).x());
     EXPECT_EQ(d->kapatButonu()->palette().color(QPalette::ButtonText), QColor::fromRgba(tema::kirmizi));
-    EXPECT_EQ(d->geometry(), pencere->geometry());
-    QImage r(d->size(), QImage::Format_ARGB32);
-    r.fill(Qt::transparent);
-    QPainter p(&r);
-    p.drawImage(0, 0, pencere->grab().toImage());
-    d->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    p.end();
-    kaydet(r, QStringLiteral("oda_kapatma"));
+    EXPECT_EQ(d->geometry(), pencere->rect());
+    kaydet(pencere->grab().toImage(), QStringLiteral("oda_kapatma"));
 
     tikla(d->kapatButonu());
     isle();

@@ -15,6 +15,7 @@
 #include "altyapi/tercihler.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/oyun/sira_bandi.h"
 #include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
@@ -107,6 +108,20 @@ protected:
         return gercekBekle(acik) ? ust<OyunEkrani>() : nullptr;
     }
 
+    // The end as a joined device sees it: the host tells of it, the podium
+    // rises (its pictures), and "Çık" leaves the page alone, back in the room.
+    void podyumdanCik(Es& host, OyunEkrani* ekran, const QString& id, std::size_t bas)
+    {
+        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
+        QTest::qWait(3000 / olcek);  // the podium has risen
+        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
+        EXPECT_EQ(gezgin().count(), 2);
+    }
+
     QtZamanlayici zamanlayici{olcek};
 };
 
@@ -156,16 +171,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GT(hamleler, 0);
-        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
-
-        // The podium, then "Çık" leaves the page alone: back in the room.
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
-        EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
-        QTest::qWait(3000 / olcek);  // the podium has risen
-        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
-        tikla(buton(ekran, QStringLiteral("Çık")));
-        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
-        EXPECT_EQ(gezgin().count(), 2);
+        ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
 }
 
@@ -205,12 +211,46 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
         }
         ASSERT_TRUE(g->bitti());
         EXPECT_GE(hamleler, 2);
-        EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
-        QTest::qWait(3000 / olcek);
-        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
-        tikla(buton(ekran, QStringLiteral("Çık")));
-        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
+    }
+}
+
+// A joined device here, the host in the peer: chess, ludo and the goose game
+// played to the podium through the mirror by taps on the board screens and
+// the roll button. The peer plays its seat at once, so the dice race's moves
+// come faster than the board shows them.
+TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
+{
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
+
+    for (const QString& id : {QStringLiteral("satranc"), QStringLiteral("ludo"), QStringLiteral("kaz")}) {
+        SCOPED_TRACE(id.toStdString());
+        nasil_oynanir::_gizle(id, true);
+        const std::size_t bas = host.olaylar().size();
+        OyunEkrani* ekran = oyunuBekle(host, id);
+        ASSERT_NE(ekran, nullptr);
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        int hamleler = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < 3 * oyunSiniriMs) {
+            // A roll button stays off while dice move: then nothing is tapped.
+            if (g->benimSiram() && !g->carkAktif() && !gorunen<SiraBandi>(ekran)) {
+                const int once = durumlar;
+                if (oyna(ekran)) {
+                    if (++hamleler == 5)
+                        ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_oyun"));
+                    gercekBekle([&] { return durumlar != once; }, 5000);
+                }
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves";
+        EXPECT_GT(hamleler, 0);
+        ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
 }
 

@@ -302,7 +302,7 @@ TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
     tikla(goster<Ust>(ekran)->geriButonu());
     isle();
     int sorular = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : QApplication::allWidgets())
         sorular += qobject_cast<OyunCikisDialogu*>(w) && w->isVisible();
     EXPECT_EQ(sorular, 1);
     tikla(soru->vazgecButonu());

@@ -3,6 +3,7 @@
 // Taps on the game page as a player makes them: on the board where the
 // game's painter places a cell or an edge, on the keyboard's letter keys.
 #include "ekran_yardimcisi.h"
+#include "tahta_dokunuslari.h"
 
 #include "ag/oyun_agi.h"
 #include "altyapi/tercihler.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -57,51 +57,16 @@ inline QHash<QString, QString> kendiGorunumu()
             {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")}};
 }
 
-// The board of the game view shown on the page, none without one.
-inline TahtaKutusu* tahta(QWidget* ekran)
-{
-    for (auto* t : ekran->findChildren<TahtaKutusu*>()) {
-        if (t->isVisible())
-            return t;
-    }
-    return nullptr;
-}
-
-inline void tahtayaDokun(TahtaKutusu* t, QPointF kutuda)
-{
-    const QPoint yer = (t->kutu().topLeft() + kutuda).toPoint();
-    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, yer);
-}
+using tahta_dokunuslari::tahta;
 
 // The first free cell of the XOX board, tapped where the painter has it.
 inline bool xoxOyna(QWidget* ekran, const XoxGorunumu& x)
 {
-    TahtaKutusu* t = tahta(ekran);
-    if (!t)
-        return false;
-    int hucre = -1;
-    for (int i = 0; i < 9 && hucre < 0; ++i) {
+    for (int i = 0; i < 9; ++i) {
         if (x.tahta()[std::size_t(i)] < 0)
-            hucre = i;
+            return tahta_dokunuslari::hedefeDokun(ekran, XoxBoyayici::hucreBul, i);
     }
-    if (hucre < 0)
-        return false;
-    // The middle of the points the painter gives to that cell.
-    const QSizeF boyut = t->kutu().size();
-    QPointF toplam;
-    int sayi = 0;
-    for (qreal y = 1; y < boyut.height(); y += 3) {
-        for (qreal xx = 1; xx < boyut.width(); xx += 3) {
-            if (XoxBoyayici::hucreBul({xx, y}, boyut) == hucre) {
-                toplam += QPointF(xx, y);
-                ++sayi;
-            }
-        }
-    }
-    if (sayi == 0)
-        return false;
-    tahtayaDokun(t, toplam / sayi);
-    return true;
+    return false;
 }
 
 // The first free edge of the dots-and-boxes board, tapped at its middle.
@@ -115,7 +80,7 @@ inline bool noktaOyna(QWidget* ekran, const NoktaGorunumu& n)
     auto dokun = [&](bool yatay, int r, int c) {
         const QPointF a = b._nokta(r, c, boyut);
         const QPointF z = yatay ? b._nokta(r, c + 1, boyut) : b._nokta(r + 1, c, boyut);
-        tahtayaDokun(t, (a + z) / 2);
+        tahta_dokunuslari::dokun(t, (a + z) / 2);
         return true;
     };
     for (std::size_t r = 0; r < n.yatay().size(); ++r) {
@@ -154,7 +119,8 @@ inline bool asmacaOyna(QWidget* ekran, const AsmacaGorunumu& a)
     return false;
 }
 
-// One move of this device in any of the three games through the page.
+// One move of this device through the page: the small games, then the
+// board games.
 inline bool oyna(OyunEkrani* ekran)
 {
     OyunGorunumu* g = ekran->gorunum();
@@ -166,35 +132,30 @@ inline bool oyna(OyunEkrani* ekran)
         return noktaOyna(ekran, *n);
     if (auto* a = dynamic_cast<AsmacaGorunumu*>(g))
         return asmacaOyna(ekran, *a);
-    return false;
+    return tahta_dokunuslari::oyna(ekran, g);
 }
 
 // The how-to-play dialog open over the window, none when closed.
 inline NasilOynanirDiyalogu* kuralDiyalogu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         if (auto* d = qobject_cast<NasilOynanirDiyalogu*>(w); d && d->isVisible())
             return d;
     }
     return nullptr;
 }
 
-// The window with a dialog over it, as the player sees them together.
+// The window with a dialog over it, as the player sees them together: the
+// dialog is a layer of the window.
 inline QImage diyalogluResim(QWidget* pencere, QWidget* diyalog)
 {
-    QImage r(pencere->size(), QImage::Format_ARGB32);
-    r.fill(Qt::transparent);
-    QPainter p(&r);
-    p.drawImage(0, 0, pencere->grab().toImage());
-    diyalog->render(&p, diyalog->mapFromGlobal(pencere->mapToGlobal(QPoint())) * -1, QRegion(),
-                    QWidget::DrawChildren);
-    p.end();
-    return r;
+    EXPECT_EQ(diyalog->window(), pencere);
+    return pencere->grab().toImage();
 }
 
 inline OyunCikisDialogu* cikisDiyalogu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : QApplication::allWidgets()) {
         if (auto* d = qobject_cast<OyunCikisDialogu*>(w); d && d->isVisible())
             return d;
     }

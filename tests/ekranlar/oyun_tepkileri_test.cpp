@@ -14,12 +14,15 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
+#include "tema/boyayicilar/bitis.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/tema.h"
 #include "tema/ogeler/zar_kilit.h"
 
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <array>
 
 
 namespace {
@@ -461,14 +464,18 @@ TEST_F(OyunTepkileriTesti, GeriSayimYalnizcaSirasiGelenCihazdaBesKezOter)
 
 TEST_F(OyunTepkileriTesti, BitisSirasiVeZamanlari)
 {
-    // Two bots play one round; each character speaks with its own voice.
+    // Two bots play one round that the strong one wins (a draw names no
+    // winner); each character speaks with its own voice.
     auto oyuncular = testOyunculari({true, true});
     oyuncular[0]->avatar = karakterKodu(1);
     oyuncular[1]->avatar = karakterKodu(0);
     const AyarHaritasi ayar{{QStringLiteral("tur"), 1}};
     auto motor = carkiSecen<XoxMotoru>(0, ayar, oyuncular);
+    motor->rastgele.tohumla(1);
+    seviyeleriDagit(*motor, std::array{2, 0});
     alan.goster(*motor);
     ASSERT_TRUE(sonunaKadarOyna(saat, *motor, 120000));
+    ASSERT_FALSE(berabere(*motor));
     const QStringList oncesi = ses.calinanlar();
     EXPECT_EQ(oncesi.count("ses/alkis.mp3"), 1) << "applause as the game ends";
     EXPECT_TRUE(alan.tepki.bitisBekliyor());
@@ -537,6 +544,27 @@ TEST_F(OyunTepkileriTesti, BitisGecikmesizVeEkranGidinceSusar)
         isle(46000);
         EXPECT_FALSE(caldi("kazandi"));
         EXPECT_EQ(a.cikis, 0);
+    }
+}
+
+// A draw names no winner: the podium's sounds play, no winner's voice.
+TEST_F(OyunTepkileriTesti, BeraberlikteKazananSesiYok)
+{
+    for (const std::vector<int>& puanlar : {std::vector<int>{2, 2, 1}, std::vector<int>{0, 0, 0}}) {
+        ses.gunluguSil();
+        ElleGorunum g;
+        g.kod = QStringLiteral("hafiza");
+        g.puanlar = puanlar;
+        g.oyuncuListesi[0]->avatar = karakterKodu(1);
+        g.oyuncuListesi[1]->avatar = karakterKodu(1);
+        OyunAlani a(ses);
+        a.goster(g);
+        g.bildir();
+        g.bittiMi = true;
+        g.bildir();
+        isle(5000);
+        EXPECT_EQ(say("ses/havai_fisek.mp3"), 1);
+        EXPECT_FALSE(caldi("kazandi")) << ses.calinanlar().join(' ').toStdString();
     }
 }
 

@@ -1,17 +1,13 @@
 // The room host behind the real HTTP server, driven by WebSocket clients the
 // project did not write (python3-websockets) on loopback.
-#include "oda_yardimcisi.h"
+#include "gercek_oda.h"
 
 #include "../ag/ham_istemci.h"
 #include "../ag/olay_dongusu.h"
-#include "../ag/yerel_sunucu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_parti_oyunlari.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
-#include "yayin/kare_sunucusu.h"
-#include "yayin/oda_baglantisi.h"
-#include "yayin/yayin_servisi.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -21,25 +17,7 @@
 #include <array>
 #include <memory>
 
-// The host with a seat of its own behind the real HTTP server on loopback.
-class OdaGercekIstemci : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        kesfiYerelYap();
-        AgGunlugu::ben().temizle();
-        yerelDinle(sunucu);
-        odaSunucusunuBagla(servis);
-        oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
-        oda = std::make_unique<OdaSunucusu>(oturum, agi);
-    }
-
-    KareSunucusu sunucu;
-    YayinServisi servis{sunucu};
-    Oturum oturum;
-    OyunAgi agi{oturum};
-    std::unique_ptr<OdaSunucusu> oda;
-};
+using OdaGercekIstemci = GercekOdaTesti;
 
 TEST_F(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
 {

@@ -113,12 +113,31 @@ TEST_F(OdaTesti, RefusedSocketIsClosedAfter300MsAndHandlesNothingMore)
 
 TEST_F(OdaTesti, SilentSocketIsClosedAtTheDeadline)
 {
-    Istemci i(oda);
-    saat.ilerlet(oda::dogrulamaSuresiMs - 1);
-    EXPECT_FALSE(i.kapandi);
-    saat.ilerlet(1);
-    EXPECT_TRUE(i.kapandi);
-    EXPECT_TRUE(gunlukteVar(QStringLiteral("Doğrulanmadı, kapatıldı: 127.0.0.2")));
+    // Silent after the greeting: closed at the first-message deadline. A
+    // "katil" that leaves the socket neither accepted nor refused (a malformed
+    // avatar) gets the join deadline.
+    struct Durum {
+        const char* ad;
+        std::optional<Json> istek;
+        qint64 sinir;
+    };
+    const Durum durumlar[] = {
+        {"silent", std::nullopt, oda::ilkMesajSuresiMs},
+        {"other messages only", Json{{"tip", "nabiz"}, {"t", 1}}, oda::ilkMesajSuresiMs},
+        {"malformed join", katilIstegi(kimlik(12), {{"avatar", "x"}}), oda::dogrulamaSuresiMs},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AgGunlugu::ben().temizle();
+        Istemci i(oda);
+        if (d.istek)
+            i.gonder(*d.istek);
+        saat.ilerlet(d.sinir - 1);
+        EXPECT_FALSE(i.kapandi);
+        saat.ilerlet(1);
+        EXPECT_TRUE(i.kapandi);
+        EXPECT_TRUE(gunlukteVar(QStringLiteral("Doğrulanmadı, kapatıldı: 127.0.0.2")));
+    }
 }
 
 TEST_F(OdaTesti, SecondJoinOnAnAcceptedSocketIsLoggedAndChangesNothing)
@@ -295,6 +314,16 @@ TEST_F(OdaTesti, LobbyBroadcastIsDebouncedAndCarriesEachSeat)
     EXPECT_EQ((*b->son("lobi"))["koltuk"], 2);
     EXPECT_EQ((*a->son("lobi"))["seq"], seq + 1);
     EXPECT_EQ((*a->son("lobi"))["oyuncular"].size(), 3u);
+
+    // A device that changes something every 20 ms never holds the lobby back
+    // longer than the delay after the first change.
+    b->gelen.clear();
+    for (int n = 0; n < 30; ++n) {
+        a->gonder(Json{{"tip", "hazir"}, {"deger", n % 2 == 0}});
+        saat.ilerlet(20);
+    }
+    EXPECT_GE(b->tipler("lobi").size(), 600u / (2 * oda::lobiGecikmesiMs));
+    EXPECT_LE(b->tipler("lobi").size(), 600u / oda::lobiGecikmesiMs);
 }
 
 TEST_F(OdaTesti, LobbyEmoteComesBackToItsSenderWithItsSeat)
@@ -359,15 +388,37 @@ TEST_F(OdaTesti, JoinAttemptsPerAddressAreCapped)
     EXPECT_TRUE(sonra->son("katil_kabul"));
 }
 
-TEST_F(OdaTesti, SocketsThatNeverJoinAreCapped)
+TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
 {
+    // One address past its own cap: its oldest waiting socket goes.
     std::vector<std::unique_ptr<Istemci>> bekleyenler;
     for (int n = 0; n < oda::adresBasinaDogrulanmamis + 1; ++n)
         bekleyenler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.0.7")));
     saat.ilerlet(1);
-    EXPECT_TRUE(bekleyenler.back()->kapandi);
-    EXPECT_TRUE(bekleyenler.back()->gelen.empty());
-    EXPECT_FALSE(bekleyenler.front()->kapandi);
+    EXPECT_TRUE(bekleyenler.front()->kapandi);
+    EXPECT_EQ(bekleyenler.front()->uc->kapanisKodu(), 1013);
+    for (std::size_t n = 1; n < bekleyenler.size(); ++n)
+        EXPECT_FALSE(bekleyenler[n]->kapandi);
+    EXPECT_TRUE(bekleyenler.back()->son("meydan"));
+
+    // The cap in all: the address that holds the most gives up its oldest, a
+    // quiet address keeps its socket and a newcomer is greeted.
+    bekleyenler.clear();
+    saat.ilerlet(1);
+    auto sessiz = std::make_unique<Istemci>(oda, QStringLiteral("127.0.0.8"));
+    for (int n = 1; n < oda::dogrulanmamisSiniri; ++n)
+        bekleyenler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.1.%1").arg(n % 4)));
+    saat.ilerlet(1);
+    const auto kapananlar = [&] {
+        return std::count_if(bekleyenler.begin(), bekleyenler.end(), [](const auto& i) { return i->kapandi; });
+    };
+    ASSERT_EQ(kapananlar(), 0);
+    auto yeni = katil(kimlik(12), {}, QStringLiteral("127.0.0.9"));
+    EXPECT_TRUE(yeni->son("katil_kabul"));
+    EXPECT_FALSE(sessiz->kapandi);
+    EXPECT_EQ(kapananlar(), 1);
+    // 127.0.1.1 .. 127.0.1.3 hold four each, 127.0.1.0 three: the oldest of 127.0.1.1.
+    EXPECT_TRUE(bekleyenler[0]->kapandi);
 }
 
 TEST(OdaBaslatma, AStopDuringTheStartLeavesNoRoomOpenOrAnnounced)

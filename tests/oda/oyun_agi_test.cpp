@@ -243,13 +243,23 @@ TEST_F(KopruTesti, ABurstOfEngineChangesSendsOneState)
     agi.hostBaslat(*motor);
     saat.ilerlet(1);
     ASSERT_EQ(uzak->tipler("oyun_durum").size(), 1u);
-    for (int n = 0; n < 5; ++n) {
+    // One state for a burst, the delay after its first change.
+    for (int n = 0; n < 3; ++n) {
+        motor->emoteYap(0, 2);
+        saat.ilerlet(5);
+    }
+    saat.ilerlet(oda::durumGecikmesiMs - 16);
+    EXPECT_EQ(uzak->tipler("oyun_durum").size(), 1u);
+    saat.ilerlet(1);
+    EXPECT_EQ(uzak->tipler("oyun_durum").size(), 2u);
+    saat.ilerlet(10 * oda::durumGecikmesiMs);
+    EXPECT_EQ(uzak->tipler("oyun_durum").size(), 2u);
+    // Changes without pause never hold the state back longer than the delay.
+    for (int n = 0; n < 30; ++n) {
         motor->emoteYap(0, 2);
         saat.ilerlet(10);
     }
-    EXPECT_EQ(uzak->tipler("oyun_durum").size(), 1u);
-    saat.ilerlet(oda::durumGecikmesiMs);
-    EXPECT_EQ(uzak->tipler("oyun_durum").size(), 2u);
+    EXPECT_EQ(uzak->tipler("oyun_durum").size(), 2u + 10u);
     // An emote of the remote seat goes through its own seat.
     eylem("emote", 3);
     EXPECT_EQ(motor->emoteKim(), 1);

@@ -3,6 +3,7 @@
 // frame's observers, the view filling the window and the title-bar choice.
 
 #include "ekranlar/ekran_yardimcisi.h"
+#include "ekranlar/kabuk/guncelleme.h"
 #include "runner/cekirdek/view_host_window.h"
 #include "runner/eklentiler/kesif_eklentisi.h"
 #include "runner/eklentiler/ses_eklentisi.h"
@@ -127,6 +128,24 @@ TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleB
     EXPECT_EQ(kosucu::calistir(platform), 0);
     EXPECT_TRUE(gizliBasladi);
     EXPECT_TRUE(acildi);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pencere.isNull());
+}
+
+// Once the installer runs, the self-update ends the program through the
+// runner, as a closed window does: the message loop ends with 0.
+TEST_F(LinuxKosucu, GuncellemeCikisiKosucuyuSifirIleBitirir)
+{
+    const char* argv[] = {"kovirta"};
+    LinuxPlatformu linuxPlatformu(1, argv, gomme);
+    IzlenenPlatform platform(linuxPlatformu);
+    QPointer<QWidget> pencere;
+    platform.icinde = [&] {
+        pencere = gomme.son->kok()->window();
+        ASSERT_TRUE(Guncelleme::cikis);
+        Guncelleme::cikis(0);
+    };
+    EXPECT_EQ(kosucu::calistir(platform), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pencere.isNull());
 }

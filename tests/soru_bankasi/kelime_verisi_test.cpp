@@ -355,6 +355,51 @@ TEST_F(KelimeVerisi, ProperNounsAndAbbreviationsAreNotWords)
     EXPECT_TRUE(sozluk.icerir(QStringLiteral("ev")));
 }
 
+// The words the hangman, the ladder and the chain draw from: no slur, sexual
+// word or drug a family game should not show, no word that reads as an
+// inflected form of another, and no English word; everyday words stay.
+TEST_F(KelimeVerisi, WordGamesDrawOnlyFamilyLemmas)
+{
+    struct Satir {
+        const char* neden;
+        std::vector<const char*> kelimeler;
+        bool icinde;
+    };
+    const Satir tablo[] = {
+        {"aile dışı", {"çingene", "zenci", "gavur", "tecavüz", "eroin", "kokain", "intihar", "sapık", "seks", "kıç",
+                       "müstehcen", "sevişmek", "genelev", "esrar", "fuhuş"}, false},
+        {"çekimli biçim", {"verdi", "topu", "ayın", "saçı", "bize", "sana", "oldu", "getirme", "gelme"}, false},
+        {"İngilizce", {"mesh", "start", "stop"}, false},
+        {"gündelik kelime", {"kapı", "yazı", "koyun", "kadın", "çaba", "anne", "kalem", "çiçek", "erkek", "konuşma",
+                             "yazar", "vermek", "top"}, true},
+    };
+    for (const Satir& s : tablo) {
+        for (const char* kelime : s.kelimeler)
+            EXPECT_EQ(sozluk.icerir(QString::fromUtf8(kelime)), s.icinde) << s.neden << ": " << kelime;
+    }
+}
+
+// A short word is explained by the sense it is used in: a letter's name or a
+// symbol (an element, a Roman numeral) only when it has no other.
+TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
+{
+    static const QRegularExpression harfAdi(QStringLiteral("alfabesinin .*harf"));
+    static const QRegularExpression simge(QStringLiteral("^Atom (sayısı|numarası)|Romen rakam"));
+    Banka& banka = Banka::al(QStringLiteral("tr"));
+    ASSERT_TRUE(banka.hazirla());
+    for (auto it = banka.anlamlar().cbegin(); it != banka.anlamlar().cend(); ++it) {
+        if (it.key().size() <= 2) {
+            EXPECT_FALSE(it.value().contains(simge)) << it.key().toStdString() << ": " << it.value().toStdString();
+        }
+    }
+    for (const char* kelime : {"ve", "de", "ne", "te", "re"}) {
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(kelime));
+        ASSERT_TRUE(anlam.has_value()) << kelime;
+        EXPECT_FALSE(anlam->contains(harfAdi)) << kelime << ": " << anlam->toStdString();
+    }
+    EXPECT_TRUE(Anlamlar::ben().bul(QStringLiteral("ve"))->contains(QStringLiteral("bağ")));
+}
+
 TEST_F(KelimeVerisi, LicenceNoticesLieBesideTheData)
 {
     const struct {
@@ -389,6 +434,34 @@ TEST_F(KelimeVerisi, CategoryAllShowsMostlyProverbsAndIdioms)
     std::printf("sözler A %d D %d I %d S %d; atasözü+deyim %%%.1f\n", sayim.value(u'A'), sayim.value(u'D'),
                 sayim.value(u'I'), sayim.value(u'S'), pay);
     EXPECT_GE(pay, 75.0);
+}
+
+// Proverbs are labelled proverbs, plain phrases and statements are no idioms,
+// and an entry that is no proverb as it stands is not shown.
+TEST_F(KelimeVerisi, SayingsCarryTheirOwnCategory)
+{
+    QHash<QString, QChar> kategori;
+    for (const auto& soz : sozler())
+        kategori.insert(soz.metin, soz.kategori);
+    struct Satir {
+        const char* soz;
+        char beklenen;  // '-' when the saying must not be in the list
+    };
+    for (const Satir& s : std::initializer_list<Satir>{{"Davulun sesi uzaktan hoş gelir", 'A'},
+                                                       {"Dikensiz gül olmaz", 'A'},
+                                                       {"Aşk olmayınca meşk olmaz", 'A'},
+                                                       {"Beş parmak bir olmaz", 'A'},
+                                                       {"Keskin sirke küpüne zarar", 'A'},
+                                                       {"Gün doğmadan neler doğar", 'A'},
+                                                       {"Gözü korkmak", 'D'},
+                                                       {"Gün doğmadan kimliği söylenmez", '-'},
+                                                       {"Dahil etmemek", '-'},
+                                                       {"Fayda etmemek", '-'},
+                                                       {"Şüphe yok", '-'},
+                                                       {"Amiyane tabiriyle", '-'}}) {
+        const QString soz = QString::fromUtf8(s.soz);
+        EXPECT_EQ(kategori.value(soz, u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
+    }
 }
 
 class BankaKalitesi : public ::testing::TestWithParam<const char*> {};

@@ -121,6 +121,28 @@ TEST_F(IzgaraTest, XoxKazananHattiOrtasindaFosforlu)
     EXPECT_TRUE(renkYakin(hatli.pixel(150, 14), karisim(soluk, tema::kagit, 0.85), 4));
     EXPECT_TRUE(renkYakin(hatli.pixel(150, 4), tema::kagit, 2));
     EXPECT_TRUE(renkYakin(hatli.pixel(150, 295), tema::kagit, 2));
+    // Between the marks the band stands out from the paper by its ink edges,
+    // 6 either side of the line's middle, for every winning direction.
+    struct Hat {
+        std::vector<int> hucreler;
+        QPoint orta;   // on the line, clear of marks and grid lines
+        QPoint dik;    // one step across the line
+    };
+    const Hat hatlar[] = {
+        {{1, 4, 7}, {150, 88}, {1, 0}},
+        {{3, 4, 5}, {88, 150}, {0, 1}},
+        {{0, 4, 8}, {85, 85}, {1, -1}},
+    };
+    g.hucreler = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const Hat& h : hatlar) {
+        g.kazananHat = h.hucreler;
+        const QImage r = boya(XoxBoyayici{g}, {300, 300});
+        kaydet(r, QStringLiteral("xox_hat_%1").arg(h.hucreler.front()));
+        int enKoyu = 255;
+        for (int k = -9; k <= 9; ++k)
+            enKoyu = std::min(enKoyu, qGray(r.pixel(h.orta + k * h.dik)));
+        EXPECT_LT(enKoyu, qGray(tema::kagit) - 80) << h.hucreler.front();
+    }
 }
 
 TEST_F(IzgaraTest, XoxIsaretleriVeOlcek)
@@ -299,16 +321,22 @@ TEST_F(IzgaraTest, MangalaOynanirCukurlarVeSonCukur)
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(renkYakin(dolgu(resim, i), 0xFFE6CFA0, 2)) << i;
 
-    // The last-sown pit's red ring is 5 × olcek wide on either side; others 3.
+    // The last-sown pit's ink ring is 5 × olcek wide on either side; others 3
+    // in their side's colour, whichever colour that is.
     g.carkVar = false;
-    g.sonCukur = 9;
     for (int olcek : {1, 2}) {
-        resim = boya(MangalaBoyayici{.gorunum = g, .olcek = qreal(olcek)}, alan);
-        const QPointF c9 = MangalaBoyayici::_merkez(9, QSizeF(alan));
-        const QPointF c10 = MangalaBoyayici::_merkez(10, QSizeF(alan));
-        EXPECT_NEAR(seritEni(resim, int(c9.x()) + 30, int(c9.y()), kirmizi), 5 * olcek, 1);
-        EXPECT_NEAR(seritEni(resim, int(c10.x()) + 30, int(c10.y()), 0xFF2FA85A), 3 * olcek, 1);
+        for (int sonCukur : {9, 2}) {
+            g.sonCukur = sonCukur;
+            const int komsu = sonCukur + 1;
+            const QRgb yanRengi = sonCukur < 6 ? mavi : 0xFF2FA85A;
+            resim = boya(MangalaBoyayici{.gorunum = g, .olcek = qreal(olcek)}, alan);
+            const QPointF c = MangalaBoyayici::_merkez(sonCukur, QSizeF(alan));
+            const QPointF k = MangalaBoyayici::_merkez(komsu, QSizeF(alan));
+            EXPECT_NEAR(seritEni(resim, int(c.x()) + 30, int(c.y()), tema::murekkep), 5 * olcek, 1) << sonCukur;
+            EXPECT_NEAR(seritEni(resim, int(k.x()) + 30, int(k.y()), yanRengi), 3 * olcek, 1) << sonCukur;
+        }
     }
+    g.sonCukur = 9;
 
     // A pit whose count changed swells by 1 + 0.25 sin(π anim).
     const QImage sisen = boya(MangalaBoyayici{.degisen = {3}, .anim = 0.5, .gorunum = g}, alan);

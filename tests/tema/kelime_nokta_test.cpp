@@ -5,6 +5,7 @@
 
 #include "tema/boyayicilar/kelime_ogeleri.h"
 #include "tema/boyayicilar/nokta_boyayici.h"
+#include "tema/boyayicilar/oyuncu_renkleri.h"
 
 #include <cmath>
 #include <vector>
@@ -187,18 +188,45 @@ TEST_F(KelimeNoktaTest, NoktaCizimi)
         kaydet(resim, QStringLiteral("nokta_kutu_olcek%1").arg(olcek));
         // Dots in ink, 6 × olcek across the radius.
         EXPECT_TRUE(renkYakin(resim.pixel(255 - 5 * olcek, 255), tema::murekkep, 10));
-        EXPECT_TRUE(renkYakin(resim.pixel(255 - 8 * olcek, 255), 0xFFBCD3E6, 10));
-        // A free edge in pale blue, drawn ones in their seat's colour.
-        EXPECT_TRUE(renkYakin(resim.pixel(205, 55), 0xFFBCD3E6, 4));
+        EXPECT_FALSE(renkYakin(resim.pixel(255 - 8 * olcek, 255), tema::murekkep, 40));
+        // A free edge dashed in grey, unlike the paper's solid squares; drawn
+        // ones in their seat's colour.
+        int gri = 0, bos = 0;
+        for (int x = 165; x < 245; ++x) {
+            gri += renkYakin(resim.pixel(x, 55), 0xFF7A7366, 12);
+            bos += renkYakin(resim.pixel(x, 55), tema::kagit, 12);
+        }
+        EXPECT_GT(gri, 20);
+        EXPECT_GT(bos, 20);
         EXPECT_TRUE(renkYakin(resim.pixel(105, 55), kirmizi, 4));
         EXPECT_TRUE(renkYakin(resim.pixel(55, 105), 0xFF2F7FD1, 4));
-        // The last edge's orange highlight shows beside its line.
-        EXPECT_TRUE(renkYakin(resim.pixel(105, 155 + 5 * olcek), karisim(0xFFF0A21B, tema::kagit, 0.55), 6));
+        // The last edge's highlight, a shadow of ink, shows beside its line.
+        EXPECT_TRUE(renkYakin(resim.pixel(105, 155 + 5 * olcek), karisim(tema::murekkep, tema::kagit, 0.3), 6));
         EXPECT_TRUE(renkYakin(resim.pixel(105, 55 + 5 * olcek), tema::kagit, 30) ||
                     renkYakin(resim.pixel(105, 55 + 5 * olcek), karisim(0xFF2F7FD1, tema::kagit, 0.28), 30));
         // The box of a player without a name is tinted and shows "?".
         EXPECT_TRUE(renkYakin(resim.pixel(70, 70), karisim(0xFF2F7FD1, tema::kagit, 0.28), 4));
         EXPECT_GT(renkSay(resim, QRect(80, 70, 50, 70), 0xFF2F7FD1, 30), 20);
+    }
+}
+
+// The last edge's highlight must stand out from the edge itself whatever the
+// colour of the seat that drew it: no hue of its own.
+TEST_F(KelimeNoktaTest, SonKenarVurgusuHerRenkteGorunur)
+{
+    SahteNokta g(2);
+    g.oyuncularKur({0, 1});
+    g.yatayKenarlar[1][0] = 0;
+    g.sonKenar = {1, 1, 0};
+    for (int renk = 0; renk < 6; ++renk) {
+        g.oyuncuListesi[0]->renk = renk;
+        const QImage resim = boya(NoktaBoyayici{g}, {310, 310});
+        kaydet(resim, QStringLiteral("nokta_son_kenar_renk%1").arg(renk));
+        const QColor cizgi = QColor::fromRgba(resim.pixel(105, 155));
+        const QColor vurgu = QColor::fromRgba(resim.pixel(105, 160));
+        EXPECT_TRUE(renkYakin(cizgi.rgba(), oyuncuRengi(renk), 4)) << renk;
+        EXPECT_LT(vurgu.hsvSaturationF(), 0.15) << renk;
+        EXPECT_LT(qGray(vurgu.rgb()), qGray(tema::kagit) - 40) << renk;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
+#include <QTest>
 
 #include <optional>
 #include <string>
@@ -46,7 +48,7 @@ TEST_F(MetinSorusuTest, SifreSorusununGorunumu)
     // Vazgeç left of Katıl.
     EXPECT_LT(soru->vazgecButonu()->mapTo(soru, QPoint()).x(), soru->onayButonu()->mapTo(soru, QPoint()).x());
     EXPECT_TRUE(soru->isModal());
-    EXPECT_EQ(soru->geometry(), pencere.geometry());
+    EXPECT_EQ(soru->geometry(), pencere.rect());
     soru->alan()->setText(QStringLiteral("gizli"));
     QImage resim(soru->size(), QImage::Format_ARGB32);
     resim.fill(QColor::fromRgba(tema::kagit));
@@ -54,6 +56,36 @@ TEST_F(MetinSorusuTest, SifreSorusununGorunumu)
     kaydet(resim, QStringLiteral("metin_sorusu"));
     EXPECT_FALSE(bitti);
     soru->reject();
+}
+
+// The prompt is a layer of the window: the window's back key (a shortcut
+// there) never fires under it, Esc closes the prompt, and Tab goes round the
+// prompt's own controls only.
+TEST_F(MetinSorusuTest, PencereninIcindeTuslarKendisinde)
+{
+    QLineEdit sayfadaki(&pencere);
+    sayfadaki.show();
+    sayfadaki.setFocus();
+    int geri = 0;
+    QShortcut kisayol(QKeySequence(Qt::Key_Escape), &pencere);
+    QObject::connect(&kisayol, &QShortcut::activated, [&] { ++geri; });
+    std::optional<std::optional<QString>> gelen;
+    MetinSorusu* soru = MetinSorusu::sor(&pencere, QStringLiteral("Oda şifresi"), [&](auto m) { gelen = m; });
+    QApplication::processEvents();
+    EXPECT_EQ(soru->window(), &pencere);
+    EXPECT_EQ(QApplication::focusWidget(), soru->alan());
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(soru->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(geri, 0);
+    ASSERT_TRUE(gelen);
+    EXPECT_EQ(*gelen, std::nullopt);
+    // With the prompt gone, the key is the window's again.
+    QTest::keyClick(&sayfadaki, Qt::Key_Escape);
+    EXPECT_EQ(geri, 1);
 }
 
 TEST_F(MetinSorusuTest, KapanisYollariVeSonuclari)

@@ -211,6 +211,67 @@ TEST_F(PodyumTest, PodyumResmiVeBozukSiralama)
         << "seat 3 stands on the third step";
 }
 
+// While a place fades in, its figure's clap rays above the head fade in with
+// it instead of appearing only once the rise is complete.
+TEST_F(PodyumTest, BelirirkenAlkisIsinlariDaGorunur)
+{
+    SanalSaat saat;
+    SahteOyun g;
+    g.oyuncularKur({0, 1, 2});
+    figurVer(g.oyuncuListesi, saat);
+    g.puanlar = {9, 5, 2};
+    const QSize alan(1500, 900);
+    const qreal olcek = 2;
+    // The topmost row of the third place's column (the right one) that the
+    // podium paints over the celebration.
+    const auto enUst = [&](int ms) {
+        const QImage podyum = boya(Podyum{g, ms, olcek}, alan);
+        const QImage kutlama = boya(Kutlama{ms, olcek}, alan);
+        for (int y = 0; y < alan.height(); ++y) {
+            for (int x = 1000; x < alan.width(); ++x) {
+                if (!renkYakin(podyum.pixel(x, y), kutlama.pixel(x, y), 8))
+                    return y;
+            }
+        }
+        return alan.height();
+    };
+    // Both times show the clap at the same moment (every 550 ms), its rays
+    // near their longest; the first during the fade-in, the second after.
+    const int belirirken = 430, sonra = 430 + 2 * 550;
+    ASSERT_GT(yukselis(belirirken, 2), 0.05);
+    ASSERT_LT(yukselis(belirirken, 2), 0.95);
+    ASSERT_EQ(yukselis(sonra, 2), 1);
+    kaydet(boya(Podyum{g, belirirken, olcek}, alan), QStringLiteral("podyum_belirirken"));
+    const qreal A = yerlesim(alan.height(), olcek).sutunAlani;
+    const qreal kayma = basamakYuksekligi(A, 2, 1) - basamakYuksekligi(A, 2, yukselis(belirirken, 2));
+    EXPECT_NEAR(enUst(belirirken) - kayma, enUst(sonra), 3);
+}
+
+// A draw names no winner: the first place gets no crown.
+TEST_F(PodyumTest, BeraberlikteTacYok)
+{
+    SahteOyun g;
+    g.oyuncularKur({0, 1, 2});
+    const QSize alan(640, 420);
+    const QImage kutlama = boya(Kutlama{5000, 1}, alan);
+    // The topmost row of the middle column that the podium paints.
+    const auto enUst = [&](std::vector<int> puanlar) {
+        g.puanlar = std::move(puanlar);
+        const QImage resim = boya(Podyum{g, 5000, 1}, alan);
+        kaydet(resim, QStringLiteral("podyum_%1_%2").arg(g.puanlar[0]).arg(g.puanlar[1]));
+        for (int y = 0; y < alan.height(); ++y) {
+            for (int x = 230; x < 410; ++x) {
+                if (!renkYakin(resim.pixel(x, y), kutlama.pixel(x, y), 8))
+                    return y;
+            }
+        }
+        return alan.height();
+    };
+    const int tacli = enUst({5, 3, 1});
+    EXPECT_GT(enUst({4, 4, 1}), tacli + 15);
+    EXPECT_EQ(enUst({5, 3, 3}), tacli) << "a tie below the first place is no draw";
+}
+
 TEST_F(PodyumTest, PodyumAnimliSaatiGosterilinceBaslar)
 {
     SanalSaat saat;

@@ -276,8 +276,8 @@ TEST_F(TasResimTest, DamaTaslariIsaretlerVeHale)
     // The piece: a disc of 0.38 cell in the seat's colour over its plate.
     EXPECT_TRUE(renkYakin(resim.pixel(merkez(52).toPoint()), kirmizi, 3));
     EXPECT_TRUE(renkYakin(resim.pixel(merkez(10).toPoint()), mavi, 3));
-    // The king's crown half a cell above the centre, in pale gold.
-    EXPECT_TRUE(renkYakin(resim.pixel((merkez(10) - QPointF(0, 24)).toPoint()), 0xFFFFE08A, 8));
+    // The king's crown on the head, a third of a cell above the centre, in pale gold.
+    EXPECT_TRUE(renkYakin(resim.pixel((merkez(10) - QPointF(0, 18)).toPoint()), 0xFFFFE08A, 8));
     // Last move squares at 0.6 (57 is empty).
     EXPECT_TRUE(renkYakin(resim.pixel(merkez(57).toPoint()), karisim(0xFFFFE08A, zemin, 0.6), 3));
     // Movable 52 ringed at 0.44 cell, selected 49 ringed wider at 0.46.
@@ -301,6 +301,38 @@ TEST_F(TasResimTest, DamaTaslariIsaretlerVeHale)
     EXPECT_TRUE(renkYakin(boya(DamaBoyayici{.gorunum = dama, .bitisMs = -1}, kare).pixel(halka), zemin, 2));
 }
 
+// A king's crown sits on its figure's head, standing or walking: no gap of
+// board between crown and head, and none of it in the row above.
+TEST_F(TasResimTest, DamaTaciBasinUstunde)
+{
+    SanalSaat saat;
+    figurVer(dama.oyuncuListesi, saat);
+    dama.hucreler[10] = 3;
+    dama.bas = -1;
+    dama.son = -1;
+    constexpr qreal c = 100;
+    const QSize kare(800, 800);
+    std::vector<int> once(64, -1);
+    once[18] = 3;
+    for (const double anim : {1.0, 0.25}) {
+        const QImage resim = boya(DamaBoyayici{.gorunum = dama, .onceki = once, .anim = anim}, kare);
+        kaydet(resim, QStringLiteral("dama_tac_%1").arg(anim));
+        const int x = int(merkez(10, c).x());
+        EXPECT_EQ(renkSay(resim, QRect(200, 0, 100, 100), 0xFFFFE08A, 20), 0) << anim;
+        int y = 100;
+        while (y < 200 && !renkYakin(resim.pixel(x, y), 0xFFFFE08A, 8))
+            ++y;
+        ASSERT_LT(y, 200) << anim;
+        while (renkYakin(resim.pixel(x, y), 0xFFFFE08A, 8))
+            ++y;
+        // Below the crown's fill: its ink edge, then the head at once.
+        int bosluk = 0;
+        for (int k = 0; k < 6; ++k)
+            bosluk += renkYakin(resim.pixel(x, y + k), zemin, 6);
+        EXPECT_EQ(bosluk, 0) << anim << " at " << y;
+    }
+}
+
 TEST_F(TasResimTest, DamaHamleAnimasyonu)
 {
     const QSize kare(400, 400);
@@ -317,7 +349,7 @@ TEST_F(TasResimTest, DamaHamleAnimasyonu)
     QImage resim = boya(DamaBoyayici{.gorunum = dama, .onceki = once, .anim = 0.5}, kare);
     const QPointF yarisi(25, 25 + 25);
     EXPECT_TRUE(renkYakin(resim.pixel(yarisi.toPoint()), kirmizi, 3));
-    EXPECT_TRUE(renkYakin(resim.pixel((yarisi - QPointF(0, 24)).toPoint()), 0xFFFFE08A, 8)) << "already crowned";
+    EXPECT_TRUE(renkYakin(resim.pixel((yarisi - QPointF(0, 18)).toPoint()), 0xFFFFE08A, 8)) << "already crowned";
     EXPECT_TRUE(renkYakin(resim.pixel((merkez(52) + QPointF(22, 0)).toPoint()), zemin, 2)) << "no rings while moving";
 
     // A king takes 24 on its way from 0 to 40: at anim 0.5 it has walked 2.5

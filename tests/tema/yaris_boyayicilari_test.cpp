@@ -7,6 +7,7 @@
 #include "sahte_gorunumler.h"
 
 #include "tema/stil/egriler.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
 
 #include <cmath>
@@ -299,6 +300,50 @@ TEST_F(YarisTest, ZarYarisiResmi)
     EXPECT_TRUE(renkYakin(resim.pixel((b._merkez(63, QSizeF(alan)) + QPointF(40, 40)).toPoint()), 0xFFFFE08A, 2));
 }
 
+// The square numbers read clearly on the goose board's icon squares: every
+// pixel of a number and its edge is as the number alone on the square's
+// colour would be, with no stroke of the icon across it.
+TEST_F(YarisTest, KazKareNumaralariIkonlaKesilmez)
+{
+    SahteZarYarisi g(kaz);
+    g.oyuncularKur({0, 1});
+    g.konumlar = {0, 0};
+    const QSize alan(900, 800);
+    const ZarYarisiBoyayici b{.gorunum = g};
+    const QImage resim = boya(b, alan);
+    kaydet(resim, QStringLiteral("zar_yarisi_numaralar"));
+    const qreal h = b._hucre(QSizeF(alan));
+    for (const int kare : {5, 6, 19, 31, 42, 52, 58, 63}) {
+        const QPointF m = b._merkez(kare, QSizeF(alan));
+        const QPointF yer = m - QPointF(h / 2, h / 2) + QPointF(0.03 * h, 0.03 * h) + QPointF(0.2 * h, 0.17 * h);
+        const QRgb dolgu = b._kareRengi(kare);
+        QImage yalniz(alan, QImage::Format_ARGB32_Premultiplied);
+        yalniz.fill(QColor::fromRgba(dolgu));
+        {
+            QPainter p(&yalniz);
+            p.setRenderHint(QPainter::Antialiasing);
+            tahta_boyayicilari::_yaz(p, QString::number(kare), yer, 0.26 * h, QColor::fromRgba(0xFF7A7366));
+        }
+        int farkli = 0, yazi = 0;
+        const QRect bolge = QRectF(yer - QPointF(0.2 * h, 0.15 * h), QSizeF(0.4 * h, 0.3 * h)).toRect();
+        for (int y = bolge.top(); y <= bolge.bottom(); ++y) {
+            for (int x = bolge.left(); x <= bolge.right(); ++x) {
+                bool kenar = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        kenar = kenar || !renkYakin(yalniz.pixel(x + dx, y + dy), dolgu, 2);
+                }
+                if (!kenar)
+                    continue;
+                ++yazi;
+                farkli += !renkYakin(resim.pixel(x, y), yalniz.pixel(x, y), 6);
+            }
+        }
+        EXPECT_GT(yazi, 20) << kare;
+        EXPECT_EQ(farkli, 0) << kare;
+    }
+}
+
 // A host's faulty numbers are drawn as far as they make sense, never read
 // past a list (the sanitizer build checks that).
 TEST_F(YarisTest, ZarYarisiBozukGorunum)
@@ -361,7 +406,7 @@ TEST_F(YarisTest, LudoPiyonBul)
     };
     const Satir tablo[] = {
         {{75, 25}, 2},                  // two pawns on one square: the one hareketli lists first
-        {{75 + 37.5, 25}, 2},           // 0.75 u away still hits
+        {{75 - 37.5, 25}, 2},           // 0.75 u away still hits
         {{125, 25 + 37.6}, std::nullopt},  // a little more does not; no target is that near
         {{275, 25}, 1},                 // the target of pawn 1
         {{275, 55}, 1},                 // 0.6 u from it
@@ -371,6 +416,15 @@ TEST_F(YarisTest, LudoPiyonBul)
     };
     for (const Satir& s : tablo)
         EXPECT_EQ(b.piyonBul(s.yer, alan), s.piyon) << s.yer.x() << "," << s.yer.y();
+
+    // Two movable pawns side by side, both within reach of the tap: the
+    // nearer one, whichever hareketli lists first.
+    g.piyonlar[0] = {1, 2, -1, -1};
+    g.oynanir = {0, 1};
+    EXPECT_EQ(b.piyonBul({106, 25}, alan), 1);
+    EXPECT_EQ(b.piyonBul({94, 25}, alan), 0);
+    g.oynanir = {1, 0};
+    EXPECT_EQ(b.piyonBul({94, 25}, alan), 0);
 
     // A pawn 0.7 u away wins over another pawn's target 0.5 u away, even when
     // that pawn comes first: pawn 0 on track 1 (75, 25), pawn 1 on 0 with

@@ -291,6 +291,39 @@ TEST_F(GuncellemeAgiTest, DogrulananDosyaSessizBaslatilir)
     }
 }
 
+// The folder a started installer stayed in goes at the next start; folders
+// of other shapes or with anything else in them stay.
+TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriBaslarkenSilinir)
+{
+    const QByteArray govde("kurulum");
+    sunucu.ayarla(QStringLiteral("/kovirta.exe"), TlsSunucusu::Yanit{200, govde});
+    indir(teklif(QStringLiteral("/kovirta.exe"), govde));
+    ASSERT_TRUE(sonunaKadar());
+    ASSERT_TRUE(baslatilan);
+    indirme.reset();
+    const QString kurulumKlasoru = QFileInfo(baslatilan->dosya).path();
+    ASSERT_TRUE(QFileInfo::exists(kurulumKlasoru));
+
+    const QDir kok(gecici.path());
+    const QStringList kalanlar{QStringLiteral("kovirta-ayarlar"), QStringLiteral("kovirta-ABC123"),
+                               QStringLiteral("baska-XYZ789")};
+    for (const QString& ad : kalanlar)
+        ASSERT_TRUE(kok.mkdir(ad));
+    QFile yabanci(kok.filePath(QStringLiteral("kovirta-ABC123/oku.txt")));
+    ASSERT_TRUE(yabanci.open(QIODevice::WriteOnly));
+    yabanci.close();
+    QFile bosKurulum(kok.filePath(QStringLiteral("kovirta-Zz9Zz9/kovirta-57.exe")));
+    ASSERT_TRUE(kok.mkdir(QStringLiteral("kovirta-Zz9Zz9")));
+    ASSERT_TRUE(bosKurulum.open(QIODevice::WriteOnly));
+    bosKurulum.close();
+
+    KurulumIndirmesi::eskileriTemizle();
+    EXPECT_FALSE(QFileInfo::exists(kurulumKlasoru));
+    EXPECT_FALSE(kok.exists(QStringLiteral("kovirta-Zz9Zz9")));
+    for (const QString& ad : kalanlar)
+        EXPECT_TRUE(kok.exists(ad)) << ad.toStdString();
+}
+
 TEST_F(GuncellemeAgiTest, HatalardaKlasorSilinirVeMetinGosterilir)
 {
     const QByteArray govde = "kurulum";

@@ -1,16 +1,28 @@
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 
+#include "ekranlar/gorunumler/iki_kisilik_tahtalar.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 #include "ekranlar/gorunumler/soz_gorunumu.h"
+#include "ekranlar/gorunumler/tas_tahtalari.h"
+#include "ekranlar/gorunumler/zar_tahtalari.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
 #include <QLabel>
 
@@ -50,18 +62,18 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("eksik_kelime"), soz()},
         {QStringLiteral("joker_soz"), soz()},
         {QStringLiteral("karisik_sessiz"), soz()},
-        {QStringLiteral("mangala"), tahtaIle()},
-        {QStringLiteral("reversi"), tahtaIle()},
-        {QStringLiteral("dama"), tahtaIle()},
-        {QStringLiteral("satranc"), tahtaIle()},
-        {QStringLiteral("dort_baglanti"), tahtaIle()},
+        {QStringLiteral("mangala"), tahtaIle<MangalaGorunum>()},
+        {QStringLiteral("reversi"), tahtaIle<ReversiGorunum>()},
+        {QStringLiteral("dama"), tahtaIle<DamaGorunum>()},
+        {QStringLiteral("satranc"), tahtaIle<SatrancGorunum>()},
+        {QStringLiteral("dort_baglanti"), tahtaIle<DortGorunum>()},
         {QStringLiteral("hafiza"), tahtaIle()},
         {QStringLiteral("tas_kagit_makas"), tahtaIle()},
-        {QStringLiteral("degirmen"), tahtaIle()},
-        {QStringLiteral("ultimate_xox"), tahtaIle()},
-        {QStringLiteral("ludo"), tahtaIle()},
-        {QStringLiteral("kaz"), tahtaIle()},
-        {QStringLiteral("yilan_merdiven"), tahtaIle()},
+        {QStringLiteral("degirmen"), tahtaIle<DegirmenGorunum>()},
+        {QStringLiteral("ultimate_xox"), tahtaIle<UltimateGorunum>()},
+        {QStringLiteral("ludo"), tahtaIle<LudoGorunum>()},
+        {QStringLiteral("kaz"), tahtaIle<ZarYarisiGorunum>()},
+        {QStringLiteral("yilan_merdiven"), tahtaIle<ZarYarisiGorunum>()},
         {QStringLiteral("amiral"), tahtaIle()},
         {QStringLiteral("ciz_tahmin"), tahtaIle()},
     };

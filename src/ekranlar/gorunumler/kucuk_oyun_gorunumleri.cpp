@@ -26,30 +26,11 @@ namespace {
 constexpr QRgb yesilTus = 0xFFA9E0B4;
 constexpr QRgb kirmiziTus = 0xFFF4B6B0;
 
+using tahta_ekranlari::bilgiEtiketi;
+
 QString siradakiAd(const OyunGorunumu& oyun)
 {
     return tahta_ekranlari::koltukAdi(oyun, oyun.sira());
-}
-
-QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil)
-{
-    auto* e = sayfa::etiket({}, stil);
-    e->setObjectName(QString::fromLatin1(ad));
-    return e;
-}
-
-// A column of the widgets, top to bottom, at their natural heights.
-QWidget* sutun(std::initializer_list<QWidget*> ogeler)
-{
-    auto* kap = new QWidget;
-    auto* y = new QVBoxLayout(kap);
-    y->setContentsMargins(0, 4, 0, 4);
-    y->setSpacing(2);
-    for (QWidget* w : ogeler)
-        y->addWidget(w);
-    // In the landscape panel the column keeps to the top.
-    y->addStretch(1);
-    return kap;
 }
 
 }  // namespace
@@ -72,7 +53,7 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
                                 tema::yazi(14, QColor::fromRgba(tema::griMurekkep)));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, sutun({_mesaj, _sira, ipucu})));
+    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, tahta_ekranlari::_panel({_mesaj, _sira, ipucu})));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -80,8 +61,12 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
 void NoktaGorunum::_yenile()
 {
     _mesaj->setText(_oyun.mesaj());
-    _sira->setText(siradakiAd(_oyun)
-                   + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
+    // The final board names nobody to play.
+    if (_oyun.bitti())
+        _sira->clear();
+    else
+        _sira->setText(siradakiAd(_oyun)
+                       + (_oyun.benimSiram() ? QStringLiteral(": iki nokta arasına dokun") : QStringLiteral(" oynuyor…")));
     _tahta->update();
 }
 
@@ -103,7 +88,7 @@ XoxGorunum::XoxGorunum(XoxGorunumu& oyun, bool, QWidget* ebeveyn)
     setObjectName(QStringLiteral("xoxGorunum"));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, sutun({_mesaj, _tur, _sira, _isaretler})));
+    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, tahta_ekranlari::_panel({_mesaj, _tur, _sira, _isaretler})));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -183,7 +168,7 @@ AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("asmacaGorunum"));
     _daragaci->setObjectName(QStringLiteral("daragaci"));
-    QWidget* bilgi = sutun({_mesaj, _tur, _sira});
+    QWidget* bilgi = tahta_ekranlari::_panel({_mesaj, _tur, _sira});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QWidget;

@@ -18,7 +18,8 @@ public:
 
     // Screen tests record the checks here; empty, the real check runs.
     static inline Kanca<void(QWidget* baglam, bool zorla)> denetleyici;
-    // Ends the process with the code; empty, the event loop ends with it.
+    // Ends the process with the code (the program's embedding closes its
+    // frame, which ends the runner with 0); empty, the event loop ends with it.
     static inline Kanca<void(int kod)> cikis;
 
     // Checks the update endpoint and offers a newer build in a dialog over

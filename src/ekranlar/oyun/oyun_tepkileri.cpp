@@ -6,6 +6,7 @@
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "ortak/karakter.h"
 #include "ortak/ses.h"
+#include "tema/boyayicilar/bitis.h"
 #include "tema/ogeler/zar_kilit.h"
 
 #include <algorithm>
@@ -206,8 +207,9 @@ void OyunTepkileri::_podyumSayaciBaslat()
 
 void OyunTepkileri::_kazananKonus(const OyunGorunumu& g)
 {
+    // A draw names no winner.
     const std::vector<int> siralama = g.siralama();
-    if (siralama.empty() || !koltukVar(g, siralama.front()))
+    if (siralama.empty() || !koltukVar(g, siralama.front()) || berabere(g))
         return;
     const int ses = cinsiyet(g, siralama.front());
     _konusmaZamanlayici.birKez(konusmaGecikmesiMs, [this, ses] {

@@ -192,40 +192,51 @@ void Kayma::guncelle()
 
 // --- OlayTetik ---
 
-namespace {
+OlayKartKatmani::OlayKartKatmani(qreal olcek, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _olcek(olcek)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
 
-// Draws the hidden event card scaled and faded over the board.
-class OlayKatmani : public QWidget {
-public:
-    OlayKatmani(OlayTetik* tetik, QWidget* ebeveyn)
-        : QWidget(ebeveyn)
-        , _tetik(tetik)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    ZarOlayKarti* kart = nullptr;
+void OlayKartKatmani::goster(const ZarOlay& olay)
+{
+    delete _kart;
+    _kart = new ZarOlayKarti(olay.ikon, olay.baslik, olay.metin, olay.iyi, _olcek, this);
+    _kart->hide();
+    _kart->adjustSize();
+    _v = 0;
+    show();
+    raise();
+    update();
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!kart || !_tetik->gosterilen())
-            return;
-        const double v = _tetik->v();
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setOpacity(OlayTetik::kartOpakligi(v));
-        p.translate(width() / 2.0, height() / 2.0);
-        const double k = OlayTetik::kartOlcegi(v);
-        p.scale(k, k);
-        kart->render(&p, QPoint(-kart->width() / 2, -kart->height() / 2), QRegion(),
-                     QWidget::DrawChildren);
-    }
+void OlayKartKatmani::gizle()
+{
+    delete _kart;
+    _kart = nullptr;
+    hide();
+}
 
-private:
-    OlayTetik* _tetik;
-};
+void OlayKartKatmani::vAyarla(double v)
+{
+    _v = v;
+    update();
+}
 
-}  // namespace
+void OlayKartKatmani::paintEvent(QPaintEvent*)
+{
+    if (!_kart)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(OlayTetik::kartOpakligi(_v));
+    p.translate(width() / 2.0, height() / 2.0);
+    const double k = OlayTetik::kartOlcegi(_v);
+    p.scale(k, k);
+    _kart->render(&p, QPoint(-_kart->width() / 2, -_kart->height() / 2), QRegion(), QWidget::DrawChildren);
+}
 
 OlayTetik::OlayTetik(std::function<TahtaDegerleri()> degerler, Bulucu olayBulucu, std::function<int()> gecikme,
                      QWidget* icerik, QWidget* ebeveyn)
@@ -238,22 +249,18 @@ OlayTetik::OlayTetik(std::function<TahtaDegerleri()> degerler, Bulucu olayBulucu
           2800, 1.0,
           [this] {
               if (_katman)
-                  _katman->update();
+                  _katman->vAyarla(_oc.deger());
           },
           [this] {
               if (!_gosterilen)
                   return;
               _gosterilen.reset();
-              delete _kart;
-              _kart = nullptr;
-              _katman->hide();
+              _katman->gizle();
           })
     , _son(_degerler())
 {
     icerikYerlestir(this, icerik);
-    auto* katman = new OlayKatmani(this, this);
-    katman->hide();
-    _katman = katman;
+    _katman = new OlayKartKatmani(0.8, this);
 }
 
 OlayTetik::~OlayTetik()
@@ -291,14 +298,8 @@ void OlayTetik::_goster(const ZarOlay& olay)
 {
     _gosterilen = olay;
     Ses::ben().olay(olay.iyi, Ses::tohum(olay.ikon + olay.baslik + olay.metin));
-    delete _kart;
-    _kart = new ZarOlayKarti(olay.ikon, olay.baslik, olay.metin, olay.iyi, 0.8, this);
-    _kart->hide();
-    _kart->adjustSize();
-    static_cast<OlayKatmani*>(_katman)->kart = _kart;
     _katman->setGeometry(rect());
-    _katman->show();
-    _katman->raise();
+    _katman->goster(olay);
     _oc.ileri();
 }
 

@@ -41,6 +41,12 @@ public:
     void ileri();  // from 0 to 1
     void geri();   // from the current value to 0
     void durdur() { _k.durdur(); }
+    // Stops and rests at the value, telling no one.
+    void degerAyarla(double deger)
+    {
+        _k.durdur();
+        _deger = deger;
+    }
     double deger() const { return _deger; }
     bool calisiyor() const { return _k.calisiyor(); }
 
@@ -113,6 +119,29 @@ private:
     std::vector<std::unique_ptr<Sayac>> _tikler;
 };
 
+// An event card lying over a board, popped up and faded by v (0..1 over its
+// time, as OlayTetik's kartOlcegi and kartOpakligi say) and centred; it takes
+// no taps. Its owner keeps it over the whole board and raised.
+class OlayKartKatmani : public QWidget {
+    Q_OBJECT
+public:
+    OlayKartKatmani(qreal olcek, QWidget* ebeveyn);
+
+    // A new card at v = 0, the layer shown.
+    void goster(const ZarOlay& olay);
+    // The card goes, the layer hides.
+    void gizle();
+    void vAyarla(double v);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    qreal _olcek;
+    double _v = 0;
+    ZarOlayKarti* _kart = nullptr;
+};
+
 // Shows an event card over its content for 2800 ms, gecikme() after a change
 // in which olayBulucu finds an event. A later event drops a pending one. The
 // card pops up, fades out at the end and takes no taps.
@@ -147,8 +176,7 @@ private:
     TahtaDegerleri _son;
     std::unique_ptr<Sayac> _zamanlayici;
     std::optional<ZarOlay> _gosterilen;
-    ZarOlayKarti* _kart = nullptr;
-    QWidget* _katman = nullptr;
+    OlayKartKatmani* _katman = nullptr;
 };
 
 // The card dice: one card per value that pops out of a deck and turns over

@@ -101,16 +101,48 @@ QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
     });
 }
 
-namespace {
-
-QString siradakiAd(const OyunGorunumu& oyun)
+QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil)
 {
-    return koltukAdi(oyun, oyun.sira());
+    auto* e = sayfa::etiket({}, stil);
+    e->setObjectName(QString::fromLatin1(ad));
+    return e;
 }
 
-}  // namespace
+tema::YaziStili griYazi(qreal boyut)
+{
+    return tema::yazi(boyut, QColor::fromRgba(tema::griMurekkep));
+}
+
+QLabel* kuralSatiri(const QString& metin)
+{
+    auto* e = sayfa::etiket(metin, griYazi(13));
+    e->setObjectName(QStringLiteral("kuralSatiri"));
+    return e;
+}
+
+QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler)
+{
+    auto* kap = new QWidget;
+    auto* y = new QVBoxLayout(kap);
+    y->setContentsMargins(0, 4, 0, 4);
+    y->setSpacing(2);
+    for (const auto& oge : ogeler) {
+        if (const int* bosluk = std::get_if<int>(&oge))
+            y->addSpacing(*bosluk);
+        else
+            y->addWidget(std::get<QWidget*>(oge));
+    }
+    // In the landscape panel the column keeps to the top.
+    y->addStretch(1);
+    return kap;
+}
 
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin)
+{
+    return _satir(oyun, [benimMetin] { return benimMetin; }, digerMetin);
+}
+
+QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin)
 {
     auto* kap = new QWidget;
     auto* sutun = new QVBoxLayout(kap);
@@ -123,8 +155,8 @@ QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& di
     sutun->addWidget(sira);
     auto yenile = [&oyun, mesaj, sira, benimMetin, digerMetin] {
         mesaj->setText(oyun.mesaj());
-        QString metin = oyun.benimSiram() ? benimMetin : digerMetin;
-        sira->setText(metin.replace(QStringLiteral("{ad}"), siradakiAd(oyun)));
+        QString metin = oyun.benimSiram() ? benimMetin() : digerMetin;
+        sira->setText(metin.replace(QStringLiteral("{ad}"), koltukAdi(oyun, oyun.sira())));
     };
     yenile();
     oyun.bildirici()->dinle(kap, yenile);

@@ -1,15 +1,22 @@
 #pragma once
 
+<<<<<<< HEAD
 #include "tema/boyayicilar/bitis.h"
+=======
+#include "tema/stil/tema.h"
+>>>>>>> main
 
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <variant>
 
 class BitisSaati;
 class OyunGorunumu;
+class QLabel;
 class QPainter;
 class QPointF;
 class QVBoxLayout;
@@ -48,8 +55,24 @@ QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
 
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
-// move. Follows the view's notifications.
+// move. Follows the view's notifications; a changing own text is asked again
+// at each of them.
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
+QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
+
+// A label of the panel in the style, named for tests to find.
+QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil);
+
+// Grey text of the size, for the panel's secondary lines.
+tema::YaziStili griYazi(qreal boyut);
+
+// A game's rule line at the foot of its panel (grey, 13).
+QLabel* kuralSatiri(const QString& metin);
+
+// A side panel: the pieces top to bottom at their natural heights, left
+// aligned, kept to the top in the landscape column. An int is a gap of that
+// height.
+QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler);
 
 }  // namespace tahta_ekranlari
 

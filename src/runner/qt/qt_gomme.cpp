@@ -1,14 +1,17 @@
 #include "runner/qt/qt_gomme.h"
 
 #include "ag/arka_plan.h"
+#include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
 #include "tv/tv_kare_uretici.h"
+#include "uygulama/kurulum_indirmesi.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTextStream>
 
 #include <chrono>
@@ -49,7 +52,9 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
         _uygulama = std::make_unique<QApplication>(_argc, _argv.data());
     }
 
-    // The application's entry point.
+    // The application's entry point. The installers of earlier updates
+    // have done their work: their folders go.
+    KurulumIndirmesi::eskileriTemizle();
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
     tvUreticisiniBagla();
@@ -61,6 +66,12 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     QObject::connect(_kok, &KovirtaApp::kapandi, _kok, [this] {
         _kapanabilir = true;
         ustPencereyiKapat();
+    });
+    // The self-update ends the program as a closed window does: Qt's own
+    // exit would not end the runner's message loop on Windows.
+    Guncelleme::cikis.kur([kok = QPointer<KovirtaApp>(_kok)](int) {
+        if (kok)
+            kok->close();
     });
     if (qEnvironmentVariableIsSet("KOVIRTA_ILK_KARE")) {
         QObject::connect(_kok, &KovirtaApp::ilkKareCizildi, [] {

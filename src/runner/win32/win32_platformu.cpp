@@ -21,6 +21,15 @@ void konsolaAc(FILE* akis, int tanitici)
         _dup2(_fileno(stdout), tanitici);
 }
 
+// Whether the standard handle leads somewhere (a file or pipe it was
+// redirected to). A GUI program started from a console gets none: its C
+// streams are open but write nowhere, so their descriptors can't tell.
+bool yonlendirilmis(DWORD standart)
+{
+    const HANDLE tutamak = GetStdHandle(standart);
+    return tutamak != nullptr && tutamak != INVALID_HANDLE_VALUE && GetFileType(tutamak) != FILE_TYPE_UNKNOWN;
+}
+
 }  // namespace
 
 void OpenDebugConsole()
@@ -36,12 +45,15 @@ void OpenDebugConsole()
 
 void Win32Platformu::konsoluBagla()
 {
+    // Looked at before attaching, which may hand out the console's handles.
+    const bool cikti = yonlendirilmis(STD_OUTPUT_HANDLE);
+    const bool hata = yonlendirilmis(STD_ERROR_HANDLE);
     if (AttachConsole(ATTACH_PARENT_PROCESS)) {
         // A GUI program's streams lead nowhere unless they were redirected:
-        // only those are pointed at the parent's console.
-        if (_fileno(stdout) < 0)
+        // only the others are pointed at the parent's console.
+        if (!cikti)
             konsolaAc(stdout, 1);
-        if (_fileno(stderr) < 0)
+        if (!hata)
             konsolaAc(stderr, 2);
     } else if (IsDebuggerPresent()) {
         OpenDebugConsole();

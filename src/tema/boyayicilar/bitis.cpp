@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -140,4 +141,19 @@ std::vector<int> kazananKoltuklar(const std::vector<int>& puan)
 std::vector<int> kazananKoltuklar(const OyunGorunumu& gorunum)
 {
     return kazananKoltuklar(gorunum.puan());
+}
+
+bool berabere(const OyunGorunumu& gorunum)
+{
+    const std::vector<int> siralama = gorunum.siralama();
+    const auto& puan = gorunum.puan();
+    if (siralama.size() < 2)
+        return false;
+    const auto puanOf = [&](int koltuk) -> std::optional<int> {
+        if (koltuk < 0 || std::size_t(koltuk) >= puan.size())
+            return std::nullopt;
+        return puan[std::size_t(koltuk)];
+    };
+    const auto ilk = puanOf(siralama[0]);
+    return ilk && ilk == puanOf(siralama[1]);
 }

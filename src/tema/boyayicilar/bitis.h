@@ -68,3 +68,7 @@ private:
 // score, unless fewer than two scores exist or all are level.
 std::vector<int> kazananKoltuklar(const std::vector<int>& puan);
 std::vector<int> kazananKoltuklar(const OyunGorunumu& gorunum);
+
+// A finished game that names no winner: the first two seats of the ranking
+// have the same score (the engines' "Berabere!").
+bool berabere(const OyunGorunumu& gorunum);

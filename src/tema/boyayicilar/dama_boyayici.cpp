@@ -35,10 +35,13 @@ void DamaBoyayici::_tas(QPainter& p, int v, QPointF merkez, std::optional<double
     const bool bilinen = v >= 0 && v <= 3;
     _karakterTasi(p, gorunum, bilinen ? v % 2 : -1, merkez, faz, hucre, alfa, olcek);
     if (v == 2 || v == 3) {
-        // The crown sits on the head and fades with its piece.
+        // The crown sits on the head, following its bob, and fades with its
+        // piece: its middle on the top of the head picture, so its rim rests
+        // on the hair and its points stay inside the cell.
+        const QRectF bas = _karakterBasi(merkez, faz, hucre);
         p.save();
         p.setOpacity(p.opacity() * std::clamp(alfa, 0.0, 1.0));
-        _tacCiz(p, merkez - QPointF(0, hucre / 2), 0.17 * hucre, olcek);
+        _tacCiz(p, QPointF(bas.center().x(), bas.top()), 0.17 * hucre, olcek);
         p.restore();
     }
 }

@@ -68,8 +68,19 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const QPointF b = merkez(hat.back());
         const QPointF fark = b - a;
         const QPointF d = fark / std::max(std::hypot(fark.x(), fark.y()), 1.0);
+        const QPointF bas = a - 0.38 * c * d, son = b + 0.38 * c * d;
         p.setPen(_kalem(renk(tema::soluk, 0.85), 12 * olcek));
-        p.drawLine(a - 0.38 * c * d, b + 0.38 * c * d);
+        p.drawLine(bas, son);
+        // Pale yellow alone vanishes on the cream paper: the band is outlined
+        // in ink.
+        QPainterPath hat(bas);
+        hat.lineTo(son);
+        QPainterPathStroker serit;
+        serit.setWidth(12 * olcek);
+        serit.setCapStyle(Qt::RoundCap);
+        p.setPen(QPen(murekkep(), 1.5 * olcek));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(serit.createStroke(hat));
     }
     p.restore();
 }
@@ -328,8 +339,10 @@ void MangalaBoyayici::ciz(QPainter& p, QSizeF boyut) const
             continue;
         }
         const qreal k = degisen.contains(i) && anim < 1 ? 1 + 0.25 * std::sin(std::numbers::pi * anim) : 1.0;
+        // The last-sown pit is ringed in ink: a seat's colour (red is seat 0's)
+        // would vanish among that seat's own rings.
         const bool sonCukur = i == son;
-        p.setPen(_kalem(sonCukur ? QColor::fromRgba(tema::kirmizi) : sahipRengi, (sonCukur ? 5 : 3) * olcek));
+        p.setPen(_kalem(sonCukur ? murekkep() : sahipRengi, (sonCukur ? 5 : 3) * olcek));
         p.setBrush(dolgu);
         p.drawEllipse(c, 0.4 * m * k, 0.4 * m * k);
         _yaz(p, QString::number(sayi), c, 0.4 * m);

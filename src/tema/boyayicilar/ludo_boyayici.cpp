@@ -271,18 +271,29 @@ std::optional<int> LudoBoyayici::piyonBul(QPointF yer, QSizeF boyut) const
     const auto kose = _kose(sira);
     if (!kose || !tahtada(sira, piyonlar.size()))
         return std::nullopt;
-    const auto& hareketli = gorunum.hareketli();
-    for (int k : hareketli) {
+    // A figure stands above its point, so a tap on one pawn's chest may lie
+    // within reach of the pawn in the cell above: the nearest one wins.
+    const auto enYakin = [&](qreal sinir, const auto& noktasi) -> std::optional<int> {
+        std::optional<int> bulunan;
+        qreal enKisa = sinir;
+        for (int k : gorunum.hareketli()) {
+            const std::optional<QPointF> nokta = noktasi(k);
+            if (!nokta)
+                continue;
+            const qreal d = uzaklik(*nokta * u, yer);
+            if (d < enKisa || (d == enKisa && !bulunan)) {
+                bulunan = k;
+                enKisa = d;
+            }
+        }
+        return bulunan;
+    };
+    const auto piyonNoktasi = [&](int k) -> std::optional<QPointF> {
         if (!tahtada(k, 4))
-            continue;
-        const auto nokta = _konumP(*kose, k, piyonlar[std::size_t(sira)][std::size_t(k)]);
-        if (nokta && uzaklik(*nokta * u, yer) <= 0.75 * u)
-            return k;
-    }
-    for (int k : hareketli) {
-        const auto hedef = _hedef(k);
-        if (hedef && uzaklik(*hedef * u, yer) <= 0.6 * u)
-            return k;
-    }
-    return std::nullopt;
+            return std::nullopt;
+        return _konumP(*kose, k, piyonlar[std::size_t(sira)][std::size_t(k)]);
+    };
+    if (const auto k = enYakin(0.75 * u, piyonNoktasi))
+        return k;
+    return enYakin(0.6 * u, [&](int k) { return _hedef(k); });
 }

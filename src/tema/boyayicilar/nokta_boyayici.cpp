@@ -14,8 +14,10 @@ using namespace tahta_boyayicilari;
 
 namespace {
 
-constexpr QRgb bosKenar = 0xFFBCD3E6;
-constexpr QRgb sonKenar = 0xFFF0A21B;
+// A free edge is dashed: solid, it would read as one of the paper's squares.
+constexpr QRgb bosKenar = tema::griMurekkep;
+// The last edge's highlight is a shadow of ink, which no seat's colour hides.
+constexpr qreal sonKenarOpakligi = 0.3;
 
 // The largest grid the game's setting allows; a view claiming more is faulty
 // and would otherwise make the painter loop for ever.
@@ -114,14 +116,14 @@ void NoktaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const QPointF a = _nokta(r, c, boyut);
         const QPointF b = yatay ? _nokta(r, c + 1, boyut) : _nokta(r + 1, c, boyut);
         if (*v < 0) {
-            p.setPen(_kalem(QColor::fromRgba(bosKenar), 2 * olcek));
+            QPen kesik = _kalem(QColor::fromRgba(bosKenar), 2 * olcek);
+            kesik.setDashPattern({2, 3});
+            p.setPen(kesik);
             p.drawLine(a, b);
             return;
         }
         if (son.size() == 3 && (son[0] == 1) == yatay && son[1] == r && son[2] == c) {
-            QColor vurgu = QColor::fromRgba(sonKenar);
-            vurgu.setAlphaF(0.55f);
-            p.setPen(_kalem(vurgu, 14 * olcek));
+            p.setPen(_kalem(renk(tema::murekkep, sonKenarOpakligi), 14 * olcek));
             p.drawLine(a, b);
         }
         p.setPen(_kalem(_renk(*v), 6 * olcek));

@@ -1,6 +1,7 @@
 #include "tema/boyayicilar/podyum.h"
 
 #include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "tema/boyayicilar/bitis.h"
 #include "tema/stil/egriler.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
@@ -191,6 +192,8 @@ void Podyum::ciz(QPainter& p, QSizeF boyut) const
     const tema::YaziStili ad = tema::yazi(16 * s);
     const tema::YaziStili puanYazisi = tema::yazi(14 * s, QColor::fromRgba(tema::griMurekkep));
     const tema::YaziStili numara = tema::baslikYazi(34 * s);
+    // A draw crowns nobody.
+    const bool tacli = !berabere(gorunum);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -239,14 +242,18 @@ void Podyum::ciz(QPainter& p, QSizeF boyut) const
         const Oyuncu& oyuncu = *oyuncular[std::size_t(koltuk)];
         const qreal figur = y.figur * ozellik.figurBoyu;
         const bool puanVar = std::size_t(koltuk) < puan.size();
-        const qreal tacY = yer == 0 ? satirYuksekligi(tac) : 0;
+        const bool tacVar = yer == 0 && tacli;
+        const qreal tacY = tacVar ? satirYuksekligi(tac) : 0;
         const qreal adY = satirYuksekligi(ad);
         const qreal puanY = puanVar ? satirYuksekligi(puanYazisi) : 0;
         const qreal blok = tacY + figur + adY + puanY;
         const QRectF blokAlani(sol, kutu.top() - 4 * s - blok, en, blok);
-        tahta_boyayicilari::saydamCiz(p, blokAlani, std::clamp(r, 0.0, 1.0), [&](QPainter& k) {
+        // The layer of the fade-in also holds what the figure paints beyond
+        // its box (the clap rays), so nothing pops in at full opacity.
+        const QRectF katman = blokAlani.marginsAdded(KarakterBoy::tasmaPayi(figur));
+        tahta_boyayicilari::saydamCiz(p, katman, std::clamp(r, 0.0, 1.0), [&](QPainter& k) {
             qreal ust = blokAlani.top();
-            if (yer == 0) {
+            if (tacVar) {
                 k.setFont(tac.font);
                 k.setPen(tac.renk);
                 k.drawText(QRectF(sol, ust, en, tacY), Qt::AlignCenter, QStringLiteral("👑"));

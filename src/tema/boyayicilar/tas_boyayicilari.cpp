@@ -54,13 +54,32 @@ std::optional<Gecis> Gecis::hesapla(const std::optional<std::vector<int>>& oncek
     return g;
 }
 
+namespace {
+
+QPointF tasAyagi(QPointF merkez, qreal hucre, qreal buyukluk)
+{
+    return merkez + QPointF(0, 0.42 * hucre * buyukluk);
+}
+
+qreal tasFiguru(qreal hucre, qreal buyukluk)
+{
+    return 0.95 * hucre * buyukluk;
+}
+
+}  // namespace
+
+QRectF _karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre)
+{
+    return KarakterBoy::tuvalBasKaresi(tasAyagi(merkez, hucre, 1), faz, tasFiguru(hucre, 1));
+}
+
 void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
                    qreal hucre, qreal alfa, qreal olcek, qreal buyukluk)
 {
     if (buyukluk <= 0.02)
         return;
     const QColor c = _oyuncuRengi(gorunum, koltuk);
-    const QPointF ayak = merkez + QPointF(0, 0.42 * hucre * buyukluk);
+    const QPointF ayak = tasAyagi(merkez, hucre, buyukluk);
     const auto& oyuncular = gorunum.oyuncular();
     const qint64 kod = tahtada(koltuk, oyuncular.size()) && oyuncular[std::size_t(koltuk)]
         ? oyuncular[std::size_t(koltuk)]->avatar
@@ -70,7 +89,7 @@ void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF
         q.setPen(_kalem(renk(tema::murekkep), 1.5 * olcek));
         q.setBrush(c);
         q.drawEllipse(ayak, 0.4 * hucre * buyukluk, 0.13 * hucre * buyukluk);
-        if (!KarakterBoy::tuvalCiz(q, ayak, faz, kod, 0.95 * hucre * buyukluk)) {
+        if (!KarakterBoy::tuvalCiz(q, ayak, faz, kod, tasFiguru(hucre, buyukluk))) {
             q.setPen(_kalem(renk(tema::murekkep), 2.5 * olcek));
             q.setBrush(c);
             q.drawEllipse(merkez, 0.38 * hucre * buyukluk, 0.38 * hucre * buyukluk);

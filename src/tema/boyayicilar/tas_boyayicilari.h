@@ -51,6 +51,9 @@ struct Gecis {
 void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
                    qreal hucre, qreal alfa, qreal olcek, qreal buyukluk = 1);
 
+// Where _karakterTasi puts the figure's head at full size.
+QRectF _karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre);
+
 // A crown of half-width r on its centre.
 void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek);
 

@@ -96,9 +96,10 @@ struct LudoBoyayici {
     const qreal olcek = 1;
 
     void ciz(QPainter& p, QSizeF boyut) const;
-    // The pawn of the seat to move the tap meant: a movable pawn within 0.75
-    // unit of its resting point first, then one whose target is within 0.6
-    // unit; earlier pawns of hareketli win. None otherwise.
+    // The pawn of the seat to move the tap meant: the movable pawn nearest
+    // the tap within 0.75 unit of its resting point first, then the one whose
+    // target is nearest within 0.6 unit; the earlier of hareketli on a tie.
+    // None otherwise.
     std::optional<int> piyonBul(QPointF yer, QSizeF boyut) const;
 
     // A board point in units, x the column and y the row: the home spot for

@@ -6,6 +6,7 @@
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -330,8 +331,18 @@ void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
             zar_ikonlari::zarIkonCiz(p, ikon, m - QPointF(0, 0.08 * h), 0.27 * h);
         if (ad != QStringLiteral("Kaz"))
             _yaz(p, ad, m + QPointF(0, 0.3 * h), 0.2 * h);
-        // The number goes over the icon, whose left edge reaches its corner.
-        _yaz(p, QString::number(i), hucre.topLeft() + QPointF(0.2 * h, 0.17 * h), 0.26 * h, renk(numaraRengi));
+        // The number goes over the icon, whose left edge reaches its corner:
+        // on a plate of the square's colour, so no stroke of the icon crosses it.
+        const QString numara = QString::number(i);
+        const QPointF yer = hucre.topLeft() + QPointF(0.2 * h, 0.17 * h);
+        const QFontMetricsF olcu(tema::baslikYazi(0.26 * h).font, p.device());
+        const QPointF taban(yer.x() - olcu.horizontalAdvance(numara) / 2,
+                            yer.y() - (olcu.ascent() + olcu.descent()) / 2 + olcu.ascent());
+        const qreal pay = 0.03 * h;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(_kareRengi(i)));
+        p.drawRoundedRect(olcu.tightBoundingRect(numara).translated(taban).adjusted(-pay, -pay, pay, pay), pay, pay);
+        _yaz(p, numara, yer, 0.26 * h, renk(numaraRengi));
     }
 
     if (gorunum.tur() == QStringLiteral("yilan_merdiven")) {

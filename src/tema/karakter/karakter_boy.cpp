@@ -155,22 +155,49 @@ void KarakterBoy::ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double b
     p.restore();
 }
 
+namespace {
+
+Hareket tuvalHareketi(std::optional<double> faz, int ms, KarakterPoz poz)
+{
+    return faz ? Hareket::yuruyus(*faz) : Hareket::hesapla(poz, ms / 1000.0);
+}
+
+// The head's square in design units, and the canvas's origin of them.
+QRectF tasarimBasKaresi(const Hareket& hareket)
+{
+    return {20, 25 - hareket.ziplama, 80, 80};
+}
+
+QPointF tasarimKoku(const QPointF& ayak, double s)
+{
+    return {ayak.x() - 60 * s, ayak.y() - 181 * s};
+}
+
+}  // namespace
+
+QRectF KarakterBoy::tuvalBasKaresi(const QPointF& ayak, std::optional<double> faz, double boy, int ms, KarakterPoz poz)
+{
+    const double s = boy / 196.0;
+    const QRectF kare = tasarimBasKaresi(tuvalHareketi(faz, ms, poz));
+    return {tasarimKoku(ayak, s) + kare.topLeft() * s, kare.size() * s};
+}
+
 bool KarakterBoy::tuvalCiz(QPainter& p, const QPointF& ayak, std::optional<double> faz, qint64 kod, double boy, int ms,
                            KarakterPoz poz)
 {
     const auto karakter = Karakter::koddan(kod);
     if (!karakter)
         return false;
-    const Hareket hareket = faz ? Hareket::yuruyus(*faz) : Hareket::hesapla(poz, ms / 1000.0);
+    const Hareket hareket = tuvalHareketi(faz, ms, poz);
     const double s = boy / 196.0;
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(ayak.x() - 60 * s, ayak.y() - 181 * s);
+    p.translate(tasarimKoku(ayak, s));
     p.scale(s, s);
     govde(karakter, hareket).ciz(p);
 
-    const QRectF kare(20, 25 - hareket.ziplama, 80, 80);
+    const QRectF kare = tasarimBasKaresi(hareket);
     const AvatarOnbellek& onbellek = AvatarOnbellek::ben();
     bool cizildi = false;
     if (poz == KarakterPoz::saskin && !faz)

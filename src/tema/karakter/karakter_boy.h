@@ -36,6 +36,11 @@ public:
     static bool tuvalCiz(QPainter& p, const QPointF& ayak, std::optional<double> faz, qint64 kod, double boy,
                          int ms = 0, KarakterPoz poz = KarakterPoz::bekle);
 
+    // Where tuvalCiz puts the head (its square picture) for the same
+    // arguments, in the canvas's coordinates.
+    static QRectF tuvalBasKaresi(const QPointF& ayak, std::optional<double> faz, double boy, int ms = 0,
+                                 KarakterPoz poz = KarakterPoz::bekle);
+
     static QSizeF kutuBoyutu(double boy) { return {130.0 * boy / 208.0, boy}; }
 
     // How far the figure may paint outside its box on every side: 16 design

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 constexpr qreal pasifOpaklik = 0.5;
@@ -48,9 +50,12 @@ QSize KalemButon::sizeHint() const
 {
     const QFontMetricsF fm(tema::yazi(_yaziBoyutu).font);
     const qreal ic = kutuCizgisi;
-    const qreal g = fm.horizontalAdvance(text()) + 2 * (18 + ic);
+    // The width the text is laid out in, as drawn: with a fallback font for
+    // a letter the family lacks, more than the family's own advance.
+    const qreal g = fm.boundingRect(QRectF(), Qt::AlignCenter, text()).width() + 2 * (18 + ic);
     const qreal y = fm.height() + 2 * (8 + ic);
-    return QSizeF(g, y).toSize();
+    // Rounded up: a box a fraction narrower than the text wraps its last word away.
+    return {int(std::ceil(g)), int(std::ceil(y))};
 }
 
 QSize KalemButon::minimumSizeHint() const

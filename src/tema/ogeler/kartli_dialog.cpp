@@ -3,7 +3,9 @@
 #include "tema/stil/renk_semasi.h"
 #include "tema/stil/tema.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -18,10 +20,15 @@ constexpr qreal kartYaricapi = 28;  // Material dialog corners
 }  // namespace
 
 KartliDialog::KartliDialog(QWidget* ebeveyn)
-    : QDialog(ebeveyn, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(ebeveyn ? ebeveyn->window() : nullptr, Qt::FramelessWindowHint)
     , _kart(new QWidget(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (QWidget* pencere = parentWidget()) {
+        // A layer of the window that follows its size.
+        setWindowFlags(Qt::Widget);
+        pencere->installEventFilter(this);
+    }
+    setFocusPolicy(Qt::StrongFocus);
     setModal(true);
 }
 
@@ -29,10 +36,54 @@ void KartliDialog::pencereninUstundeAc()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     if (parentWidget())
-        setGeometry(parentWidget()->window()->geometry());
+        setGeometry(parentWidget()->rect());
     else
         resize(480, 320);
     open();
+}
+
+bool KartliDialog::event(QEvent* olay)
+{
+    // The window's back key (Esc, Back) is a shortcut, which would go back
+    // under the card: the key belongs to the dialog while it is open.
+    if (olay->type() == QEvent::ShortcutOverride) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (tus == Qt::Key_Escape || tus == Qt::Key_Back) {
+            olay->accept();
+            return true;
+        }
+    }
+    return QDialog::event(olay);
+}
+
+bool KartliDialog::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QDialog::eventFilter(nesne, olay);
+}
+
+bool KartliDialog::focusNextPrevChild(bool ileri)
+{
+    // Tab goes round the card's own controls, never to the page under it.
+    QWidget* simdiki = focusWidget() ? focusWidget() : this;
+    QWidget* aday = simdiki;
+    do {
+        aday = ileri ? aday->nextInFocusChain() : aday->previousInFocusChain();
+    } while (aday != simdiki
+             && !(isAncestorOf(aday) && aday->isVisibleTo(this) && aday->isEnabled()
+                  && (aday->focusPolicy() & Qt::TabFocus)));
+    aday->setFocus(ileri ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void KartliDialog::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
+    raise();
+    // The keys go to the dialog, not to the page under it.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void KartliDialog::kartiDoldur(const QList<QWidget*>& icerik, QPushButton* ikincil, QPushButton* ana, int kenar)

@@ -6,8 +6,12 @@
 class QPushButton;
 
 // A modal Material dialog over the window: a rounded card in the middle of a
-// dimmed barrier that covers the window. A tap on the barrier closes it as
-// reject() does. Subclasses fill the card.
+// dimmed barrier that covers the window. It is a layer inside the window,
+// not a window of its own, so it looks the same with or without a
+// compositor: the barrier dims the page we drew, and whatever the window
+// shows above it later (the message bar) stays readable. A tap on the
+// barrier closes it as reject() does; Esc rejects it and never reaches the
+// window's back key. Subclasses fill the card.
 class KartliDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +27,10 @@ protected:
     // end. Neither button is pressed by Enter.
     void kartiDoldur(const QList<QWidget*>& icerik, QPushButton* ikincil, QPushButton* ana, int kenar = 24);
 
+    bool event(QEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    bool focusNextPrevChild(bool ileri) override;
+    void showEvent(QShowEvent* olay) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* olay) override;
     void resizeEvent(QResizeEvent*) override;

@@ -55,6 +55,6 @@ void MetinSorusu::bitir(std::optional<QString> metin)
 
 void MetinSorusu::showEvent(QShowEvent* olay)
 {
-    QDialog::showEvent(olay);
+    KartliDialog::showEvent(olay);
     _alan->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include "tema/stil/tema.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,7 +90,11 @@ void kalemButonCiz(QPainter& p, const QRectF& r, const QString& etiket, QColor r
     p.setFont(stil.font);
     p.setPen(stil.renk);
     const qreal ic = kutuCizgisi;
-    p.drawText(r.adjusted(18 + ic, 8 + ic, -18 - ic, -8 - ic), Qt::AlignCenter | Qt::TextWordWrap, etiket);
+    // A box narrower than the label and its side padding gives up padding
+    // before the label is cut.
+    const qreal metinG = QFontMetricsF(stil.font).boundingRect(QRectF(), Qt::AlignCenter, etiket).width();
+    const qreal yan = std::clamp((r.width() - metinG) / 2, ic + 2, 18 + ic);
+    p.drawText(r.adjusted(yan, 8 + ic, -yan, -8 - ic), Qt::AlignCenter | Qt::TextWordWrap, etiket);
     p.restore();
 }
 

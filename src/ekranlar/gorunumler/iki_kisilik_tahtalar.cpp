@@ -1,0 +1,246 @@
+#include "ekranlar/gorunumler/iki_kisilik_tahtalar.h"
+
+#include "altyapi/degisim_bildirici.h"
+#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/ultimate_motoru.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/tas_boyayicilari.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+using namespace tahta_ekranlari;
+
+namespace {
+
+const QString digerMetin = QStringLiteral("{ad} oynuyor…");
+
+template <typename Dizi>
+TahtaDegerleri degerler(const Dizi& dizi)
+{
+    return TahtaDegerleri(dizi.begin(), dizi.end());
+}
+
+void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
+{
+    auto* yerlesim = new QVBoxLayout(gorunum);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(_duzen(tahta, panel));
+}
+
+// A slide of a fixed length with one tick at its end, without the dice lock.
+Kayma* sabitKayma(std::function<TahtaDegerleri()> kaynak, int ms, QWidget* tahta)
+{
+    return new Kayma(std::move(kaynak), {}, [ms](const TahtaDegerleri&, const TahtaDegerleri&) { return ms; },
+                     [](const TahtaDegerleri&, const TahtaDegerleri&) { return 1; }, false, tahta);
+}
+
+}  // namespace
+
+// --- Mangala ---
+
+MangalaGorunum::MangalaGorunum(MangalaGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tahta(_dikdortgen(
+          [this](QPainter& p, QSizeF boyut) {
+              MangalaBoyayici{.degisen = _anim->degisen(), .anim = _anim->t(), .gorunum = _oyun}.ciz(p, boyut);
+          },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram())
+                  return;
+              if (const auto c = MangalaBoyayici{.gorunum = _oyun}.cukurBul(yer, boyut))
+                  _oyun.hamle(*c);
+          },
+          8 / 3.4))
+    , _anim(new DegisimAnim([this] { return degerler(_oyun.cukur()); }, {}, _tahta))
+    , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
+    , _skor(bilgiEtiketi("skorSatiri", tema::yazi(15)))
+{
+    setObjectName(QStringLiteral("mangalaGorunum"));
+    yerlestir(this, _anim,
+              _panel({_satir(_oyun, QStringLiteral("{ad}: bir çukura dokun"), digerMetin), _koltuklar, _skor,
+                      kuralSatiri(QStringLiteral("Son taş depoda biterse tekrar oynarsın; boş çukurda biterse "
+                                           "karşıdakini alırsın."))}));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+void MangalaGorunum::_yenile()
+{
+    _anim->guncelle();
+    _koltuklar->setText(QStringLiteral("Üst: %1 · Alt: %2").arg(koltukAdi(_oyun, 1), koltukAdi(_oyun, 0)));
+    _skor->setText(_skorSatiri(_oyun));
+    _tahta->update();
+}
+
+// --- Reversi ---
+
+ReversiGorunum::ReversiGorunum(ReversiGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tahta(_kare(
+          [this](QPainter& p, QSizeF boyut) {
+              ReversiBoyayici{.bitisMs = BitisZamani::of(_tahta),
+                              .cevrilen = _anim->degisen(),
+                              .anim = _anim->t(),
+                              .gorunum = _oyun}
+                  .ciz(p, boyut);
+          },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram())
+                  return;
+              if (const auto h = DamaBoyayici::hucreBul(yer, boyut))
+                  _oyun.hamle(*h);
+          }))
+    , _anim(new DegisimAnim([this] { return degerler(_oyun.tahta()); }, {}, _tahta))
+    , _skor(bilgiEtiketi("skorSatiri", tema::yazi(16)))
+{
+    setObjectName(QStringLiteral("reversiGorunum"));
+    yerlestir(this, _anim,
+              _panel({_satir(_oyun, QStringLiteral("{ad}: noktalı karelerden birine dokun"), digerMetin), _skor}));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+void ReversiGorunum::_yenile()
+{
+    _anim->guncelle();
+    _skor->setText(_skorSatiri(_oyun));
+    _tahta->update();
+}
+
+// --- Connect four ---
+
+DortGorunum::DortGorunum(DortGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tahta(_dikdortgen(
+          [this](QPainter& p, QSizeF boyut) {
+              DortBoyayici{.gorunum = _oyun,
+                           .bitisMs = BitisZamani::of(_tahta),
+                           .onceki = _kayma->onceki(),
+                           .anim = _kayma->t()}
+                  .ciz(p, boyut);
+          },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram() || _oyun.turBitti())
+                  return;
+              if (const auto s = DortBoyayici::sutunBul(yer, boyut))
+                  _oyun.birak(*s);
+          },
+          7.0 / 6))
+    , _kayma(sabitKayma([this] { return degerler(_oyun.tahta()); }, 650, _tahta))
+    , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
+    , _tur(bilgiEtiketi("turSatiri", tema::yazi(15)))
+{
+    setObjectName(QStringLiteral("dortGorunum"));
+    yerlestir(this, _kayma,
+              _panel({_satir(_oyun, QStringLiteral("{ad}: bir sütuna dokun, taş en alta düşer"), digerMetin),
+                      _koltuklar, _tur,
+                      kuralSatiri(QStringLiteral("Yatay, dikey ya da çapraz 4 taşı yan yana getiren turu alır."))}));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+void DortGorunum::_yenile()
+{
+    _kayma->guncelle();
+    _koltuklar->setText(koltukAdi(_oyun, 0) + QStringLiteral(" · ") + koltukAdi(_oyun, 1));
+    _tur->setVisible(_oyun.toplamTur() > 1);
+    _tur->setText(QStringLiteral("Tur %1/%2 — %3").arg(_oyun.tur()).arg(_oyun.toplamTur()).arg(_skorSatiri(_oyun)));
+    _tahta->update();
+}
+
+// --- Nine men's morris ---
+
+DegirmenGorunum::DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tahta(_kare(
+          [this](QPainter& p, QSizeF boyut) {
+              DegirmenBoyayici{.gorunum = _oyun,
+                               .bitisMs = BitisZamani::of(_tahta),
+                               .onceki = _kayma->onceki(),
+                               .anim = _kayma->t()}
+                  .ciz(p, boyut);
+          },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram())
+                  return;
+              if (const auto n = DegirmenBoyayici::noktaBul(yer, boyut))
+                  _oyun.dokun(*n);
+          }))
+    , _kayma(sabitKayma([this] { return degerler(_oyun.tahta()); }, 600, _tahta))
+    , _elde(bilgiEtiketi("eldeSatiri", tema::yazi(15)))
+    , _skor(bilgiEtiketi("skorSatiri", griYazi(14)))
+{
+    setObjectName(QStringLiteral("degirmenGorunum"));
+    yerlestir(this, _kayma,
+              _panel({_satir(_oyun, [this] { return istek(); }, digerMetin), _elde, _skor,
+                      kuralSatiri(QStringLiteral("Üç taşı yan yana getirince (değirmen) rakibin bir taşını alırsın. "
+                                           "3 taşı kalan oyuncu uçar."))}));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+QString DegirmenGorunum::istek() const
+{
+    if (_oyun.almali())
+        return QStringLiteral("{ad}: kırmızı halkalı rakip taşlardan birini al");
+    const int sira = _oyun.sira();
+    if (sira >= 0 && sira < 2 && _oyun.elde()[std::size_t(sira)] >= 1)
+        return QStringLiteral("{ad}: boş bir noktaya taş koy");
+    if (_oyun.secili() < 0)
+        return QStringLiteral("{ad}: kaydıracağın taşa dokun");
+    return QStringLiteral("{ad}: gideceği noktaya dokun");
+}
+
+void DegirmenGorunum::_yenile()
+{
+    _kayma->guncelle();
+    const auto& elde = _oyun.elde();
+    _elde->setText(QStringLiteral("Elde: %1 %2 · %3 %4")
+                       .arg(koltukAdi(_oyun, 0))
+                       .arg(elde[0])
+                       .arg(koltukAdi(_oyun, 1))
+                       .arg(elde[1]));
+    _skor->setText(QStringLiteral("Alınan taş — ") + _skorSatiri(_oyun));
+    _tahta->update();
+}
+
+// --- Ultimate XOX ---
+
+UltimateGorunum::UltimateGorunum(UltimateGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tahta(_kare([this](QPainter& p, QSizeF boyut) { UltimateBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
+                   [this](QPointF yer, QSizeF boyut) {
+                       if (!_oyun.benimSiram())
+                           return;
+                       if (const auto h = UltimateBoyayici::hucreBul(yer, boyut))
+                           _oyun.hamle(*h);
+                   }))
+    , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
+    , _skor(bilgiEtiketi("skorSatiri", tema::yazi(15)))
+{
+    setObjectName(QStringLiteral("ultimateGorunum"));
+    yerlestir(this, _tahta,
+              _panel({_satir(_oyun, QStringLiteral("{ad}: sarı tahtada bir kareye dokun"), digerMetin), _koltuklar,
+                      _skor}));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+void UltimateGorunum::_yenile()
+{
+    _koltuklar->setText(QStringLiteral("X: %1 · O: %2").arg(koltukAdi(_oyun, 0), koltukAdi(_oyun, 1)));
+    _skor->setText(_skorSatiri(_oyun));
+    _tahta->update();
+}

@@ -1,0 +1,597 @@
+// The room against a hostile device on the same network: raw WebSocket
+// clients and a fake host on loopback, the real HTTP server and room host
+// behind them. Each attack runs for a bounded count; a legitimate device's
+// join or updates during the attack are awaited with a generous deadline and
+// the measured time is printed.
+#include "gercek_oda.h"
+
+#include "../ag/ham_istemci.h"
+#include "../ag/olay_dongusu.h"
+#include "ag/oda_istemcisi.h"
+#include "ag/oda_sureleri.h"
+#include "ag/protokol.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+
+#include "../cekirdek/motor_surucusu.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// {"tip":"nabiz","t":[[…]]} with the time nested this deep.
+QString icIceNabiz(int derinlik)
+{
+    return QStringLiteral("{\"tip\":\"nabiz\",\"t\":") + QString(derinlik, u'[') + QString(derinlik, u']')
+           + QStringLiteral("}");
+}
+
+// A device that speaks the protocol byte by byte over a real socket, as a
+// program of an attacker's would.
+class HamCihaz {
+public:
+    HamCihaz(quint16 port, const QHostAddress& kaynak = QHostAddress(QHostAddress::LocalHost))
+        : ws(port, kaynak)
+    {
+        ws.yaz(ws.elSikisma());
+    }
+
+    WsIstemcisi ws;
+    const bool& kapandi = ws.kapandi;
+
+    void gonder(const QString& metin) { ws.yaz(WsIstemcisi::cerceve(1, metin.toUtf8())); }
+    void gonder(const Json& m) { gonder(QString::fromStdString(jsonYaz(m))); }
+
+    // Every text frame so far, decoded.
+    std::vector<Json> mesajlar() const
+    {
+        std::vector<Json> liste;
+        for (const auto& c : ws.cerceveler)
+            if (c.opkod == 1)
+                if (auto m = jsonOku(c.veri.toStdString()))
+                    liste.push_back(std::move(*m));
+        return liste;
+    }
+    std::vector<Json> tipler(const char* tip) const
+    {
+        std::vector<Json> liste;
+        for (Json& m : mesajlar())
+            if (m["tip"] == tip)
+                liste.push_back(std::move(m));
+        return liste;
+    }
+    bool geldi(const char* tip) const { return !tipler(tip).empty(); }
+    bool selamlandi() { return olanaKadarBekle([this] { return geldi("meydan") || ws.kapandi; }) && geldi("meydan"); }
+
+    // Joins and waits for the answer; true once accepted.
+    bool katil(const QString& id)
+    {
+        if (!selamlandi())
+            return false;
+        gonder(katilIstegi(id));
+        return olanaKadarBekle([this] { return geldi("katil_kabul") || geldi("katil_red") || ws.kapandi; })
+               && geldi("katil_kabul");
+    }
+};
+
+// The room open behind the real HTTP server.
+class OdaSaldirisi : public GercekOdaTesti {
+protected:
+    void SetUp() override
+    {
+        GercekOdaTesti::SetUp();
+        oda->baslat();
+        ASSERT_TRUE(olanaKadarBekle([this] { return oda->acik() && sunucu.port(); }));
+        port = *sunucu.port();
+    }
+    void TearDown() override
+    {
+        bool durdu = false;
+        oda->durdur([&] { durdu = true; });
+        olanaKadarBekle([&] { return durdu; });
+    }
+
+    quint16 port = 0;
+};
+
+// A host of the attacker's: greets, accepts every join and then sends what the
+// test tells it to.
+class SahteEv {
+public:
+    SahteEv()
+    {
+        sunucu.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&sunucu, &QWebSocketServer::newConnection, [this] {
+            soket.reset(sunucu.nextPendingConnection());
+            QObject::connect(soket.get(), &QWebSocket::textMessageReceived, [this](const QString& m) {
+                if (auto j = mesajCoz(m)) {
+                    if ((*j)["tip"] == "katil")
+                        soket->sendTextMessage(mesaj(QStringLiteral("katil_kabul"),
+                                                     Json{{"koltuk", 1}, {"token", std::string(64, 'a')}}));
+                    gelen.push_back(std::move(*j));
+                }
+            });
+            soket->sendTextMessage(mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", false}}));
+        });
+    }
+
+    QWebSocketServer sunucu{QStringLiteral("sahte"), QWebSocketServer::NonSecureMode};
+    std::unique_ptr<QWebSocket> soket;
+    std::vector<Json> gelen;
+
+    std::vector<Json> tipler(const char* tip) const
+    {
+        std::vector<Json> liste;
+        for (const Json& m : gelen)
+            if (m["tip"] == tip)
+                liste.push_back(m);
+        return liste;
+    }
+};
+
+// A host of the attacker's on a raw socket: answers the handshake, greets and
+// accepts, and from then on never reads, while it sends what the test says.
+class OkumayanEv {
+public:
+    OkumayanEv()
+    {
+        sunucu.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&sunucu, &QTcpServer::newConnection, [this] {
+            soket = sunucu.nextPendingConnection();
+            QObject::connect(soket, &QTcpSocket::readyRead, [this] { _elSikis(); });
+        });
+    }
+
+    QTcpServer sunucu;
+    QTcpSocket* soket = nullptr;
+
+    // One unmasked frame, as a server sends it.
+    static QByteArray cerceve(int opkod, const QByteArray& veri)
+    {
+        QByteArray c;
+        c.append(static_cast<char>(0x80 | opkod));
+        if (veri.size() < 126) {
+            c.append(static_cast<char>(veri.size()));
+        } else {
+            c.append(static_cast<char>(126));
+            c.append(static_cast<char>(veri.size() >> 8));
+            c.append(static_cast<char>(veri.size() & 0xFF));
+        }
+        return c + veri;
+    }
+    void gonder(const QString& metin) { soket->write(cerceve(1, metin.toUtf8())); }
+
+private:
+    void _elSikis()
+    {
+        _istek += soket->readAll();
+        const qsizetype son = _istek.indexOf("\r\n\r\n");
+        if (son < 0)
+            return;
+        const qsizetype bas = _istek.indexOf("Sec-WebSocket-Key: ") + 19;
+        const QByteArray anahtar = _istek.mid(bas, _istek.indexOf("\r\n", bas) - bas);
+        const QByteArray kabul =
+            QCryptographicHash::hash(anahtar + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
+        QObject::disconnect(soket, &QTcpSocket::readyRead, nullptr, nullptr);
+        // From here on nothing is taken from the kernel.
+        soket->setReadBufferSize(1);
+        soket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        soket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Accept: " + kabul + "\r\n\r\n");
+        gonder(mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", false}}));
+        gonder(mesaj(QStringLiteral("katil_kabul"), Json{{"koltuk", 1}, {"token", std::string(64, 'a')}}));
+    }
+
+    QByteArray _istek;
+};
+
+}  // namespace
+
+// A heartbeat whose time is nested thousands of levels deep, within the
+// length cap: it is refused like any undecodable frame and nothing of it comes
+// back; the device's next heartbeat is answered as ever. Run once more by
+// CTest with the main thread's stack at 1 MiB.
+TEST_F(OdaSaldirisi, DeeplyNestedFrameIsRefusedByTheHost)
+{
+    HamCihaz cihaz(port);
+    ASSERT_TRUE(cihaz.katil(kimlik(12)));
+    const QString derin = icIceNabiz(9900);
+    ASSERT_LE(derin.size(), enUzunMesaj);
+    cihaz.gonder(derin);
+    cihaz.gonder(icIceNabiz(jsonEnDerinlik + 1));
+    cihaz.gonder(Json{{"tip", "nabiz"}, {"t", "metin"}});
+    cihaz.gonder(Json{{"tip", "nabiz"}, {"t", 5}});
+    ASSERT_TRUE(olanaKadarBekle([&] { return !cihaz.tipler("nabiz_yanit").empty() || cihaz.ws.kapandi; }));
+    const auto yanitlar = cihaz.tipler("nabiz_yanit");
+    ASSERT_EQ(yanitlar.size(), 1u);
+    EXPECT_EQ(yanitlar[0]["t"], 5);
+    EXPECT_EQ(oda->baglantiSayisi(), 1);
+}
+
+// The same from a hostile host to a joined device, which takes frames up to
+// 1 MiB: 100,000 levels.
+TEST(OdaSaldirisiIstemci, DeeplyNestedFrameIsRefusedByAJoinedDevice)
+{
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    ev.soket->sendTextMessage(icIceNabiz(100000));
+    ev.soket->sendTextMessage(QStringLiteral("{\"tip\":\"oyun_durum\",\"oyun\":\"xox\",\"t\":") + QString(50000, u'[')
+                              + QString(50000, u']') + QStringLiteral("}"));
+    ev.soket->sendTextMessage(mesaj(QStringLiteral("nabiz"), Json{{"t", 7}}));
+    ASSERT_TRUE(olanaKadarBekle([&] { return !ev.tipler("nabiz_yanit").empty(); }));
+    const auto yanitlar = ev.tipler("nabiz_yanit");
+    ASSERT_EQ(yanitlar.size(), 1u);
+    EXPECT_EQ(yanitlar[0]["t"], 7);
+    EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+}
+
+// During a game, a "katil" with a connected player's client id and what every
+// guest knows (the password, the room key) neither takes her seat and token
+// nor closes her socket. Once her device is gone, the password may take the
+// seat back into the game.
+TEST_F(OdaSaldirisi, AReturnWithoutTheTokenNeverTakesAConnectedPlayersSeat)
+{
+    oturum.sifre = QStringLiteral("gizli");
+    HamCihaz oyuncu(port);
+    ASSERT_TRUE(oyuncu.selamlandi());
+    oyuncu.gonder(katilIstegi(kimlik(12), {{"sifre", "gizli"}}));
+    ASSERT_TRUE(olanaKadarBekle([&] { return oyuncu.geldi("katil_kabul"); }));
+    const Json token = oyuncu.tipler("katil_kabul")[0]["token"];
+    auto motor = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+    agi.hostBaslat(*motor);
+
+    struct Durum {
+        const char* ad;
+        Json ek;
+    };
+    const Durum durumlar[] = {
+        {"password", {{"sifre", "gizli"}}},
+        {"room key", {{"anahtar", oturum.anahtar}}},
+        {"both", {{"sifre", "gizli"}, {"anahtar", oturum.anahtar}}},
+        {"a wrong token and the password", {{"token", std::string(64, '0')}, {"sifre", "gizli"}}},
+    };
+    int adres = 20;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        HamCihaz saldirgan(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(adres++)));
+        ASSERT_TRUE(saldirgan.selamlandi());
+        saldirgan.gonder(katilIstegi(kimlik(12), d.ek));
+        ASSERT_TRUE(olanaKadarBekle([&] { return saldirgan.ws.kapandi; }));
+        EXPECT_FALSE(saldirgan.geldi("katil_kabul"));
+        ASSERT_TRUE(saldirgan.geldi("katil_red"));
+        EXPECT_EQ(saldirgan.tipler("katil_red")[0]["neden"], "gecersiz");
+        EXPECT_FALSE(oyuncu.ws.kapandi);
+        EXPECT_TRUE(oturum.oyuncular[1]->bagli);
+    }
+    // Still served: her heartbeat is answered.
+    oyuncu.gonder(Json{{"tip", "nabiz"}, {"t", 9}});
+    EXPECT_TRUE(olanaKadarBekle([&] { return oyuncu.geldi("nabiz_yanit"); }));
+
+    // Her device goes; the password brings the seat back into the game.
+    oyuncu.ws.soket.abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return !oturum.oyuncular[1]->bagli; }));
+    HamCihaz donen(port, QHostAddress(QStringLiteral("127.0.0.40")));
+    ASSERT_TRUE(donen.selamlandi());
+    donen.gonder(katilIstegi(kimlik(12), {{"sifre", "gizli"}}));
+    ASSERT_TRUE(olanaKadarBekle([&] { return donen.geldi("oyun_durum"); }));
+    const Json kabul = donen.tipler("katil_kabul")[0];
+    EXPECT_EQ(kabul["donus"], true);
+    EXPECT_EQ(kabul["koltuk"], 1);
+    EXPECT_EQ(kabul["token"], token);
+    agi.hostKapat(true);
+    motor->dispose();
+}
+
+// A host that sends heartbeats and pings without end and never reads: the
+// joined device's unsent answers would grow without limit. Past the cap the
+// device takes the link for lost and tries to return, as after any drop.
+TEST(OdaSaldirisiIstemci, AHostThatNeverReadsCannotGrowAJoinedDevicesMemory)
+{
+    OkumayanEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    using Durum = OdaIstemcisi::BaglantiDurumu;
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == Durum::bagli; }));
+
+    const QByteArray yigin = (OkumayanEv::cerceve(1, mesaj(QStringLiteral("nabiz"), Json{{"t", 1}}).toUtf8())
+                              + OkumayanEv::cerceve(9, QByteArray(125, 'p')))
+                                 .repeated(500);
+    qint64 yazilan = 0;
+    const qint64 ustSinir = 200LL << 20;
+    const bool koptu = olanaKadarBekle(
+        [&] {
+            if (istemci.durum() != Durum::bagli)
+                return true;
+            if (ev.soket->bytesToWrite() < (256 << 10) && yazilan < ustSinir) {
+                ev.soket->write(yigin);
+                yazilan += yigin.size();
+            }
+            return false;
+        },
+        120000);
+    std::printf("the device dropped the link after the host sent %lld KiB\n", static_cast<long long>(yazilan >> 10));
+    ASSERT_TRUE(koptu);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    EXPECT_LT(yazilan, ustSinir);
+    istemci.ayril();
+}
+
+namespace {
+
+// Connections that an attacker keeps open from a few addresses, each opened
+// anew as soon as the host closes it. yeni opens one from an address.
+template <typename Baglanti>
+class Kusatma {
+public:
+    Kusatma(int adresSayisi, int adresBasina, std::function<std::unique_ptr<Baglanti>(const QHostAddress&)> yeni)
+        : _yeni(std::move(yeni))
+    {
+        for (int a = 0; a < adresSayisi; ++a)
+            for (int n = 0; n < adresBasina; ++n)
+                _baglantilar.push_back({QHostAddress(QStringLiteral("127.0.9.%1").arg(a + 1)), nullptr});
+        surdur();
+    }
+
+    // Re-opens every connection the host closed; the count of re-openings.
+    int surdur()
+    {
+        for (auto& [adres, baglanti] : _baglantilar) {
+            if (!baglanti || baglanti->kapandi) {
+                baglanti = _yeni(adres);
+                ++_acilan;
+            }
+        }
+        return _acilan;
+    }
+
+private:
+    std::function<std::unique_ptr<Baglanti>(const QHostAddress&)> _yeni;
+    std::vector<std::pair<QHostAddress, std::unique_ptr<Baglanti>>> _baglantilar;
+    int _acilan = 0;
+};
+
+// A TCP connection that sends half a request head and holds it.
+struct YarimIstek {
+    QTcpSocket soket;
+    bool kapandi = false;
+    YarimIstek(quint16 port, const QHostAddress& kaynak)
+    {
+        QObject::connect(&soket, &QTcpSocket::disconnected, [this] { kapandi = true; });
+        QObject::connect(&soket, &QTcpSocket::errorOccurred, [this] { kapandi = true; });
+        soket.bind(kaynak);
+        soket.connectToHost(QHostAddress::LocalHost, port);
+        soket.write("GET /oda HTTP/1.1\r\n");
+    }
+};
+
+}  // namespace
+
+// Greeted sockets that never send "katil", four from each of four addresses,
+// re-opened whenever the host closes them, and the same through the HTTP
+// port's connection cap with half request heads from twelve addresses: a
+// legitimate device still joins, each time, while the attack runs.
+TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
+{
+    struct Durum {
+        const char* ad;
+        std::function<std::function<int()>()> saldiri;  // starts it; the returned step keeps it up
+        int katilim;
+        int doluluk;  // the server's connections once the attack holds the cap
+    };
+    const Durum durumlar[] = {
+        {"unjoined sockets of the room", [this] {
+             auto k = std::make_shared<Kusatma<HamCihaz>>(4, 4, [this](const QHostAddress& a) {
+                 return std::make_unique<HamCihaz>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 14, 16},
+        {"connections of the HTTP port", [this] {
+             sunucu.ayarlar.enFazlaBaglanti = 64;
+             sunucu.ayarlar.adresBasinaBaglanti = 8;
+             auto k = std::make_shared<Kusatma<YarimIstek>>(12, 8, [this](const QHostAddress& a) {
+                 return std::make_unique<YarimIstek>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 5, 64},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto surdur = d.saldiri();
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            surdur();
+            return sunucu.baglantiSayisi() >= d.doluluk;
+        }));
+        for (int n = 0; n < d.katilim; ++n) {
+            QElapsedTimer sure;
+            sure.start();
+            HamCihaz cihaz(port, QHostAddress(QStringLiteral("127.0.8.%1").arg(n + 1)));
+            const QString id = kimlik(12, static_cast<char>('a' + n));
+            bool katildi = false;
+            const bool bitti = olanaKadarBekle(
+                [&] {
+                    surdur();
+                    if (!katildi && cihaz.geldi("meydan")) {
+                        cihaz.gonder(katilIstegi(id));
+                        katildi = true;
+                    }
+                    return cihaz.geldi("katil_kabul") || cihaz.ws.kapandi;
+                },
+                5000);
+            std::printf("%s: join %d took %lld ms\n", d.ad, n + 1, static_cast<long long>(sure.elapsed()));
+            ASSERT_TRUE(bitti && cihaz.geldi("katil_kabul")) << "join " << n + 1;
+            cihaz.gonder(Json{{"tip", "ayril"}});
+            ASSERT_TRUE(olanaKadarBekle([&] { return cihaz.ws.kapandi; }));
+        }
+        std::printf("%s: %d attacking connections opened\n", d.ad, surdur());
+    }
+}
+
+// A rebinding page (its own name and port, resolved to this host) and pages of
+// this host's name on another port are refused; the names and port of this
+// server pass.
+TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
+{
+    const QByteArray p = QByteArray::number(port);
+    const QByteArray baska = QByteArray::number(port == 65535 ? port - 1 : port + 1);
+    struct Durum {
+        QByteArray basliklar;
+        int beklenen;
+    };
+    const Durum durumlar[] = {
+        {"Host: evil.example:" + p + "\r\nOrigin: http://evil.example:" + p + "\r\n", 403},
+        {"Host: evil.example:" + p + "\r\n", 403},
+        {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1:" + baska + "\r\n", 403},
+        {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1\r\n", 403},
+        {"Host: 127.0.0.1:" + p + "\r\nOrigin: https://127.0.0.1:" + p + "\r\n", 403},
+        {"Host: 127.0.0.1:" + p + "\r\nOrigin: null\r\n", 403},
+        {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://evil.example:" + p + "\r\n", 403},
+        {"Host: 127.0.0.1:" + baska + "\r\n", 403},
+        {"Host: 127.0.0.2:" + p + "\r\n", 403},
+        {"", 403},
+        {"Host: 127.0.0.1:" + p + "\r\n", 101},
+        {"Host: 127.0.0.1\r\n", 101},
+        {"Host: LocalHost:" + p + "\r\nOrigin: http://localhost:" + p + "\r\n", 101},
+        {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1:" + p + "\r\n", 101},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.basliklar.toStdString());
+        WsIstemcisi ws(port);
+        ws.yaz(ws.elSikisma().replace("Host: 127.0.0.1\r\n", d.basliklar));
+        ASSERT_TRUE(olanaKadarBekle([&] { return !ws.yanitBasi.isEmpty() || ws.kapandi; }));
+        EXPECT_EQ(yanitiCoz(ws.yanitBasi).durum, d.beklenen);
+        if (d.beklenen == 101) {
+            EXPECT_TRUE(olanaKadarBekle([&] { return !ws.cerceveler.empty(); }));
+        }
+    }
+}
+
+// One seated device changes something without pause (its ready flag, then
+// emotes during a game): another device still gets the lobby and the game's
+// state while it goes on.
+TEST_F(OdaSaldirisi, ADeviceThatChangesWithoutPauseHoldsNobodysUpdatesBack)
+{
+    HamCihaz saldirgan(port);
+    ASSERT_TRUE(saldirgan.katil(kimlik(12)));
+    HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(diger.katil(kimlik(12, 'b')));
+    ASSERT_TRUE(olanaKadarBekle([&] { return diger.geldi("lobi"); }));
+
+    struct Durum {
+        const char* ad;
+        const char* tip;  // what the other device waits for
+        std::function<Json(int)> degisiklik;
+    };
+    const Durum durumlar[] = {
+        {"ready flag in the lobby", "lobi", [](int n) { return Json{{"tip", "hazir"}, {"deger", n % 2 == 0}}; }},
+        {"emotes during a game", "oyun_durum", [](int n) { return Json{{"tip", "oyun_eylem"}, {"e", "emote"}, {"v", n % 9}}; }},
+    };
+    std::unique_ptr<XoxMotoru> motor;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (std::string(d.tip) == "oyun_durum") {
+            // The host and the attacker play; the other device watches.
+            motor = carkiSecen<XoxMotoru>(0, {}, OyuncuListesi(oturum.oyuncular.begin(), oturum.oyuncular.begin() + 2));
+            agi.hostBaslat(*motor);
+            ASSERT_TRUE(olanaKadarBekle([&] { return diger.geldi("oyun_durum"); }));
+        }
+        // Frames are sent every loop turn (about every 5 ms) until the
+        // other device got one more update.
+        const std::size_t once = diger.tipler(d.tip).size();
+        QElapsedTimer sure;
+        sure.start();
+        int n = 0;
+        const bool geldi = olanaKadarBekle(
+            [&] {
+                saldirgan.gonder(d.degisiklik(n++));
+                return diger.tipler(d.tip).size() > once;
+            },
+            5000);
+        std::printf("%s: the other device's update came after %lld ms and %d changes\n", d.ad,
+                    static_cast<long long>(sure.elapsed()), n);
+        EXPECT_TRUE(geldi);
+    }
+    agi.hostKapat(true);
+    motor->dispose();
+}
+
+// 100,000 small frames from one joined device at once: it is closed past the
+// rate, the log keeps its lines, and a new device is greeted and joins
+// meanwhile.
+TEST_F(OdaSaldirisi, AFloodOfFramesFromOneDeviceIsCutAndOthersAreServed)
+{
+    HamCihaz saldirgan(port);
+    ASSERT_TRUE(saldirgan.katil(kimlik(12)));
+    QByteArray sel;
+    const QByteArray cerceve = WsIstemcisi::cerceve(1, R"({"tip":"bilinmez"})");
+    for (int n = 0; n < 100000; ++n)
+        sel += cerceve;
+    QElapsedTimer sure;
+    sure.start();
+    saldirgan.ws.yaz(sel);
+    HamCihaz yeni(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(yeni.selamlandi());
+    const qint64 selam = sure.elapsed();
+    ASSERT_TRUE(yeni.katil(kimlik(12, 'b')));
+    std::printf("the new device was greeted after %lld ms and joined after %lld ms\n", static_cast<long long>(selam),
+                static_cast<long long>(sure.elapsed()));
+    ASSERT_TRUE(olanaKadarBekle([&] { return saldirgan.kapandi; }));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Mesaj seli, kapatıldı: 127.0.0.1")));
+    const auto satirlar = AgGunlugu::ben().satirlar();
+    EXPECT_LE(std::count_if(satirlar.begin(), satirlar.end(),
+                            [](const QString& s) { return s.contains(QStringLiteral("Bilinmeyen mesaj")); }),
+              oda::saniyedeEnFazlaMesaj);
+    // Its seat is held, as after any drop.
+    EXPECT_FALSE(oturum.oyuncular[1]->bagli);
+}
+
+// A name with controls, a terminal escape, line breaks and a right-to-left
+// override is seated and sent to every device without them.
+TEST_F(OdaSaldirisi, NamesReachNoDeviceWithControlOrBidiCharacters)
+{
+    HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(diger.katil(kimlik(12, 'b')));
+    HamCihaz saldirgan(port);
+    ASSERT_TRUE(saldirgan.selamlandi());
+    saldirgan.gonder(katilIstegi(kimlik(12),
+                                 {{"ad", QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21)}}));
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        const auto lobi = diger.tipler("lobi");
+        return !lobi.empty() && lobi.back()["oyuncular"].size() == 3;
+    }));
+    EXPECT_EQ(oturum.oyuncular[2]->ad, QStringLiteral("Ay[31mtxt.exe"));
+    EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][2]["ad"], "Ay[31mtxt.exe");
+}
+
+// A host's game id goes to the joined device's network log like every other
+// wire text: a line break can't forge a line, and a huge id is cut.
+TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
+{
+    AgGunlugu::ben().temizle();
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    OyunAgi agi(konukOturumu);
+    agi.istemciyeBagla(istemci);
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    const qsizetype once = AgGunlugu::ben().satirlar().size();
+    ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", "xox\n12:00:00 Katıldı: Sahte"}}));
+    ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", std::string(500000, 'x')}}));
+    ASSERT_TRUE(olanaKadarBekle([&] { return AgGunlugu::ben().satirlar().size() >= once + 2; }));
+    const auto satirlar = AgGunlugu::ben().satirlar().mid(once);
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_EQ(satirlar[0].mid(9), QStringLiteral("Oyun başladı (katılımcı): xox12:00:00 Katıldı: Sahte"));
+    EXPECT_EQ(satirlar[1].mid(9), QStringLiteral("Oyun başladı (katılımcı): ") + QString(AgGunlugu::enUzunDisMetin, u'x'));
+    istemci.ayril();
+}
