@@ -19,6 +19,7 @@
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/podyum.h"
 #include "tema/karakter/karakter_boy.h"
+#include "tema/ogeler/akis.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/tema.h"
@@ -121,7 +122,7 @@ private:
 
 QWidget* baslikSatiri(const QString& metin, qreal boyut)
 {
-    return new TekSatir(metin, tema::baslikYazi(boyut));
+    return new TekSatirYazi(metin, tema::baslikYazi(boyut));
 }
 
 QWidget* merdiven(const HarfGorunumu& g)
@@ -145,7 +146,7 @@ QWidget* merdiven(const HarfGorunumu& g)
                                           {}, kutu));
         satir->addSpacing(20);
         const QString yazar = a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim);
-        satir->addWidget(new TekSatir(yazar, tema::yazi(44, QColor::fromRgba(gri))), 1);
+        satir->addWidget(new TekSatirYazi(yazar, tema::yazi(44, QColor::fromRgba(gri))), 1);
         d->addLayout(satir);
     }
     return w;
@@ -191,8 +192,8 @@ QWidget* soz(const SozGorunumu& g)
     auto* d = dikeyDuzen(w, 16);
     auto* ust = new QHBoxLayout;
     ust->setSpacing(20);
-    ust->addWidget(new TvKutu(new TekSatir(g.kategoriAdi(), tema::yazi(42)), QColor(0xFF9CC8F5), 3, 12, 6));
-    ust->addWidget(new TekSatir(QStringLiteral("Tur %1/%2").arg(g.tur() + 1).arg(g.toplamTur()),
+    ust->addWidget(new TvKutu(new TekSatirYazi(g.kategoriAdi(), tema::yazi(42)), QColor(0xFF9CC8F5), 3, 12, 6));
+    ust->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur() + 1).arg(g.toplamTur()),
                                 tema::yazi(42, QColor::fromRgba(gri))));
     ust->addStretch(1);
     d->addLayout(ust);
@@ -203,7 +204,7 @@ QWidget* soz(const SozGorunumu& g)
     for (const auto& k : kelimeler)
         harf += int(k.size());
     const int boyut = TvOyunSahnesi::sozKutusu(harf);
-    auto* sarma = new SarmaSatir(int(boyut * 0.45), 12, false);
+    std::vector<QWidget*> sozcukler;
     for (const auto& kelime : kelimeler) {
         auto* kw = new QWidget;
         auto* satir = new QHBoxLayout(kw);
@@ -211,8 +212,10 @@ QWidget* soz(const SozGorunumu& g)
         satir->setSpacing(4);
         for (const Kutu& k : kelime)
             satir->addWidget(new HarfKutu(k.harf, kutuRengi(k.renk), {}, boyut));
-        sarma->ekle(kw);
+        sozcukler.push_back(kw);
     }
+    auto* sarma = new Akis(Qt::AlignLeft, int(boyut * 0.3));
+    sarma->koy(std::move(sozcukler));
     d->addWidget(sarma);
     if (g.kip() == SozKip::joker && !g.turBitti() && !g.yanlis().isEmpty()) {
         QStringList harfler;
@@ -220,7 +223,7 @@ QWidget* soz(const SozGorunumu& g)
             harfler << metin::trBuyuk(h);
         tema::YaziStili stil = tema::yazi(48, QColor::fromRgba(tema::kirmizi));
         stil.font.setStrikeOut(true);
-        d->addWidget(new TekSatir(harfler.join(QLatin1Char(' ')), stil));
+        d->addWidget(new TekSatirYazi(harfler.join(QLatin1Char(' ')), stil));
     }
     if (!g.turBitti() && !g.mesaj().isEmpty())
         d->addWidget(yazi(g.mesaj(), tema::yazi(40, QColor::fromRgba(tema::kirmizi))));
@@ -334,9 +337,9 @@ QWidget* cark(const OyunGorunumu& oyun, int carkMs)
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 20);
     d->addStretch(1);
-    d->addWidget(new TekSatir(durum.bitti ? QStringLiteral("İlk sıra:") : QStringLiteral("İlk sıra kimde?"),
+    d->addWidget(new TekSatirYazi(durum.bitti ? QStringLiteral("İlk sıra:") : QStringLiteral("İlk sıra kimde?"),
                               tema::yazi(52, QColor::fromRgba(gri)), Qt::AlignHCenter));
-    d->addWidget(new TekSatir(koltukAdi(oyun, koltuk), tema::baslikYazi(130), Qt::AlignHCenter));
+    d->addWidget(new TekSatirYazi(koltukAdi(oyun, koltuk), tema::baslikYazi(130), Qt::AlignHCenter));
     const qint64 kod = koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->avatar : 1;
     d->addWidget(new TvKutu(new Avatar(kod, 340), QColor(durum.bitti ? sari : tema::kagit), 4, 20, 16), 0,
                  Qt::AlignHCenter);
@@ -385,13 +388,13 @@ QWidget* skor(const OyunGorunumu& oyun)
         y->setContentsMargins(8, 4, 12, 4);
         y->setSpacing(12);
         y->addWidget(new Avatar(o->avatar, olcu.avatar));
-        y->addWidget(new TekSatir(o->ad, tema::yazi(olcu.ad)), 1);
+        y->addWidget(new TekSatirYazi(o->ad, tema::yazi(olcu.ad)), 1);
         if (oyun.kalp() && i < int(oyun.can().size())) {
             const int can = sinirla(oyun.can()[std::size_t(i)], 0, 5);
-            y->addWidget(new TekSatir(QString(can, QChar(0x2665)), tema::yazi(36, QColor::fromRgba(tema::kirmizi))));
+            y->addWidget(new TekSatirYazi(QString(can, QChar(0x2665)), tema::yazi(36, QColor::fromRgba(tema::kirmizi))));
         }
         const int puan = i < int(oyun.puan().size()) ? oyun.puan()[std::size_t(i)] : 0;
-        y->addWidget(new TekSatir(QString::number(puan), tema::baslikYazi(olcu.puan), Qt::AlignRight));
+        y->addWidget(new TekSatirYazi(QString::number(puan), tema::baslikYazi(olcu.puan), Qt::AlignRight));
         d->addWidget(satir);
     }
     d->addStretch(1);
@@ -408,7 +411,7 @@ QWidget* hareketKarti(const Oyuncu& o, int poz, int ms)
         d->addWidget(new KarakterBoy(o.avatar, ms, oynanan, 420), 0, Qt::AlignHCenter);
     else
         d->addWidget(new Avatar(o.avatar, 300), 0, Qt::AlignHCenter);
-    d->addWidget(new TekSatir(o.ad, tema::baslikYazi(56), Qt::AlignHCenter));
+    d->addWidget(new TekSatirYazi(o.ad, tema::baslikYazi(56), Qt::AlignHCenter));
     auto* kart = new TvKutu(w, QColor(tema::tohum), 4, 18, 18);
     kart->setObjectName(QStringLiteral("hareketKarti"));
     return kart;
@@ -496,9 +499,9 @@ QWidget* TvOyunSahnesi::govde() const
     auto* ust = new QHBoxLayout;
     ust->setSpacing(20);
     ust->addWidget(tvIkonu(84));
-    ust->addWidget(new TekSatir(oyun_tanimlari::oyunAdi(oyun.oyunKodu()), tema::baslikYazi(84)), 1);
+    ust->addWidget(new TekSatirYazi(oyun_tanimlari::oyunAdi(oyun.oyunKodu()), tema::baslikYazi(84)), 1);
     if (oynaniyor && oyun.sure() > 0) {
-        auto* saat = new TvKutu(new TekSatir(QString::number(oyun.kalan()) + QStringLiteral(" sn"), tema::baslikYazi(66)),
+        auto* saat = new TvKutu(new TekSatirYazi(QString::number(oyun.kalan()) + QStringLiteral(" sn"), tema::baslikYazi(66)),
                                 QColor(oyun.kalan() > 5 ? yesil : 0xFFF4B8B3), 4, 14, 8);
         saat->setObjectName(QStringLiteral("saat"));
         ust->addWidget(saat);
@@ -506,10 +509,12 @@ QWidget* TvOyunSahnesi::govde() const
     d->addLayout(ust);
 
     if (oynaniyor && !oyun.yl().isEmpty()) {
-        auto* serit = new SarmaSatir(14, 10, false);
+        auto* serit = new Akis(Qt::AlignLeft, 12);
         serit->setObjectName(QStringLiteral("yanlislar"));
+        std::vector<QWidget*> haplar;
         for (const QString& y : sonYanlislar(oyun.yl()))
-            serit->ekle(new YanlisHap(QStringLiteral("😂 ") + metin::trBuyuk(y)));
+            haplar.push_back(new YanlisHap(QStringLiteral("😂 ") + metin::trBuyuk(y)));
+        serit->koy(std::move(haplar));
         d->addWidget(serit);
     }
 

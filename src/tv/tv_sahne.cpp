@@ -5,6 +5,7 @@
 #include "ortak/karakter_hareketleri.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/karakter/karakter_boy.h"
+#include "tema/ogeler/akis.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/kagit_cizimleri.h"
@@ -93,7 +94,7 @@ QWidget* kisi(qint64 kod, int renk, const QString& ad, int boy, std::optional<Ka
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(2);
     duzen->addWidget(kutu, 0, Qt::AlignHCenter);
-    duzen->addWidget(new TekSatir(ad, tema::yazi(40), Qt::AlignHCenter));
+    duzen->addWidget(new TekSatirYazi(ad, tema::yazi(40), Qt::AlignHCenter));
     return karo;
 }
 
@@ -140,7 +141,7 @@ QWidget* TvSahne::olustur() const
     baslik->addStretch(1);
     baslik->addWidget(tvIkonu(96));
     baslik->addSpacing(20);
-    baslik->addWidget(new TekSatir(QStringLiteral("Kovirta"), tema::baslikYazi(92)));
+    baslik->addWidget(new TekSatirYazi(QStringLiteral("Kovirta"), tema::baslikYazi(92)));
     baslik->addStretch(1);
     dikey->addLayout(baslik);
 
@@ -151,14 +152,14 @@ QWidget* TvSahne::olustur() const
     auto* sol = new QVBoxLayout;
     sol->setSpacing(24);
     sol->addWidget(yazi(QStringLiteral("Uygulamada \"Odaya katıl\" de, odayı seç"), tema::yazi(44, QColor::fromRgba(gri))));
-    sol->addWidget(new TvKutu(new TekSatir(odaAdi(oyuncular), tema::baslikYazi(120)), Qt::white, 6, 16, 16));
+    sol->addWidget(new TvKutu(new TekSatirYazi(odaAdi(oyuncular), tema::baslikYazi(120)), Qt::white, 6, 16, 16));
     sol->addWidget(yazi(adres, tema::yazi(40, QColor::fromRgba(gri))));
     if (buyukYazi)
         sol->addWidget(new TvKutu(yazi(*buyukYazi, tema::baslikYazi(130)), QColor(0xFFA9E0B4), 4, 16, 16));
     if (kareSayac) {
         const QString metin = QStringLiteral("Kare #") + QString::number(*kareSayac) + QStringLiteral("   ")
                               + saatMetni(saat.value_or(QTime::currentTime()));
-        sol->addWidget(new TvKutu(new TekSatir(metin, tema::baslikYazi(90)), QColor(0xFFFFF3B0), 4, 16, 16));
+        sol->addWidget(new TvKutu(new TekSatirYazi(metin, tema::baslikYazi(90)), QColor(0xFFFFF3B0), 4, 16, 16));
     }
     sol->addStretch(1);
     govde->addLayout(sol, 11);
@@ -167,8 +168,8 @@ QWidget* TvSahne::olustur() const
     auto* kisiDuzeni = new QVBoxLayout(kisiler);
     kisiDuzeni->setContentsMargins(0, 0, 0, 0);
     kisiDuzeni->setSpacing(8);
-    kisiDuzeni->addWidget(new TekSatir(QStringLiteral("Oyuncular"), tema::baslikYazi(80)));
-    auto* sarma = new SarmaSatir(18, 14, true);
+    kisiDuzeni->addWidget(new TekSatirYazi(QStringLiteral("Oyuncular"), tema::baslikYazi(80)));
+    std::vector<QWidget*> karolar;
     const int boy = kisiBoyu(int(oyuncular.size()));
     const int gosterilen = std::min<int>(int(oyuncular.size()), 8);
     for (int i = 0; i < gosterilen; ++i) {
@@ -180,8 +181,10 @@ QWidget* TvSahne::olustur() const
             if (const KarakterHareketi* h = hareketBul(hareketPoz))
                 poz = h->ikinciPoz.value_or(h->poz);
         }
-        sarma->ekle(kisi(o->avatar, o->renk, o->ad, boy, poz, std::max(hareketMs, 0)));
+        karolar.push_back(kisi(o->avatar, o->renk, o->ad, boy, poz, std::max(hareketMs, 0)));
     }
+    auto* sarma = new Akis(Qt::AlignHCenter, 16);
+    sarma->koy(std::move(karolar));
     kisiDuzeni->addWidget(sarma);
     kisiDuzeni->addStretch(1);
     auto* kutu = new TvKutu(kisiler, QColor::fromRgba(tema::kartBeyazi), 4, 16, 10);

@@ -149,11 +149,11 @@ QWidget* amiral(const AmiralMotoru& g)
     const int n = int(g.oyuncular().size());
     if (g.yerlesim()) {
         d->addStretch(1);
-        d->addWidget(new TekSatir(QStringLiteral("Filolar yerleştiriliyor…"), tema::baslikYazi(60)));
+        d->addWidget(new TekSatirYazi(QStringLiteral("Filolar yerleştiriliyor…"), tema::baslikYazi(60)));
         d->addSpacing(20);
         for (int i = 0; i < n; ++i) {
             const bool hazir = i < int(g.hazir().size()) && g.hazir()[std::size_t(i)];
-            d->addWidget(new TekSatir((hazir ? QStringLiteral("✓ ") : QStringLiteral("… ")) + ad(g, i),
+            d->addWidget(new TekSatirYazi((hazir ? QStringLiteral("✓ ") : QStringLiteral("… ")) + ad(g, i),
                                       tema::yazi(54, QColor(hazir ? tema::murekkep : gri))));
         }
         d->addStretch(1);
@@ -172,7 +172,7 @@ QWidget* amiral(const AmiralMotoru& g)
                 const int puan = k < int(g.puan().size()) ? g.puan()[std::size_t(k)] : 0;
                 const QString metin = ad(g, k) + QStringLiteral(" · ") + QString::number(puan) + QStringLiteral(" puan · ")
                                       + (gemi > 0 ? QString::number(gemi) + QStringLiteral(" gemi") : QStringLiteral("elendi"));
-                sd->addWidget(new TekSatir(metin, tema::yazi(yazi, QColor(k == g.sira() ? tema::kirmizi : tema::murekkep))));
+                sd->addWidget(new TekSatirYazi(metin, tema::yazi(yazi, QColor(k == g.sira() ? tema::kirmizi : tema::murekkep))));
                 const AmiralMotoru* m = &g;
                 sd->addWidget(cizim(
                                   [m, k](QPainter& p, QSizeF boyut) {
@@ -215,8 +215,8 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     auto* sag = new QVBoxLayout;
     sag->setSpacing(8);
     sag->addStretch(1);
-    sag->addWidget(new TekSatir(QStringLiteral("Tur %1/%2").arg(g.tur()).arg(g.toplamTur()), tema::yazi(36, QColor(gri))));
-    sag->addWidget(new TekSatir(QStringLiteral("Ebe: ") + ad(g, g.cizen()), tema::yazi(48)));
+    sag->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur()).arg(g.toplamTur()), tema::yazi(36, QColor(gri))));
+    sag->addWidget(new TekSatirYazi(QStringLiteral("Ebe: ") + ad(g, g.cizen()), tema::yazi(48)));
     sag->addSpacing(10);
     if (g.turBitti()) {
         auto* e = new YaziEtiketi(g.mesaj(), tema::yazi(46, QColor::fromRgba(tema::kirmizi)));
@@ -227,14 +227,14 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
         QStringList hucreler;
         for (const QString& h : g.maske())
             hucreler << (h == QLatin1String(" ") ? QStringLiteral(" ") : h.isEmpty() ? QStringLiteral("_") : h.toUpper());
-        sag->addWidget(new TekSatir(hucreler.join(QLatin1Char(' ')), tema::yazi(60)));
+        sag->addWidget(new TekSatirYazi(hucreler.join(QLatin1Char(' ')), tema::yazi(60)));
     }
     sag->addSpacing(16);
     const auto& bildi = g.bildi();
     for (int i = 0; i < int(g.oyuncular().size()); ++i) {
         const bool bildiMi = std::find(bildi.begin(), bildi.end(), i) != bildi.end();
         const int puan = i < int(g.puan().size()) ? g.puan()[std::size_t(i)] : 0;
-        sag->addWidget(new TekSatir((bildiMi ? QStringLiteral("✓ ") : QString()) + ad(g, i)
+        sag->addWidget(new TekSatirYazi((bildiMi ? QStringLiteral("✓ ") : QString()) + ad(g, i)
                                         + (i == g.cizen() ? QStringLiteral(" ✎") : QString()) + QStringLiteral(" · ")
                                         + QString::number(puan),
                                     tema::yazi(40, bildiMi ? QColor(0xFF2E7D32) : QColor::fromRgba(tema::murekkep))));
@@ -325,7 +325,7 @@ QWidget* TvTahtaGorunumu::olustur() const
     auto* d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(6);
-    d->addWidget(new TekSatir(baslik(), tema::baslikYazi(54)));
+    d->addWidget(new TekSatirYazi(baslik(), tema::baslikYazi(54)));
     d->addWidget(_tahta(), 1);
     return w;
 }

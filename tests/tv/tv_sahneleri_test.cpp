@@ -36,7 +36,7 @@ namespace {
 QStringList metinler(QWidget* sahne)
 {
     QStringList liste;
-    for (auto* t : sahne->findChildren<TekSatir*>())
+    for (auto* t : sahne->findChildren<TekSatirYazi*>())
         liste << t->metin();
     for (auto* e : sahne->findChildren<YaziEtiketi*>())
         liste << e->text();

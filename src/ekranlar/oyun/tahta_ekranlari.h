@@ -1,10 +1,7 @@
 #pragma once
 
-<<<<<<< HEAD
 #include "tema/boyayicilar/bitis.h"
-=======
 #include "tema/stil/tema.h"
->>>>>>> main
 
 #include <QSizeF>
 #include <QString>

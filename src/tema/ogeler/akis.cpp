@@ -1,4 +1,4 @@
-#include "ekranlar/oyun/akis.h"
+#include "tema/ogeler/akis.h"
 
 #include <algorithm>
 
