@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +28,30 @@ void TvKutu::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const Koseler k{_yaricap, _yaricap, _yaricap, _yaricap};
     cizgiKutuCiz(p, QRectF(rect()), _dolgu, k, _cizgi);
+}
+
+QLayout* satirlara(const std::vector<QWidget*>& ogeler, int genislik, int ara, int satirAra)
+{
+    auto* satirlar = new QVBoxLayout;
+    satirlar->setSpacing(satirAra);
+    QHBoxLayout* satir = nullptr;
+    int dolu = 0;
+    for (QWidget* oge : ogeler) {
+        const int g = oge->sizeHint().width();
+        if (!satir || dolu + ara + g > genislik) {
+            if (satir)
+                satir->addStretch(1);
+            satir = new QHBoxLayout;
+            satir->setSpacing(ara);
+            satirlar->addLayout(satir);
+            dolu = -ara;
+        }
+        satir->addWidget(oge);
+        dolu += ara + g;
+    }
+    if (satir)
+        satir->addStretch(1);
+    return satirlar;
 }
 
 OranliCizim::OranliCizim(Cizim ciz, qreal oran, QWidget* ebeveyn)

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QLayout;
+
 // Small elements the TV scenes are built of. Each is laid out once per frame
 // and draws from its fields alone.
 
@@ -29,6 +31,10 @@ private:
     qreal _cizgi;
     qreal _yaricap;
 };
+
+// The widgets in rows from the left that wrap at genislik, at their size
+// hints: the TV canvas has one width, so the rows are known when it is built.
+QLayout* satirlara(const std::vector<QWidget*>& ogeler, int genislik, int ara, int satirAra);
 
 // A picture painted by a painter in the largest box of the width-to-height
 // ratio that fits, centred; a ratio of 0 fills the widget.

@@ -19,7 +19,6 @@
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/podyum.h"
 #include "tema/karakter/karakter_boy.h"
-#include "tema/ogeler/akis.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/tema.h"
@@ -43,6 +42,9 @@ namespace {
 constexpr QRgb gri = 0xFF7A7366;
 constexpr QRgb sari = 0xFFFFF3B0;
 constexpr QRgb yesil = 0xFFA9E0B4;
+// The board area's width on the 1920-wide canvas: the paper's content less
+// the score column.
+constexpr int alanGenisligi = 1150;
 
 QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
 {
@@ -214,9 +216,7 @@ QWidget* soz(const SozGorunumu& g)
             satir->addWidget(new HarfKutu(k.harf, kutuRengi(k.renk), {}, boyut));
         sozcukler.push_back(kw);
     }
-    auto* sarma = new Akis(Qt::AlignLeft, int(boyut * 0.3));
-    sarma->koy(std::move(sozcukler));
-    d->addWidget(sarma);
+    d->addLayout(satirlara(sozcukler, alanGenisligi, int(boyut * 0.3), 12));
     if (g.kip() == SozKip::joker && !g.turBitti() && !g.yanlis().isEmpty()) {
         QStringList harfler;
         for (const QString& h : g.yanlis())
@@ -509,12 +509,14 @@ QWidget* TvOyunSahnesi::govde() const
     d->addLayout(ust);
 
     if (oynaniyor && !oyun.yl().isEmpty()) {
-        auto* serit = new Akis(Qt::AlignLeft, 12);
+        auto* serit = new QWidget;
         serit->setObjectName(QStringLiteral("yanlislar"));
         std::vector<QWidget*> haplar;
         for (const QString& y : sonYanlislar(oyun.yl()))
             haplar.push_back(new YanlisHap(QStringLiteral("😂 ") + metin::trBuyuk(y)));
-        serit->koy(std::move(haplar));
+        QLayout* satirlar = satirlara(haplar, 1800 - 120, 14, 10);
+        satirlar->setContentsMargins(0, 0, 0, 0);
+        serit->setLayout(satirlar);
         d->addWidget(serit);
     }
 

@@ -5,7 +5,6 @@
 #include "ortak/karakter_hareketleri.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/karakter/karakter_boy.h"
-#include "tema/ogeler/akis.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/kagit_cizimleri.h"
@@ -169,8 +168,14 @@ QWidget* TvSahne::olustur() const
     kisiDuzeni->setContentsMargins(0, 0, 0, 0);
     kisiDuzeni->setSpacing(8);
     kisiDuzeni->addWidget(new TekSatirYazi(QStringLiteral("Oyuncular"), tema::baslikYazi(80)));
-    std::vector<QWidget*> karolar;
+    // Rows of as many tiles as the box holds at that height (its width is
+    // the canvas's), each row centred: 18 apart, rows 14 apart.
     const int boy = kisiBoyu(int(oyuncular.size()));
+    const int sirada = boy >= 330 ? 2 : boy >= 250 ? 3 : 4;
+    auto* satirlar = new QVBoxLayout;
+    satirlar->setSpacing(14);
+    QHBoxLayout* satir = nullptr;
+    int yerlesen = 0;
     const int gosterilen = std::min<int>(int(oyuncular.size()), 8);
     for (int i = 0; i < gosterilen; ++i) {
         const OyuncuRef& o = oyuncular[std::size_t(i)];
@@ -181,11 +186,19 @@ QWidget* TvSahne::olustur() const
             if (const KarakterHareketi* h = hareketBul(hareketPoz))
                 poz = h->ikinciPoz.value_or(h->poz);
         }
-        karolar.push_back(kisi(o->avatar, o->renk, o->ad, boy, poz, std::max(hareketMs, 0)));
+        if (yerlesen++ % sirada == 0) {
+            if (satir)
+                satir->addStretch(1);
+            satir = new QHBoxLayout;
+            satir->setSpacing(18);
+            satir->addStretch(1);
+            satirlar->addLayout(satir);
+        }
+        satir->addWidget(kisi(o->avatar, o->renk, o->ad, boy, poz, std::max(hareketMs, 0)));
     }
-    auto* sarma = new Akis(Qt::AlignHCenter, 16);
-    sarma->koy(std::move(karolar));
-    kisiDuzeni->addWidget(sarma);
+    if (satir)
+        satir->addStretch(1);
+    kisiDuzeni->addLayout(satirlar);
     kisiDuzeni->addStretch(1);
     auto* kutu = new TvKutu(kisiler, QColor::fromRgba(tema::kartBeyazi), 4, 16, 10);
     govde->addWidget(kutu, 9, Qt::AlignTop);

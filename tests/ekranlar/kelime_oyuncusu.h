@@ -8,7 +8,7 @@
 
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/gorunumler/soz_gorunumu.h"
-#include "tema/ogeler/akis.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"

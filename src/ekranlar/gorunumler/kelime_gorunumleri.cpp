@@ -2,7 +2,7 @@
 
 #include "altyapi/degisim_bildirici.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "tema/ogeler/akis.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"

@@ -1,7 +1,7 @@
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 
 #include "altyapi/degisim_bildirici.h"
-#include "tema/ogeler/akis.h"
+#include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"

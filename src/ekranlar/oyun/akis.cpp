@@ -1,4 +1,4 @@
-#include "tema/ogeler/akis.h"
+#include "ekranlar/oyun/akis.h"
 
 #include <algorithm>
 
