@@ -21,6 +21,7 @@ PAKETLER=(
   libxml2-utils gmediarender gstreamer1.0-plugins-bad gstreamer1.0-libav
   zbar-tools
   openssl
+  stress-ng
 )
 
 SUDO=""

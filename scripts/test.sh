@@ -17,7 +17,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=O
 cmake --build build -j"$IS"
 
 if [ "${KOVIRTA_SANITIZE_ATLA:-0}" != "1" ]; then
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF
+  # clang, so that the fuzz targets build here from the same objects.
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   cmake --build build-san -j"$IS"
   (cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900)
 fi

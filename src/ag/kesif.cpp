@@ -123,8 +123,10 @@ void Kesif::yenile()
 {
     if (!_duyuruda)
         return;
+    // A name taken from another host stays taken: the renewal keeps the one in use.
+    const int sira = _mdnsYayini ? _mdnsYayini->sira() : 1;
     _mdnsDurdur();
-    _mdnsBaslat();
+    _mdnsBaslat(sira);
 }
 
 void Kesif::durdur(std::function<void()> bitti)
@@ -146,10 +148,10 @@ void Kesif::_kapat()
     }
 }
 
-void Kesif::_mdnsBaslat()
+void Kesif::_mdnsBaslat(int sira)
 {
-    _mdnsYayini = new MdnsYayini(mdnsOrnekAdi(_ad), static_cast<quint16>(_port), _sifreliMi(),
-                                 kesif::ipv4ler(kesif::yerelIpler()), kesif::ag().mdns);
+    _mdnsYayini = new MdnsYayini(_ad, static_cast<quint16>(_port), _sifreliMi(), kesif::ipv4ler(kesif::yerelIpler()),
+                                 kesif::ag().mdns, sira);
     _mdnsYayini->setParent(this);
     QString hata;
     if (_mdnsYayini->baslat(&hata))

@@ -77,14 +77,14 @@ public:
 
 private:
     void _kapat();
-    void _mdnsBaslat();
+    void _mdnsBaslat(int sira = 1);
     void _mdnsDurdur();
     void _udpBaslat();
     void _istekGeldi();
     QByteArray _duyuru() const;
 
     QString _ad;
-    int _port = varsayilanOdaPortu;
+    int _port = odaPortu;
     std::function<bool()> _sifreliMi = [] { return false; };
     std::function<int()> _n = [] { return 0; };
     MdnsYayini* _mdnsYayini = nullptr;

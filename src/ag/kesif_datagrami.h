@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ag/protokol.h"
 #include "altyapi/json.h"
 
 #include <QByteArray>
@@ -13,14 +14,12 @@ struct MdnsOlayi;
 
 // The UDP port of the discovery datagrams.
 inline constexpr quint16 kesifPortu = 33821;
-// The room's port when an announcement does not tell.
-inline constexpr int varsayilanOdaPortu = 33820;
 
 // One room that a scanner found.
 struct OdaBilgisi {
     QString ad;  // the mDNS instance name, or the announced name with " odası"
     QString ip;  // private IPv4, the key of the room list
-    int port = varsayilanOdaPortu;
+    int port = odaPortu;
     int n = -1;  // players seated; -1 when the source does not tell
     bool sifreli = false;
 

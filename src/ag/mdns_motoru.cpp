@@ -101,7 +101,7 @@ bool MdnsMotoru::ac(QString* hata)
 
 void MdnsMotoru::_oku()
 {
-    while (_soket && _soket->hasPendingDatagrams()) {
+    while (_sarmal && _soket && _soket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = _soket->receiveDatagram();
         bool ipv4 = false;
         const quint32 gonderen = datagram.senderAddress().toIPv4Address(&ipv4);
@@ -182,10 +182,19 @@ void MdnsMotoru::kapat()
     _sayac.iptal();
     if (!_soket)
         return;
-    mdns_kapat(_sarmal);
-    _bosalt();
+    if (_sarmal) {
+        mdns_kapat(_sarmal);
+        _bosalt();
+    }
     _bekleyen.clear();
     _soket->close();
     _soket->deleteLater();
     _soket = nullptr;
+}
+
+void MdnsMotoru::sessizceUnut()
+{
+    mdns_sil(_sarmal);
+    _sarmal = mdns_yeni(&MdnsMotoru::_yanitGeldi, this);
+    _bekleyen.clear();
 }

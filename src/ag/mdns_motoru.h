@@ -61,6 +61,10 @@ public:
     void gruba(const QByteArray& paket);
     // Sends the goodbyes of every published record and closes the socket.
     void kapat();
+    // Forgets every published and cached record on a fresh daemon without a
+    // word on the network; the socket stays. For a name another host holds:
+    // a goodbye for a record both adverts share would erase the other's too.
+    void sessizceUnut();
 
 private:
     void _oku();

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int etiketSiniri = 63;
+// Past this many names taken the room goes on with its UDP announcements
+// alone: a host that claims every name would keep it renaming for ever.
+constexpr int enCokSira = 10;
 
 // The machine's name in the adverts: one per run, so a renewed advert points
 // at the same name as the one it replaces.
@@ -19,9 +22,9 @@ const QByteArray& makineAdi()
 
 }  // namespace
 
-QString mdnsOrnekAdi(const QString& odaAdi)
+QString mdnsOrnekAdi(const QString& odaAdi, int sira)
 {
-    static const QString ek = QStringLiteral(" odası");
+    const QString ek = (sira > 1 ? QStringLiteral(" (%1)").arg(sira) : QString()) + QStringLiteral(" odası");
     QString ad;
     for (const QChar c : odaAdi) {
         if (c == QLatin1Char('.'))
@@ -38,8 +41,10 @@ QString mdnsOrnekAdi(const QString& odaAdi)
     return ad + ek;
 }
 
-MdnsYayini::MdnsYayini(QString ornekAdi, quint16 port, bool sifreli, QStringList ipv4ler, MdnsUcu ucu)
-    : _ornekAdi(std::move(ornekAdi))
+MdnsYayini::MdnsYayini(QString odaAdi, quint16 port, bool sifreli, QStringList ipv4ler, MdnsUcu ucu, int sira)
+    : _odaAdi(std::move(odaAdi))
+    , _sira(sira)
+    , _ornekAdi(mdnsOrnekAdi(_odaAdi, _sira))
     , _port(port)
     , _sifreli(sifreli)
     , _ipv4ler(std::move(ipv4ler))
@@ -53,6 +58,14 @@ bool MdnsYayini::baslat(QString* hata)
 {
     if (!_motor->ac(hata))
         return false;
+    _yayinla();
+    return true;
+}
+
+void MdnsYayini::_yayinla()
+{
+    if (!_motor->sarmal())
+        return;
     const QByteArray ornek = _ornekAdi.toUtf8() + '.' + mdnsHizmetTuru;
     const QByteArray txt = QByteArray("\x03v=1\x03s=") + (_sifreli ? '1' : '0');
     mdns_hizmet(_motor->sarmal(), ornek.constData(), mdnsHizmetTuru, makineAdi().constData(), _port,
@@ -64,18 +77,26 @@ bool MdnsYayini::baslat(QString* hata)
             mdns_adres(_motor->sarmal(), makineAdi().constData(), qToBigEndian(adres));
     }
     _motor->gonder();
-    return true;
 }
 
 void MdnsYayini::_yanitlar()
 {
-    // The library drops a record another host claimed; the room stays
-    // reachable through its UDP announcements.
-    if (!_cakismaYazildi && mdns_cakisti(_motor->sarmal())) {
-        _cakismaYazildi = true;
-        AgGunlugu::ben().yaz(QStringLiteral("mDNS duyuru hatası: ad çakışması (") + gunlukMetni(_ornekAdi)
+    // The library drops the names another host claimed but goes on
+    // announcing the service's shared pointer to them: the whole daemon goes,
+    // without goodbyes, which would also erase the other host's entry.
+    if (!_motor->sarmal() || !mdns_cakisti(_motor->sarmal()))
+        return;
+    _motor->sessizceUnut();
+    const QString eski = _ornekAdi;
+    if (_sira >= enCokSira) {
+        AgGunlugu::ben().yaz(QStringLiteral("mDNS duyuru hatası: ad çakışması (") + gunlukMetni(eski)
                              + QLatin1Char(')'));
+        return;
     }
+    _ornekAdi = mdnsOrnekAdi(_odaAdi, ++_sira);
+    AgGunlugu::ben().yaz(QStringLiteral("mDNS adı başka bir cihazda: ") + gunlukMetni(eski)
+                         + QStringLiteral(", yeni ad: ") + gunlukMetni(_ornekAdi));
+    _yayinla();
 }
 
 void MdnsYayini::durdur()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ag/baglanti.h"
+#include "ag/protokol.h"
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
@@ -45,10 +46,8 @@ public:
     };
     OyunKoprusu kopru;
 
-    static constexpr int varsayilanPort = 33820;
-
     // A fresh join; bitti runs once the connection is open or has failed.
-    void baglan(const QString& host, int port = varsayilanPort, std::optional<QString> anahtar = std::nullopt,
+    void baglan(const QString& host, int port = odaPortu, std::optional<QString> anahtar = std::nullopt,
                 std::optional<QString> sifre = std::nullopt, std::function<void()> bitti = {});
     // Tries the link's addresses in order; bitti(true) once joined.
     void baglanQr(const OdaQr& qr, std::function<void(bool katildi)> bitti = {});
@@ -97,7 +96,7 @@ private:
     const QString _istemciId;
     std::optional<QString> _token;
     QString _host;
-    int _port = varsayilanPort;
+    int _port = odaPortu;
     std::optional<QString> _sifre;
     std::optional<QString> _anahtar;
     int _koltuk = -1;

@@ -109,7 +109,7 @@ void OdaSunucusu::_ac(std::optional<quint16> port, quint64 nesil, std::function<
     _oturumDinlemesi = _oturum.dinle(this, [this] { _oturumDegisti(); });
     _nabizZamanlayici.periyodik(oda::nabizAraligiMs, [this] { _nabizTurla(); });
 
-    const int ilanPortu = port ? *port : 33820;
+    const int ilanPortu = port ? *port : odaPortu;
     _kesif.yayinaBasla(
         _odaAdi(), [this] { return static_cast<int>(_oturum.oyuncular.size()); }, ilanPortu,
         [this] { return _sifreli(); },

@@ -3,6 +3,7 @@
 // sent for each.
 #include "ag/oyun_agi.h"
 
+#include "oyun_cekirdegi/ag_tamsayisi.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
@@ -23,7 +24,6 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
-#include <cmath>
 #include <limits>
 #include <unordered_map>
 
@@ -343,19 +343,7 @@ const std::unordered_map<QString, Eylem>& eylemler()
 
 std::optional<int> OyunAgi::tamDeger(const Json& deger)
 {
-    if (!deger.is_number())
-        return std::nullopt;
-    if (deger.is_number_float()) {
-        const double d = deger.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d))
-            return std::nullopt;
-    }
-    // Through the saturating conversion: a value it had to saturate is no
-    // integer of the wire (1e300 is whole, yet no cell or seat).
-    const auto sayi = jsonTamsayi(deger);
-    if (!sayi || *sayi < std::numeric_limits<int>::min() || *sayi > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*sayi);
+    return agTamsayisi(deger, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 OyunAgi::EylemSonucu OyunAgi::eylemUygula(OyunMotoru& motor, int koltuk, const QString& ad, const Json& deger)

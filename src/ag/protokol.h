@@ -9,6 +9,10 @@
 
 class QWebSocket;
 
+// The room's port: the host's HTTP server (and so "/ws") listens on it,
+// a join without a port dials it, an announcement without one means it.
+inline constexpr quint16 odaPortu = 33820;
+
 // The longest frame that is read, in UTF-16 code units.
 inline constexpr qsizetype enUzunMesaj = 20000;
 // The most UTF-8 bytes such a text can take (three per code unit). Every room

@@ -40,18 +40,12 @@ std::vector<int> UzakOyun::siralama() const
 void UzakOyun::temelUygula(const Json& durum)
 {
     // Every key but the players falls back to its default when missing,
-    // which a fresh OrtakDurum holds.
+    // which a fresh OrtakDurum holds; the players stay as they were.
     OrtakDurum d = OrtakDurum::jsondan(durum);
-    if (const auto it = durum.find("oyuncular"); durum.is_object() && it != durum.end() && it->is_array()) {
-        d.oyuncular.clear();
-        for (const Json& oyuncu : *it) {
-            if (oyuncu.is_object())
-                d.oyuncular.push_back(yeniOyuncu(Oyuncu::jsondan(oyuncu)));
-        }
+    if (const auto it = durum.find("oyuncular"); durum.is_object() && it != durum.end() && it->is_array())
         _oyuncular = std::move(d.oyuncular);
-    }
-    _puan = intListe(durum.is_object() ? durum.value("puan", Json()) : Json());
-    _can = intListe(durum.is_object() ? durum.value("can", Json()) : Json());
+    _puan = std::move(d.puan);
+    _can = std::move(d.can);
     _sira = d.sira;
     _bitti = d.bitti;
     _mesaj = d.mesaj;

@@ -2,16 +2,23 @@
 
 #include "altyapi/json.h"
 
+#include <cmath>
 #include <optional>
 
-// A number that arrived over the network, taken only as a whole number in
-// integer form inside [enAz, enCok]. Floating forms are refused even when
-// whole (2.0 as well as 2.5): the program's own devices send integers, and
-// a float is either a foreign sender or a value that lost precision.
+// A number that arrived over the network, taken only as a whole number inside
+// [enAz, enCok]. A whole number in floating form counts (33.0 is 33); a
+// fraction, NaN, an infinity and anything out of range are refused.
 inline std::optional<int> agTamsayisi(const Json& deger, int enAz, int enCok)
 {
-    if (!deger.is_number_integer())
+    if (!deger.is_number())
         return std::nullopt;
+    if (deger.is_number_float()) {
+        const double d = deger.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d))
+            return std::nullopt;
+    }
+    // A value that the saturating conversion had to cut lies outside any int
+    // range, so the range test refuses it.
     const auto sayi = jsonTamsayi(deger);
     if (!sayi || *sayi < enAz || *sayi > enCok)
         return std::nullopt;

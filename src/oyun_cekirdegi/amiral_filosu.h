@@ -15,7 +15,7 @@ using AmiralFilosu = std::vector<AmiralGemisi>;
 
 // The first fault of a fleet as its Turkish refusal, none for a valid one.
 // Fleets arrive from the network, so anything may stand where a cell is:
-// only whole numbers in integer form from 0 to 99 are cells.
+// only whole numbers from 0 to 99 are cells (33.0 as well as 33).
 std::optional<QString> amiralFiloHata(const Json& filo);
 // A random valid fleet, ships in the order 5, 4, 3, 3, 2, cells ascending.
 AmiralFilosu amiralRastgeleFilo(Rastgele& rastgele);

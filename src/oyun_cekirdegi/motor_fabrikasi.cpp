@@ -15,11 +15,15 @@
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
+#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/banka.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
 
 #include <functional>
 #include <stdexcept>
@@ -85,4 +89,14 @@ std::unique_ptr<OyunMotoru> motorOlustur(const QString& oyunId, AyarHaritasi aya
     if (yer == tablo.end())
         throw std::invalid_argument(QStringLiteral("Bu oyun henüz yok: %1").arg(oyunId).toStdString());
     return yer->second(std::move(ayarlar), std::move(oyuncular));
+}
+
+std::optional<QString> kelimeVerisiniYukle()
+{
+    if (!Sozluk::ben().yukle())
+        return QStringLiteral("Sözlük okunamadı.");
+    if (!SozListesi::ben().yukle())
+        return QStringLiteral("Söz listesi okunamadı.");
+    Banka::al(tamdalTurkce() ? QStringLiteral("tr") : QStringLiteral("en")).hazirla();
+    return std::nullopt;
 }

@@ -7,9 +7,19 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The host's engine for a game id of the catalogue, over the seated players
 // and a copy of the settings. Throws std::invalid_argument with "Bu oyun
 // henüz yok: <id>" for an unknown id; an engine's own constructor may throw
 // for a player count it does not take.
 std::unique_ptr<OyunMotoru> motorOlustur(const QString& oyunId, AyarHaritasi ayarlar, OyuncuListesi oyuncular);
+
+// Loads the word data that engines read, once per run: the dictionary, the
+// sayings and the definition bank of the device language, which Tamdal's
+// multiple-choice questions draw from. Loading blocks the event loop for a
+// while, so it is done before an engine is made, never by an engine in the
+// middle of a room's traffic. Returns the Turkish message when the
+// dictionary or the sayings can't be read; a bank that can't be read is left
+// out, and the questions do without it.
+std::optional<QString> kelimeVerisiniYukle();

@@ -1,5 +1,83 @@
 #include "oyun_cekirdegi/ortak_durum.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+std::optional<int> tamsayi(const Json& deger)
+{
+    const auto sayi = jsonTamsayi(deger);
+    if (!sayi)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<qint64>(*sayi, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void oku(const Json& m, const char* anahtar, int& hedef)
+{
+    if (const auto it = m.find(anahtar); it != m.end())
+        hedef = tamsayi(*it).value_or(hedef);
+}
+
+void oku(const Json& m, const char* anahtar, bool& hedef)
+{
+    if (const auto it = m.find(anahtar); it != m.end() && it->is_boolean())
+        hedef = it->get<bool>();
+}
+
+void oku(const Json& m, const char* anahtar, QString& hedef)
+{
+    if (const auto it = m.find(anahtar); it != m.end())
+        hedef = jsonMetin(*it).value_or(hedef);
+}
+
+void oku(const Json& m, const char* anahtar, std::vector<int>& hedef)
+{
+    const auto it = m.find(anahtar);
+    if (it == m.end() || !it->is_array())
+        return;
+    hedef.clear();
+    for (const Json& oge : *it)
+        hedef.push_back(tamsayi(oge).value_or(0));
+}
+
+}  // namespace
+
+OrtakDurum OrtakDurum::jsondan(const Json& m)
+{
+    OrtakDurum d;
+    if (!m.is_object())
+        return d;
+    oku(m, "oyun", d.oyun);
+    if (const auto it = m.find("oyuncular"); it != m.end() && it->is_array()) {
+        for (const Json& oyuncu : *it)
+            d.oyuncular.push_back(yeniOyuncu(Oyuncu::jsondan(oyuncu)));
+    }
+    oku(m, "puan", d.puan);
+    oku(m, "can", d.can);
+    oku(m, "sira", d.sira);
+    oku(m, "bitti", d.bitti);
+    oku(m, "mesaj", d.mesaj);
+    oku(m, "kalan", d.kalan);
+    oku(m, "sure", d.sure);
+    oku(m, "sirali", d.sirali);
+    oku(m, "cark", d.cark);
+    oku(m, "carkH", d.carkH);
+    oku(m, "carkMs", d.carkMs);
+    if (const auto it = m.find("yl"); it != m.end() && it->is_array()) {
+        for (const Json& satir : *it) {
+            if (const auto metin = jsonMetin(satir))
+                d.yl << *metin;
+        }
+    }
+    oku(m, "ys", d.ys);
+    oku(m, "yk", d.yk);
+    oku(m, "es", d.es);
+    oku(m, "ek", d.ek);
+    oku(m, "ep", d.ep);
+    return d;
+}
+
 Json OrtakDurum::json() const
 {
     Json oyuncuNesneleri = Json::array();

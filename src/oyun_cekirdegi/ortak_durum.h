@@ -34,7 +34,7 @@ struct OrtakDurum {
     // The keys in their order: "oyun", "oyuncular", … "ep".
     Json json() const;
     // Reads what a host sent: a missing or mistyped key keeps its default,
-    // numbers are saturated to int, players are read with Oyuncu::jsondan
-    // (and, like it, defined with the session).
+    // numbers are saturated to int (a list entry that is none reads 0, so
+    // the seats keep their places), players are read with Oyuncu::jsondan.
     static OrtakDurum jsondan(const Json& m);
 };

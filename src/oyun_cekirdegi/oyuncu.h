@@ -27,6 +27,17 @@ struct Oyuncu {
     static Oyuncu jsondan(const Json& m);
 };
 
+// The longest player name, in UTF-16 units; a room is named after its first player.
+inline constexpr int oyuncuAdiSiniri = 24;
+
+// A player's colour index: one of the six player colours.
+int oyuncuRengi(qint64 renk);
+
+// A clean player name: text only, without controls and bidirectional format
+// characters, trimmed, "Oyuncu" when empty, at most oyuncuAdiSiniri units.
+QString temizAd(const Json& deger);
+QString temizAd(const QString& deger);
+
 using OyuncuRef = std::shared_ptr<Oyuncu>;
 using OyuncuListesi = std::vector<OyuncuRef>;
 

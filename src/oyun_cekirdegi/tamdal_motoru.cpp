@@ -4,9 +4,6 @@
 
 #include "oyun_cekirdegi/tamdal_motoru.h"
 
-#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
-#include "soru_bankasi/banka.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -57,10 +54,9 @@ TamdalMotoru::TamdalMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     _hazineAcik.assign(tamdalHucreSayisi, false);
     _tuzakKur();
     _sira = rastgele.sayi(static_cast<int>(n));
-    // The dictionary questions of mode 1 need the bank; without it the
-    // multiple-choice builder does without them.
-    if (_mod == 1)
-        Banka::al(tamdalTurkce() ? QStringLiteral("tr") : QStringLiteral("en")).hazirla();
+    // The dictionary questions of mode 1 come from the bank, loaded with the
+    // other word data before any engine (kelimeVerisiniYukle); without it
+    // the multiple-choice builder does without them.
     _turBaslat();
 }
 

@@ -6,16 +6,31 @@
 set(KOSUCU_DIZINI ${CMAKE_CURRENT_LIST_DIR})
 get_filename_component(KOSUCU_PROJE_KOKU ${KOSUCU_DIZINI}/../.. ABSOLUTE)
 
-# "runner/..." is found through a link, as every library's include root is.
-set(KOSUCU_KOK ${CMAKE_BINARY_DIR}/kok/runner)
-file(MAKE_DIRECTORY ${KOSUCU_KOK})
-file(CREATE_LINK ${KOSUCU_DIZINI} ${KOSUCU_KOK}/runner SYMBOLIC)
+# kosucu_koku(<target> <scope> <sub-folder> [file]): the target's own include
+# root, as every library has one: build/kok/<target>/runner/<sub-folder> links
+# to the sub-folder (or only to the one header given), so "runner/..." finds
+# only what the target and what it links hold.
+function(kosucu_koku hedef kapsam klasor)
+  set(kok ${CMAKE_BINARY_DIR}/kok/${hedef})
+  if(ARGC GREATER 3)
+    file(MAKE_DIRECTORY ${kok}/runner/${klasor})
+    file(CREATE_LINK ${KOSUCU_DIZINI}/${klasor}/${ARGV3} ${kok}/runner/${klasor}/${ARGV3} SYMBOLIC)
+  else()
+    file(MAKE_DIRECTORY ${kok}/runner)
+    file(CREATE_LINK ${KOSUCU_DIZINI}/${klasor} ${kok}/runner/${klasor} SYMBOLIC)
+  endif()
+  target_include_directories(${hedef} ${kapsam} ${kok})
+endfunction()
+
+# The portable core's headers: the system interfaces and the embedding that
+# the plug-ins and the embeddings implement.
 add_library(kovirta_runner_basliklari INTERFACE)
-target_include_directories(kovirta_runner_basliklari INTERFACE ${KOSUCU_KOK})
+kosucu_koku(kovirta_runner_basliklari INTERFACE cekirdek)
 
 # The audio playback and service-discovery plug-ins, one registration entry each.
 foreach(eklenti ses kesif)
   add_library(kovirta_${eklenti}_eklentisi STATIC ${KOSUCU_DIZINI}/eklentiler/${eklenti}_eklentisi.cpp)
+  kosucu_koku(kovirta_${eklenti}_eklentisi PUBLIC eklentiler ${eklenti}_eklentisi.h)
   target_link_libraries(kovirta_${eklenti}_eklentisi PUBLIC kovirta_runner_basliklari)
   target_compile_options(kovirta_${eklenti}_eklentisi PRIVATE ${KOSUCU_UYARILARI})
 endforeach()
@@ -63,6 +78,7 @@ function(kovirta_windows_programi gomme)
     ${KOSUCU_DIZINI}/win32/win32_platformu.cpp
     ${KOSUCU_DIZINI}/win32/win32_sistemi.cpp
     ${klasor}/kovirta.rc)
+  kosucu_koku(kovirta PRIVATE win32)
   target_link_libraries(kovirta PRIVATE kovirta_runner ${gomme} kovirta_win32)
   target_compile_options(kovirta PRIVATE ${KOSUCU_UYARILARI})
   if(MINGW)

@@ -1,6 +1,5 @@
 #include "uygulama/oturum.h"
 
-#include "altyapi/metin_kes.h"
 #include "altyapi/rastgele.h"
 #include "altyapi/tercihler.h"
 #include "altyapi/zamanlayici.h"
@@ -14,11 +13,6 @@
 namespace {
 
 constexpr qint64 hareketAraligiMs = 700;
-
-int renkSinirla(qint64 renk)
-{
-    return static_cast<int>(std::clamp<qint64>(renk, 0, 5));
-}
 
 std::optional<qint64> tercihSayisi(const QVariant& deger)
 {
@@ -39,40 +33,6 @@ int cinsiyet(qint64 avatar)
 }
 
 }  // namespace
-
-QString temizAd(const QString& deger)
-{
-    // A name from the network goes to every device and screen as it stands.
-    const QString ad = karakterleriAt(deger, gorunmezDenetim).trimmed();
-    if (ad.isEmpty())
-        return QStringLiteral("Oyuncu");
-    return ilkBirimler(ad, oyuncuAdiSiniri);
-}
-
-QString temizAd(const Json& deger)
-{
-    return temizAd(jsonMetin(deger).value_or(QString()));
-}
-
-Oyuncu Oyuncu::jsondan(const Json& m)
-{
-    const auto alan = [&](const char* anahtar) -> const Json& {
-        static const Json yok;
-        if (!m.is_object())
-            return yok;
-        const auto bulunan = m.find(anahtar);
-        return bulunan == m.end() ? yok : *bulunan;
-    };
-    Oyuncu oyuncu;
-    oyuncu.ad = temizAd(alan("ad"));
-    oyuncu.avatar = avatarKodu(alan("avatar"));
-    oyuncu.renk = renkSinirla(jsonTamsayi(alan("renk")).value_or(0));
-    oyuncu.bot = alan("bot") == Json(true);
-    oyuncu.hazir = alan("hazir") != Json(false);
-    oyuncu.uzak = alan("uzak") == Json(true);
-    oyuncu.bagli = alan("bagli") != Json(false);
-    return oyuncu;
-}
 
 Oturum& Oturum::ben()
 {
@@ -104,7 +64,7 @@ void Oturum::yukle()
     const QVariant avatar = tercihler.oku(QStringLiteral("avatar"));
     profil.avatar = avatarKodu(avatar.isValid() ? tercihSayisi(avatar) : std::nullopt);
     const QVariant renk = tercihler.oku(QStringLiteral("renk"));
-    profil.renk = renkSinirla(renk.isValid() ? tercihSayisi(renk).value_or(0) : 0);
+    profil.renk = oyuncuRengi(renk.isValid() ? tercihSayisi(renk).value_or(0) : 0);
     const QVariant karakter = tercihler.oku(QStringLiteral("karakterVar"));
     karakterVar = karakter.isValid() && karakter.toBool();
     notifyListeners();
@@ -223,7 +183,7 @@ void Oturum::oyuncuyuKaldir(const OyuncuRef& oyuncu)
 
 OyuncuRef Oturum::uzakOyuncuEkle(const QString& ad, qint64 avatar, const QString& istemciId, int renk)
 {
-    renk = renkSinirla(renk);
+    renk = oyuncuRengi(renk);
     avatar = avatarKodu(avatar);
     const bool renkAlinmis = std::any_of(oyuncular.begin(), oyuncular.end(),
                                          [&](const OyuncuRef& o) { return o->renk == renk; });

@@ -74,11 +74,3 @@ private:
     int bosRenk() const;
     OyuncuRef yeniKarakterliOyuncu(const QString& ad, bool bot);
 };
-
-// The longest player name, in UTF-16 units; a room is named after its first player.
-inline constexpr int oyuncuAdiSiniri = 24;
-
-// A clean player name: text only, without controls and bidirectional format
-// characters, trimmed, "Oyuncu" when empty, at most oyuncuAdiSiniri units.
-QString temizAd(const Json& deger);
-QString temizAd(const QString& deger);

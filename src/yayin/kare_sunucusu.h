@@ -43,7 +43,6 @@ public:
     explicit KareSunucusu(QObject* ebeveyn = nullptr);
     ~KareSunucusu() override;
 
-    static constexpr quint16 varsayilanPort = 33820;
     static constexpr int sesOlayiSiniri = 40;
     static constexpr qint64 mesgulSiniriMs = 4000;
     static constexpr qint64 izleyiciPenceresiSn = 6;
@@ -54,7 +53,7 @@ public:
     // baslat() (the address and port) and at every use (the rest).
     struct Ayarlar {
         QHostAddress adres = QHostAddress::AnyIPv4;
-        quint16 port = varsayilanPort;  // 0: the system picks one
+        quint16 port = odaPortu;  // 0: the system picks one
         int enFazlaBaglanti = 256;      // open connections in all, streams and WebSockets too
         int adresBasinaBaglanti = 24;   // open connections of one peer address
         qint64 basSuresiMs = 5000;      // for the request head and its body

@@ -13,6 +13,8 @@ nftables rules in the scanner's namespace leave one way open at a time:
   hemen    a host stopped while its start still waits announces nothing
   zc_bul   python3-zeroconf resolves the program's advert; socat's query is answered
   zc_yay   the program lists a service that python3-zeroconf publishes
+  ayni_ad  a second host with the same room name renames its advert, and
+           python3-zeroconf lists both rooms, the first under its own name
 
 Needs root, iproute2 and nftables; exits 77 (skipped) where namespaces can't be
 made. Usage: ad_alani_testi.py <kesif_esi>
@@ -264,6 +266,33 @@ def zeroconf_yayinlar(cift, esi, zc):
     t.bekle(ip_yok(cift.h_ip), neden="hizmet geri çekilince oda kalkmadı")
 
 
+def ayni_adli_iki_oda(cift, esi, zc):
+    ilk = kurucu(cift, esi, "Ali", 34001, 1, "0")
+    ilk.bekle(lambda s: s == "BASLADI")
+    z = cift.calistir("zeroconf", cift.s, zc, os.path.join(BURASI, "zeroconf_esi.py"), "tara")
+    z.bekle(lambda s: '"cozuldu"' in s and cift.h_ip in s, neden="python3-zeroconf ilk odayı çözmedi")
+    # The second host, on the other side of the link, finds the name taken.
+    ikinci = cift.calistir("kurucu 2", cift.s, esi, "--hiz", HIZ, "sun", "Ali", "34003", "1", "0")
+    ikinci.bekle(lambda s: "mDNS adı başka bir cihazda" in s, neden="ikinci kurucu ad çakışmasını yazmadı")
+
+    # A browser that starts now sees each room once, each under a name of its own.
+    z2 = cift.calistir("zeroconf 2", cift.s, zc, os.path.join(BURASI, "zeroconf_esi.py"), "tara")
+    beklenen = {"Ali odası._kovirta._tcp.local.": ([cift.h_ip], 34001),
+                "Ali (2) odası._kovirta._tcp.local.": ([cift.s_ip], 34003)}
+    bulunan = {}
+
+    def cozulen(satir):
+        if '"cozuldu"' in satir:
+            olay = json.loads(satir)
+            bulunan[olay["ad"]] = (olay["adresler"], olay["port"])
+        return bulunan == beklenen
+    z2.bekle(cozulen, neden="python3-zeroconf iki odayı ayrı adlarla bulmadı")
+    if any('"gitti"' in s for s in z.gecmis + z2.gecmis):
+        raise AssertionError("bir oda python3-zeroconf listesinden düştü:\n  " + "\n  ".join(z.gecmis + z2.gecmis))
+    if any("mDNS adı" in s or "çakışma" in s for s in ilk.gecmis):
+        raise AssertionError("ilk kurucu adını bıraktı:\n  " + "\n  ".join(ilk.gecmis))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -284,6 +313,7 @@ def main():
     senaryolar = [
         ("mdns", yol_mdns, ()), ("udp", yol_udp, ()), ("tarama", yol_tarama, ()),
         ("hemen", hemen_durdur, (zc,)), ("zc_bul", zeroconf_bulur, (zc,)), ("zc_yay", zeroconf_yayinlar, (zc,)),
+        ("ayni_ad", ayni_adli_iki_oda, (zc,)),
     ]
     ciftler = []
     try:

@@ -265,7 +265,8 @@ TEST_F(CanliYayinTest, ParcalarIzleyicilereVeSaniyelikHiz)
     tsGonder(QVariant(42));  // not bytes: ignored
     EXPECT_EQ(servis.uretilenParca, 2);
     EXPECT_EQ(servis.uretilenBayt, 250'002);
-    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == 250'000; }));
+    // Counted as sent once flushed to the kernel; the viewer reads it after.
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == 250'000 && izleyici.govde.size() >= yuk.size(); }));
     EXPECT_EQ(izleyici.govde, yuk);
 
     saat.ilerlet(YayinServisi::hizAraligiMs);
@@ -292,14 +293,23 @@ TEST_F(CanliYayinTest, TvyeVermeVeBaglanmaSuresi)
     tv.gecikmeMs = 30;
     const qint64 baslangic = saat.simdi();
     sonuc.reset();
-    ASSERT_EQ(tvyeVer(sonuc), true);
-    EXPECT_EQ(tv.eylemler(), (QStringList{"Stop", "SetAVTransportURI", "Play"}));
+    qint64 yanitZamani = 0;
+    servis.canliTvyeVer([&](bool s) {
+        sonuc = s;
+        yanitZamani = saat.simdi();
+    });
+    ASSERT_TRUE(saatleBekle(saat, [&] { return sonuc.has_value(); }));
+    ASSERT_EQ(sonuc, true);
+    ASSERT_EQ(tv.eylemler(), (QStringList{"Stop", "SetAVTransportURI", "Play"}));
     EXPECT_EQ(QString::fromUtf8(tv.istekler[1].govde),
               dlna::videoZarfi(*sunucu.yayinAdresi() + QStringLiteral("?s=1"), QStringLiteral("a")));
     EXPECT_GE(tv.istekler[1].zaman - tv.istekler[0].zaman, YayinServisi::durdurmaBeklemesiMs);
-    // The answer time of Play: its 30 ms and at most a few steps of the clock.
-    EXPECT_GE(servis.playYanitMs, 30);
-    EXPECT_LT(servis.playYanitMs, 80);
+    // The answer time of Play, from its request to its answer: the request
+    // went out after the answer to SetAVTransportURI (30 ms after that one
+    // arrived) and arrived at the TV before the answer's 30 ms began. The
+    // clock moves while the bytes travel, so only these bounds are exact.
+    EXPECT_GE(servis.playYanitMs, std::max<qint64>(30, yanitZamani - tv.istekler[2].zaman));
+    EXPECT_LE(servis.playYanitMs, yanitZamani - (tv.istekler[1].zaman + 30));
     EXPECT_TRUE(servis.sonHata.isEmpty());
 
     // The TV comes for the stream 2.5 s after the hand-over began; a second

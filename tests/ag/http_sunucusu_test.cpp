@@ -172,13 +172,13 @@ TEST_F(HttpSunucusuTest, EksikOkuyucularHerDosyayiBulamaz)
 
 TEST_F(HttpSunucusuTest, SonradanYanitlayanOkuyucu)
 {
-    // The native side answers some time later; the connection waits for it.
-    KareSunucusu::VarlikSonucu bekleyen;
-    sunucu.webVarlikOkuyucu.kur([&](const QString&, KareSunucusu::VarlikSonucu sonuc) { bekleyen = sonuc; });
-    QTimer::singleShot(20, [&] {
-        ASSERT_TRUE(bekleyen);
-        bekleyen(QByteArray("gec geldi"));
-        bekleyen(QByteArray("ikinci kez"));  // a second answer is ignored
+    // The native side answers some time after the request came; the
+    // connection waits for it.
+    sunucu.webVarlikOkuyucu.kur([](const QString&, KareSunucusu::VarlikSonucu sonuc) {
+        QTimer::singleShot(20, [sonuc] {
+            sonuc(QByteArray("gec geldi"));
+            sonuc(QByteArray("ikinci kez"));  // a second answer is ignored
+        });
     });
     const HamYanit y = istek(port, "/oyun/a.txt");
     EXPECT_EQ(y.durum, 200);
@@ -276,7 +276,7 @@ TEST(KareSunucusuPort, DoluPortYerineSisteminSectigi)
     // The program listens on every interface at 33820.
     const KareSunucusu::Ayarlar program;
     EXPECT_EQ(program.adres, QHostAddress(QHostAddress::AnyIPv4));
-    EXPECT_EQ(program.port, KareSunucusu::varsayilanPort);
+    EXPECT_EQ(program.port, odaPortu);
 
     // The asked port is taken: the server takes one the system picks.
     QTcpServer tutucu;

@@ -235,6 +235,11 @@ TEST(KesifDatagrami, MdnsOrnekAdiEtiketeSigar)
     EXPECT_LE(emojiAdi.toUtf8().size(), 63);
     EXPECT_FALSE(emojiAdi.toUtf8().contains("\xEF\xBF\xBD"));
     EXPECT_TRUE(emojiAdi.endsWith(QString::fromUtf8("🎉 odası")));
+    // A renamed advert keeps its number whatever the name's length.
+    EXPECT_EQ(mdnsOrnekAdi(QStringLiteral("Ali"), 2), QString::fromUtf8("Ali (2) odası"));
+    const QString onuncu = mdnsOrnekAdi(uzun, 10);
+    EXPECT_LE(onuncu.toUtf8().size(), 63);
+    EXPECT_TRUE(onuncu.endsWith(QString::fromUtf8("漢 (10) odası")));
 }
 
 TEST(KesifDatagrami, TxtCoz)

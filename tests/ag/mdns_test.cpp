@@ -143,7 +143,7 @@ TEST(MdnsSarmal, YayinBulunurCozulurKaybolur)
     QString hata;
     ASSERT_TRUE(tarama.baslat(&hata)) << hata.toStdString();
 
-    MdnsYayini yayin(mdnsOrnekAdi(QString::fromUtf8("Çağrı")), 34001, true,
+    MdnsYayini yayin(QString::fromUtf8("Çağrı"), 34001, true,
                      {QStringLiteral("10.1.2.3"), QStringLiteral("192.168.7.8")}, uc(yayinPortu, taramaPortu));
     ASSERT_TRUE(yayin.baslat(&hata)) << hata.toStdString();
     const auto olduMu = [&](MdnsOlayi::Tur tur) {

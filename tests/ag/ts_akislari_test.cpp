@@ -238,24 +238,32 @@ TEST_F(TsAkislariTest, KlipBasIstegiVeAkisSiniri)
 
 TEST_F(TsAkislariTest, KlibiOkumayanIzleyiciDusurulur)
 {
-    // 1 MB per second: in 30 s, more than the loopback buffers hold for a
-    // viewer that stops reading. Each second of the clock gets real time for
-    // the writes, so the reading viewer keeps up.
-    sunucu.testKlibi = desenli(20 * 1024 * 1024);
+    // 1 MiB per second of the clock, after a head start of 2 MiB: in 20 s
+    // more than the loopback buffers hold for a viewer that stops reading.
+    // The clock moves a second only once the reading viewer has everything
+    // the pace allows so far, so its flushes never stall, however busy the
+    // machine is.
+    constexpr qint64 saniyelik = 1024 * 1024;
+    sunucu.testKlibi = desenli(20 * saniyelik);
     AkisIstemcisi okuyan(port, "/canli.ts");
     AkisIstemcisi durgun(port, "/canli.ts");
     ASSERT_TRUE(olanaKadarBekle([&] { return !durgun.bas.isEmpty() && !okuyan.bas.isEmpty(); }));
     durgun.okumayiDurdur();
+    int saniye = 0;
     const auto saniyeler = [&](int n) {
         for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(olanaKadarBekle([&] { return okuyan.govde.size() >= (saniye + 2) * saniyelik; }))
+                << saniye << " s: " << okuyan.govde.size();
             saat.ilerlet(1000);
-            olanaKadarBekle([] { return false; }, 50);
+            ++saniye;
         }
     };
     saniyeler(20);
     EXPECT_EQ(sunucu.canliAkisSayisi(), 2);
+    // The clip wraps from its end to its start without a gap.
+    EXPECT_EQ(okuyan.govde.left(4096), sunucu.testKlibi->left(4096));
+    EXPECT_EQ(okuyan.govde.mid(20 * saniyelik, 4096), sunucu.testKlibi->left(4096));
     const qsizetype okunan = okuyan.govde.size();
-    EXPECT_GT(okunan, 15 * 1024 * 1024);
 
     // Its flush stays open past the limit: it goes, the other goes on.
     saniyeler(KareSunucusu::klipDurmaSiniriMs / 1000 + 2);

@@ -175,7 +175,7 @@ private:
 
 }  // namespace
 
-TEST(AmiralMotoru, BotGamesOfTwoToFourSeatsKeepTheRules)
+TEST(AmiralMaratonu, BotGamesOfTwoToFourSeatsKeepTheRules)
 {
     SanalSaat saat;
     std::array<long, 2> zorKolay{};  // points of Zor and of Kolay when they meet two-handed
@@ -203,7 +203,7 @@ TEST(AmiralMotoru, BotGamesOfTwoToFourSeatsKeepTheRules)
     EXPECT_GT(zorKolay[0], zorKolay[1]) << "Zor outscores Kolay";
 }
 
-TEST(AmiralMotoru, RandomFleetsMarathonEveryFleetPassesTheCheck)
+TEST(AmiralMaratonu, RandomFleetsMarathonEveryFleetPassesTheCheck)
 {
     Rastgele rastgele;
     for (int i = 0; i < maratonOyunSayisi(100'000); ++i) {
@@ -245,7 +245,8 @@ TEST(AmiralMotoru, FleetFaultsAreNamedInOrder)
         {"cell 100", gemiyle(4, Json::array({99, 100})), "Geçersiz kare."},
         {"cell -1", gemiyle(4, Json::array({-1, 0})), "Geçersiz kare."},
         {"cell 2.5", gemiyle(4, Json::array({81, 2.5})), "Geçersiz kare."},
-        {"cell 81.0", gemiyle(4, Json::array({80, 81.0})), "Geçersiz kare."},
+        {"cell 81.0", gemiyle(4, Json::array({80, 81.0})), nullptr},
+        {"cell 99.5", gemiyle(4, Json::array({99.5, 99})), "Geçersiz kare."},
         {"cell 1e20", gemiyle(4, Json::array({80, 1e20})), "Geçersiz kare."},
         {"a huge unsigned cell", gemiyle(4, Json::array({80, std::uint64_t{18446744073709551615ULL}})), "Geçersiz kare."},
         {"cell as text", gemiyle(4, Json::array({80, "81"})), "Geçersiz kare."},

@@ -316,7 +316,7 @@ TEST(AsmacaMotoru, TheStateMapKeepsTheSecretWordHidden)
 
 // Whole games on the real dictionary: 2 to 4 bots, every length and error
 // limit, the levels mixed at one table.
-TEST(AsmacaMotoru, BotGamesOnTheRealDictionaryAtEveryLevel)
+TEST(AsmacaMaratonu, BotGamesOnTheRealDictionaryAtEveryLevel)
 {
     ASSERT_TRUE(Sozluk::ben().yukle());
     SanalSaat saat;

@@ -385,7 +385,7 @@ TEST(CizMotoru, DrawingOperationsFromTheNetworkAreTakenWholeOrNotAtAll)
         {"an empty operation", Json::array({Json::array()}), false, 0},
         {"1001", Json::array({islem({0, 3, 500, 1001})}), false, 0},
         {"-1", Json::array({islem({0, 3, -1, 5})}), false, 0},
-        {"a whole number in floating form", Json::array({islem({0, 3, 500.0, 500})}), false, 0},
+        {"a whole number in floating form", Json::array({islem({0, 3, 500.0, 500})}), true, 2},
         {"a fraction", Json::array({islem({0, 3, 500.5, 500})}), false, 0},
         {"1e300", Json::array({islem({0, 3, 1e300, 5})}), false, 0},
         {"a huge unsigned", Json::array({islem({0, 3, std::uint64_t{1} << 63, 5})}), false, 0},

@@ -273,7 +273,7 @@ std::uint64_t perft(Tahta& t, int p, int derinlik)
 
 }  // namespace
 
-TEST(DortMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
+TEST(DortMaratonu, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
 {
     SanalSaat saat;
     std::array<std::array<int, 2>, 9> galibiyet{};
@@ -294,7 +294,7 @@ TEST(DortMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
 }
 
 // 7^n until a column can overflow (7 plies) and games end by a win (8 plies).
-TEST(DortMotoru, RulesGiveThePublishedGameTreeCounts)
+TEST(DortMaratonu, RulesGiveThePublishedGameTreeCounts)
 {
     const std::array<std::uint64_t, 8> beklenen{7, 49, 343, 2401, 16807, 117649, 823536, 5673234};
     for (int derinlik = 1; derinlik <= 8; ++derinlik) {

@@ -177,7 +177,7 @@ int es(const std::vector<int>& yuzler, int kart)
 
 }  // namespace
 
-TEST(HafizaMotoru, BotGamesAtEveryLevelTakeEveryPair)
+TEST(HafizaMaratonu, BotGamesAtEveryLevelTakeEveryPair)
 {
     SanalSaat saat;
     std::array<double, 3> oran{};

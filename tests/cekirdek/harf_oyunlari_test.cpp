@@ -383,7 +383,7 @@ void botOyunlari(const std::function<AyarHaritasi(int)>& ayarlar,
 
 }  // namespace
 
-TEST(HarfDegistirMotoru, BotGamesOnTheRealDictionaryAtEveryLevel)
+TEST(HarfDegistirMaratonu, BotGamesOnTheRealDictionaryAtEveryLevel)
 {
     botOyunlari<HarfDegistirMotoru>(
         [](int i) { return AyarHaritasi{{uzunluk, 3 + i % 5}, {can, 1 + i % 3}}; },
@@ -402,7 +402,7 @@ TEST(HarfDegistirMotoru, BotGamesOnTheRealDictionaryAtEveryLevel)
         });
 }
 
-TEST(ZincirMotoru, BotGamesOnTheRealDictionaryAtEveryLevel)
+TEST(ZincirMaratonu, BotGamesOnTheRealDictionaryAtEveryLevel)
 {
     botOyunlari<ZincirMotoru>(
         [](int i) {

@@ -196,7 +196,7 @@ void ikiPiyonuGetir(SanalSaat& saat, LudoMotoru& m, int hedef)
 
 }  // namespace
 
-TEST(LudoMotoru, BotGamesOfTwoToFourSeatsAtEveryLevelKeepTheRules)
+TEST(LudoMaratonu, BotGamesOfTwoToFourSeatsAtEveryLevelKeepTheRules)
 {
     SanalSaat saat;
     // Every level sits in at least 1000 of the 1200 games.

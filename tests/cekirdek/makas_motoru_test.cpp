@@ -79,7 +79,7 @@ std::string durum(const MakasMotoru& m)
 
 }  // namespace
 
-TEST(MakasMotoru, BotGamesOfOneToEightPlayersCrownOneChampion)
+TEST(MakasMaratonu, BotGamesOfOneToEightPlayersCrownOneChampion)
 {
     SanalSaat saat;
     for (int n = 1; n <= 8; ++n) {

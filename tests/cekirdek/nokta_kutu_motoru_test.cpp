@@ -152,7 +152,7 @@ std::vector<int> yeniCizgi(SanalSaat& saat, NoktaKutuMotoru& m)
 
 }  // namespace
 
-TEST(NoktaKutuMotoru, BotGamesOnEveryGridAtEveryLevelTakeEveryBox)
+TEST(NoktaKutuMaratonu, BotGamesOnEveryGridAtEveryLevelTakeEveryBox)
 {
     SanalSaat saat;
     // Every level sits in at least 1000 of the 1200 games.

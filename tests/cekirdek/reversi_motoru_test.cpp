@@ -189,7 +189,7 @@ void oyna(ReversiMotoru& m, std::initializer_list<int> hucreler)
 
 }  // namespace
 
-TEST(ReversiMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
+TEST(ReversiMaratonu, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
 {
     SanalSaat saat;
     std::array<std::array<int, 2>, 9> galibiyet{};
@@ -218,7 +218,7 @@ TEST(ReversiMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
 
 // The published counts of reversi's game tree; passes start at depth 9,
 // which the slower sanitizer build leaves to the pass tests below.
-TEST(ReversiMotoru, RulesGiveThePublishedGameTreeCounts)
+TEST(ReversiMaratonu, RulesGiveThePublishedGameTreeCounts)
 {
     const std::array<std::uint64_t, 9> beklenen{4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288};
 #ifdef KOVIRTA_SANITIZE_DERLEMESI

@@ -66,7 +66,7 @@ bool varMi(const Oyun& oyun, std::string_view ad)
 // check along the rank), position 4 and its mirror (promotions with capture,
 // castling while the rook is attacked), position 5 and 6; then positions that
 // each isolate one rule. Under the sanitizers only the smaller counts run.
-TEST(SatrancKurallari, PerftGivesThePublishedCounts)
+TEST(SatrancMaratonu, PerftGivesThePublishedCounts)
 {
     struct Durum {
         const char* fen;

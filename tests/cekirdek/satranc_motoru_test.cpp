@@ -149,7 +149,7 @@ private:
 
 // Both seats are bots; before each bot move the listener sets "bot" to the
 // level of the seat to move, so the levels meet in every pairing.
-TEST(SatrancMotoru, BotsOfEveryLevelPlayWholeGamesByTheRules)
+TEST(SatrancMaratonu, BotsOfEveryLevelPlayWholeGamesByTheRules)
 {
     SanalSaat saat;
     constexpr int eslesme = 9;

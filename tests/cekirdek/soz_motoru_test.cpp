@@ -801,7 +801,7 @@ INSTANTIATE_TEST_SUITE_P(Varyantlar, SozMaratonu,
                                           testing::Range(0, 3)),
                          maratonAdi);
 
-TEST(SozMotoru, MarathonOfMixedConsonantsSolvedByHints)
+TEST(SozIpucuMaratonu, MarathonOfMixedConsonantsSolvedByHints)
 {
     ASSERT_TRUE(SozListesi::ben().yukle());
     const int oyunlar = maratonOyunSayisi(60);

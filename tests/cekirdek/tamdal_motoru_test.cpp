@@ -9,7 +9,9 @@
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/json.h"
 #include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
+#include "soru_bankasi/banka.h"
 #include "soru_bankasi/sozluk.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,26 @@ TEST(TamdalMotoru, TheModeIsTheSettingClampedToItsRange)
         EXPECT_TRUE(m.herkesEylem());
         EXPECT_FALSE(m.carkAktif()) << "the first seat is drawn, not spun";
     }
+}
+
+TEST(TamdalMotoru, MakingAnEngineLoadsNoWordDataTheLoaderBeforeItDoes)
+{
+    // Loading the bank takes long enough to silence a hosted room's
+    // heartbeats: it comes with the other word data before the engine.
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::English, QLocale::UnitedKingdom); });
+    const Banka& banka = Banka::al(QStringLiteral("en"));
+    if (banka.hazir())
+        GTEST_SKIP() << "the English bank was loaded earlier in this process";
+    SanalSaat saat;
+    AyarHaritasi ayarlar;
+    ayarlar.ayarla(QStringLiteral("mod"), 1);
+    TamdalMotoru m(ayarlar, testOyunculari(botlar(3)));
+    EXPECT_FALSE(banka.hazir());
+    m.dispose();
+
+    EXPECT_EQ(kelimeVerisiniYukle(), std::nullopt);
+    EXPECT_TRUE(banka.hazir());
+    EXPECT_TRUE(Sozluk::ben().yuklendi());
 }
 
 TEST(TamdalMotoru, BoardSetupOverManySeedsKeepsItsCountsAndEmptyCells)

@@ -153,7 +153,7 @@ std::vector<int> legalHucreler(const UltimateMotoru& m)
 
 }  // namespace
 
-TEST(UltimateMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
+TEST(UltimateMaratonu, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
 {
     SanalSaat saat;
     std::array<std::array<int, 2>, 9> galibiyet{};

@@ -261,7 +261,7 @@ void ayniGorunum(const XoxGorunumu& a, const XoxGorunumu& b)
 
 // Both seats are bots; before each bot move the listener sets "bot" (read at
 // every move) to the level of the seat to move, so two levels meet.
-TEST(XoxMotoru, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
+TEST(XoxMaratonu, ThousandBotGamesForEveryPairingOfLevelsKeepTheRules)
 {
     SanalSaat saat;
     for (int s0 = 0; s0 < 3; ++s0) {

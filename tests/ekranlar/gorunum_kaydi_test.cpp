@@ -1,5 +1,6 @@
 // The views' table by game id, over every game's mirror as a joined device
-// holds it: the games with a view of their own, the board games' frame with
+// holds it: the games with a view of their own (Tamdal's board alone under
+// the end view), the board games' frame with
 // its board screen (its note until that screen is built), the page's note
 // for the games without an entry and nothing for an unknown id.
 #include "ekran_yardimcisi.h"
@@ -48,7 +49,10 @@ TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
         for (const bool bitisAnim : {true, false}) {
             std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ayna, bitisAnim));
             const QString sinif = QString::fromLatin1(oge->metaObject()->className());
-            if (kendi.contains(tanim.id)) {
+            if (tanim.id == QLatin1String("tamdal")) {
+                // The screen while the game runs; the board alone under the end view.
+                EXPECT_EQ(sinif, bitisAnim ? QStringLiteral("TamdalGorunum") : QStringLiteral("TamdalTahta"));
+            } else if (kendi.contains(tanim.id)) {
                 EXPECT_EQ(sinif, kendi[tanim.id]);
             } else if (tahtali.contains(tanim.id)) {
                 auto* cerceve = qobject_cast<TahtaOyunGorunumu*>(oge.get());

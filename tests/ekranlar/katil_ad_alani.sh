@@ -45,11 +45,15 @@ for _ in $(seq 1 100); do
 done
 grep -q '"olay":"acildi"' "$gecici/es.json" || { cat "$gecici/es.log"; echo "oda açılmadı"; exit 1; }
 
-ip netns exec "$karsi" env KOVIRTA_KATIL_ODA_IP="$ev_ip" QT_QPA_PLATFORM=offscreen \
+# The room link, with the joining side's own address first: nothing listens
+# there on the room's port, so that address refuses and the next one is tried.
+baglanti=$(grep -m1 '"olay":"acildi"' "$gecici/es.json" | sed 's/.*"baglanti":"\([^"]*\)".*/\1/' \
+  | sed "s/h=[^&]*/h=${karsi_ip}%2C${ev_ip}/")
+ip netns exec "$karsi" env KOVIRTA_KATIL_ODA_IP="$ev_ip" KOVIRTA_KATIL_BAGLANTI="$baglanti" QT_QPA_PLATFORM=offscreen \
   "$testler" --gtest_filter='KatilAdAlaniTest.*'
 sonuc=$?
-if [ "$sonuc" -eq 0 ] && [ "$(grep -c 'Katıldı: Deniz' "$gecici/es.log")" -ne 2 ]; then
-  echo "oda_esi iki katılımı da görmedi"
+if [ "$sonuc" -eq 0 ] && [ "$(grep -c 'Katıldı: Deniz' "$gecici/es.log")" -ne 3 ]; then
+  echo "oda_esi üç katılımı da görmedi"
   sonuc=1
 fi
 if [ "$sonuc" -ne 0 ]; then

@@ -1,8 +1,8 @@
 // The in-game page across processes on loopback: a joined device here plays
-// three games to the end against the room test peer as the host, tapping
-// through the game views; and the host's page here leaves a running game
-// through its exit question while the peer takes part. Time runs faster on
-// both sides by the same scale.
+// three games and Tamdal in two modes to the end against the room test peer
+// as the host, tapping through the game views; and the host's page here
+// leaves a running game through its exit question while the peer takes
+// part. Time runs faster on both sides by the same scale (Tamdal's twice).
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 #include "kelime_oyuncusu.h"
@@ -16,6 +16,8 @@
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/sira_bandi.h"
+#include "ekranlar/tamdal/tamdal_gorunum.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
@@ -35,6 +37,12 @@ constexpr int oyunSiniriMs = 120000;
 
 class OyunEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
 protected:
+    explicit OyunEkraniEsTest(int zamanOlcegi = olcek)
+        : _olcek(zamanOlcegi)
+        , zamanlayici(zamanOlcegi)
+    {
+    }
+
     void SetUp() override
     {
         EkranTesti::SetUp();
@@ -76,10 +84,10 @@ protected:
     }
 
     // The peer as the host "Ece", its time on the same scale.
-    static QStringList hostArgumanlari()
+    QStringList hostArgumanlari() const
     {
         return {QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-                QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")};
+                QString::number(_olcek), QStringLiteral("--tohum"), QStringLiteral("7")};
     }
 
     // "Bora" here joins the peer's room and waits on the room page.
@@ -115,14 +123,28 @@ protected:
         EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
         ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
         EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
-        QTest::qWait(3000 / olcek);  // the podium has risen
+        QTest::qWait(3000 / _olcek);  // the podium has risen
         ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
     }
 
-    QtZamanlayici zamanlayici{olcek};
+    static bool tamdalOyna(TamdalGorunum* ekran);
+
+    const int _olcek;
+    QtZamanlayici zamanlayici;
+};
+
+// Tamdal's rounds wait on timers: both sides run twice as fast as the others.
+constexpr int tamdalOlcegi = 2 * olcek;
+
+class TamdalEsTest : public OyunEkraniEsTest {
+protected:
+    TamdalEsTest()
+        : OyunEkraniEsTest(tamdalOlcegi)
+    {
+    }
 };
 
 // A joined device here, the host in the peer: XOX, dots and boxes and
@@ -251,6 +273,90 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         ASSERT_TRUE(g->bitti()) << hamleler << " moves";
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
+    }
+}
+
+// What this device's player does next on the Tamdal screen: the question
+// half as the panel asks, then the biggest move the gold allows. False when
+// the screen offers nothing to tap.
+bool OyunEkraniEsTest::tamdalOyna(TamdalGorunum* ekran)
+{
+    TamdalGorunumu& g = ekran->g();
+    auto etkin = [&](const QString& ad) {
+        QAbstractButton* b = buton(ekran, ad);
+        return b && b->isEnabled() ? b : nullptr;
+    };
+    std::vector<QString> sirayla;
+    if (g.faz() == 0 && g.benimSiram()) {
+        sirayla = {QStringLiteral("Soru öner"), QStringLiteral("Gönder")};
+    } else if (g.faz() == 1 && ekran->cevabim->isVisible()) {
+        ekran->cevabim->setText(QStringLiteral("bilmem"));
+        QTest::keyClick(ekran->cevabim, Qt::Key_Return);
+        return true;
+    } else if (g.faz() == 3 && g.benimSiram()) {
+        sirayla = {QStringLiteral("Puanları gönder")};
+    } else if (g.faz() == 4) {
+        sirayla = {QStringLiteral("🚪 İçeri gir"), QStringLiteral("🚪 Kapıya tekme (10💰)"), QStringLiteral("🎴 Kura çek")};
+        for (const TamdalArac& a : tamdalAraclar)
+            sirayla.push_back(QStringLiteral("%1 %2 kare (%3💰)").arg(a.ad).arg(a.kare).arg(a.altin));
+        sirayla.push_back(QStringLiteral("👣 1 kare (2💰)"));
+    }
+    bool dokundu = false;
+    for (const QString& ad : sirayla) {
+        if (QAbstractButton* b = etkin(ad)) {
+            tikla(b);
+            dokundu = true;
+            // The writing form's suggestion is sent by its "Gönder"; a move is one tap.
+            if (g.faz() != 0)
+                break;
+        }
+    }
+    return dokundu;
+}
+
+// A joined device here, the host in the peer: Tamdal in the question mode
+// and in the chance mode, each played to the podium through the mirror by
+// taps on the screen.
+TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
+{
+    Es host(hostArgumanlari());
+    ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
+    nasil_oynanir::_gizle(QStringLiteral("tamdal"), true);
+
+    for (const int mod : {0, 2}) {
+        SCOPED_TRACE(mod);
+        const std::size_t bas = host.olaylar().size();
+        host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
+        ASSERT_TRUE(gercekBekle([&] {
+            auto* e = ust<OyunEkrani>();
+            return e && e->gorunum() && e->findChild<TamdalGorunum*>();
+        }));
+        OyunEkrani* ekran = ust<OyunEkrani>();
+        EXPECT_TRUE(ekran->katilimci());
+        auto* tg = ekran->findChild<TamdalGorunum*>();
+        ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
+        OyunGorunumu* g = ekran->gorunum();
+        int durumlar = 0;
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        int dokunuslar = 0;
+        QElapsedTimer sure;
+        sure.start();
+        while (!g->bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
+            // Once per state of the host: a tap waits for the host's answer.
+            const int once = durumlar;
+            if (tamdalOyna(tg)) {
+                if (++dokunuslar == 6)
+                    ikiBoyuttaKaydet(QStringLiteral("oyun_tamdal_katilimci_mod%1").arg(mod));
+                gercekBekle([&] { return durumlar != once || g->bitti(); }, 5000);
+            }
+            QTest::qWait(5);
+        }
+        ASSERT_TRUE(g->bitti());
+        EXPECT_GT(dokunuslar, 0);
+        EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
+        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        tikla(buton(ekran, QStringLiteral("Çık")));
+        ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
 }
 

@@ -416,8 +416,6 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
         static const QHash<QString, QString> kendi = kendiGorunumu();
         if (kendi.contains(tanim.id))
             EXPECT_EQ(sinif, kendi[tanim.id]);
-        else if (tanim.id == QLatin1String("tamdal"))
-            EXPECT_EQ(oge->objectName(), QStringLiteral("gorunumHenuzYok"));
         else
             EXPECT_EQ(sinif, QStringLiteral("TahtaOyunGorunumu"));
         if (tanim.id == QLatin1String("son_harf")) {

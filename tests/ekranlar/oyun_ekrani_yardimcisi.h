@@ -54,7 +54,8 @@ inline QHash<QString, QString> kendiGorunumu()
             {QStringLiteral("eksik_harf"), QStringLiteral("SozGorunum")},
             {QStringLiteral("eksik_kelime"), QStringLiteral("SozGorunum")},
             {QStringLiteral("joker_soz"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")}};
+            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")},
+            {QStringLiteral("tamdal"), QStringLiteral("TamdalGorunum")}};
 }
 
 using tahta_dokunuslari::tahta;

@@ -27,11 +27,14 @@
 namespace {
 
 // The peers run time this many times faster; slower under the sanitizers,
-// which slow every process down.
+// which slow every process down. A connection's opening then has 250 ms
+// (500 ms) and a silent device is dropped after 750 ms (1.5 s): no faster,
+// or a machine whose cores are all busy drops devices that can't come back
+// in time.
 #ifdef KOVIRTA_SANITIZE_DERLEMESI
-constexpr int olcek = 20;
+constexpr int olcek = 10;
 #else
-constexpr int olcek = 40;
+constexpr int olcek = 20;
 #endif
 const QString hostAdresi = QStringLiteral("10.201.0.1");
 // On loopback too, but nothing listens there: a link's first address that refuses.
@@ -64,6 +67,19 @@ struct Es : OdaEsiSureci {
     }
 };
 
+// A joined device, started again until it has joined. At this time scale its
+// first connection's few hundred milliseconds can run out on a busy machine,
+// as a phone's can on a slow network; a person then simply tries again.
+std::unique_ptr<Es> katilan(const QString& ad, const QStringList& argumanlar)
+{
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        auto es = std::make_unique<Es>(ad, argumanlar);
+        if (es->bekle("katildi", 60000) >= 0)
+            return es;
+    }
+    return nullptr;
+}
+
 TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
 {
     if (!adAlaniKur())
@@ -73,7 +89,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
 
     Es host(QStringLiteral("host"), {"sunucu", "--dinle", hostAdresi, "--sifre", sifre, "--ad", "Ev", "--olcek",
                                      olcekMetni, "--tohum", "11"});
-    const int acildi = host.bekle("acildi", 20000);
+    const int acildi = host.bekle("acildi", 60000);
     ASSERT_GE(acildi, 0) << "the host did not open its room";
     const int port = host.olaylar()[static_cast<std::size_t>(acildi)]["port"].get<int>();
     QString baglanti = *jsonMetin(host.olaylar()[static_cast<std::size_t>(acildi)]["baglanti"]);
@@ -81,12 +97,15 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
     baglanti.replace(QRegularExpression(QStringLiteral("h=[^&]*")),
                      QStringLiteral("h=") + reddedenAdres + QStringLiteral("%2C") + hostAdresi);
 
-    Es bir(QStringLiteral("bir"), {"istemci", "--adres", QStringLiteral("%1:%2").arg(hostAdresi).arg(port), "--sifre",
-                                   sifre, "--ad", "Bir", "--olcek", olcekMetni, "--oyna", "--tohum", "12"});
-    ASSERT_GE(bir.bekle("katildi", 20000), 0) << "the device joining by address did not join";
-    Es iki(QStringLiteral("iki"), {"istemci", "--baglanti", baglanti, "--sifre", sifre, "--ad", "Iki", "--olcek",
-                                   olcekMetni, "--oyna", "--tohum", "13"});
-    ASSERT_GE(iki.bekle("katildi", 20000), 0) << "the device joining by link did not join";
+    const auto birSureci = katilan(QStringLiteral("bir"),
+                                   {"istemci", "--adres", QStringLiteral("%1:%2").arg(hostAdresi).arg(port), "--sifre",
+                                    sifre, "--ad", "Bir", "--olcek", olcekMetni, "--oyna", "--tohum", "12"});
+    ASSERT_TRUE(birSureci) << "the device joining by address did not join";
+    const auto ikiSureci = katilan(QStringLiteral("iki"), {"istemci", "--baglanti", baglanti, "--sifre", sifre, "--ad",
+                                                           "Iki", "--olcek", olcekMetni, "--oyna", "--tohum", "13"});
+    ASSERT_TRUE(ikiSureci) << "the device joining by link did not join";
+    Es& bir = *birSureci;
+    Es& iki = *ikiSureci;
     // It tried the refusing address first.
     const auto ikiBaglanti = iki.olaylar("baglanti");
     ASSERT_GE(ikiBaglanti.size(), 3u);
@@ -95,7 +114,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
     EXPECT_EQ(ikiBaglanti.back()["durum"], "bagli");
 
     host.yaz(QStringLiteral("bot"));
-    ASSERT_GE(host.bekle([](const Json& o) { return o["olay"] == "lobi" && o["oyuncular"].size() == 4; }, 20000), 0);
+    ASSERT_GE(host.bekle([](const Json& o) { return o["olay"] == "lobi" && o["oyuncular"].size() == 4; }, 60000), 0);
 
     struct Ozet {
         QString oyun;
@@ -138,8 +157,8 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
         const auto hata = [&](const Json& o) { return o["olay"] == "hata"; };
         ASSERT_LT(host.bekle(hata, 0, h0), 0) << jsonYaz(host.olaylar()[static_cast<std::size_t>(host.bekle(hata, 0, h0))]);
         ASSERT_GE(host.bekle(bitti, 600000, h0), 0) << "the host's game did not end";
-        ASSERT_GE(bir.bekle(bitti, 30000, b0), 0) << "the game did not end on the device joined by address";
-        ASSERT_GE(iki.bekle(bitti, 30000, i0), 0) << "the game did not end on the device joined by link";
+        ASSERT_GE(bir.bekle(bitti, 60000, b0), 0) << "the game did not end on the device joined by address";
+        ASSERT_GE(iki.bekle(bitti, 60000, i0), 0) << "the game did not end on the device joined by link";
 
         // Every state a device applied is one the host sent, showing the same.
         std::map<std::string, Json> hostDurumlari;

@@ -146,23 +146,33 @@ bool asmacaHamlesi(AsmacaGorunumu& g, int koltuk, Rastgele& rastgele)
     for (const QString& h : g.yanlis())
         soylenen.insert(h);
     // The letters of the dictionary words the board still allows, by count.
-    QHash<QString, int> sayac;
+    // Letters are single characters: the scan compares them without making
+    // a string of each, since it runs over every word of the length.
+    QSet<QChar> soylenenHarf;
+    for (const QString& h : soylenen) {
+        if (h.size() == 1)
+            soylenenHarf.insert(h.front());
+    }
+    QHash<QChar, int> harfSayaci;
     for (const QString& kelime : sozluk().uzunluga(static_cast<int>(maske.size()))) {
-        bool uyar = true;
+        bool uyar = kelime.size() == maske.size();
         for (qsizetype i = 0; i < maske.size() && uyar; ++i) {
-            const QString harf = kelime.mid(i, 1);
-            uyar = maske.at(i).isEmpty() ? !soylenen.contains(harf) : maske.at(i) == harf;
+            const QChar harf = kelime.at(i);
+            uyar = maske.at(i).isEmpty() ? !soylenenHarf.contains(harf) : maske.at(i) == QStringView(&harf, 1);
         }
         if (!uyar)
             continue;
-        QSet<QString> kelimede;
+        QSet<QChar> kelimede;
         for (qsizetype i = 0; i < maske.size(); ++i) {
             if (maske.at(i).isEmpty())
-                kelimede.insert(kelime.mid(i, 1));
+                kelimede.insert(kelime.at(i));
         }
-        for (const QString& harf : kelimede)
-            ++sayac[harf];
+        for (const QChar harf : kelimede)
+            ++harfSayaci[harf];
     }
+    QHash<QString, int> sayac;
+    for (auto it = harfSayaci.cbegin(); it != harfSayaci.cend(); ++it)
+        sayac.insert(QString(it.key()), it.value());
     const auto secilen = acanHarf(sayac, soylenen, rastgele);
     if (!secilen)
         return false;

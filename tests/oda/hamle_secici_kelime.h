@@ -64,6 +64,10 @@ struct KarisikAdimi {
 KarisikAdimi karisikAdimi(const std::vector<std::vector<Kutu>>& kutular);
 
 bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
+// Reads the sayings into the patterns the saying choices match, once: a
+// peer does it at its start, since it keeps the event loop (and so the
+// heartbeats) waiting for a while.
+void sozKaliplariniKur();
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);
 bool amiralHamlesi(AmiralGorunumu& g, int koltuk, Rastgele& rastgele);
 bool tamdalHamlesi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele);

@@ -258,4 +258,9 @@ bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele)
     return karisikHamlesi(g, koltuk);
 }
 
+void sozKaliplariniKur()
+{
+    kaliplar();
+}
+
 }  // namespace hamle_secici::kelime

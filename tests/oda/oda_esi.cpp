@@ -8,12 +8,12 @@
 #include "oda_esi.h"
 
 #include "../cekirdek/ses_kaydedici.h"
+#include "hamle_secici_kelime.h"
 #include "ag/ag_gunlugu.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/rastgele.h"
 #include "altyapi/tercihler.h"
-#include "soru_bankasi/soz_listesi.h"
-#include "soru_bankasi/sozluk.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "yerel_kesif.h"
 
 #include <QCoreApplication>
@@ -150,8 +150,8 @@ int main(int argc, char** argv)
         kesfiYerelYap();
     // Loaded before the room: a load in the middle of a game would keep the
     // event loop from the heartbeats for a while at a high time scale.
-    Sozluk::ben().yukle();
-    SozListesi::ben().yukle();
+    kelimeVerisiniYukle();
+    hamle_secici::kelime::sozKaliplariniKur();
     AgGunlugu::ben().dinle(&uygulama, [] {
         std::fprintf(stderr, "%s\n", qPrintable(AgGunlugu::ben().satirlar().last()));
     });

@@ -1,11 +1,13 @@
 // The host role of the room test peer. Commands: "bot", "cikar <koltuk>",
-// "oyun <id> [koltuk…]" (the game with the seated players, or with those
-// session seats only, the host's 0 first and the others watching), "kapat"
+// "oyun <id> [koltuk…] [ayar=değer…]" (the game with the seated players, or
+// with those session seats only, the host's 0 first and the others watching;
+// settings other than the defaults as key=value), "kapat"
 // and "cik" (the room stops cleanly, then the process ends).
 #include "gorunum_dokumu.h"
 #include "hamle_secici.h"
 #include "oda_esi.h"
 
+#include "ag/baglanti.h"
 #include "ag/kesif.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_sunucusu.h"
@@ -13,8 +15,6 @@
 #include "altyapi/rastgele.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "soru_bankasi/soz_listesi.h"
-#include "soru_bankasi/sozluk.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
@@ -29,6 +29,29 @@
 namespace oda_esi {
 namespace {
 
+// A device's connection whose every outgoing text is also handed to giden.
+class IzlenenBaglanti final : public Baglanti {
+public:
+    IzlenenBaglanti(std::unique_ptr<Baglanti> ic, std::function<void(const QString&)> giden)
+        : _ic(std::move(ic)), _giden(std::move(giden))
+    {
+        _ic->metinGeldi = [this](const QString& metin) { metniBildir(metin); };
+        _ic->kapandi = [this] { kapandiginiBildir(); };
+    }
+
+    void gonder(const QString& metin) override
+    {
+        _ic->gonder(metin);
+        _giden(metin);
+    }
+    void kapat(int kod = 1000) override { _ic->kapat(kod); }
+    QString adres() const override { return _ic->adres(); }
+
+private:
+    std::unique_ptr<Baglanti> _ic;
+    std::function<void(const QString&)> _giden;
+};
+
 class EsSunucu {
 public:
     explicit EsSunucu(const Secenekler& s) : _secenekler(s)
@@ -36,6 +59,19 @@ public:
         _sunucu.ayarlar.adres = QHostAddress(s.dinle);
         _sunucu.ayarlar.port = static_cast<quint16>(s.port);
         odaSunucusunuBagla(_servis);
+        // The room's sockets as the program takes them, each watched: a state
+        // sent to one device alone (the current one, to a device that comes
+        // back) is told like the states sent to all.
+        OdaSunucusu::wsKancasi.kur([this](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
+            if (!yeni) {
+                _sunucu.wsBaglantisi.sifirla();
+                return;
+            }
+            _sunucu.wsBaglantisi.kur([this, yeni](QWebSocket* soket, const QString& adres) {
+                yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres),
+                                                       [this](const QString& metin) { _gitti(metin); }));
+            });
+        });
         _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
         _oturum.odaAc();
         _oturum.sifre = s.sifre.value_or(QString());
@@ -52,12 +88,12 @@ public:
                 QCoreApplication::exit(1);
                 return;
             }
-            // Every state the room sends out is told with the view it shows.
+            // Every state the room sends out is told with the view it shows,
+            // also while no device is there to take it.
             auto yayinla = _agi.yayinlaKancasi;
             _agi.yayinlaKancasi = [this, yayinla](const QString& metin) {
                 yayinla(metin);
-                if (metin.startsWith(QLatin1String(R"({"tip":"oyun_durum")")))
-                    _durumGitti(metin);
+                _gitti(metin);
             };
             const quint16 port = *_sunucu.port();
             QString ad;
@@ -83,7 +119,11 @@ public:
         } else if (ad == QLatin1String("cikar") && parca.size() == 2) {
             _cikar(parca[1].toInt());
         } else if (ad == QLatin1String("oyun") && parca.size() >= 2) {
-            _oyunBaslat(parca[1], parca.mid(2));
+            QStringList koltuklar;
+            QStringList ayarlar;
+            for (const QString& p : parca.mid(2))
+                (p.contains(QLatin1Char('=')) ? ayarlar : koltuklar) << p;
+            _oyunBaslat(parca[1], koltuklar, ayarlar);
         } else if (ad == QLatin1String("kapat") || ad == QLatin1String("cik")) {
             kapat();
         } else {
@@ -126,7 +166,7 @@ private:
             _oturum.oyuncuCikar(koltuk);
     }
 
-    void _oyunBaslat(const QString& id, const QStringList& koltuklar)
+    void _oyunBaslat(const QString& id, const QStringList& koltuklar, const QStringList& ayarlar)
     {
         const OyunTanimi* tanim = oyun_tanimlari::oyunBul(id);
         if (!tanim) {
@@ -157,9 +197,10 @@ private:
             oyuncular = _oturum.oyuncular;
         _oyunuBirak(true);
         _oturum.oyunSec(*tanim);
-        // The word and saying engines read the dictionary and the sayings.
-        Sozluk::ben().yukle();
-        SozListesi::ben().yukle();
+        for (const QString& a : ayarlar) {
+            const QStringList kv = a.split(QLatin1Char('='));
+            _oturum.ayar.ayarla(kv[0], kv.value(1).toLongLong());
+        }
         try {
             _motor = motorOlustur(id, _oturum.ayar, oyuncular);
         } catch (const std::exception& hata) {
@@ -167,6 +208,7 @@ private:
             return;
         }
         _oyunId = id;
+        _sonDurum.clear();
         _bittiDendi = false;
         olay("oyun", Json{{"oyun", id}});
         _motor->dinle(qApp, [this] { _secimPlanla(); });
@@ -190,10 +232,12 @@ private:
             _oda.lobiYayinla();
     }
 
-    void _durumGitti(const QString& metin)
+    // A text went to the devices; a state is told once, however many took it.
+    void _gitti(const QString& metin)
     {
-        if (!_motor)
+        if (!_motor || metin == _sonDurum || !metin.startsWith(QLatin1String(R"({"tip":"oyun_durum")")))
             return;
+        _sonDurum = metin;
         olay("durum", Json{{"oyun", _oyunId}, {"ozet", ozet(metin)}, {"dokum", gorunumDokumu(_oyunId, *_motor)}});
         if (_motor->bitti() && !_bittiDendi) {
             _bittiDendi = true;
@@ -220,6 +264,7 @@ private:
     OdaSunucusu _oda{_oturum, _agi};
     std::unique_ptr<OyunMotoru> _motor;
     QString _oyunId;
+    QString _sonDurum;
     bool _bittiDendi = false;
     bool _acildiDendi = false;
     bool _kapaniyor = false;

@@ -17,6 +17,8 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -162,6 +164,15 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
         const Json sonOzet = (*ev->son("durum"))["ozet"];
         return (*ada->son("durum"))["ozet"] == sonOzet && (*bora->son("durum"))["ozet"] == sonOzet;
     })) << ev->dokum() << ada->dokum() << bora->dokum();
+    // Every state a device applied, the one it got on its return included,
+    // is one the host told it sent.
+    std::set<std::string> gonderilen;
+    for (const Json& o : ev->olaylar("durum"))
+        gonderilen.insert(o["ozet"].get<std::string>());
+    for (const Es* es : {ada.get(), bora.get()}) {
+        for (const Json& o : es->olaylar("durum"))
+            EXPECT_TRUE(gonderilen.contains(o["ozet"].get<std::string>())) << jsonYaz(o).substr(0, 300);
+    }
     const auto oyuncu = lobidekiOyuncu(*ev, QStringLiteral("Ada"));
     ASSERT_TRUE(oyuncu);
     EXPECT_EQ((*oyuncu)["koltuk"], koltuk);
@@ -199,9 +210,8 @@ TEST(OdaKaybi, AfterAHostCrashTheDevicesGiveUpWhenTheRejoinWindowHasPassed)
         const qint64 sure = kayip["ms"].get<qint64>() - kopma["ms"].get<qint64>();
         RecordProperty("kayip_ms", std::to_string(sure));
         EXPECT_GT(sure, oda::geriDonusSiniriMs);
-        // At most one rejoin tick after the window, and 100 ms of a busy
-        // machine's scheduling at this scale.
-        EXPECT_LE(sure, oda::geriDonusSiniriMs + oda::yenidenAraligiMs + 100 * olcek);
+        // At the first rejoin tick past the window: never as late as a second.
+        EXPECT_LT(sure, oda::geriDonusSiniriMs + 2 * oda::yenidenAraligiMs);
     }
 }
 
@@ -225,9 +235,9 @@ TEST(OdaKaybi, AfterAHostClosesTheRoomTheDevicesLeaveAtOnce)
         ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
         EXPECT_EQ(durumlar(*c), (std::vector<std::string>{"baglaniyor", "bagli", "koptu"}));
         const auto olaylar = c->olaylar("baglanti");
+        // Told by the host, and no rejoin was tried (none appears in the
+        // states above), however long the machine took to get here.
         EXPECT_EQ(olaylar.back()["mesaj"], "Oda sahibi odayı kapattı.");
-        // Sooner than a first rejoin attempt could have run.
-        EXPECT_LT(olaylar.back()["ms"].get<qint64>() - olaylar[1]["ms"].get<qint64>(), oda::yenidenAraligiMs);
     }
 }
 

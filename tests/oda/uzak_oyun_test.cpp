@@ -243,7 +243,8 @@ TEST(UzakOyunTemeli, CommonKeysFallBackToTheirDefaultsButPlayersStay)
     UzakXoxOyunu a(k.koltukFn(), k.gonderFn());
     a.uygula(ortak({{"sira", 2.0}, {"can", {3, "x", 1.9}}, {"yl", {"a", 5, "b"}}, {"sirali", "hayır"}}));
     EXPECT_EQ(a.sira(), 2);
-    EXPECT_EQ(a.can(), (std::vector<int>{3, 1}));
+    // A value that is no number keeps its seat's place as 0.
+    EXPECT_EQ(a.can(), (std::vector<int>{3, 0, 1}));
     EXPECT_EQ(a.yl(), (QStringList{"a", "b"}));
     EXPECT_TRUE(a.siraliOyun());
     a.uygula(Json{{"sirali", false}});
@@ -261,8 +262,11 @@ TEST(UzakOyunTemeli, CommonKeysFallBackToTheirDefaultsButPlayersStay)
     EXPECT_EQ(a.toplamTur(), 3);
 
     a.uygula(ortak({{"puan", {3, 5, 5, 1}}, {"oyuncular", Json::array({{{"ad", "A"}}, {{"ad", "B"}}, {{"ad", "C"}}, {{"ad", "D"}}, 7})}}));
-    EXPECT_EQ(a.oyuncular().size(), 4u);
-    EXPECT_EQ(a.siralama(), (std::vector<int>{1, 2, 0, 3}));
+    // An entry that is no player object still holds its seat, as a plain
+    // "Oyuncu", so the seats after it keep their scores.
+    ASSERT_EQ(a.oyuncular().size(), 5u);
+    EXPECT_EQ(a.oyuncular()[4]->ad, QStringLiteral("Oyuncu"));
+    EXPECT_EQ(a.siralama(), (std::vector<int>{1, 2, 0, 3, 4}));
 
     int bildirim = 0;
     a.dinle(&a, [&] { ++bildirim; });

@@ -175,6 +175,48 @@ TEST_F(OgeTest, KalemButonEbeveyniKadarGenisGolgesiYerKaplamaz)
                           karisim(tema::murekkep, 0xFFFFFFFF, 0.5)));
 }
 
+TEST_F(OgeTest, GizliButonunGolgesiGorunmez)
+{
+    // However the button and its ancestors come and go, its shadow layer is
+    // seen exactly while the button is: the layer of a button hidden before
+    // its window was first shown used to stay, a stroke over its column.
+    enum Adim { butonGizle, butonGoster, araGizle, araGoster, pencereGoster };
+    const std::vector<std::vector<Adim>> siralar = {
+        {butonGizle, pencereGoster},
+        {pencereGoster, butonGizle},
+        {pencereGoster, araGizle, butonGizle, araGoster},
+        {araGizle, butonGizle, pencereGoster, araGoster},
+        {butonGizle, pencereGoster, araGizle, butonGoster, araGoster},
+    };
+    for (size_t s = 0; s < siralar.size(); ++s) {
+        QWidget pencere;
+        auto* dis = new QVBoxLayout(&pencere);
+        auto* ara = new QWidget;
+        dis->addWidget(ara);
+        auto* y = new QVBoxLayout(ara);
+        auto* etiket = new QLabel(QStringLiteral("Oda sahibi oyun seçiyor…"));
+        y->addWidget(etiket);
+        auto* buton = new KalemButon(QStringLiteral("Oyuna dön"), [] {}, QColor::fromRgba(tema::tohum), 18);
+        y->addWidget(buton);
+        pencere.resize(240, 200);
+        for (size_t i = 0; i < siralar[s].size(); ++i) {
+            switch (siralar[s][i]) {
+            case butonGizle: buton->hide(); break;
+            case butonGoster: buton->show(); break;
+            case araGizle: ara->hide(); break;
+            case araGoster: ara->show(); break;
+            case pencereGoster: pencere.show(); break;
+            }
+            QCoreApplication::processEvents();
+            for (QWidget* w : ara->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (w != buton && w != etiket) {
+                    EXPECT_EQ(w->isVisible(), buton->isVisible()) << "sıra " << s << ", adım " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(OgeTest, BaslikYazisininSatirYuksekligiUygulanir)
 {
     // Two lines of "H": their tops lie one line apart, 1.05 × 40 = 42 in the

@@ -8,6 +8,7 @@
 #include "ekranlar/gorunumler/zar_tahtalari.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/tamdal/tamdal_gorunum.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
@@ -20,6 +21,7 @@
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -76,6 +78,12 @@ const std::unordered_map<QString, Kayit>& kayitlar()
         {QStringLiteral("yilan_merdiven"), tahtaIle<ZarYarisiGorunum>()},
         {QStringLiteral("amiral"), tahtaIle()},
         {QStringLiteral("ciz_tahmin"), tahtaIle()},
+        // Under the end view the board alone, its scenes still playing.
+        {QStringLiteral("tamdal"), Kayit{.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* {
+             auto& g = dynamic_cast<TamdalGorunumu&>(oyun);
+             return bitisAnim ? static_cast<QWidget*>(new TamdalGorunum(g)) : tamdal_ekrani::tahta(g);
+         },
+                                             .tahta = {}}},
     };
     return tablo;
 }

@@ -1,9 +1,9 @@
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/q_klavye.h"
-#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr QRgb yesilTus = 0xFFA9E0B4;
-constexpr QRgb kirmiziTus = 0xFFF4B6B0;
+constexpr QRgb yesilTus = tema::yesil;
+constexpr QRgb kirmiziTus = tema::solukKirmizi;
 
 using tahta_ekranlari::bilgiEtiketi;
 

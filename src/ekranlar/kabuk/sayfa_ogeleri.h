@@ -20,7 +20,7 @@ namespace sayfa {
 
 // Button fills besides the theme's orange.
 inline constexpr QRgb acikMavi = 0xFF9CC8F5;
-inline constexpr QRgb yesil = 0xFFA9E0B4;
+inline constexpr QRgb yesil = tema::yesil;
 inline constexpr QRgb beyaz = 0xFFFFFFFF;
 // A fill that warns: a lost link, a refused join.
 inline constexpr QRgb acikKirmizi = 0xFFF4B8B3;

@@ -186,7 +186,7 @@ QString KatilEkrani::adresHatasi(const QString& adres)
             return QStringLiteral("Adreste boşluk olamaz.");
         if (c == QLatin1Char(':'))
             return QStringLiteral("Adrese port yazılmaz: oda hep %1 portunda aranır.")
-                .arg(OdaIstemcisi::varsayilanPort);
+                .arg(odaPortu);
         const bool uygun = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             || c == QLatin1Char('-') || c == QLatin1Char('.');
@@ -205,7 +205,7 @@ QString KatilEkrani::adresHatasi(const QString& adres)
             return QStringLiteral("Adresin bir parçası tire (-) ile başlayıp bitemez.");
     }
     // A name the URL reads as a number ("0x7f000001") would reach another host.
-    const QUrl url(QStringLiteral("ws://%1:%2/ws").arg(adres).arg(OdaIstemcisi::varsayilanPort));
+    const QUrl url(QStringLiteral("ws://%1:%2/ws").arg(adres).arg(odaPortu));
     if (!url.isValid() || url.host() != adres.toLower())
         return QStringLiteral("Bu adres bir IP adresi gibi okunuyor ama geçersiz; örn. 192.168.1.21.");
     return {};
@@ -216,7 +216,7 @@ KatilEkrani::KatilEkrani(QWidget* ebeveyn)
     , _tarayici(std::make_unique<OdaTarayici>())
     , _ipKutusu(new QLineEdit)
     , _baglantiKutusu(new QLineEdit)
-    , _hedefPort(OdaIstemcisi::varsayilanPort)
+    , _hedefPort(odaPortu)
 {
     setObjectName(QStringLiteral("katilEkrani"));
 
@@ -383,7 +383,7 @@ void KatilEkrani::adresleBaglan()
         MesajCubugu::goster(this, hata, uyariSuresiMs);
         return;
     }
-    baglan(adres, yazilanAdresPortu ? yazilanAdresPortu() : OdaIstemcisi::varsayilanPort);
+    baglan(adres, yazilanAdresPortu ? yazilanAdresPortu() : odaPortu);
 }
 
 void KatilEkrani::qrIleKatil(const QString& metin)

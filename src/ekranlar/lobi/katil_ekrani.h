@@ -48,8 +48,6 @@ public:
     OdaTarayici& tarayici() const { return *_tarayici; }
     QLineEdit* ipAlani() const { return _ipKutusu; }
     QLineEdit* baglantiAlani() const { return _baglantiKutusu; }
-    // The open password prompt, nullptr when none.
-    MetinSorusu* sifreSorusu() const { return _soru; }
 
 private:
     void yenile();

@@ -610,7 +610,7 @@ QString OdaEkrani::baglanti() const
         adresler.push_back(*sunucu.ip);
     adresler.removeDuplicates();
     const QString ad = oturum.oyuncular.empty() ? QString() : oturum.oyuncular.front()->ad;
-    return OdaQr(adresler, sunucu.port().value_or(OdaIstemcisi::varsayilanPort), oturum.anahtar, ad).kodla();
+    return OdaQr(adresler, sunucu.port().value_or(odaPortu), oturum.anahtar, ad).kodla();
 }
 
 void OdaEkrani::qrYenile()

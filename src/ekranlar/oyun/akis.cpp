@@ -6,6 +6,7 @@ Akis::Akis(Qt::Alignment hiza, int aralik, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _hiza(hiza)
     , _aralik(aralik)
+    , _satirAraligi(aralik)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -21,6 +22,13 @@ void Akis::koy(std::vector<QWidget*> ogeler)
         oge->setParent(this);
         oge->show();
     }
+    updateGeometry();
+    _diz();
+}
+
+void Akis::satirAraligiAyarla(int aralik)
+{
+    _satirAraligi = aralik;
     updateGeometry();
     _diz();
 }
@@ -52,8 +60,8 @@ int Akis::heightForWidth(int genislik) const
 {
     int y = 0;
     for (const Satir& s : _satirlar(genislik))
-        y += s.yukseklik + _aralik;
-    return std::max(0, y - _aralik);
+        y += s.yukseklik + _satirAraligi;
+    return std::max(0, y - _satirAraligi);
 }
 
 QSize Akis::sizeHint() const
@@ -90,6 +98,6 @@ void Akis::_diz()
             _ogeler[i]->setGeometry(x, y + (s.yukseklik - b.height()) / 2, b.width(), b.height());
             x += b.width() + _aralik;
         }
-        y += s.yukseklik + _aralik;
+        y += s.yukseklik + _satirAraligi;
     }
 }

@@ -16,8 +16,6 @@
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
-#include "soru_bankasi/soz_listesi.h"
-#include "soru_bankasi/sozluk.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/ogeler/gezgin.h"
 #include "tema/ogeler/nasil_oynanir.h"
@@ -208,14 +206,10 @@ void OyunEkrani::_kur()
     if (_kuruluyor)
         return;
     _kuruluyor = true;
-    try {
-        // The word and saying engines read these; both load once per run.
-        if (!Sozluk::ben().yukle())
-            throw std::runtime_error("Sözlük okunamadı.");
-        if (!SozListesi::ben().yukle())
-            throw std::runtime_error("Söz listesi okunamadı.");
-    } catch (const std::exception& e) {
-        _kurHatasi(QString::fromUtf8(e.what()));
+    // The word data loads once per run, before the engine, so that no
+    // engine keeps a hosted room's event loop waiting.
+    if (const auto hata = kelimeVerisiniYukle()) {
+        _kurHatasi(*hata);
         return;
     }
     const OyunTanimi* oyun = Oturum::ben().secilenOyun;

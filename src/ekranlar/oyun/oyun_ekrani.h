@@ -36,7 +36,6 @@ public:
     const std::optional<QString>& hata() const { return _hata; }
     bool host() const { return _host; }
     bool katilimci() const { return _katilimci; }
-    OyunTepkileri& tepkiler() { return *_tepkiler; }
 
     // The element of a game's view from the views' table by the game id
     // (gorunum_kaydi); bitisAnim false asks for the final state without the

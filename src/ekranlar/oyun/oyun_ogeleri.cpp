@@ -8,12 +8,12 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "soru_bankasi/metin.h"
-#include "tema/stil/kagit_cizimleri.h"
+#include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/ogeler/nasil_oynanir.h"
-#include "tema/boyayicilar/oyuncu_renkleri.h"
-#include "tema/stil/tema.h"
 #include "tema/ogeler/ust_bant.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/stil/tema.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr QRgb yesilCubuk = 0xFFA9E0B4;
-constexpr QRgb yanlisKirmizi = 0xFFC0392B;
+constexpr QRgb yesilCubuk = tema::yesil;
+constexpr QRgb yanlisKirmizi = tema::koyuKirmizi;
 constexpr QRgb yanlisDolgu = 0xFFFBE0DD;
 constexpr QRgb siraSarisi = 0xFFFFD21F;
 constexpr int seritBoyu = 32;

@@ -1,11 +1,11 @@
 #include "ekranlar/oyun/sevinc_karti.h"
 
 #include "ekranlar/oyun/oyun_tepkileri.h"
-#include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "ortak/karakter_hareketleri.h"
-#include "tema/stil/egriler.h"
-#include "tema/karakter/karakter_boy.h"
+#include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/egriler.h"
 #include "tema/stil/tema.h"
 
 #include <QFontMetricsF>
@@ -22,11 +22,6 @@ constexpr double araBosluk = 10;
 constexpr double etiketKosesi = 14;
 constexpr double etiketYatay = 14;
 constexpr double etiketDikey = 8;
-
-double geriTasmaliCikis(double x)
-{
-    return kubikBezier(0.175, 0.885, 0.32, 1.275, x);
-}
 
 }  // namespace
 

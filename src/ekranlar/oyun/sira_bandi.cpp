@@ -3,6 +3,7 @@
 #include "ekranlar/oyun/oyun_tepkileri.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/karakter/karakter_boy.h"
+#include "tema/stil/egriler.h"
 #include "tema/stil/tema.h"
 
 #include <QFontMetricsF>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -21,16 +21,6 @@ constexpr double icBosluk = 16;
 constexpr double araBosluk = 14;
 constexpr double koseYaricapi = 22;
 constexpr QRgb kutuRengi = 0xF2FFFDF5;
-
-// The elastic ease-out of period 0.4: overshoots and settles at 1.
-double elastikCikis(double x)
-{
-    if (x <= 0)
-        return 0;
-    if (x >= 1)
-        return 1;
-    return std::pow(2.0, -10.0 * x) * std::sin((x - 0.1) * 2.0 * std::numbers::pi / 0.4) + 1.0;
-}
 
 // A soft shadow under a rounded box: a few widening layers, faint each.
 void yumusakGolge(QPainter& p, const QRectF& kutu, double yaricap)

@@ -2,16 +2,16 @@
 
 #include "altyapi/zamanlayici.h"
 #include "ortak/ses.h"
-#include "tema/stil/egriler.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/ogeler/zar_kilit.h"
+#include "tema/stil/egriler.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -25,11 +25,6 @@ void icerikYerlestir(QWidget* oge, QWidget* icerik)
         yerlesim->addWidget(icerik);
 }
 
-double elastikCikis(double s)
-{
-    return std::pow(2.0, -10 * s) * std::sin((s - 0.1) * 2 * std::numbers::pi / 0.4) + 1;
-}
-
 // Paints a card at scale k with its bottom centre at (cx, alt): the back or
 // the face with the value.
 void kartCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek, bool yuz, int deger)
@@ -39,7 +34,7 @@ void kartCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek, bo
     p.translate(cx, alt - h / 2);
     p.scale(yatayOlcek, 1);
     QRectF kutu(-w / 2, -h / 2, w, h);
-    p.setPen(QPen(QColor(0xFF2B2B2B), 3));
+    p.setPen(QPen(QColor(tema::murekkep), 3));
     p.setBrush(QColor(yuz ? 0xFFFFF59D : 0xFF5C6BC0));
     p.drawRoundedRect(kutu, 8, 8);
     if (yuz) {
@@ -378,13 +373,13 @@ BuyukZar::BuyukZar(const TahtaDegerleri& zarlar, QWidget* ebeveyn)
 
 double BuyukZar::hizaY(double t)
 {
-    const double e = kubikBezier(0.175, 0.885, 0.32, 1.275, std::clamp(t, 0.0, 1.0));
+    const double e = geriTasmaliCikis(t);
     return 0.9 + 1.2 * (1 - e);
 }
 
 double BuyukZar::olcek(double t)
 {
-    const double e = kubikBezier(0.175, 0.885, 0.32, 1.275, std::clamp(t, 0.0, 1.0));
+    const double e = geriTasmaliCikis(t);
     return 0.4 + 0.9 * e;
 }
 

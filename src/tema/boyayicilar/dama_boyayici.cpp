@@ -1,8 +1,9 @@
 #include "tema/boyayicilar/tas_boyayicilari.h"
 
 #include "tema/boyayicilar/bitis.h"
-#include "tema/stil/egriler.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/egriler.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 
@@ -16,9 +17,9 @@ using namespace tas_boyayicilari;
 
 namespace {
 
-constexpr QRgb zemin = 0xFFF3E6C4;
-constexpr QRgb sonHamle = 0xFFFFE08A;
-constexpr QRgb isaret = 0xFFE0A100;
+constexpr QRgb zemin = tema::tahtaZemini;
+constexpr QRgb sonHamle = tema::acikSari;
+constexpr QRgb isaret = tema::altin;
 
 }  // namespace
 

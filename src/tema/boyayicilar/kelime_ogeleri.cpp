@@ -2,6 +2,7 @@
 
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/tema.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr QRgb figurRengi = 0xFFE8453C;
+constexpr QRgb figurRengi = tema::kirmizi;
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "tema/boyayicilar/yaris_boyayicilari.h"
 
-#include "tema/stil/egriler.h"
-#include "tema/karakter/karakter_boy.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/egriler.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 
@@ -17,8 +18,8 @@ using namespace tahta_boyayicilari;
 namespace {
 
 constexpr QRgb bosKose = 0xFFD9D4C4;
-constexpr QRgb yildiz = 0xFF7A7366;
-constexpr QRgb altin = 0xFFE0A100;
+constexpr QRgb yildiz = tema::griMurekkep;
+constexpr QRgb altin = tema::altin;
 constexpr QRgb bitti = 0xFF2FA85A;
 
 // Row and column of a grid cell's top-left corner.

@@ -3,6 +3,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tema/stil/tema.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -16,7 +18,7 @@ inline constexpr std::array<quint32, 6> oyuncuRenkleri = {
     0xFFE0559A,  // pink
 };
 
-inline constexpr quint32 bosKoltukRengi = 0xFF7A7366;
+inline constexpr quint32 bosKoltukRengi = tema::griMurekkep;
 
 // The entry for a colour index; an index outside 0..5 (never expected, since
 // loaders clamp it) gives the empty-seat grey instead of reading past the end.

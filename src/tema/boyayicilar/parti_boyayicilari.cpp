@@ -1,6 +1,7 @@
 #include "tema/boyayicilar/parti_boyayicilari.h"
 
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -16,14 +17,14 @@ namespace {
 constexpr QRgb tasRengi = 0xFFB8B2A8;
 constexpr QRgb kivrikKose = 0xFFE4DCC8;
 constexpr QRgb bicakRengi = 0xFFE8E8E8;
-constexpr QRgb sapRengi = 0xFFE74C3C;
+constexpr QRgb sapRengi = tema::parlakKirmizi;
 
 constexpr QRgb denizRengi = 0xFFD6E8F5;
 constexpr QRgb gemiRengi = 0xFF9BB4C9;
 constexpr QRgb batikRengi = 0xFF5A5A5A;
-constexpr QRgb isabetRengi = 0xFFF4B6B0;
-constexpr QRgb isabetCarpisi = 0xFFC0392B;
-constexpr QRgb sonAtisRengi = 0xFFE8453C;
+constexpr QRgb isabetRengi = tema::solukKirmizi;
+constexpr QRgb isabetCarpisi = tema::koyuKirmizi;
+constexpr QRgb sonAtisRengi = tema::kirmizi;
 
 // An ink pen of the symbols with round caps and joins; 4 units wide, the
 // heavy outline.

@@ -2,9 +2,9 @@
 
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/boyayicilar/bitis.h"
-#include "tema/stil/egriler.h"
-#include "tema/karakter/karakter_boy.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/egriler.h"
 #include "tema/stil/tema.h"
 
 #include <QFontMetricsF>
@@ -29,11 +29,6 @@ constexpr int kivilcimSayisi = 26;
 constexpr int konfetiBaslangici = 600;
 constexpr int konfetiSayisi = 80;
 
-double geriTepme(double t)
-{
-    return kubikBezier(0.175, 0.885, 0.32, 1.275, t);
-}
-
 }  // namespace
 
 double h(double n)
@@ -45,7 +40,7 @@ double h(double n)
 double yukselis(int ms, int yer)
 {
     const Yer& y = yerler[std::size_t(std::clamp(yer, 0, 2))];
-    return geriTepme(std::clamp((ms - y.yukselisGecikmesi) / double(yukselisSuresi), 0.0, 1.0));
+    return geriTasmaliCikis(std::clamp((ms - y.yukselisGecikmesi) / double(yukselisSuresi), 0.0, 1.0));
 }
 
 Yerlesim yerlesim(qreal yukseklik, qreal olcek)

@@ -1,8 +1,9 @@
 #include "tema/boyayicilar/tas_boyayicilari.h"
 
 #include "tema/boyayicilar/bitis.h"
-#include "tema/stil/egriler.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/egriler.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,13 +17,13 @@ using namespace tas_boyayicilari;
 
 namespace {
 
-constexpr QRgb acik = 0xFFF3E6C4;
+constexpr QRgb acik = tema::tahtaZemini;
 constexpr QRgb koyu = 0xFFD3B07A;
-constexpr QRgb sonHamle = 0xFFFFE08A;
-constexpr QRgb sah = 0xFFE74C3C;
-constexpr QRgb isaret = 0xFFE0A100;
+constexpr QRgb sonHamle = tema::acikSari;
+constexpr QRgb sah = tema::parlakKirmizi;
+constexpr QRgb isaret = tema::altin;
 constexpr QRgb bosHedef = 0xFF2F7D32;
-constexpr QRgb alinacak = 0xFFC0392B;
+constexpr QRgb alinacak = tema::koyuKirmizi;
 
 QPolygonF cokgen(QPointF merkez, qreal u, std::initializer_list<QPointF> noktalar)
 {

@@ -69,6 +69,6 @@ inline bool tahtada(int hucre, std::size_t boyut)
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim);
 
 inline constexpr QRgb haleDolgusu = 0xFFFFD54F;
-inline constexpr QRgb haleCizgisi = 0xFFE0A100;
+inline constexpr QRgb haleCizgisi = tema::altin;
 
 }  // namespace tahta_boyayicilari

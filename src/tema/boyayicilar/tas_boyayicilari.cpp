@@ -1,8 +1,9 @@
 #include "tema/boyayicilar/tas_boyayicilari.h"
 
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "tema/karakter/karakter_boy.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -113,7 +114,7 @@ void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek)
     QPen kalem = _kalem(renk(tema::murekkep), 1.8 * olcek);
     kalem.setJoinStyle(Qt::RoundJoin);
     p.setPen(kalem);
-    p.setBrush(renk(0xFFFFE08A));
+    p.setBrush(renk(tema::acikSari));
     p.drawPolygon(tac);
     p.restore();
 }

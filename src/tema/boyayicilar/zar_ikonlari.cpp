@@ -19,7 +19,7 @@ namespace zar_ikonlari {
 
 namespace {
 
-constexpr QRgb murekkep = 0xFF2B2B2B;
+constexpr QRgb murekkep = tema::murekkep;
 constexpr QRgb beyaz = 0xFFFFFFFF;
 constexpr QRgb siyah = 0xFF000000;
 constexpr QRgb turuncu = 0xFFF39C12;
@@ -28,9 +28,9 @@ constexpr QRgb koyuSu = 0xFF2874A6;
 constexpr QRgb tahta = 0xFFC08A4A;
 constexpr QRgb kahve = 0xFF8D5B2B;
 constexpr QRgb duvar = 0xFFF7D9B0;
-constexpr QRgb sari = 0xFFFFE08A;
-constexpr QRgb kirmizi = 0xFFE74C3C;
-constexpr QRgb koyuKirmizi = 0xFFC0392B;
+constexpr QRgb sari = tema::acikSari;
+constexpr QRgb kirmizi = tema::parlakKirmizi;
+constexpr QRgb koyuKirmizi = tema::koyuKirmizi;
 
 using tahta_boyayicilari::renk;
 
@@ -187,7 +187,7 @@ void yilan(QPainter& p)
         doldur(p, daire({x, -0.74}, 0.07), renk(beyaz));
         doldur(p, daire({x, -0.74}, 0.03), renk(siyah));
     }
-    const QColor dil = renk(0xFFE53935);
+    const QColor dil = renk(tema::canliKirmizi);
     cizgi(p, {{-0.7, -0.45}, {-0.7, -0.2}}, 0.05, dil);
     cizgi(p, {{-0.7, -0.2}, {-0.78, -0.1}}, 0.05, dil);
     cizgi(p, {{-0.7, -0.2}, {-0.62, -0.1}}, 0.05, dil);
@@ -268,7 +268,7 @@ namespace {
 
 constexpr QRgb kartZemini = 0xFFFFFDF5;
 constexpr QRgb iyiRenk = 0xFF2E8B57;
-constexpr QRgb kotuRenk = 0xFFC0392B;
+constexpr QRgb kotuRenk = tema::koyuKirmizi;
 constexpr QRgb golgeRengi = 0x55000000;
 constexpr qreal golgeBulanikligi = 18;
 constexpr qreal golgeKaymasi = 6;

@@ -1,10 +1,11 @@
 #include "tema/boyayicilar/yaris_boyayicilari.h"
 
-#include "tema/karakter/avatar_onbellek.h"
-#include "tema/stil/egriler.h"
-#include "tema/karakter/karakter_boy.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/egriler.h"
+#include "tema/stil/tema.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,11 +23,11 @@ namespace {
 
 const QString kazKodu = QStringLiteral("kaz");
 
-constexpr QRgb numaraRengi = 0xFF7A7366;
-constexpr QRgb altin = 0xFFE0A100;
+constexpr QRgb numaraRengi = tema::griMurekkep;
+constexpr QRgb altin = tema::altin;
 constexpr QRgb basamak = 0xFFC08A4A;
 constexpr QRgb korkuluk = 0xFF8D5B2B;
-constexpr QRgb dil = 0xFFE53935;
+constexpr QRgb dil = tema::canliKirmizi;
 constexpr std::array<QRgb, 4> yilanRenkleri{0xFFC0392B, 0xFF8E44AD, 0xFFD35400, 0xFF2874A6};
 
 // The icon key of a square's name; empty for a name without an icon.
@@ -159,18 +160,18 @@ QPointF ZarYarisiBoyayici::_merkez(int kare, QSizeF boyut) const
 QRgb ZarYarisiBoyayici::_kareRengi(int kare) const
 {
     if (kare == tahta.bitis)
-        return 0xFFFFE08A;
+        return tema::acikSari;
     if (tahta.kazlar.contains(kare))
-        return 0xFFFFF3B0;
+        return tema::soluk;
     static const std::map<QString, QRgb> adlar = {
         {QStringLiteral("Köprü"), 0xFFCFE3FA}, {QStringLiteral("Han"), 0xFFCDEBCB},
         {QStringLiteral("Kuyu"), 0xFFB7D9E8},  {QStringLiteral("Labirent"), 0xFFF7D9B0},
-        {QStringLiteral("Hapis"), 0xFFD9D4C4}, {QStringLiteral("Ölüm"), 0xFFF4B6B0},
+        {QStringLiteral("Hapis"), 0xFFD9D4C4}, {QStringLiteral("Ölüm"), tema::solukKirmizi},
     };
     if (const auto it = adlar.find(tahta.ad(kare)); it != adlar.end())
         return it->second;
     if (const auto hedef = tahta.atlama(kare))
-        return kare < *hedef ? 0xFFCDEBCB : 0xFFF4B6B0;
+        return kare < *hedef ? 0xFFCDEBCB : tema::solukKirmizi;
     return 0xFFFFFFFF;
 }
 

@@ -49,12 +49,6 @@ void HareketliKarakter::ayarla(qint64 kod, KarakterPoz poz, int seq)
     update();
 }
 
-void HareketliKarakter::onTapAyarla(std::function<void()> onTap)
-{
-    _onTap = std::move(onTap);
-    setCursor(_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
 HareketliKarakter::An HareketliKarakter::anOf(KarakterPoz poz, int m)
 {
     int r;

@@ -24,7 +24,6 @@ public:
     // A rebuild: a different poz or seq plays the pose again from 0; a new kod
     // keeps the clock running.
     void ayarla(qint64 kod, KarakterPoz poz, int seq);
-    void onTapAyarla(std::function<void()> onTap);
 
     qint64 kod() const { return _kod; }
     int simdiMs() const { return _simdiMs; }

@@ -99,14 +99,6 @@ void KarakterBoy::ayarla(qint64 kod, int ms, KarakterPoz poz)
     _tasma.guncelle();
 }
 
-void KarakterBoy::boyAyarla(double boy)
-{
-    _boy = boy;
-    boyutuUygula();
-    _tasma.yerlestir();
-    _tasma.guncelle();
-}
-
 void KarakterBoy::boyutuUygula()
 {
     setFixedSize(kutuBoyutu(_boy).toSize());

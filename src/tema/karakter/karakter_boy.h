@@ -22,7 +22,6 @@ public:
     KarakterPoz poz() const { return _poz; }
     double boy() const { return _boy; }
     void ayarla(qint64 kod, int ms, KarakterPoz poz);
-    void boyAyarla(double boy);
 
     // The element's picture with its box's top-left corner at the origin.
     // The head is decoded on first use and kept for the run.

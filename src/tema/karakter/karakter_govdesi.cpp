@@ -1,6 +1,7 @@
 #include "tema/karakter/karakter_govdesi.h"
 
 #include "tema/stil/egriler.h"
+#include "tema/stil/tema.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-const QColor murekkep = QColor::fromRgba(0xFF2B2B2B);
+const QColor murekkep = QColor::fromRgba(tema::murekkep);
 
 double kesir(double x)
 {

@@ -1,5 +1,6 @@
 #include "tema/ogeler/nasil_oynanir.h"
 
+#include "altyapi/json.h"
 #include "altyapi/tercihler.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/ogeler/kalem_buton.h"
@@ -7,6 +8,7 @@
 #include "tema/stil/yazi_etiketi.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,150 +24,23 @@ namespace nasil_oynanir {
 
 const QHash<QString, QStringList>& kurallar()
 {
-    static const QHash<QString, QStringList> tablo = {
-        {QStringLiteral("harf_degistir"),
-         {
-             QStringLiteral("Sırayla oynanır. Önceki kelimenin yalnızca BİR harfini değiştirip yeni, anlamlı bir kelime yaz."),
-             QStringLiteral("Sözlükte olmayan ya da daha önce kullanılan kelime yanlış sayılır; süre dolarsa can gider."),
-             QStringLiteral("Canı biten elenir; son kalan ya da en çok puanı toplayan kazanır."),
-         }},
-        {QStringLiteral("eksik_harf"),
-         {
-             QStringLiteral("Bir sözün bazı harfleri eksiktir. Herkes aynı anda cevabı yazar."),
-             QStringLiteral("Önce doğru bilen daha çok puan alır; ipucu ve joker puanı düşürür."),
-             QStringLiteral("Joker hakkın varsa gizli bir harfi herkese açabilirsin."),
-         }},
-        {QStringLiteral("eksik_kelime"),
-         {
-             QStringLiteral("Bir cümle ya da deyimde bir kelime eksiktir. Herkes aynı anda eksik kelimeyi yazar."),
-             QStringLiteral("Önce bilen daha çok puan alır; ipucu ve joker puanı düşürür."),
-         }},
-        {QStringLiteral("joker_soz"),
-         {
-             QStringLiteral("Sırayla bir harf söylenir. Harf sözde varsa açılır ve puan kazandırır."),
-             QStringLiteral("Sözü bildiğini düşünen tamamını yazabilir. Yanlış tahmin can götürür."),
-         }},
-        {QStringLiteral("karisik_sessiz"),
-         {
-             QStringLiteral("Sözün sesli harfleri yerinde, sessizleri karışıktır. Sessizleri doğru yerine koy."),
-             QStringLiteral("Sınırlı deneme hakkın var; en hızlı ve en az denemeyle bilen kazanır."),
-         }},
-        {QStringLiteral("nokta_kutu"),
-         {
-             QStringLiteral("Sırayla iki nokta arasına çizgi çekilir."),
-             QStringLiteral("Bir kutunun dördüncü kenarını çizen kutuyu kazanır ve bir daha oynar."),
-             QStringLiteral("En çok kutuyu alan kazanır."),
-         }},
-        {QStringLiteral("son_harf"),
-         {
-             QStringLiteral("Önceki kelimenin SON harfiyle başlayan yeni bir kelime yaz."),
-             QStringLiteral("Puanın yazdığın kelimenin harf sayısı kadardır. Kullanılmış ya da sözlükte olmayan kelime yanlış sayılır; süre dolarsa can gider."),
-             QStringLiteral("Devamı olmayan bir kelime yazarsan 1 puan fazla alır, yeni kelimeyi sen seçersin (istediğin harfle başlayabilir)."),
-             QStringLiteral("Puan sınırına ilk ulaşan oyunu bitirir (ayarlardan kapatılabilir)."),
-         }},
-        {QStringLiteral("xox"),
-         {
-             QStringLiteral("Sırayla boş bir kareye X ya da O koyulur."),
-             QStringLiteral("Yatay, dikey ya da çapraz üç işaretini yan yana getiren turu alır."),
-         }},
-        {QStringLiteral("adam_asmaca"),
-         {
-             QStringLiteral("Gizli kelimenin harflerini sırayla tahmin edersiniz."),
-             QStringLiteral("Doğru harf açılır; yanlış harf adamı bir parça daha çizer. Çizim biterse tur kaybedilir."),
-             QStringLiteral("Kelimeyi tamamlayan puan alır."),
-         }},
-        {QStringLiteral("ciz_tahmin"),
-         {
-             QStringLiteral("Sırası gelen oyuncu verilen kelimeyi çizer (yazı yazamaz)."),
-             QStringLiteral("Diğerleri çizime bakıp kelimeyi tahmin eder. Önce bilen ve çizen puan alır."),
-             QStringLiteral("İpucu isteyen harf açtırır ama daha az puan alır."),
-         }},
-        {QStringLiteral("mangala"),
-         {
-             QStringLiteral("Kendi çukurlarından birini seç; içindeki taşlar birer birer dağıtılır."),
-             QStringLiteral("Son taş kendi deponda biterse tekrar oynarsın. Kendi boş çukurunda biterse karşısındaki taşları alırsın."),
-             QStringLiteral("Bir taraf boşalınca oyun biter; deposunda en çok taş olan kazanır."),
-         }},
-        {QStringLiteral("reversi"),
-         {
-             QStringLiteral("Sırayla taş koyarsın; rakibin taşlarını kendi taşlarınla sıkıştırırsan hepsi sana geçer."),
-             QStringLiteral("Noktalı kareler gidebileceğin yerlerdir. Hamlen yoksa sıra geçer."),
-             QStringLiteral("Tahta dolunca en çok taşı olan kazanır."),
-         }},
-        {QStringLiteral("dama"),
-         {
-             QStringLiteral("Taşlar ileri ve yana gider. Rakip taşın üstünden atlayarak yersin; yemek zorunludur."),
-             QStringLiteral("Son sıraya ulaşan taş dama olur ve her yöne uzun gidebilir."),
-             QStringLiteral("Rakibin tüm taşlarını yiyen ya da hamle bırakmayan kazanır."),
-         }},
-        {QStringLiteral("satranc"),
-         {
-             QStringLiteral("Taşını seç, sonra gideceği kareye dokun. Yeşil nokta gidilebilecek, kırmızı halka alınabilecek yerdir."),
-             QStringLiteral("Piyon son sıraya varınca Vezir, Kale, Fil ya da At seçersin."),
-             QStringLiteral("Rakibin şahını kurtulamayacağı şekilde tehdit eden (şah mat) kazanır."),
-         }},
-        {QStringLiteral("dort_baglanti"),
-         {
-             QStringLiteral("Bir sütuna dokun; taşın o sütunun en altına düşer."),
-             QStringLiteral("Yatay, dikey ya da çapraz dört taşını yan yana getiren turu alır."),
-         }},
-        {QStringLiteral("hafiza"),
-         {
-             QStringLiteral("Sırayla iki kart açarsın. Resimler aynıysa çifti alır ve tekrar oynarsın."),
-             QStringLiteral("Farklıysa kartlar kapanır, sıra diğerine geçer. Kartların yerlerini aklında tut."),
-             QStringLiteral("En çok çifti toplayan kazanır."),
-         }},
-        {QStringLiteral("tas_kagit_makas"),
-         {
-             QStringLiteral("Herkes gizlice Taş, Kâğıt ya da Makas seçer; seçimler birlikte açılır."),
-             QStringLiteral("Taş makası, makas kâğıdı, kâğıt taşı yener. Beraberlikte tekrar atılır."),
-             QStringLiteral("Eleme usulüdür: maçı kazanan sonraki tura geçer, tek kişi kalana kadar sürer."),
-         }},
-        {QStringLiteral("degirmen"),
-         {
-             QStringLiteral("Önce taşları sırayla boş noktalara koyarsınız; hepsi konunca taşlar komşu noktaya kaydırılır."),
-             QStringLiteral("Aynı çizgide üç taşı yan yana getirince (değirmen) rakibin bir taşını alırsın."),
-             QStringLiteral("Rakip iki taşa inince kazanırsın. Üç taşı kalan oyuncu istediği noktaya uçabilir."),
-         }},
-        {QStringLiteral("ultimate_xox"),
-         {
-             QStringLiteral("Büyük tahta dokuz küçük XOX tahtasından oluşur."),
-             QStringLiteral("Küçük tahtada oynadığın kare, rakibin hangi küçük tahtada oynayacağını belirler (sarı tahta)."),
-             QStringLiteral("Küçük tahtaları kazanıp büyük tahtada üç tanesini yan yana getiren kazanır."),
-         }},
-        {QStringLiteral("ludo"),
-         {
-             QStringLiteral("Sıra sendeyken şansını dene. Piyonu evden çıkarmak için 6 gelmesi gerekir."),
-             QStringLiteral("Parlayan piyonlardan birine dokunarak ilerlet. Rakibin piyonunun üstüne gelirsen onu eve yollarsın."),
-             QStringLiteral("★ ve renkli kareler güvenlidir. Dört piyonunu da bitişe ulaştıran kazanır."),
-         }},
-        {QStringLiteral("kaz"),
-         {
-             QStringLiteral("Şansını deneyip gelen sayı kadar piyonunu ilerletirsin; 63. kareye tam gelen kazanır (fazla gelirse geri dönersin)."),
-             QStringLiteral("Kaz karesine gelirsen aynı kadar daha ilerlersin. Köprü seni 12. kareye taşır."),
-             QStringLiteral("Han bir, kuyu iki, hapis üç tur bekletir. Labirent 30. kareye, ölüm başlangıca geri atar."),
-         }},
-        {QStringLiteral("yilan_merdiven"),
-         {
-             QStringLiteral("Şansını dene ve gelen sayı kadar piyonunu ilerlet; 100. kareye tam gelen kazanır."),
-             QStringLiteral("Merdivenin altına gelirsen yukarı çıkarsın, yılanın başına gelirsen kuyruğuna düşersin."),
-             QStringLiteral("6 gelirse bir kez daha oynarsın."),
-         }},
-        {QStringLiteral("amiral"),
-         {
-             QStringLiteral("Önce filonu gizlice haritana yerleştirirsin."),
-             QStringLiteral("Sırada her rakibin haritasına birer kez ateş edersin. İsabet edersen o haritaya bir atış hakkı daha kazanırsın."),
-             QStringLiteral("İsabet, gemi batırma ve tüm filoyu batırma puan getirir; tüm gemileri batan elenir."),
-         }},
-        {QStringLiteral("tamdal"),
-         {
-             QStringLiteral("Üç mod vardır. Soru-Puan: sorucu soru yazar, cevaplara puan verir. Çoktan seçmeli: rastgele soru gelir, 4 şıktan biri seçilir; en hızlı doğru cevap en yüksek, en geç doğru cevap en düşük puanı alır. Şans: sırayla herkes bir kez kura çeker (1–7 arası sayı), çektiği sayı kadar ilerler ve o kadar altın kazanır; altını yetenler sırası geldiğinde kura yerine araca (at, araba, uçak, roket) binebilir; yalnız indiği karedeki tuzak ya da sandık geçerlidir; sandıkların yarısı tam, yarısı yarım hazinedir."),
-             QStringLiteral("Sırası gelen oyuncu bir soru ve cevabını yazar; diğerleri cevap yazar. Sorucu her cevaba puan verir, puan altın olur."),
-             QStringLiteral("Altınla tahtada ilerlenir: 1 kare yürümek 2 altın. Roket 10 kare (25 altın), uçak 8 kare (20), araba 6 kare (15), at 4 kare (10). Rakibe tekme atmak 10 altın; aynı ya da komşu karedeki rakip 2 kare düşer."),
-             QStringLiteral("Tahtada 60 kare var. Gizli tuzaklar vardır: kartal 10, aslan 8, goril 6, yılan 4, akrep 2 kare geri atar; gizli çukura düşen o turda ilerleyemez. Hazine sandığı bulan 20 altın kazanır. Tuzaklar bir kez açılınca herkese görünür."),
-             QStringLiteral("Son karedekiler kapıya tekme atar; 7 tekmede kapı açılır. Kapıdan ilk geçenler kazanır; ilk üç kişi geçince oyun biter."),
-         }},
-    };
+    // The texts are a resource of this library (assets/nasil_oynanir), read once.
+    static const QHash<QString, QStringList> tablo = [] {
+        QHash<QString, QStringList> okunan;
+        QFile dosya(QStringLiteral(":/nasil_oynanir/kurallar.json"));
+        if (!dosya.open(QIODevice::ReadOnly))
+            return okunan;
+        const Json m = Json::parse(dosya.readAll().toStdString(), nullptr, false);
+        if (!m.is_object())
+            return okunan;
+        for (const auto& oyun : m.items()) {
+            QStringList liste;
+            for (const Json& cumle : oyun.value())
+                liste << jsonMetin(cumle).value_or(QString());
+            okunan.insert(QString::fromStdString(oyun.key()), liste);
+        }
+        return okunan;
+    }();
     return tablo;
 }
 
@@ -212,7 +87,7 @@ QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zo
 namespace {
 
 constexpr QRgb kartZemini = 0xFFFFFDF5;
-constexpr QRgb butonRengi = 0xFFA9E0B4;
+constexpr QRgb butonRengi = tema::yesil;
 constexpr qreal kartYaricapi = 18;
 constexpr qreal kartKenari = 2;
 constexpr int enGenisKart = 460;

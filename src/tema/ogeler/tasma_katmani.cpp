@@ -82,6 +82,10 @@ bool TasmaKatmani::eventFilter(QObject* nesne, QEvent* olay)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
+    // A widget hidden or shown while its window has never been on screen
+    // gets only these.
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
     case QEvent::ParentChange:
         yerlestir();
         break;

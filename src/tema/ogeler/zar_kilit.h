@@ -13,8 +13,6 @@ class ZarKilit : public DegisimBildirici {
 public:
     static ZarKilit& ben();
 
-    // The owners animating now, in the order they came; each at most once.
-    const std::vector<const void*>& mesgulSahipleri() const { return _mesgulSahipleri; }
     bool bantGosteriliyor() const { return _bantGosteriliyor; }
     // A turn banner is pending; the game screen writes it directly, silently.
     bool bantBekliyor = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -31,4 +32,13 @@ double kubikBezier(double x1, double y1, double x2, double y2, double t)
         s = (alt + ust) / 2.0;
     }
     return bezier(y1, y2, s);
+}
+
+double elastikCikis(double t)
+{
+    if (t <= 0)
+        return 0;
+    if (t >= 1)
+        return 1;
+    return std::pow(2.0, -10.0 * t) * std::sin((t - 0.1) * 2.0 * std::numbers::pi / 0.4) + 1.0;
 }

@@ -20,6 +20,14 @@ inline constexpr QRgb tohum = 0xFFF0A21B;         // orange: main buttons, selec
 inline constexpr QRgb kartBeyazi = 0xFFFFFDF3;    // usual box fill
 inline constexpr QRgb soluk = 0xFFFFF3B0;         // pale yellow highlight
 inline constexpr QRgb kirmizi = 0xFFE8453C;       // refusals and status lines
+inline constexpr QRgb koyuKirmizi = 0xFFC0392B;   // captures, hits, wrong answers
+inline constexpr QRgb parlakKirmizi = 0xFFE74C3C; // a king in check, flags, balloons
+inline constexpr QRgb canliKirmizi = 0xFFE53935;  // tongues, the pen's red
+inline constexpr QRgb solukKirmizi = 0xFFF4B6B0;  // a miss, a losing square, the no key
+inline constexpr QRgb yesil = 0xFFA9E0B4;         // go buttons, the right answer
+inline constexpr QRgb altin = 0xFFE0A100;         // marks on boards, gold pieces
+inline constexpr QRgb acikSari = 0xFFFFE08A;      // the last move, lit squares
+inline constexpr QRgb tahtaZemini = 0xFFF3E6C4;   // light squares of the wooden boards
 inline constexpr QRgb perde = 0x8A000000;         // the dimmed window behind a dialog's card
 
 // Font families as the program names them; tema::yaziTipleriniYukle maps them

@@ -105,7 +105,7 @@ void kirikCizgi(QPainter& p, const std::array<QPointF, 3>& n, QRgb renk, qreal g
 
 constexpr QRgb murekkep = tema::murekkep;
 constexpr QRgb beyaz = 0xFFF7F7F2;
-constexpr QRgb kirmizi = 0xFFE53935;
+constexpr QRgb kirmizi = tema::canliKirmizi;
 constexpr QRgb mavi = 0xFF42A5F5;
 constexpr QRgb koyuMavi = 0xFF1E88E5;
 constexpr QRgb turuncu = 0xFFFB8C00;
@@ -560,8 +560,8 @@ void tamdalCizAgac(QPainter& p, QPointF taban, qreal boyut, int tur)
         daire(p, {0.16, -0.06}, yesil, 0.2);
         daire(p, {0, -0.24}, yesil, 0.23);
         daire(p, {-0.08, -0.3}, acikYesil, 0.07, 0);
-        daire(p, {-0.14, 0.0}, 0xFFE53935, 0.045, 0.025);
-        daire(p, {0.12, -0.16}, 0xFFE53935, 0.045, 0.025);
+        daire(p, {-0.14, 0.0}, kirmizi, 0.045, 0.025);
+        daire(p, {0.12, -0.16}, kirmizi, 0.045, 0.025);
     });
 }
 

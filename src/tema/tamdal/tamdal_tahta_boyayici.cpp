@@ -277,7 +277,7 @@ void TamdalTahtaBoyayici::_kapi(QPainter& p, const Izgara& iz) const
     const bool acik = g.kapiAcik();
     const qreal en = acik ? cerceve.width() / 4 : cerceve.width() - 6;
     const QRectF kanat(cerceve.left() + 3, cerceve.top() + 3, en, cerceve.height() - 3);
-    p.fillRect(kanat, QColor::fromRgba(acik ? 0xFFFFE08A : 0xFFB4651A));
+    p.fillRect(kanat, QColor::fromRgba(acik ? tema::acikSari : 0xFFB4651A));
     if (!acik) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(0xFFF5C518));

@@ -1,0 +1,168 @@
+#include "ekranlar/tamdal/tamdal_ogeleri.h"
+
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/stil/tema.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tamdal_ogeleri {
+
+QWidget* duyuru(const QString& metin, qreal boyut)
+{
+    auto* e = sayfa::etiket(metin, tema::yazi(boyut), Qt::AlignHCenter);
+    e->setObjectName(QStringLiteral("duyuru"));
+    e->setContentsMargins(0, 6, 0, 6);
+    return e;
+}
+
+QWidget* soruKutusu(const QString& soru, const QString& soran)
+{
+    auto* icerik = new QWidget;
+    auto* y = new QVBoxLayout(icerik);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->setSpacing(2);
+    if (!soran.isEmpty())
+        y->addWidget(sayfa::etiket(soran + QStringLiteral(" soruyor:"), tema::yazi(14, QColor::fromRgba(tema::griMurekkep))));
+    auto* metin = sayfa::etiket(soru, tema::yazi(20));
+    metin->setObjectName(QStringLiteral("soruMetni"));
+    y->addWidget(metin);
+    auto* kutu = new CizgiKutu(icerik, QColor::fromRgba(tema::kartBeyazi), QMarginsF(10, 8, 10, 8));
+    kutu->setObjectName(QStringLiteral("soruKutusu"));
+    return kutu;
+}
+
+Akis* akis(Qt::Alignment hiza, int aralik)
+{
+    auto* a = new Akis(hiza, aralik);
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    a->setSizePolicy(politika);
+    return a;
+}
+
+}  // namespace tamdal_ogeleri
+
+// --- Boxed button -----------------------------------------------------------------
+
+KutuDugmesi::KutuDugmesi(const QString& etiket, Bicim bicim, std::function<void()> eylem, QWidget* ebeveyn)
+    : QAbstractButton(ebeveyn)
+    , _bicim(std::move(bicim))
+{
+    setText(etiket);
+    setObjectName(etiket);
+    setCursor(Qt::PointingHandCursor);
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
+    setEnabled(bool(eylem));
+    if (eylem)
+        connect(this, &QAbstractButton::clicked, this, std::move(eylem));
+}
+
+QFont KutuDugmesi::_yaziTipi() const
+{
+    return tema::yazi(_bicim.yaziBoyutu).font;
+}
+
+qreal KutuDugmesi::_yaziGenisligi(int genislik) const
+{
+    const qreal isaret = _bicim.isaret ? _bicim.isaretBoyu.width() + _bicim.isaretAraligi : 0;
+    return std::max<qreal>(1, genislik - _bicim.ic.left() - _bicim.ic.right() - 2 * _bicim.cerceve - isaret);
+}
+
+QStringList KutuDugmesi::_satirlar(qreal genislik) const
+{
+    const QFontMetricsF fm(_yaziTipi());
+    QStringList satirlar;
+    QString kalan = text();
+    while (!kalan.isEmpty()) {
+        if (int(satirlar.size()) == _bicim.satir - 1 || fm.horizontalAdvance(kalan) <= genislik) {
+            satirlar << fm.elidedText(kalan, Qt::ElideRight, genislik);
+            break;
+        }
+        // The longest run of words that fits; a word too long alone is cut.
+        int kes = -1;
+        for (int i = 0; i < kalan.size(); ++i) {
+            if (kalan[i] == QLatin1Char(' ') && fm.horizontalAdvance(kalan.left(i)) <= genislik)
+                kes = i;
+        }
+        if (kes <= 0) {
+            satirlar << fm.elidedText(kalan, Qt::ElideRight, genislik);
+            break;
+        }
+        satirlar << kalan.left(kes);
+        kalan = kalan.mid(kes + 1);
+    }
+    return satirlar;
+}
+
+QSize KutuDugmesi::sizeHint() const
+{
+    const QFontMetricsF fm(_yaziTipi());
+    const qreal isaret = _bicim.isaret ? _bicim.isaretBoyu.width() + _bicim.isaretAraligi : 0;
+    const qreal g = fm.horizontalAdvance(text()) + isaret + _bicim.ic.left() + _bicim.ic.right() + 2 * _bicim.cerceve;
+    const int genislik = int(std::ceil(g)) + 1;
+    return {genislik, heightForWidth(genislik)};
+}
+
+QSize KutuDugmesi::minimumSizeHint() const
+{
+    return {int(_bicim.isaretBoyu.width() + 2 * _bicim.cerceve + 24), heightForWidth(sizeHint().width())};
+}
+
+int KutuDugmesi::heightForWidth(int genislik) const
+{
+    const QFontMetricsF fm(_yaziTipi());
+    const qreal yazi = qreal(_satirlar(_yaziGenisligi(genislik)).size()) * fm.lineSpacing();
+    const qreal ic = std::max(yazi, _bicim.isaretBoyu.height());
+    return int(std::ceil(ic + _bicim.ic.top() + _bicim.ic.bottom() + 2 * _bicim.cerceve));
+}
+
+void KutuDugmesi::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() || !_bicim.pasifSoluk ? 1.0 : 0.45);
+    const qreal c = _bicim.cerceve;
+    const QRectF kutu = QRectF(rect()).adjusted(c / 2, c / 2, -c / 2, -c / 2);
+    p.setPen(QPen(QColor::fromRgba(tema::murekkep), c));
+    p.setBrush(_bicim.dolgu);
+    p.drawRoundedRect(kutu, _bicim.yaricap, _bicim.yaricap);
+
+    const QFont yaziTipi = _yaziTipi();
+    const QFontMetricsF fm(yaziTipi);
+    const QRectF ic = QRectF(rect()).adjusted(c + _bicim.ic.left(), c + _bicim.ic.top(), -c - _bicim.ic.right(),
+                                              -c - _bicim.ic.bottom());
+    const QStringList satirlar = _satirlar(_yaziGenisligi(width()));
+    qreal yaziG = 0;
+    for (const QString& s : satirlar)
+        yaziG = std::max(yaziG, fm.horizontalAdvance(s));
+    const qreal isaret = _bicim.isaret ? _bicim.isaretBoyu.width() + _bicim.isaretAraligi : 0;
+    // The mark and the label as one row, centred or from the left.
+    qreal x = _bicim.ortali ? ic.left() + std::max<qreal>(0, (ic.width() - isaret - yaziG) / 2) : ic.left();
+    if (_bicim.isaret) {
+        const QRectF yer(x, ic.center().y() - _bicim.isaretBoyu.height() / 2, _bicim.isaretBoyu.width(),
+                         _bicim.isaretBoyu.height());
+        p.save();
+        _bicim.isaret(p, yer);
+        p.restore();
+        x += isaret;
+    }
+    p.setFont(yaziTipi);
+    p.setPen(QColor::fromRgba(tema::murekkep));
+    const qreal yaziY = fm.lineSpacing() * qreal(satirlar.size());
+    qreal y = ic.center().y() - yaziY / 2;
+    for (const QString& s : satirlar) {
+        const qreal sx = _bicim.ortali ? x + (yaziG - fm.horizontalAdvance(s)) / 2 : x;
+        p.drawText(QPointF(sx, y + fm.ascent()), s);
+        y += fm.lineSpacing();
+    }
+}

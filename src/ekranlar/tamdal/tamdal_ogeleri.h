@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class Akis;
+class QLabel;
+
+// The small pieces Tamdal's panel, actions and question picker are built from.
+namespace tamdal_ogeleri {
+
+// Fills and inks of the panel.
+inline constexpr QRgb yesilSatir = 0xFFE8F5E9;
+inline constexpr QRgb yesilIsaret = 0xFF2E7D32;
+inline constexpr QRgb acikGri = 0xFFB0B0B0;
+inline constexpr QRgb dogruSik = 0xFFA5D6A7;
+inline constexpr QRgb secilenSik = 0xFFFFE066;
+
+// A notice: the text centred, 6 above and below it.
+QWidget* duyuru(const QString& metin, qreal boyut = 18);
+
+// The question in an ink box, under "<name> soruyor:" when a name is given.
+QWidget* soruKutusu(const QString& soru, const QString& soran);
+
+// A wrapping row whose height in a column is the one its width needs.
+Akis* akis(Qt::Alignment hiza, int aralik);
+
+}  // namespace tamdal_ogeleri
+
+// A tappable rounded box with an ink border around a label: the chips, option
+// and action buttons of Tamdal's panel. Before the label it may paint a mark
+// (a letter disc, a vehicle) in a box of its own. Without an action it is
+// disabled: it takes no taps and is drawn at opacity 0.45 unless told not
+// to fade.
+class KutuDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    using Isaret = std::function<void(QPainter&, const QRectF&)>;
+
+    struct Bicim {
+        QColor dolgu;
+        qreal cerceve = 2.5;
+        qreal yaricap = 10;
+        qreal yaziBoyutu = 16;
+        // Lines the label may take; the last is cut with an ellipsis.
+        int satir = 1;
+        bool ortali = true;
+        // The mark's box before the label, with a gap of isaretAraligi.
+        QSizeF isaretBoyu;
+        qreal isaretAraligi = 6;
+        Isaret isaret;
+        // Inside the border.
+        QMarginsF ic{10, 6, 10, 6};
+        bool pasifSoluk = true;
+    };
+
+    KutuDugmesi(const QString& etiket, Bicim bicim, std::function<void()> eylem, QWidget* ebeveyn = nullptr);
+
+    const Bicim& bicim() const { return _bicim; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QFont _yaziTipi() const;
+    // The label's lines in the width left for it.
+    QStringList _satirlar(qreal genislik) const;
+    qreal _yaziGenisligi(int genislik) const;
+
+    Bicim _bicim;
+};
