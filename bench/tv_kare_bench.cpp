@@ -1,11 +1,13 @@
-// Cost of one TV frame on a scene like the game scene: the paper at scale
-// 2.2, a title, a board drawn with the board painters' helpers, eight figures
-// with their names and a status line, laid out at 1920 × 1080 and read back
-// at 1280 × 720, then encoded to JPEG at quality 78 as the frame producer
-// does. Render and encode together should stay under 12 ms (a tenth of the
-// producer's 120 ms tick); BM_KareVeJpeg1280 reports it as "hedef_ms".
+// Cost of one TV frame: a scene laid out at 1920 × 1080, read back at
+// 1280 × 720, then encoded to JPEG at quality 78 as the frame producer does.
+// Render and encode together should stay under 12 ms of CPU (a tenth of the
+// producer's 120 ms tick; run pinned to one core: taskset -c 2 …); the
+// frames report it as "hedef_ms". BM_TvSahnesi/<id> is the real scene: the
+// lobby of eight players, and every game's scene mid-game, played there by
+// its bots (Tamdal during its draw round, draw and guess near its ink limit).
 
 #include "qt_ana.h"
+#include "tv/tv_oyunculari.h"
 
 #include "ortak/karakter.h"
 #include "tema/ogeler/kagit_arkaplan.h"
@@ -14,7 +16,16 @@
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/stil/tema.h"
+#include "altyapi/sanal_saat.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
+#include "tema/karakter/avatar_onbellek.h"
 #include "tv/ekran_disi_cizici.h"
+#include "tv/tv_oyun_sahnesi.h"
+#include "tv/tv_sahne.h"
 #include "tv/kare_uretici.h"
 
 #include <QApplication>
@@ -196,11 +207,109 @@ void BM_KareVeJpeg1280(benchmark::State& durum)
 }
 BENCHMARK(BM_KareVeJpeg1280)->Unit(benchmark::kMillisecond);
 
+// Loads the players' pictures on the virtual clock, as the producer waits for them.
+void resimleriYukle(SanalSaat& saat, const OyuncuListesi& oyuncular)
+{
+    std::vector<qint64> kodlar;
+    for (const auto& o : oyuncular)
+        kodlar.push_back(o->avatar);
+    auto is = AvatarOnbellek::ben().kodlariYukle(kodlar);
+    while (!is.isFinished() && saat.sonrakiniCalistir()) {
+    }
+}
+
+// Draw and guess with its picture a few strokes short of the ink limit.
+void murekkepDoldur(CizMotoru& m)
+{
+    for (int cizgi = 0; cizgi < 390; ++cizgi) {
+        m.cizBasla(cizgi % 10, (cizgi * 37) % 1000, (cizgi * 53) % 1000);
+        for (int i = 1; i < 100; ++i)
+            m.cizEkle((cizgi * 37 + i * 7) % 1000, (cizgi * 53 + i * 11) % 1000);
+        m.cizBitir();
+    }
+}
+
+// One frame of the real scene of the lobby or of a game mid-game: built,
+// rendered, read back and encoded on this thread.
+void BM_TvSahnesi(benchmark::State& durum, const QString& id)
+{
+    SanalSaat saat;
+    EkranDisiCizici cizici;
+    TvSahneParcalari parcalar;
+    const int n = id == QLatin1String("lobi") ? 8 : 3;
+    OyuncuListesi oyuncular = karakterliOyuncular(n);
+    std::unique_ptr<OyunMotoru> m;
+    if (id != QLatin1String("lobi")) {
+        const OyunTanimi* t = oyun_tanimlari::oyunBul(id);
+        const auto [enAz, enCok] = t->kisiSiniri();
+        oyuncular.resize(std::size_t(std::clamp(n, enAz, enCok)));
+        for (std::size_t i = std::size_t(std::max(1, t->minInsan)); i < oyuncular.size(); ++i)
+            oyuncular[i]->bot = true;
+        AyarHaritasi ayarlar = t->varsayilanAyarlar();
+        if (id == QLatin1String("tamdal"))
+            ayarlar.ayarla(QStringLiteral("mod"), 2);
+        m = motorOlustur(id, ayarlar, oyuncular);
+        int degisim = 0;
+        m->dinle(m.get(), [&] { ++degisim; });
+        while (!m->bitti() && (m->carkAktif() || degisim < 7) && saat.simdi() < 90'000 && saat.sonrakiniCalistir()) {
+        }
+        if (auto* ciz = dynamic_cast<CizMotoru*>(m.get()))
+            murekkepDoldur(*ciz);
+    }
+    resimleriYukle(saat, oyuncular);
+    const auto sahne = [&]() -> QWidget* {
+        if (!m)
+            return TvSahne{.oyuncular = oyuncular,
+                           .hareketKoltuk = 2,
+                           .hareketPoz = 1,
+                           .hareketMs = 500,
+                           .adres = QStringLiteral("http://192.168.1.20:33820/"),
+                           .buyukYazi = std::nullopt,
+                           .kareSayac = std::nullopt,
+                           .saat = std::nullopt}
+                .olustur();
+        return TvOyunSahnesi{.oyun = *m,
+                             .hareketMs = -1,
+                             .zarKare = std::nullopt,
+                             .bitisMs = 0,
+                             .carkMs = 0,
+                             .parcalar = &parcalar}
+            .olustur();
+    };
+    cizici.yakala(sahne(), 1280);
+    for (auto _ : durum) {
+        // The Tamdal board's own ticker moves between frames.
+        saat.ilerlet(120);
+        const auto kare = cizici.yakala(sahne(), 1280);
+        QByteArray jpeg = kare_uretici::rgbaJpeg(kare->rgba, kare->g, kare->y, 78);
+        benchmark::DoNotOptimize(jpeg);
+    }
+    durum.counters["hedef_ms"] = hedefMs;
+    cizici.birak();
+    parcalar.birak();
+    if (m)
+        m->dispose();
+}
+
+void sahneleriKaydet()
+{
+    Sozluk::ben().yukle();
+    SozListesi::ben().yukle();
+    benchmark::RegisterBenchmark("BM_TvSahnesi/lobi", BM_TvSahnesi, QStringLiteral("lobi"))
+        ->Unit(benchmark::kMillisecond);
+    for (const OyunTanimi& t : oyun_tanimlari::oyunlar())
+        benchmark::RegisterBenchmark(("BM_TvSahnesi/" + t.id).toStdString().c_str(), BM_TvSahnesi, t.id)
+            ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return qtIcindeCalistir<QApplication>(argc, argv, [] { tema::yaziTipleriniYukle(); });
+    return qtIcindeCalistir<QApplication>(argc, argv, [] {
+        tema::yaziTipleriniYukle();
+        sahneleriKaydet();
+    });
 }

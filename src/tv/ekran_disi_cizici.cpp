@@ -62,6 +62,11 @@ void EkranDisiCizici::_kur()
     _gorunum->show();
 }
 
+void EkranDisiCizici::birak()
+{
+    delete _kokOge.data();
+}
+
 std::optional<YakalananKare> EkranDisiCizici::yakala(QWidget* sahne, int genislik)
 {
     try {

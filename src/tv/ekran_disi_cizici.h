@@ -44,6 +44,9 @@ public:
     // stays usable.
     std::optional<YakalananKare> yakala(QWidget* sahne, int genislik);
 
+    // Deletes the kept scene now, with every timer and engine reader in it.
+    void birak();
+
 private:
     void _kur();
 

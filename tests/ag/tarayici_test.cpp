@@ -1,6 +1,7 @@
 // The landing page and the TV page in a real browser: headless Chromium on loopback.
 
 #include "ham_istemci.h"
+#include "tarayici.h"
 #include "yerel_sunucu.h"
 
 #include "yayin/kare_sunucusu.h"
@@ -20,51 +21,6 @@
 #include <memory>
 
 namespace {
-
-QString chromiumYolu()
-{
-    // The binary itself: Debian's launcher script adds seconds to every start.
-    if (QFile::exists(QStringLiteral("/usr/lib/chromium/chromium")))
-        return QStringLiteral("/usr/lib/chromium/chromium");
-    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
-}
-
-// One headless run, started now and awaited with bitir().
-class Tarayici {
-public:
-    Tarayici(const QStringList& ekler, const QString& adres)
-    {
-        _surec.setProgram(chromiumYolu());
-        _surec.setArguments(QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                                        "--no-first-run", "--disable-background-networking",
-                                        "--disable-component-update", "--disable-sync",
-                                        "--user-data-dir=" + _profil.path()}
-                            + ekler + QStringList{adres});
-        _surec.setWorkingDirectory(_profil.path());
-        _surec.start();
-    }
-    ~Tarayici()
-    {
-        if (_surec.state() != QProcess::NotRunning) {
-            _surec.kill();
-            _surec.waitForFinished();
-        }
-    }
-
-    // The page's DOM (for --dump-dom); empty when the browser did not finish.
-    QString bitir()
-    {
-        if (!olanaKadarBekle([this] { return _surec.state() == QProcess::NotRunning; }, 120000))
-            return {};
-        return QString::fromUtf8(_surec.readAllStandardOutput());
-    }
-
-    QString dosya(const QString& ad) const { return _profil.filePath(ad); }
-
-private:
-    QTemporaryDir _profil;
-    QProcess _surec;
-};
 
 class TarayiciTest : public ::testing::Test {
 protected:

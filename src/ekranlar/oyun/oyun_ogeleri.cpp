@@ -105,58 +105,6 @@ private:
 
 }  // namespace
 
-// --- One line of text ------------------------------------------------------
-
-TekSatirYazi::TekSatirYazi(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza, QWidget* ebeveyn)
-    : QWidget(ebeveyn)
-    , _metin(metin)
-    , _stil(stil)
-    , _hiza(hiza)
-{
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-void TekSatirYazi::metinAyarla(const QString& metin)
-{
-    if (metin == _metin)
-        return;
-    _metin = metin;
-    updateGeometry();
-    update();
-}
-
-void TekSatirYazi::stilAyarla(const tema::YaziStili& stil)
-{
-    _stil = stil;
-    updateGeometry();
-    update();
-}
-
-QString TekSatirYazi::gorunen() const
-{
-    return QFontMetricsF(_stil.font).elidedText(_metin, Qt::ElideRight, width());
-}
-
-QSize TekSatirYazi::sizeHint() const
-{
-    const QFontMetricsF fm(_stil.font);
-    const qreal satir = _stil.satirYuksekligi > 0 ? _stil.font.pixelSize() * _stil.satirYuksekligi : fm.height();
-    return QSizeF(fm.horizontalAdvance(_metin) + 1, std::max(satir, fm.height())).toSize();
-}
-
-QSize TekSatirYazi::minimumSizeHint() const
-{
-    return {0, sizeHint().height()};
-}
-
-void TekSatirYazi::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setFont(_stil.font);
-    p.setPen(_stil.renk);
-    p.drawText(rect(), int(_hiza | Qt::AlignVCenter), gorunen());
-}
-
 // --- Timer badge -----------------------------------------------------------
 
 SureRozeti::SureRozeti(const OyunGorunumu& gorunum, QWidget* ebeveyn)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tema/ogeler/tek_satir_yazi.h"
+
 #include "tema/stil/tema.h"
 
 #include <QAbstractButton>
@@ -19,32 +21,6 @@ class QScrollArea;
 
 // The pieces the in-game screen places around the game view. Each reads the
 // view it is given; those that must follow the game listen to its notifier.
-
-// One line of text in a theme style, cut with an ellipsis to its width.
-class TekSatirYazi : public QWidget {
-    Q_OBJECT
-public:
-    TekSatirYazi(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft,
-                 QWidget* ebeveyn = nullptr);
-
-    const QString& metin() const { return _metin; }
-    void metinAyarla(const QString& metin);
-    const tema::YaziStili& stil() const { return _stil; }
-    void stilAyarla(const tema::YaziStili& stil);
-    // The text as drawn in the current width.
-    QString gorunen() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString _metin;
-    tema::YaziStili _stil;
-    Qt::Alignment _hiza;
-};
 
 // What the timer badge shows: a bar over oran of the width (none for a
 // finished saying round), red under a quarter of the turn time, and a text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tema/boyayicilar/bitis.h"
 #include "tema/stil/tema.h"
 
 #include <QSizeF>
@@ -21,9 +22,8 @@ class QVBoxLayout;
 // board-screen frame.
 namespace tahta_ekranlari {
 
-// How long a finished game keeps its board on screen before the podium, in
-// milliseconds, by the game the view belongs to (engine or mirror alike).
-int bitisGecikmesi(const OyunGorunumu& oyun);
+// The end delay lives with the end clock, where the TV picture finds it too.
+using ::bitisGecikmesi;
 
 // The window the widget lies in is wider than high.
 bool _yatay(const QWidget* baglam);

@@ -4,6 +4,7 @@
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
+#include "tv/tv_kare_uretici.h"
 #include "uygulama/kurulum_indirmesi.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
@@ -56,6 +57,7 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     KurulumIndirmesi::eskileriTemizle();
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
+    tvUreticisiniBagla();
     _kok = new KovirtaApp;
 #ifdef _WIN32
     _kok->setWindowFlag(Qt::FramelessWindowHint);

@@ -13,6 +13,10 @@ class OyunGorunumu;
 inline constexpr int bitisDinlenme = 1 << 30;
 inline constexpr int bitisAnimSuresi = 4500;
 
+// How long a finished game keeps its board on screen before the podium, in
+// milliseconds, by the game the view belongs to (engine or mirror alike).
+int bitisGecikmesi(const OyunGorunumu& oyun);
+
 // Hands the end clock to every widget below it. A widget that reads it with
 // of() is repainted whenever the value changes.
 class BitisZamani : public QWidget {

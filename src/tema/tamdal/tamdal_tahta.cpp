@@ -43,17 +43,19 @@ std::vector<T> hucreListesi(const std::vector<T>& kaynak)
 
 }  // namespace
 
-TamdalTahta::TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn)
+TamdalTahta::TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn, bool kilitTutar)
     : QWidget(ebeveyn)
     , _g(g)
     , _sesli(sesli)
+    , _kilitTutar(kilitTutar)
     , _t([this](qint64 gecen) { _adim(gecen); })
 {
 }
 
 TamdalTahta::~TamdalTahta()
 {
-    ZarKilit::ben().mesgulAyarla(this, false, true);
+    if (_kilitTutar)
+        ZarKilit::ben().mesgulAyarla(this, false, true);
     _t.durdur();
 }
 
@@ -70,8 +72,11 @@ QString TamdalTahta::kapiYazisi() const
 void TamdalTahta::showEvent(QShowEvent* olay)
 {
     QWidget::showEvent(olay);
-    if (!_t.calisiyor())
+    if (!_t.calisiyor()) {
         _t.baslat();
+        // The first paint already shows the game, not an empty meadow.
+        _adim(0);
+    }
 }
 
 double TamdalTahta::_gercek(int koltuk) const
@@ -133,7 +138,8 @@ void TamdalTahta::_adim(qint64 gecenMs)
     _isIlerlet();
     const bool kayiyor = _kayan >= 0;
     const bool mesgul = _aktifIs || !_kuyruk.empty() || kayiyor || (_kurban >= 0 && _zaman - _kurbanZamani < kurbanMs);
-    ZarKilit::ben().mesgulAyarla(this, mesgul, true);
+    if (_kilitTutar)
+        ZarKilit::ben().mesgulAyarla(this, mesgul, true);
     if (!_aktifIs && _kuyruk.empty() && !kayiyor) {
         // Idle: the tokens follow the game.
         const auto& kilitli = _g.kilitli();
@@ -164,6 +170,7 @@ void TamdalTahta::_adim(qint64 gecenMs)
         if (_hareketli[k] || (i == _kapici && _zaman - _kapiZamani < kapiTekmesiMs))
             _yurume[k] += 11 * dt;
     }
+    _hareketliMi = mesgul || std::find(_hareketli.begin(), _hareketli.end(), true) != _hareketli.end();
     if (tik && _sesli)
         Ses::ben().tik();
     update();

@@ -23,13 +23,17 @@ struct TamdalOlay;
 // it. More than 7 jobs waiting behind one make that one play without its
 // scene, so a long series catches up. With sesli false (the TV's copy) it
 // plays no sound and behaves the same otherwise. Deleting it drops its jobs
-// and frees the lock.
+// and frees the lock. A copy made with kilitTutar false (the TV picture's,
+// which nobody on the device sees) never touches the lock: the device's own
+// screens and bots must not wait for it.
 class TamdalTahta : public QWidget {
     Q_OBJECT
 public:
-    TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn = nullptr);
+    TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn = nullptr, bool kilitTutar = true);
     ~TamdalTahta() override;
 
+    // A job runs or waits, a token slides or walks: the next frame differs.
+    bool hareketli() const { return _hareketliMi; }
     // What the board shows now.
     const std::optional<TamdalIs>& aktifIs() const { return _aktifIs; }
     // The phase of the current job: 0 scene, 1 movement, 2 surprise pause.
@@ -64,6 +68,8 @@ private:
 
     TamdalGorunumu& _g;
     const bool _sesli;
+    const bool _kilitTutar;
+    bool _hareketliMi = false;
 
     KareSayaci _t;
     qint64 _sonGecen = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tema/stil/tema.h"
+
+#include <QString>
+#include <QWidget>
+
+// One line of text in a theme style, cut with an ellipsis to its width.
+class TekSatirYazi : public QWidget {
+    Q_OBJECT
+public:
+    TekSatirYazi(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft,
+                 QWidget* ebeveyn = nullptr);
+
+    const QString& metin() const { return _metin; }
+    void metinAyarla(const QString& metin);
+    const tema::YaziStili& stil() const { return _stil; }
+    void stilAyarla(const tema::YaziStili& stil);
+    // The text as drawn in the current width.
+    QString gorunen() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    qreal _tasma() const;
+
+    QString _metin;
+    tema::YaziStili _stil;
+    Qt::Alignment _hiza;
+};

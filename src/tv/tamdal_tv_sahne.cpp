@@ -1,0 +1,230 @@
+#include "tv/tamdal_tv_sahne.h"
+
+#include "altyapi/sinirla.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "tema/stil/kagit_cizimleri.h"
+#include "tema/stil/tema.h"
+#include "tema/tamdal/tamdal_tahta.h"
+#include "tv/tv_oyun_sahnesi.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr QRgb gri = 0xFF7A7366;
+constexpr QRgb yesil = 0xFF2E7D32;
+
+QString ad(const TamdalGorunumu& g, int koltuk)
+{
+    return koltukVar(g, koltuk) ? g.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
+template <typename T>
+T oge(const std::vector<T>& liste, int i, T yedek)
+{
+    return i >= 0 && i < int(liste.size()) ? liste[std::size_t(i)] : yedek;
+}
+
+QString harf(int i)
+{
+    return QString(QChar(u'A' + i));
+}
+
+// One block of the column: wrapped to the width, at most 4 lines, the last
+// cut with an ellipsis.
+struct Blok {
+    QString metin;
+    QFont font;
+    QColor renk;
+    qreal ustBosluk;
+    qreal altBosluk = 0;
+};
+
+// Lays the block out at the width: the lines as text with their height.
+std::vector<QString> satirlar(const Blok& b, qreal genislik)
+{
+    std::vector<QString> sonuc;
+    QTextLayout dizgi(b.metin, b.font);
+    dizgi.beginLayout();
+    int son = 0;
+    while (true) {
+        QTextLine satir = dizgi.createLine();
+        if (!satir.isValid())
+            break;
+        satir.setLineWidth(genislik);
+        if (sonuc.size() == 3) {
+            const QFontMetricsF fm(b.font);
+            sonuc.push_back(fm.elidedText(b.metin.mid(satir.textStart()), Qt::ElideRight, genislik));
+            son = -1;
+            break;
+        }
+        sonuc.push_back(b.metin.mid(satir.textStart(), satir.textLength()).trimmed());
+        son = satir.textStart() + satir.textLength();
+    }
+    dizgi.endLayout();
+    Q_UNUSED(son);
+    return sonuc;
+}
+
+class DurumPaneli : public QWidget {
+public:
+    explicit DurumPaneli(const TamdalGorunumu& g)
+        : _g(g)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal u = sinirla(height() / 26.0, 12.0, 40.0);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        cizgiKutuCiz(p, QRectF(rect()), Qt::white, Koseler{u / 2, u / 2, u / 2, u / 2}, 3);
+        const qreal ic = u / 2 + 3;
+        const qreal genislik = width() - 2 * ic;
+        if (genislik <= 0)
+            return;
+
+        std::vector<Blok> bloklar;
+        const auto govde = [u](qreal k, bool kalin = false) {
+            QFont f = tema::yazi(k * u).font;
+            f.setFamily(QString::fromLatin1(tema::govdeAilesi));
+            f.setBold(kalin);
+            return f;
+        };
+        bloklar.push_back({TamdalTvSahne::fazSatiri(_g), tema::yazi(u).font, QColor(gri), 0});
+        const QString soru = _g.soru();
+        if (_g.faz() > 0 && !soru.isEmpty())
+            bloklar.push_back({QStringLiteral("❓ ") + soru, govde(1.2, true), QColor::fromRgba(tema::murekkep), 0.3 * u});
+        if (_g.mod() == 1) {
+            const QStringList secenekler = _g.secenekler();
+            for (int i = 0; i < secenekler.size(); ++i) {
+                const bool dogru = _g.faz() >= 2 && i == _g.dogru();
+                bloklar.push_back({harf(i) + QStringLiteral(") ") + secenekler[i] + (dogru ? QStringLiteral("  ✅") : QString()),
+                                   govde(1.05), QColor(dogru ? yesil : tema::murekkep), 0.15 * u});
+            }
+        }
+        qreal bosluk = 0.4 * u;
+        if (_g.faz() > 0) {
+            const auto& gecti = _g.gecti();
+            for (int k = 0; k < int(_g.oyuncular().size()); ++k) {
+                if (oge<bool>(gecti, k, false))
+                    continue;
+                bloklar.push_back({TamdalTvSahne::satir(_g, k), govde(1),
+                                   QColor(k == _g.sira() ? yesil : tema::murekkep), bosluk, 0.2 * u});
+                bosluk = 0;
+            }
+        }
+
+        std::vector<std::vector<QString>> dizilmis;
+        qreal toplam = 0;
+        for (const Blok& b : bloklar) {
+            dizilmis.push_back(satirlar(b, genislik));
+            toplam += b.ustBosluk + b.altBosluk + QFontMetricsF(b.font).lineSpacing() * qreal(dizilmis.back().size());
+        }
+        p.translate(ic, ic);
+        const qreal sigan = height() - 2 * ic;
+        if (toplam > sigan && toplam > 0) {
+            const qreal oran = sigan / toplam;
+            p.scale(oran, oran);
+        }
+        qreal y = 0;
+        for (std::size_t i = 0; i < bloklar.size(); ++i) {
+            const Blok& b = bloklar[i];
+            const QFontMetricsF fm(b.font);
+            y += b.ustBosluk;
+            p.setFont(b.font);
+            p.setPen(b.renk);
+            for (const QString& s : dizilmis[i]) {
+                p.drawText(QPointF(0, y + fm.ascent()), s);
+                y += fm.lineSpacing();
+            }
+            y += b.altBosluk;
+        }
+    }
+
+private:
+    const TamdalGorunumu& _g;
+};
+
+}  // namespace
+
+QString TamdalTvSahne::fazSatiri(const TamdalGorunumu& g)
+{
+    const QString isim = ad(g, g.sira());
+    const QString n = QString::number(g.kalan());
+    if (g.mod() == 2)
+        return QStringLiteral("🎴 Kura zamanı! (") + n + QStringLiteral(" sn)");
+    if (g.mod() == 1 && g.faz() == 1)
+        return QStringLiteral("Soru (") + n + QStringLiteral(" sn) — hızlı cevapla!");
+    if (g.mod() == 1 && g.faz() == 2)
+        return QStringLiteral("Doğru cevap!");
+    switch (g.faz()) {
+    case 0:
+        return isim + QStringLiteral(" soru yazıyor…");
+    case 1:
+        return QStringLiteral("Cevaplar yazılıyor (") + n + QStringLiteral(" sn)");
+    case 2:
+        return QStringLiteral("Cevaplar açıldı!");
+    case 3:
+        return isim + QStringLiteral(" puan veriyor…");
+    default:
+        return QStringLiteral("🏃 Şimdi ilerleme zamanı! (") + n + QStringLiteral(" sn)");
+    }
+}
+
+QString TamdalTvSahne::satir(const TamdalGorunumu& g, int koltuk)
+{
+    const QString isim = ad(g, koltuk);
+    if (g.mod() == 2) {
+        QString s = isim + QStringLiteral(": 📍") + QString::number(oge(g.basamak(), koltuk, 0));
+        if (oge(g.hak(), koltuk, 0) > 0)
+            s += QStringLiteral("  🎴 sırada");
+        return s;
+    }
+    if (g.mod() == 1) {
+        if (g.faz() == 1)
+            return isim + (oge<bool>(g.verdi(), koltuk, false) ? QStringLiteral(": ✔ cevapladı") : QStringLiteral(": … düşünüyor"));
+        const int c = oge(g.secimler(), koltuk, -1);
+        if (c < 0)
+            return isim + QStringLiteral(": —");
+        const QString sonu = c == g.dogru()
+                                 ? QStringLiteral("✔ +") + QString::number(oge(g.puanlar(), koltuk, 0)) + QStringLiteral("💰")
+                                 : QStringLiteral("✘");
+        return isim + QStringLiteral(": ") + harf(c) + QLatin1Char(' ') + sonu;
+    }
+    if (g.faz() == 1) {
+        if (koltuk == g.sira())
+            return isim + QStringLiteral(": (soruyu sordu)");
+        return isim + (oge<bool>(g.verdi(), koltuk, false) ? QStringLiteral(": ✔ cevapladı") : QStringLiteral(": … yazıyor"));
+    }
+    const QStringList cevaplar = g.cevaplar();
+    const QString cevap = koltuk >= 0 && koltuk < cevaplar.size() ? cevaplar[koltuk] : QString();
+    if (koltuk == g.sira())
+        return QStringLiteral("✅ Doğru cevap: ") + cevap;
+    QString s = isim + QStringLiteral(": ") + (cevap.isEmpty() ? QStringLiteral("—") : cevap);
+    if (g.faz() == 4)
+        s += QStringLiteral("  (+") + QString::number(oge(g.puanlar(), koltuk, 0)) + QStringLiteral("💰)");
+    return s;
+}
+
+QWidget* TamdalTvSahne::olustur() const
+{
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("tamdalTv"));
+    auto* satir = new QHBoxLayout(w);
+    satir->setContentsMargins(0, 0, 0, 0);
+    // The gap is u/2 of the area's height; the TV's board area is about 880 high.
+    satir->setSpacing(17);
+    QWidget* tahta = parcalar ? static_cast<QWidget*>(parcalar->tamdalTahta(oyun))
+                              : new TamdalTahta(oyun, false, nullptr, false);
+    satir->addWidget(tahta, 13);
+    satir->addWidget(new DurumPaneli(oyun), 7);
+    return w;
+}

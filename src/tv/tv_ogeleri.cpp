@@ -1,0 +1,78 @@
+#include "tv/tv_ogeleri.h"
+
+#include "tema/stil/kagit_cizimleri.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+TvKutu::TvKutu(QWidget* icerik, QColor dolgu, qreal cizgi, qreal yaricap, qreal icBosluk, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _dolgu(dolgu)
+    , _cizgi(cizgi)
+    , _yaricap(yaricap)
+{
+    auto* yerlesim = new QVBoxLayout(this);
+    const int bosluk = int(std::ceil(icBosluk + cizgi));
+    yerlesim->setContentsMargins(bosluk, bosluk, bosluk, bosluk);
+    yerlesim->addWidget(icerik);
+}
+
+void TvKutu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Koseler k{_yaricap, _yaricap, _yaricap, _yaricap};
+    cizgiKutuCiz(p, QRectF(rect()), _dolgu, k, _cizgi);
+}
+
+QLayout* satirlara(const std::vector<QWidget*>& ogeler, int genislik, int ara, int satirAra)
+{
+    auto* satirlar = new QVBoxLayout;
+    satirlar->setSpacing(satirAra);
+    QHBoxLayout* satir = nullptr;
+    int dolu = 0;
+    for (QWidget* oge : ogeler) {
+        const int g = oge->sizeHint().width();
+        if (!satir || dolu + ara + g > genislik) {
+            if (satir)
+                satir->addStretch(1);
+            satir = new QHBoxLayout;
+            satir->setSpacing(ara);
+            satirlar->addLayout(satir);
+            dolu = -ara;
+        }
+        satir->addWidget(oge);
+        dolu += ara + g;
+    }
+    if (satir)
+        satir->addStretch(1);
+    return satirlar;
+}
+
+OranliCizim::OranliCizim(Cizim ciz, qreal oran, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _ciz(std::move(ciz))
+    , _oran(oran)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void OranliCizim::paintEvent(QPaintEvent*)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    QSizeF boyut = size();
+    if (_oran > 0)
+        boyut = QSizeF(width(), width() / _oran);
+    if (_oran > 0 && boyut.height() > height())
+        boyut = QSizeF(height() * _oran, height());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate((width() - boyut.width()) / 2, (height() - boyut.height()) / 2);
+    _ciz(p, boyut);
+}

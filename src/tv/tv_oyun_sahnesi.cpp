@@ -1,0 +1,554 @@
+#include "tv/tv_oyun_sahnesi.h"
+
+#include "altyapi/sinirla.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "ortak/karakter_hareketleri.h"
+#include "soru_bankasi/metin.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/boyayicilar/cark_plani.h"
+#include "tema/boyayicilar/izgara_boyayicilari.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
+#include "tema/boyayicilar/nokta_boyayici.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
+#include "tema/boyayicilar/podyum.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/ogeler/avatar.h"
+#include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/stil/tema.h"
+#include "tema/stil/yazi_etiketi.h"
+#include "tema/tamdal/tamdal_tahta.h"
+#include "tv/tamdal_tv_sahne.h"
+#include "tv/tv_ogeleri.h"
+#include "tv/tv_sahne.h"
+#include "tv/tv_tahta_gorunumu.h"
+
+#include <QFontMetricsF>
+#include <QHashFunctions>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QRgb gri = 0xFF7A7366;
+constexpr QRgb sari = 0xFFFFF3B0;
+constexpr QRgb yesil = 0xFFA9E0B4;
+// The board area's width on the 1920-wide canvas: the paper's content less
+// the score column.
+constexpr int alanGenisligi = 1150;
+
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
+QWidget* yazi(const QString& metin, const tema::YaziStili& stil)
+{
+    auto* etiket = new YaziEtiketi(metin, stil);
+    etiket->setWordWrap(true);
+    return etiket;
+}
+
+QVBoxLayout* dikeyDuzen(QWidget* w, int ara = 0)
+{
+    auto* d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(ara);
+    return d;
+}
+
+// A plain fill behind a row.
+class Dolgu : public QWidget {
+public:
+    explicit Dolgu(std::optional<QColor> renk)
+        : _renk(renk)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!_renk)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(*_renk);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+
+private:
+    std::optional<QColor> _renk;
+};
+
+// A wrong answer: struck through on a pale red pill.
+class YanlisHap : public QWidget {
+public:
+    explicit YanlisHap(const QString& metin)
+        : _metin(metin)
+        , _stil(tema::yazi(40, QColor(0xFFC0392B)))
+    {
+        _stil.font.setStrikeOut(true);
+        setAccessibleName(_metin);
+        const QFontMetricsF fm(_stil.font);
+        setFixedSize(QSizeF(fm.horizontalAdvance(_metin) + 40, fm.height() + 12).toSize());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xFFC0392B), 3));
+        p.setBrush(QColor(0xFFFBE0DD));
+        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.setFont(_stil.font);
+        p.setPen(_stil.renk);
+        p.drawText(r, Qt::AlignCenter, _metin);
+    }
+
+private:
+    QString _metin;
+    tema::YaziStili _stil;
+};
+
+QWidget* baslikSatiri(const QString& metin, qreal boyut)
+{
+    return new TekSatirYazi(metin, tema::baslikYazi(boyut));
+}
+
+QWidget* merdiven(const HarfGorunumu& g)
+{
+    auto* w = new QWidget;
+    auto* d = dikeyDuzen(w, 12);
+    d->addWidget(baslikSatiri(koltukAdi(g, g.sira()) + QStringLiteral(" sırada"), 64));
+    d->addStretch(1);
+    const auto& adimlar = g.merdiven();
+    const std::size_t bas = adimlar.size() > 6 ? adimlar.size() - 6 : 0;
+    int enUzun = 4;
+    for (std::size_t i = bas; i < adimlar.size(); ++i)
+        enUzun = std::max<int>(enUzun, int(adimlar[i].kelime.size()));
+    const int kutu = TvOyunSahnesi::merdivenKutusu(enUzun);
+    for (std::size_t i = bas; i < adimlar.size(); ++i) {
+        const MerdivenAdimi& a = adimlar[i];
+        auto* satir = new QHBoxLayout;
+        satir->setSpacing(6);
+        for (int h = 0; h < int(a.kelime.size()); ++h)
+            satir->addWidget(new HarfKutu(QString(a.kelime[h]), QColor(h == a.degisen ? tema::tohum : tema::kartBeyazi),
+                                          {}, kutu));
+        satir->addSpacing(20);
+        const QString yazar = a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim);
+        satir->addWidget(new TekSatirYazi(yazar, tema::yazi(44, QColor::fromRgba(gri))), 1);
+        d->addLayout(satir);
+    }
+    return w;
+}
+
+QColor kutuRengi(KutuRengi r)
+{
+    switch (r) {
+    case KutuRengi::vurgu:
+        return QColor(0xFFFFF3B0);
+    case KutuRengi::yesil:
+        return QColor(0xFFA9E0B4);
+    case KutuRengi::sari:
+        return QColor(0xFFF0A21B);
+    case KutuRengi::mavi:
+        return QColor(0xFFCFE3FA);
+    case KutuRengi::normal:
+        break;
+    }
+    return QColor(0xFFFFFDF3);
+}
+
+QString yonerge(const SozGorunumu& g)
+{
+    if (g.turBitti())
+        return QStringLiteral("Sonuç");
+    switch (g.kip()) {
+    case SozKip::joker:
+        return koltukAdi(g, g.sira()) + QStringLiteral(" bir harf söylüyor");
+    case SozKip::karisik:
+        return koltukAdi(g, g.sira()) + QStringLiteral(" sessizleri yerine koyuyor");
+    case SozKip::eksikKelime:
+        return QStringLiteral("Herkes yazıyor: boş kelimeyi bul, ilk bilen kazanır");
+    case SozKip::eksikHarf:
+        break;
+    }
+    return QStringLiteral("Herkes yazıyor: eksik harfleri bul, ilk bilen kazanır");
+}
+
+QWidget* soz(const SozGorunumu& g)
+{
+    auto* w = new QWidget;
+    auto* d = dikeyDuzen(w, 16);
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(20);
+    ust->addWidget(new TvKutu(new TekSatirYazi(g.kategoriAdi(), tema::yazi(42)), QColor(0xFF9CC8F5), 3, 12, 6));
+    ust->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur() + 1).arg(g.toplamTur()),
+                                tema::yazi(42, QColor::fromRgba(gri))));
+    ust->addStretch(1);
+    d->addLayout(ust);
+    d->addWidget(yazi(yonerge(g), tema::yazi(42)));
+
+    const auto kelimeler = g.kutular();
+    int harf = 0;
+    for (const auto& k : kelimeler)
+        harf += int(k.size());
+    const int boyut = TvOyunSahnesi::sozKutusu(harf);
+    std::vector<QWidget*> sozcukler;
+    for (const auto& kelime : kelimeler) {
+        auto* kw = new QWidget;
+        auto* satir = new QHBoxLayout(kw);
+        satir->setContentsMargins(0, 0, 0, 0);
+        satir->setSpacing(4);
+        for (const Kutu& k : kelime)
+            satir->addWidget(new HarfKutu(k.harf, kutuRengi(k.renk), {}, boyut));
+        sozcukler.push_back(kw);
+    }
+    d->addLayout(satirlara(sozcukler, alanGenisligi, int(boyut * 0.3), 12));
+    if (g.kip() == SozKip::joker && !g.turBitti() && !g.yanlis().isEmpty()) {
+        QStringList harfler;
+        for (const QString& h : g.yanlis())
+            harfler << metin::trBuyuk(h);
+        tema::YaziStili stil = tema::yazi(48, QColor::fromRgba(tema::kirmizi));
+        stil.font.setStrikeOut(true);
+        d->addWidget(new TekSatirYazi(harfler.join(QLatin1Char(' ')), stil));
+    }
+    if (!g.turBitti() && !g.mesaj().isEmpty())
+        d->addWidget(yazi(g.mesaj(), tema::yazi(40, QColor::fromRgba(tema::kirmizi))));
+    if (g.turBitti()) {
+        const QString metin = g.turNotu() + QLatin1Char('\n') + QStringLiteral("“") + g.cozumMetni() + QStringLiteral("”");
+        d->addWidget(new TvKutu(yazi(metin, tema::yazi(48)), QColor(g.cozuldu() ? yesil : sari), 4, 14, 14));
+    }
+    d->addStretch(1);
+    return w;
+}
+
+QWidget* asmaca(const AsmacaGorunumu& g)
+{
+    auto* w = new QWidget;
+    auto* d = dikeyDuzen(w, 16);
+    const QString tur = QStringLiteral("Tur %1 / %2").arg(g.tur()).arg(g.toplamTur());
+    d->addWidget(baslikSatiri(g.turBitti() ? tur + QStringLiteral(" bitti")
+                                           : koltukAdi(g, g.sira()) + QStringLiteral(" harf seçiyor · ") + tur,
+                              54));
+    auto* govde = new QHBoxLayout;
+    govde->setSpacing(30);
+    d->addLayout(govde, 1);
+    const int hata = g.hata();
+    const int maxHata = g.maxHata();
+    govde->addWidget(new OranliCizim(
+                         [hata, maxHata](QPainter& p, QSizeF boyut) {
+                             AsmacaBoyayici{.hata = hata, .maxHata = maxHata, .olcek = 2}.ciz(p, boyut);
+                         },
+                         1 / 1.1),
+                     4);
+    auto* sag = new QVBoxLayout;
+    sag->setSpacing(20);
+    sag->addStretch(1);
+    QStringList harfler;
+    if (g.turBitti()) {
+        for (const QChar c : g.cozum())
+            harfler << QString(c);
+    } else {
+        harfler = g.maske();
+    }
+    const int boyut = harfler.size() <= 8 ? 98 : 78;
+    auto* kelime = new QHBoxLayout;
+    kelime->setSpacing(6);
+    for (const QString& h : harfler)
+        kelime->addWidget(new HarfKutu(h.isEmpty() ? std::nullopt : std::optional<QString>(h),
+                                       QColor::fromRgba(tema::kartBeyazi), {}, boyut));
+    kelime->addStretch(1);
+    sag->addLayout(kelime);
+    QStringList yanlis = g.yanlis();
+    std::sort(yanlis.begin(), yanlis.end());
+    for (QString& h : yanlis)
+        h = metin::trBuyuk(h);
+    sag->addWidget(yazi(yanlis.isEmpty() ? QStringLiteral("Yanlış harf yok")
+                                         : QStringLiteral("Yanlışlar: ") + yanlis.join(QLatin1Char(' ')),
+                        tema::yazi(44, QColor::fromRgba(gri))));
+    if (!g.mesaj().isEmpty())
+        sag->addWidget(yazi(g.mesaj(), tema::yazi(40)));
+    sag->addStretch(1);
+    govde->addLayout(sag, 6);
+    return w;
+}
+
+QWidget* kareTahta(const QString& baslik, qreal baslikBoyu, OranliCizim::Cizim ciz)
+{
+    auto* w = new QWidget;
+    auto* d = dikeyDuzen(w, 12);
+    d->addWidget(baslikSatiri(baslik, baslikBoyu));
+    d->addWidget(new OranliCizim(std::move(ciz), 1), 1);
+    return w;
+}
+
+QWidget* xox(const XoxGorunumu& g)
+{
+    const QString tur = QStringLiteral("Tur %1 / %2").arg(g.tur()).arg(g.toplamTur());
+    return kareTahta(g.turBitti() ? tur + QStringLiteral(" bitti")
+                                  : koltukAdi(g, g.sira()) + QStringLiteral(" oynuyor · ") + tur,
+                     54, [&g](QPainter& p, QSizeF boyut) { XoxBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
+}
+
+QWidget* nokta(const NoktaGorunumu& g)
+{
+    return kareTahta(koltukAdi(g, g.sira()) + QStringLiteral(" oynuyor"), 60,
+                     [&g](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
+}
+
+// The board area of the game by its family.
+QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar)
+{
+    if (auto* g = dynamic_cast<HarfGorunumu*>(&oyun))
+        return merdiven(*g);
+    if (auto* g = dynamic_cast<SozGorunumu*>(&oyun))
+        return soz(*g);
+    if (auto* g = dynamic_cast<NoktaGorunumu*>(&oyun))
+        return nokta(*g);
+    if (auto* g = dynamic_cast<XoxGorunumu*>(&oyun))
+        return xox(*g);
+    if (auto* g = dynamic_cast<AsmacaGorunumu*>(&oyun))
+        return asmaca(*g);
+    if (auto* g = dynamic_cast<TamdalGorunumu*>(&oyun))
+        return TamdalTvSahne{.oyun = *g, .parcalar = parcalar}.olustur();
+    if (QWidget* w = TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur())
+        return w;
+    return new QWidget;
+}
+
+QWidget* cark(const OyunGorunumu& oyun, int carkMs)
+{
+    const int n = int(oyun.oyuncular().size());
+    const CarkPlani::Durum durum = CarkPlani(n, oyun.carkH()).durum(carkMs);
+    const int koltuk = sinirla(durum.koltuk, 0, n - 1);
+    auto* w = new QWidget;
+    auto* d = dikeyDuzen(w, 20);
+    d->addStretch(1);
+    d->addWidget(new TekSatirYazi(durum.bitti ? QStringLiteral("İlk sıra:") : QStringLiteral("İlk sıra kimde?"),
+                              tema::yazi(52, QColor::fromRgba(gri)), Qt::AlignHCenter));
+    d->addWidget(new TekSatirYazi(koltukAdi(oyun, koltuk), tema::baslikYazi(130), Qt::AlignHCenter));
+    const qint64 kod = koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->avatar : 1;
+    d->addWidget(new TvKutu(new Avatar(kod, 340), QColor(durum.bitti ? sari : tema::kagit), 4, 20, 16), 0,
+                 Qt::AlignHCenter);
+    d->addStretch(1);
+    return w;
+}
+
+QWidget* sonuc(OyunMotoru& oyun, int ms, TvSahneParcalari* parcalar)
+{
+    const bool ciz = oyun.oyunKodu() == QLatin1String("ciz_tahmin");
+    auto* sutun = new QWidget;
+    auto* d = dikeyDuzen(sutun, 12);
+    d->addWidget(baslikSatiri(QStringLiteral("Oyun bitti"), ciz ? 110 : 80));
+    if (!oyun.mesaj().isEmpty())
+        d->addWidget(yazi(oyun.mesaj(), tema::yazi(ciz ? 40 : 32)));
+    const qreal olcek = ciz ? 2.6 : 2;
+    OyunMotoru* g = &oyun;
+    d->addWidget(new OranliCizim([g, ms, olcek](QPainter& p, QSizeF boyut) { Podyum{*g, ms, olcek}.ciz(p, boyut); },
+                                 0),
+                 1);
+    if (ciz)
+        return sutun;
+    auto* w = new QWidget;
+    auto* satir = new QHBoxLayout(w);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(30);
+    satir->addWidget(sutun, 4);
+    satir->addWidget(tahta(oyun, bitisDinlenme, std::nullopt, parcalar), 6);
+    return w;
+}
+
+QWidget* skor(const OyunGorunumu& oyun)
+{
+    const auto& oyuncular = oyun.oyuncular();
+    const auto olcu = TvOyunSahnesi::skorOlcusu(int(oyuncular.size()));
+    const bool siraGoster = oyun.siraliOyun() && !oyun.bitti() && !oyun.carkAktif();
+    auto* sutun = new QWidget;
+    auto* d = dikeyDuzen(sutun, 8);
+    for (int i = 0; i < std::min<int>(int(oyuncular.size()), 8); ++i) {
+        const OyuncuRef& o = oyuncular[std::size_t(i)];
+        if (!o)
+            continue;
+        auto* satir = new Dolgu(siraGoster && i == oyun.sira() ? std::optional<QColor>(QColor(sari)) : std::nullopt);
+        satir->setObjectName(QStringLiteral("skor_%1").arg(i));
+        auto* y = new QHBoxLayout(satir);
+        y->setContentsMargins(8, 4, 12, 4);
+        y->setSpacing(12);
+        y->addWidget(new Avatar(o->avatar, olcu.avatar));
+        y->addWidget(new TekSatirYazi(o->ad, tema::yazi(olcu.ad)), 1);
+        if (oyun.kalp() && i < int(oyun.can().size())) {
+            const int can = sinirla(oyun.can()[std::size_t(i)], 0, 5);
+            y->addWidget(new TekSatirYazi(QString(can, QChar(0x2665)), tema::yazi(36, QColor::fromRgba(tema::kirmizi))));
+        }
+        const int puan = i < int(oyun.puan().size()) ? oyun.puan()[std::size_t(i)] : 0;
+        y->addWidget(new TekSatirYazi(QString::number(puan), tema::baslikYazi(olcu.puan), Qt::AlignRight));
+        d->addWidget(satir);
+    }
+    d->addStretch(1);
+    return new TvKutu(sutun, QColor::fromRgba(tema::kagit), 4, 16, 12);
+}
+
+QWidget* hareketKarti(const Oyuncu& o, int poz, int ms)
+{
+    const KarakterHareketi* h = hareketBul(poz);
+    const KarakterPoz oynanan = h ? h->ikinciPoz.value_or(h->poz) : KarakterPoz::bekle;
+    auto* w = new QWidget;
+    auto* d = dikeyDuzen(w, 10);
+    if (o.avatar > 99)
+        d->addWidget(new KarakterBoy(o.avatar, ms, oynanan, 420), 0, Qt::AlignHCenter);
+    else
+        d->addWidget(new Avatar(o.avatar, 300), 0, Qt::AlignHCenter);
+    d->addWidget(new TekSatirYazi(o.ad, tema::baslikYazi(56), Qt::AlignHCenter));
+    auto* kart = new TvKutu(w, QColor(tema::tohum), 4, 18, 18);
+    kart->setObjectName(QStringLiteral("hareketKarti"));
+    return kart;
+}
+
+}  // namespace
+
+TvSahneParcalari::~TvSahneParcalari()
+{
+    birak();
+}
+
+TamdalTahta* TvSahneParcalari::tamdalTahta(TamdalGorunumu& oyun)
+{
+    if (!_tamdal || _tamdalOyunu != &oyun) {
+        delete _tamdal.data();
+        _tamdal = new TamdalTahta(oyun, false, nullptr, false);
+        _tamdalOyunu = &oyun;
+    }
+    return _tamdal;
+}
+
+void TvSahneParcalari::cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler)
+{
+    // Drawn at the device's pixels, so the picture is the one painted directly.
+    const qreal olcek = p.worldTransform().m11();
+    const QSize piksel = (boyut * olcek).toSize();
+    const auto anahtar = std::make_tuple(
+        cizgiler.size(),
+        cizgiler.empty() ? 0 : qHashRange(cizgiler.back().noktalar.begin(), cizgiler.back().noktalar.end()), piksel);
+    if (_cizim.isNull() || anahtar != _cizimAnahtari) {
+        _cizim = QImage(piksel, QImage::Format_RGB32);
+        QPainter ic(&_cizim);
+        ic.scale(olcek, olcek);
+        CizBoyayici{.cizgiler = cizgiler, .sinyal = nullptr}.ciz(ic, boyut);
+        _cizimAnahtari = anahtar;
+    }
+    p.drawImage(QRectF(QPointF(0, 0), boyut), _cizim);
+}
+
+bool TvSahneParcalari::hareketli() const
+{
+    return _tamdal && _tamdal->hareketli();
+}
+
+void TvSahneParcalari::birak()
+{
+    delete _tamdal.data();
+    _tamdalOyunu = nullptr;
+    _cizim = QImage();
+}
+
+TvOyunSahnesi::SkorOlcusu TvOyunSahnesi::skorOlcusu(int oyuncuSayisi)
+{
+    return oyuncuSayisi < 6 ? SkorOlcusu{84, 48, 70} : SkorOlcusu{64, 38, 56};
+}
+
+QStringList TvOyunSahnesi::sonYanlislar(const QStringList& yl)
+{
+    return yl.mid(std::max<qsizetype>(0, yl.size() - 4));
+}
+
+int TvOyunSahnesi::merdivenKutusu(int enUzun)
+{
+    return sinirla(1500 / std::max(enUzun, 4) - 10, 44, 92);
+}
+
+int TvOyunSahnesi::sozKutusu(int harfSayisi)
+{
+    if (harfSayisi < 13)
+        return 118;
+    if (harfSayisi < 19)
+        return 92;
+    return harfSayisi < 27 ? 70 : 58;
+}
+
+QWidget* TvOyunSahnesi::govde() const
+{
+    auto* icerik = new QWidget;
+    auto* d = new QVBoxLayout(icerik);
+    d->setContentsMargins(40, 24, 80, 32);
+    d->setSpacing(20);
+    const bool oynaniyor = !oyun.bitti() && !oyun.carkAktif();
+
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(20);
+    ust->addWidget(tvIkonu(84));
+    ust->addWidget(new TekSatirYazi(oyun_tanimlari::oyunAdi(oyun.oyunKodu()), tema::baslikYazi(84)), 1);
+    if (oynaniyor && oyun.sure() > 0) {
+        auto* saat = new TvKutu(new TekSatirYazi(QString::number(oyun.kalan()) + QStringLiteral(" sn"), tema::baslikYazi(66)),
+                                QColor(oyun.kalan() > 5 ? yesil : 0xFFF4B8B3), 4, 14, 8);
+        saat->setObjectName(QStringLiteral("saat"));
+        ust->addWidget(saat);
+    }
+    d->addLayout(ust);
+
+    if (oynaniyor && !oyun.yl().isEmpty()) {
+        auto* serit = new QWidget;
+        serit->setObjectName(QStringLiteral("yanlislar"));
+        std::vector<QWidget*> haplar;
+        for (const QString& y : sonYanlislar(oyun.yl()))
+            haplar.push_back(new YanlisHap(QStringLiteral("😂 ") + metin::trBuyuk(y)));
+        QLayout* satirlar = satirlara(haplar, 1800 - 120, 14, 10);
+        satirlar->setContentsMargins(0, 0, 0, 0);
+        serit->setLayout(satirlar);
+        d->addWidget(serit);
+    }
+
+    auto* alt = new QHBoxLayout;
+    alt->setSpacing(40);
+    QWidget* alan;
+    const int gecikme = bitisGecikmesi(oyun);
+    if (oyun.carkAktif())
+        alan = cark(oyun, carkMs);
+    else if (!oyun.bitti() || bitisMs < gecikme)
+        alan = tahta(oyun, oyun.bitti() ? bitisMs : -1, zarKare, parcalar);
+    else
+        alan = sonuc(oyun, bitisMs - gecikme, parcalar);
+    alan->setObjectName(alan->objectName().isEmpty() ? QStringLiteral("alan") : alan->objectName());
+    alt->addWidget(alan, 7);
+    alt->addWidget(skor(oyun), 3);
+    d->addLayout(alt, 1);
+    return new KagitArkaplan(icerik, 2.2);
+}
+
+QWidget* TvOyunSahnesi::olustur() const
+{
+    auto* kok = new QWidget;
+    auto* d = dikeyDuzen(kok);
+    d->addWidget(govde());
+    const int kim = oyun.emoteKim();
+    if (hareketMs >= 0 && koltukVar(oyun, kim)) {
+        QWidget* kart = hareketKarti(*oyun.oyuncular()[std::size_t(kim)], oyun.ep(), hareketMs);
+        kart->setParent(kok);
+        kart->adjustSize();
+        kart->move(1920 - 150 - kart->width(), 1080 - 60 - kart->height());
+        kart->raise();
+    }
+    return kok;
+}

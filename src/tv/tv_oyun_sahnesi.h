@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tv/tv_zar_zaman.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QSizeF>
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+class OyunMotoru;
+class QPainter;
+struct CizCizgi;
+class QWidget;
+class TamdalGorunumu;
+class TamdalTahta;
+
+// The animated pieces of a game's TV scene, kept from frame to frame while
+// the same game shows (a scene is rebuilt for every frame, but an animation
+// rebuilt every 120 ms would never play). The producer drops them when the
+// game changes or goes, or when nobody watches.
+class TvSahneParcalari {
+public:
+    TvSahneParcalari() = default;
+    ~TvSahneParcalari();
+    TvSahneParcalari(const TvSahneParcalari&) = delete;
+    TvSahneParcalari& operator=(const TvSahneParcalari&) = delete;
+
+    // The silent Tamdal board of the game, the same one frame after frame;
+    // it never holds the device's dice lock.
+    TamdalTahta* tamdalTahta(TamdalGorunumu& oyun);
+    // The draw-and-guess picture, painted again only when its strokes
+    // changed: a picture near the ink limit costs tens of milliseconds.
+    void cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler);
+    // A kept piece animates: the next frame differs.
+    bool hareketli() const;
+    void birak();
+
+private:
+    QPointer<TamdalTahta> _tamdal;
+    const TamdalGorunumu* _tamdalOyunu = nullptr;
+    QImage _cizim;
+    // Strokes, the last one's points, device size: what the picture shows.
+    std::tuple<std::size_t, std::size_t, QSize> _cizimAnahtari;
+};
+
+// The TV picture while a game runs: title and turn clock, the last wrong
+// answers, the board area (the wheel, the game, then the end view with the
+// podium), the score column and the card of a player's emote. Built anew for
+// every frame from the host's engine and the producer's times; it shows only
+// what every player may see.
+struct TvOyunSahnesi {
+    OyunMotoru& oyun;
+    // Milliseconds since the emote shown started, -1 none.
+    int hareketMs = -1;
+    std::optional<TvZarKare> zarKare;
+    // Milliseconds since the game was first seen over, 0 while it runs.
+    int bitisMs = 0;
+    // Milliseconds since the wheel was first seen spinning.
+    int carkMs = 0;
+    // Where the animated pieces are kept; none: they are built for this frame alone.
+    TvSahneParcalari* parcalar = nullptr;
+
+    QWidget* olustur() const;
+    // The picture without the emote card.
+    QWidget* govde() const;
+
+    // The score column's sizes (avatar, name, score) by the player count.
+    struct SkorOlcusu {
+        int avatar, ad, puan;
+    };
+    static SkorOlcusu skorOlcusu(int oyuncuSayisi);
+    // The wrong answers shown: the last 4.
+    static QStringList sonYanlislar(const QStringList& yl);
+    // Letter tiles of the word games: the ladder's by its longest word, the
+    // sayings' by their letter count.
+    static int merdivenKutusu(int enUzun);
+    static int sozKutusu(int harfSayisi);
+};

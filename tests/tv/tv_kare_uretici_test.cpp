@@ -1,0 +1,209 @@
+// The TV frame producer on the virtual clock, behind a real HTTP server on
+// loopback watched by an MJPEG client: when it draws, what it draws from,
+// and that its scene never outlives the engine it reads.
+
+#include "ag/ham_istemci.h"
+#include "ag/olay_dongusu.h"
+#include "ag/yerel_sunucu.h"
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/ses_kaydedici.h"
+
+#include "ag/oda_sunucusu.h"
+#include "ag/oyun_agi.h"
+#include "altyapi/cihaz_dili.h"
+#include "ortak/karakter_hareketleri.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "tema/ogeler/zar_kilit.h"
+#include "tema/tamdal/tamdal_tahta.h"
+#include "tv/tv_kare_uretici.h"
+#include "uygulama/oturum.h"
+#include "yayin/kare_sunucusu.h"
+#include "yayin/yayin_servisi.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int tamdalTahtalari()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        n += qobject_cast<TamdalTahta*>(w) != nullptr;
+    return n;
+}
+
+class TvKareUreticiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yerelDinle(sunucu);
+        ASSERT_TRUE(sunucu.baslat());
+        oturum.oyuncular = testOyunculari({false, true});
+        uretici = std::make_unique<TvKareUretici>(servis, agi, oturum);
+        uretici->baslat();
+    }
+    void TearDown() override
+    {
+        agi.hostKapat(true);
+        uretici.reset();
+        ZarKilit::ben().sifirla();
+    }
+
+    // Lets the frame under way finish: the pictures' loads run on the
+    // virtual clock, the JPEG in its background task.
+    void bitir()
+    {
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            saat.ilerlet(0);
+            return !uretici->mesgul();
+        }));
+    }
+    // Moves the clock tick by tick, each tick's frame finished before the next.
+    void ilerle(qint64 ms)
+    {
+        for (qint64 t = 0; t < ms; t += TvKareUretici::tikMs) {
+            saat.ilerlet(TvKareUretici::tikMs);
+            bitir();
+        }
+    }
+    std::unique_ptr<MjpegIstemcisi> izle()
+    {
+        auto izleyici = std::make_unique<MjpegIstemcisi>(*sunucu.port(), "/tv-akis.mjpg");
+        EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 1; }));
+        return izleyici;
+    }
+
+    SanalSaat saat;
+    SesKaydedici sesler;
+    KareSunucusu sunucu;
+    YayinServisi servis{sunucu};
+    Oturum oturum;
+    OyunAgi agi{oturum};
+    std::unique_ptr<TvKareUretici> uretici;
+};
+
+TEST_F(TvKareUreticiTest, NothingIsDrawnWhileNobodyWatchesThenTheLobbyReachesTheStream)
+{
+    ilerle(5000);
+    oturum.botEkle();
+    ilerle(1000);
+    EXPECT_EQ(uretici->cizilenKare(), 0);
+
+    const auto izleyici = izle();
+    ilerle(TvKareUretici::tikMs);
+    EXPECT_EQ(uretici->cizilenKare(), 1);
+    ASSERT_TRUE(olanaKadarBekle([&] { return !izleyici->kareler.empty(); }));
+    QImage kare;
+    ASSERT_TRUE(kare.loadFromData(izleyici->kareler.back(), "JPEG"));
+    EXPECT_EQ(kare.size(), QSize(1280, 720));
+}
+
+TEST_F(TvKareUreticiTest, AnIdleLobbyGetsAFrameEverySecondAndAHalfAndAChangeAtTheNextTick)
+{
+    const auto izleyici = izle();
+    ilerle(TvKareUretici::tikMs);
+    const qint64 ilk = uretici->cizilenKare();
+    ilerle(15'600);
+    // A frame on the first tick at least 1500 ms after the last: every 13 ticks.
+    EXPECT_EQ(uretici->cizilenKare() - ilk, 10);
+
+    const qint64 once = uretici->cizilenKare();
+    oturum.botEkle();
+    ilerle(TvKareUretici::tikMs);
+    EXPECT_EQ(uretici->cizilenKare(), once + 1);
+}
+
+TEST_F(TvKareUreticiTest, AnEmoteIsDrawnAtEveryTickForItsOwnLength)
+{
+    const auto izleyici = izle();
+    ilerle(2000);
+    struct Durum {
+        int koltuk;
+        int poz;
+        int ms;  // how long it keeps the picture moving
+    };
+    const KarakterHareketi& h = karakterHareketleri().front();
+    for (const Durum d : {Durum{1, int(h.poz), h.ms}, Durum{0, 999, TvKareUretici::bilinmeyenHareketMs},
+                          Durum{7, int(h.poz), 0}}) {
+        ilerle(1600);
+        const qint64 once = uretici->cizilenKare();
+        oturum.hareketKoltuk = d.koltuk;
+        oturum.hareketPoz = d.poz;
+        ++oturum.hareketSayac;
+        const int tikler = int(d.ms / TvKareUretici::tikMs);
+        ilerle(tikler * TvKareUretici::tikMs);
+        EXPECT_GE(uretici->cizilenKare() - once, tikler) << d.koltuk;
+        // Then the idle rate again.
+        ilerle(1400);
+        const qint64 sonra = uretici->cizilenKare();
+        ilerle(1320);
+        EXPECT_LE(uretici->cizilenKare() - sonra, 1) << d.koltuk;
+    }
+}
+
+TEST_F(TvKareUreticiTest, TheTamdalBoardLivesAcrossFramesHoldsNoLockAndGoesWithItsEngine)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    auto oyun = std::make_unique<TamdalMotoru>(AyarHaritasi{{QStringLiteral("mod"), 2}},
+                                               testOyunculari({true, true, true}));
+    agi.hostBaslat(*oyun);
+    const auto izleyici = izle();
+    ilerle(TvKareUretici::tikMs);
+    ASSERT_EQ(tamdalTahtalari(), 1);
+    QPointer<QWidget> tahta;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<TamdalTahta*>(w))
+            tahta = w;
+    bool kilitli = false;
+    bool oynadi = false;
+    for (int i = 0; i < 250; ++i) {
+        ilerle(TvKareUretici::tikMs);
+        kilitli = kilitli || ZarKilit::ben().mesgul();
+        oynadi = oynadi || static_cast<TamdalTahta*>(tahta.data())->hareketli();
+    }
+    EXPECT_TRUE(tahta) << "one board for the whole game";
+    EXPECT_EQ(tamdalTahtalari(), 1);
+    EXPECT_TRUE(oynadi);
+    EXPECT_FALSE(kilitli) << "the TV's board never makes the device wait";
+
+    // The engine goes (the game page left): its scene goes with it at once.
+    agi.hostKapat(true);
+    oyun.reset();
+    EXPECT_EQ(tamdalTahtalari(), 0);
+    ilerle(1000);
+    EXPECT_GT(uretici->cizilenKare(), 0);
+}
+
+TEST_F(TvKareUreticiTest, NobodyWatchingDropsTheSceneAndItsAnimatedBoard)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+    TamdalMotoru oyun(AyarHaritasi{{QStringLiteral("mod"), 2}}, testOyunculari({true, true}));
+    agi.hostBaslat(oyun);
+    {
+        const auto izleyici = izle();
+        ilerle(TvKareUretici::tikMs);
+        EXPECT_EQ(tamdalTahtalari(), 1);
+    }
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 0; }));
+    // The stream's request counts as a visit of the TV page for 6 s more.
+    ilerle(KareSunucusu::izleyiciPenceresiSn * 1000);
+    EXPECT_EQ(tamdalTahtalari(), 0);
+    agi.hostKapat(true);
+    oyun.dispose();
+}
+
+TEST_F(TvKareUreticiTest, OpeningARoomStartsTheProducer)
+{
+    TvKareUretici baska(servis, agi, oturum);
+    tvUreticisiniBagla(baska);
+    EXPECT_FALSE(baska.calisiyor());
+    OdaSunucusu::tvKancasi();
+    EXPECT_TRUE(baska.calisiyor());
+    OdaSunucusu::tvKancasi.sifirla();
+}
+
+}  // namespace

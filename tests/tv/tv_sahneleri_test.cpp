@@ -1,0 +1,332 @@
+// The TV scenes built from hand-set engines and from bot games of every
+// game, read back through the off-screen renderer; their pictures go to the
+// build's screenshot folder.
+
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/ses_kaydedici.h"
+#include "tv_oyunculari.h"
+
+#include "altyapi/cihaz_dili.h"
+#include "ortak/karakter.h"
+#include "ortak/karakter_hareketleri.h"
+#include "oyun_cekirdegi/asmaca_motoru.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "soru_bankasi/soz_listesi.h"
+#include "soru_bankasi/sozluk.h"
+#include "tema/karakter/avatar_onbellek.h"
+#include "tema/karakter/karakter_boy.h"
+#include "tema/stil/tema.h"
+#include "tema/stil/yazi_etiketi.h"
+#include "tv/ekran_disi_cizici.h"
+#include "tv/tamdal_tv_sahne.h"
+#include "tv/tv_ogeleri.h"
+#include "tv/tv_oyun_sahnesi.h"
+#include "tv/tv_sahne.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every text the scene writes in its one-line texts and labels.
+QStringList metinler(QWidget* sahne)
+{
+    QStringList liste;
+    for (auto* t : sahne->findChildren<TekSatirYazi*>())
+        liste << t->metin();
+    for (auto* e : sahne->findChildren<YaziEtiketi*>())
+        liste << e->text();
+    return liste;
+}
+
+bool yaziyor(QWidget* sahne, const QString& parca)
+{
+    for (const QString& m : metinler(sahne))
+        if (m.contains(parca))
+            return true;
+    return false;
+}
+
+// The game scene of the engine at the given times.
+QWidget* oyunSahnesi(OyunMotoru& m, int hareketMs = -1, int bitisMs = 0, int carkMs = 0,
+                     TvSahneParcalari* parcalar = nullptr)
+{
+    return TvOyunSahnesi{.oyun = m,
+                         .hareketMs = hareketMs,
+                         .zarKare = std::nullopt,
+                         .bitisMs = bitisMs,
+                         .carkMs = carkMs,
+                         .parcalar = parcalar}
+        .olustur();
+}
+
+// An engine whose common fields a test sets by hand.
+class ElleMotor final : public OyunMotoru {
+public:
+    explicit ElleMotor(int n)
+        : OyunMotoru({}, karakterliOyuncular(n))
+    {
+        _puan.assign(std::size_t(n), 0);
+    }
+    QString kod = QStringLiteral("elle");
+    QString oyunKodu() const override { return kod; }
+    Json durumJson() const override { return temelJson(); }
+    using OyunMotoru::_bitti;
+    using OyunMotoru::_carkAktif;
+    using OyunMotoru::_carkH;
+    using OyunMotoru::_emoteKim;
+    using OyunMotoru::_ep;
+    using OyunMotoru::_kalan;
+    using OyunMotoru::_mesaj;
+    using OyunMotoru::_puan;
+    using OyunMotoru::_sira;
+    using OyunMotoru::_sure;
+    using OyunMotoru::_yl;
+
+protected:
+    void sureDoldu() override {}
+};
+
+class TvSahneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
+        tema::yaziTipleriniYukle();
+    }
+    // Renders the scene at the TV page's width; the picture goes to the folder when named.
+    QImage ciz(QWidget* sahne, const QString& ad = {})
+    {
+        auto kare = cizici.yakala(sahne, 1280);
+        EXPECT_TRUE(kare);
+        if (!kare)
+            return {};
+        QImage resim(reinterpret_cast<const uchar*>(kare->rgba.constData()), kare->g, kare->y,
+                     QImage::Format_RGBX8888);
+        resim = resim.copy();
+        if (!ad.isEmpty()) {
+            QDir().mkpath(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI));
+            resim.save(QDir(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI)).filePath(ad + QStringLiteral(".png")));
+        }
+        return resim;
+    }
+    void resimleriYukle(const OyuncuListesi& oyuncular)
+    {
+        std::vector<qint64> kodlar;
+        for (const auto& o : oyuncular)
+            kodlar.push_back(o->avatar);
+        auto is = AvatarOnbellek::ben().kodlariYukle(kodlar);
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return is.isFinished(); }, 60'000));
+    }
+    // The scene's widget named ad, mapped into the 1280-wide picture.
+    static QRect yeri(QWidget* sahne, const QString& ad)
+    {
+        auto* w = sahne->findChild<QWidget*>(ad);
+        if (!w)
+            return {};
+        const QRect r(w->mapTo(sahne, QPoint(0, 0)), w->size());
+        return QRect(r.x() * 2 / 3, r.y() * 2 / 3, r.width() * 2 / 3, r.height() * 2 / 3);
+    }
+    static QColor renk(const QImage& resim, QPoint p) { return resim.pixelColor(p); }
+
+    SanalSaat saat;
+    SesKaydedici sesler;
+    EkranDisiCizici cizici;
+};
+
+TEST_F(TvSahneTest, LobbyShowsTheRoomItsAddressAndItsPlayers)
+{
+    struct Durum {
+        int n;
+        QString oda;
+        int boy;
+        const char* resim;
+    };
+    for (const Durum& d : {Durum{0, "Oda", 330, "tv_lobi_bos"}, Durum{3, "Ayşe odası", 330, "tv_lobi_uc_kisi"},
+                           Durum{5, "Ayşe odası", 250, "tv_lobi_bes_kisi"},
+                           Durum{8, "Ayşe odası", 200, "tv_lobi_sekiz_kisi"}}) {
+        const OyuncuListesi oyuncular = karakterliOyuncular(d.n);
+        resimleriYukle(oyuncular);
+        const KarakterHareketi& h = karakterHareketleri()[2];
+        QWidget* sahne = TvSahne{.oyuncular = oyuncular,
+                                 .hareketKoltuk = 0,
+                                 .hareketPoz = int(h.poz),
+                                 .hareketMs = 600,
+                                 .adres = QStringLiteral("http://192.168.1.20:33820/"),
+                                 .buyukYazi = std::nullopt,
+                                 .kareSayac = std::nullopt,
+                                 .saat = std::nullopt}
+                             .olustur();
+        ciz(sahne, QString::fromLatin1(d.resim));
+        EXPECT_TRUE(yaziyor(sahne, d.oda)) << d.n;
+        EXPECT_TRUE(yaziyor(sahne, QStringLiteral("http://192.168.1.20:33820/")));
+        EXPECT_EQ(TvSahne::kisiBoyu(d.n), d.boy);
+        const auto figurler = sahne->findChildren<KarakterBoy*>();
+        EXPECT_EQ(int(figurler.size()), (d.n + 1) / 2) << "composed characters stand as figures";
+        for (const KarakterBoy* f : figurler)
+            EXPECT_EQ(f->boy(), d.boy - 8);
+        if (d.n > 0) {
+            EXPECT_EQ(figurler.front()->poz(), h.ikinciPoz.value_or(h.poz)) << "the emote plays on its seat";
+            EXPECT_TRUE(yaziyor(sahne, oyuncular.back()->ad));
+        }
+    }
+}
+
+TEST_F(TvSahneTest, LobbyClockBoxAndBigText)
+{
+    EXPECT_EQ(TvSahne::saatMetni(QTime(9, 5, 3, 456)), QStringLiteral("09:05:03.4"));
+    QWidget* sahne = TvSahne{.oyuncular = {},
+                             .hareketKoltuk = -1,
+                             .hareketPoz = 0,
+                             .hareketMs = -1,
+                             .adres = {},
+                             .buyukYazi = QStringLiteral("3"),
+                             .kareSayac = 12,
+                             .saat = QTime(9, 5, 3, 456)}
+                         .olustur();
+    ciz(sahne, QStringLiteral("tv_lobi_saat"));
+    EXPECT_TRUE(yaziyor(sahne, QStringLiteral("Kare #12   09:05:03.4")));
+    EXPECT_TRUE(yaziyor(sahne, QStringLiteral("3")));
+}
+
+TEST_F(TvSahneTest, TurnClockTurnsRedAtFiveSecondsAndHidesWhenItDoesNotRun)
+{
+    ElleMotor m(3);
+    resimleriYukle(m.oyuncular());
+    struct Durum {
+        int kalan, sure;
+        bool cark, bitti;
+        std::optional<QRgb> kutu;
+    };
+    for (const Durum& d : {Durum{6, 30, false, false, 0xFFA9E0B4}, Durum{5, 30, false, false, 0xFFF4B8B3},
+                           Durum{5, 0, false, false, std::nullopt}, Durum{5, 30, true, false, std::nullopt},
+                           Durum{5, 30, false, true, std::nullopt}}) {
+        m._kalan = d.kalan;
+        m._sure = d.sure;
+        m._carkAktif = d.cark;
+        m._bitti = d.bitti;
+        QWidget* sahne = oyunSahnesi(m, -1, d.bitti ? 100'000 : 0);
+        const QImage resim = ciz(sahne);
+        const QRect r = yeri(sahne, QStringLiteral("saat"));
+        EXPECT_EQ(!r.isNull(), d.kutu.has_value()) << d.kalan << d.sure << d.cark << d.bitti;
+        if (d.kutu) {
+            EXPECT_EQ(renk(resim, r.topLeft() + QPoint(r.width() / 2, 5)), QColor::fromRgba(*d.kutu));
+            EXPECT_TRUE(yaziyor(sahne, QString::number(d.kalan) + QStringLiteral(" sn")));
+        }
+    }
+}
+
+TEST_F(TvSahneTest, WrongAnswersShowTheLastFourInTurkishCapitals)
+{
+    ElleMotor m(2);
+    m._yl = QStringList{"a", "b", "c", "istanbul", "ılık", "iğde"};
+    QWidget* sahne = oyunSahnesi(m);
+    ciz(sahne);
+    auto* serit = sahne->findChild<QWidget*>(QStringLiteral("yanlislar"));
+    ASSERT_TRUE(serit);
+    QStringList gorulen;
+    for (QWidget* w : serit->findChildren<QWidget*>())
+        gorulen << w->accessibleName();
+    EXPECT_EQ(gorulen, (QStringList{"😂 C", "😂 İSTANBUL", "😂 ILIK", "😂 İĞDE"}));
+    m._carkAktif = true;
+    EXPECT_FALSE(oyunSahnesi(m)->findChild<QWidget*>(QStringLiteral("yanlislar")));
+}
+
+TEST_F(TvSahneTest, ScoreColumnMarksTheTurnAndShrinksForSixPlayers)
+{
+    EXPECT_EQ(TvOyunSahnesi::skorOlcusu(5).avatar, 84);
+    EXPECT_EQ(TvOyunSahnesi::skorOlcusu(6).avatar, 64);
+    ElleMotor m(9);
+    resimleriYukle(m.oyuncular());
+    m._sira = 2;
+    m._puan = {4, 0, 7, 1, 0, 0, 0, 0, 0};
+    QWidget* sahne = oyunSahnesi(m);
+    const QImage resim = ciz(sahne, QStringLiteral("tv_elle_skor"));
+    EXPECT_TRUE(sahne->findChild<QWidget*>(QStringLiteral("skor_7")));
+    EXPECT_FALSE(sahne->findChild<QWidget*>(QStringLiteral("skor_8"))) << "at most 8 rows";
+    const QRect sira = yeri(sahne, QStringLiteral("skor_2"));
+    const QRect diger = yeri(sahne, QStringLiteral("skor_1"));
+    EXPECT_EQ(renk(resim, sira.topLeft() + QPoint(sira.width() / 2, 2)), QColor(0xFFFFF3B0));
+    EXPECT_NE(renk(resim, diger.topLeft() + QPoint(diger.width() / 2, 2)), QColor(0xFFFFF3B0));
+}
+
+TEST_F(TvSahneTest, WheelThenBoardThenPodiumAfterTheEndDelay)
+{
+    ElleMotor m(3);
+    resimleriYukle(m.oyuncular());
+    m._carkAktif = true;
+    m._carkH = 1;
+    QWidget* sahne = oyunSahnesi(m, -1, 0, 60'000);
+    ciz(sahne, QStringLiteral("tv_elle_cark"));
+    EXPECT_TRUE(yaziyor(sahne, QStringLiteral("İlk sıra:")));
+    EXPECT_TRUE(yaziyor(sahne, m.oyuncular()[1]->ad));
+    EXPECT_TRUE(yaziyor(sahne, QStringLiteral("İlk sıra kimde?")) == false);
+
+    m._carkAktif = false;
+    m._bitti = true;
+    m.kod = QStringLiteral("xox");  // 4.5 s of the final board before the podium
+    m._mesaj = QStringLiteral("Zeynep kazandı!");
+    EXPECT_FALSE(yaziyor(oyunSahnesi(m, -1, 4499), QStringLiteral("Oyun bitti")));
+    sahne = oyunSahnesi(m, -1, 4500 + 3000);
+    ciz(sahne, QStringLiteral("tv_elle_podyum"));
+    EXPECT_TRUE(yaziyor(sahne, QStringLiteral("Oyun bitti")));
+    EXPECT_TRUE(yaziyor(sahne, QStringLiteral("Zeynep kazandı!")));
+}
+
+TEST_F(TvSahneTest, EmoteCardOnlyForASeatOfTheGame)
+{
+    ElleMotor m(2);
+    resimleriYukle(m.oyuncular());
+    m._ep = int(karakterHareketleri().front().poz);
+    struct Durum {
+        int kim, ms;
+        bool kart;
+    };
+    for (const Durum d : {Durum{0, 400, true}, Durum{1, 400, true}, Durum{0, -1, false}, Durum{2, 400, false},
+                          Durum{-1, 400, false}}) {
+        m._emoteKim = d.kim;
+        QWidget* sahne = oyunSahnesi(m, d.ms);
+        ciz(sahne, d.kim == 0 && d.kart ? QStringLiteral("tv_elle_hareket") : QString());
+        EXPECT_EQ(sahne->findChild<QWidget*>(QStringLiteral("hareketKarti")) != nullptr, d.kart) << d.kim << " " << d.ms;
+    }
+}
+
+// Every game of the catalogue, played by its bots for a while, in its TV
+// scene; what the players must not see never shows.
+TEST_F(TvSahneTest, EveryGameMidGame)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    ASSERT_TRUE(SozListesi::ben().yukle());
+    TvSahneParcalari parcalar;
+    for (const OyunTanimi& t : oyun_tanimlari::oyunlar()) {
+        const auto [enAz, enCok] = t.kisiSiniri();
+        const int n = std::clamp(3, enAz, enCok);
+        OyuncuListesi oyuncular = karakterliOyuncular(n);
+        for (int i = std::max(1, t.minInsan); i < n; ++i)
+            oyuncular[std::size_t(i)]->bot = true;
+        resimleriYukle(oyuncular);
+        auto m = motorOlustur(t.id, t.varsayilanAyarlar(), oyuncular);
+        int degisim = 0;
+        m->dinle(m.get(), [&] { ++degisim; });
+        kosulaKadar(saat, [&] { return m->bitti() || (!m->carkAktif() && degisim > 6); }, 90'000);
+        QWidget* sahne = oyunSahnesi(*m, -1, 0, 0, &parcalar);
+        ciz(sahne, QStringLiteral("tv_%1_oyun").arg(t.id));
+        EXPECT_TRUE(yaziyor(sahne, t.ad)) << t.id.toStdString();
+        if (auto* c = dynamic_cast<CizMotoru*>(m.get()); c && !c->turBitti() && !c->kelime().isEmpty()) {
+            EXPECT_FALSE(yaziyor(sahne, c->kelime().toUpper())) << "the drawer's word stays hidden";
+            EXPECT_FALSE(yaziyor(sahne, c->kelime()));
+        }
+        if (auto* a = dynamic_cast<AsmacaMotoru*>(m.get()); a && !a->turBitti() && !a->cozum().isEmpty()) {
+            EXPECT_FALSE(yaziyor(sahne, a->cozum())) << "the hangman word stays hidden";
+        }
+        cizici.birak();
+        parcalar.birak();
+        m->dispose();
+    }
+}
+
+}  // namespace
