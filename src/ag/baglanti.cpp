@@ -79,6 +79,7 @@ void WsBaglantisi::kapat(int kod)
 struct DonguBaglantisi::Hat {
     DonguBaglantisi* uclar[2] = {nullptr, nullptr};
     bool kapali = false;
+    std::optional<int> kod;
 };
 
 std::pair<std::unique_ptr<DonguBaglantisi>, std::unique_ptr<DonguBaglantisi>>
@@ -120,17 +121,23 @@ void DonguBaglantisi::gonder(const QString& metin)
     });
 }
 
-void DonguBaglantisi::kapat(int)
+void DonguBaglantisi::kapat(int kod)
 {
     if (_hat->kapali)
         return;
     _hat->kapali = true;
+    _hat->kod = kod;
     Zamanlayici::ben().birKez(0, [hat = _hat] {
         for (int taraf : {0, 1}) {
             if (auto* uc = hat->uclar[taraf])
                 uc->kapandiginiBildir();
         }
     });
+}
+
+std::optional<int> DonguBaglantisi::kapanisKodu() const
+{
+    return _hat->kod;
 }
 
 bool DonguBaglantisi::acik() const

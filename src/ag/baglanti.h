@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QWebSocket;
@@ -84,6 +85,8 @@ public:
     void kapat(int kod = 1000) override;
     QString adres() const override { return _adres; }
 
+    // The code of the close, from either end; nullopt while open or after an end without one.
+    std::optional<int> kapanisKodu() const;
     bool acik() const;
 
 private:
