@@ -102,6 +102,7 @@ public:
     void guncelle();
     const std::optional<TahtaDegerleri>& onceki() const { return _onceki; }
     double t() const { return _onceki ? _c.deger() : 1.0; }
+    bool kayiyor() const { return _c.calisiyor(); }
 
 private:
     void _kare();
