@@ -193,7 +193,8 @@ void Podyum::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     for (std::size_t n = 0; n < sira.size(); ++n) {
-        const auto [yer, koltuk] = sira[n];
+        const int yer = sira[n].yer;
+        const int koltuk = sira[n].koltuk;
         const Yer& ozellik = yerler[std::size_t(yer)];
         const double r = yukselis(ms, yer);
         const qreal sol = n * sutunEni + 4 * s;
