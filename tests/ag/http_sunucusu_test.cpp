@@ -194,7 +194,7 @@ TEST_F(HttpSunucusuTest, OdaBilgisiKancasi)
         {std::nullopt, R"({"var":false})"},
     };
     for (const auto& [bilgi, govde] : ornekler) {
-        sunucu.odaBilgisi.kur([bilgi] { return bilgi; });
+        sunucu.odaBilgisi.kur([bilgi = bilgi] { return bilgi; });
         EXPECT_EQ(istek(port, "/oda").govde, govde);
     }
 }

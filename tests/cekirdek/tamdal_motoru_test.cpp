@@ -547,7 +547,7 @@ TEST(TamdalTurlari, DifficultyRisesEveryRoundOfTheSeatsOnTheBoard)
             TamdalSahnesi::gecir(*m, (m->sira() + 1 + g) % s.koltuk);
         for (const auto& [tur, zorluk] : s.zorluk) {
             // Each round the asker's 30 s run out and the question is skipped.
-            ASSERT_TRUE(kosulaKadar(saat, [&] { return TamdalSahnesi::turSayac(*m) == tur; }));
+            ASSERT_TRUE(kosulaKadar(saat, [&, tur = tur] { return TamdalSahnesi::turSayac(*m) == tur; }));
             EXPECT_EQ(m->zorluk(), zorluk) << s.koltuk << " seats, " << s.gecen << " through, round " << tur;
             EXPECT_EQ(m->faz(), 0);
             EXPECT_EQ(m->kalan(), 30);

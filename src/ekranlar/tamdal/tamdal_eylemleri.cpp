@@ -155,7 +155,7 @@ TekmeHedefiDialogu::TekmeHedefiDialogu(const std::vector<std::pair<int, QString>
         b->setFlat(true);
         b->setAutoDefault(false);
         tema::uygula(b, tema::yazi(19));
-        connect(b, &QPushButton::clicked, this, [this, koltuk, secildi] {
+        connect(b, &QPushButton::clicked, this, [this, koltuk = koltuk, secildi] {
             accept();
             secildi(koltuk);
         });
