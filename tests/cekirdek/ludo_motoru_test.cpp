@@ -224,7 +224,11 @@ TEST(LudoMaratonu, BotGamesOfTwoToFourSeatsAtEveryLevelKeepTheRules)
         EXPECT_GE(seviyeOyunu[v], maratonOyunSayisi(1000)) << "level " << v;
     // In two-seat games the higher level wins more often: about 4 to 1
     // against "Kolay", 2 to 1 for "Zor" against "Orta".
+    // A pairing needs a hundred games to tell the levels apart: the sanitizer
+    // build's tenth of the marathon only checks the rules.
     for (const auto& [seviye, kazanc] : ikili) {
+        if (kazanc[0] + kazanc[1] < 100)
+            continue;
         const std::size_t guclu = seviye.first > seviye.second ? 0 : 1;
         EXPECT_GT(kazanc[guclu], kazanc[1 - guclu]) << "levels " << seviye.first << "-" << seviye.second;
     }
