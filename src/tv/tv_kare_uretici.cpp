@@ -15,11 +15,30 @@
 
 #include <QDebug>
 #include <QFuture>
+#include <QFutureWatcher>
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace {
+
+// Runs sonra on the UI thread once the future is done, unless baglam went
+// first: the watcher dies with it. (Qt 6.4's then(context, …) asserts when
+// the context is gone by then.)
+template <typename T, typename F>
+void bitince(QFuture<T> is, QObject* baglam, F sonra)
+{
+    auto* izleyici = new QFutureWatcher<T>(baglam);
+    QObject::connect(izleyici, &QFutureWatcherBase::finished, baglam, [izleyici, sonra = std::move(sonra)]() mutable {
+        izleyici->deleteLater();
+        if constexpr (std::is_void_v<T>)
+            sonra();
+        else
+            sonra(izleyici->result());
+    });
+    izleyici->setFuture(is);
+}
 
 // The one hash of the frame's inputs: only equality with the last one counts.
 std::size_t ozet(const QString& metin)
@@ -154,7 +173,7 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             kodlar.push_back(o->avatar);
     }
     QPointer<OyunMotoru> zayif(oyun);
-    AvatarOnbellek::ben().kodlariYukle(kodlar).then(&_baglam, [=, this] {
+    bitince(AvatarOnbellek::ben().kodlariYukle(kodlar), &_baglam, [=, this] {
         try {
             // The game went while its pictures loaded: the next tick draws what is there now.
             if (oyun && !zayif) {
@@ -209,7 +228,7 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
                     _bitir();
                     return;
                 }
-                kare_uretici::arkaPlandaJpeg(kare, jpegKalitesi).then(&_baglam, [this](const QByteArray& jpeg) {
+                bitince(kare_uretici::arkaPlandaJpeg(kare, jpegKalitesi), &_baglam, [this](const QByteArray& jpeg) {
                     if (!jpeg.isEmpty())
                         _servis.kareSunucusu.yeniKare(jpeg);
                     _bitir();

@@ -7,6 +7,16 @@ Gezgin::Gezgin(QWidget* ebeveyn)
 {
 }
 
+Gezgin::~Gezgin()
+{
+    // The pages are deleted by the widget part, after this part is gone: their
+    // ends must not reach the maps any more.
+    for (const auto& [sayfa, _] : _korumalar)
+        disconnect(sayfa, &QObject::destroyed, this, nullptr);
+    for (const auto& [sayfa, _] : _kapanincalar)
+        disconnect(sayfa, &QObject::destroyed, this, nullptr);
+}
+
 void Gezgin::itele(QWidget* sayfa)
 {
     setCurrentIndex(addWidget(sayfa));

@@ -13,6 +13,7 @@ class Gezgin : public QStackedWidget {
     Q_OBJECT
 public:
     explicit Gezgin(QWidget* ebeveyn = nullptr);
+    ~Gezgin() override;
 
     void itele(QWidget* sayfa);
     // Pushes and calls kapaninca once the page has left the stack, by any
