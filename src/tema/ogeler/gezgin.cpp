@@ -11,9 +11,9 @@ Gezgin::~Gezgin()
 {
     // The pages are deleted by the widget part, after this part is gone: their
     // ends must not reach the maps any more.
-    for (const auto& [sayfa, _] : _korumalar)
+    for (QObject* sayfa : children())
         disconnect(sayfa, &QObject::destroyed, this, nullptr);
-    for (const auto& [sayfa, _] : _kapanincalar)
+    for (const auto& [sayfa, _] : _korumalar)
         disconnect(sayfa, &QObject::destroyed, this, nullptr);
 }
 
