@@ -32,13 +32,7 @@ bool gercekBekle(const std::function<bool()>& kosul, int ms = Es::varsayilanSini
     return olanaKadarBekle(kosul, ms);
 }
 
-// The sanitizers slow this process several times over: the peers' clocks run
-// slower there, so a turn still leaves this side time to find its word.
-#ifdef KOVIRTA_SANITIZE_DERLEMESI
-constexpr int olcek = 2;
-#else
 constexpr int olcek = 5;
-#endif
 constexpr int oyunSiniriMs = 120000;
 
 class OyunEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
