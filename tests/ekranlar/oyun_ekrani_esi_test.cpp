@@ -322,6 +322,9 @@ bool OyunEkraniEsTest::tamdalOyna(TamdalGorunum* ekran)
 // taps on the screen.
 TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
 {
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+    GTEST_SKIP() << "two Tamdal games across processes outlast the test's limit under the sanitizers";
+#endif
     Es host(hostArgumanlari());
     ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
     nasil_oynanir::_gizle(QStringLiteral("tamdal"), true);
