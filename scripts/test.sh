@@ -13,13 +13,18 @@ IS=$(nproc)
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=ON
+# Every test program links the libraries statically: with full debug info
+# the two builds took 15 GB, so they keep line tables only (enough for the
+# sanitizers' and a crash's stack traces with file and line).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=ON \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build -j"$IS"
 
 if [ "${KOVIRTA_SANITIZE_ATLA:-0}" != "1" ]; then
   # clang, so that the fuzz targets build here from the same objects.
   cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only"
   cmake --build build-san -j"$IS"
   (cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900)
 fi
