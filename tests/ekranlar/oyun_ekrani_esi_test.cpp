@@ -74,12 +74,15 @@ protected:
         return pencere->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // Both sizes whatever the window's own, which it gets back after.
     void ikiBoyuttaKaydet(const QString& ad)
     {
+        const QSize boyut = pencere->size();
+        pencere->resize(1280, 720);
         kaydet(anlik(), ad + QStringLiteral("_1280x720"));
         pencere->resize(600, 900);
         kaydet(anlik(), ad + QStringLiteral("_600x900"));
-        pencere->resize(1280, 720);
+        pencere->resize(boyut);
         QTest::qWait(20);
     }
 
@@ -201,7 +204,6 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 // played to the podium by taps on the word and saying views of this page.
 TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
 {
-    GTEST_SKIP() << "since the last merges the joined device makes no ladder move in this run: to be found";
     Es host(hostArgumanlari());
     ASSERT_NO_FATAL_FAILURE(hostaKatil(host, {600, 900}));
     Rastgele rastgele(5);

@@ -8,6 +8,7 @@
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <list>
 #include <memory>
 #include <ostream>
 
@@ -251,6 +254,64 @@ TEST(KelimeSeciciTekrari, ARefusedMoveGoesOutAgainOnlyAfterTheStateChanges)
     ayna.uygula(motor->durumJson());
     EXPECT_FALSE(hamle_secici::hamleYap(QStringLiteral("xox"), ayna, 0, rastgele));
     EXPECT_EQ(giden.size(), 2u);
+    motor->dispose();
+}
+
+// A ladder word whose every neighbour is written ends the game: the chooser
+// writes one only when every word left is one. From the dictionary, the
+// start word with the largest share of such neighbours beside others, and
+// one with such neighbours alone.
+TEST(KelimeSeciciMerdiveni, ADeadEndIsWrittenOnlyWhenEveryWordLeftIsOne)
+{
+    Sozluk& sozluk = Sozluk::ben();
+    ASSERT_TRUE(sozluk.yukle());
+    const auto cikmaz = [&](const QString& bas, const QString& kelime) {
+        const QStringList devam = sozluk.komsular(kelime);
+        return std::all_of(devam.begin(), devam.end(), [&](const QString& d) { return d == bas; });
+    };
+    QString karisik;
+    double enCokPay = 0;
+    QString kapali;
+    for (const QString& kelime : sozluk.uzunluga(4)) {
+        const QStringList komsular = sozluk.komsular(kelime);
+        const auto n = std::count_if(komsular.begin(), komsular.end(), [&](const QString& k) { return cikmaz(kelime, k); });
+        const double pay = komsular.isEmpty() ? 0 : double(n) / double(komsular.size());
+        if (pay < 1 && pay > enCokPay) {
+            enCokPay = pay;
+            karisik = kelime;
+        } else if (pay == 1 && kapali.isEmpty()) {
+            kapali = kelime;
+        }
+    }
+    ASSERT_FALSE(karisik.isEmpty());
+    ASSERT_FALSE(kapali.isEmpty());
+
+    SanalSaat saat;
+    auto motor = carkiSecen<HarfDegistirMotoru>(0, AyarHaritasi{}, testOyunculari({false, true}));
+    Rastgele rastgele(5);
+    struct Durum {
+        QString bas;
+        bool yolAcmali;
+    };
+    for (const Durum& d : {Durum{karisik, true}, Durum{kapali, false}}) {
+        SCOPED_TRACE(d.bas.toStdString());
+        Json durum = motor->durumJson();
+        durum["merdiven"] = Json::array({MerdivenAdimi{d.bas}.json()});
+        // A mirror for each choice: a view sends once per state.
+        std::list<UzakHarfOyunu> aynalar;
+        for (int i = 0; i < 12; ++i) {
+            std::vector<std::pair<QString, Json>> giden;
+            UzakHarfOyunu& ayna
+                = aynalar.emplace_back([] { return 0; }, [&giden](const QString& e, const Json& v) { giden.emplace_back(e, v); });
+            ayna.uygula(durum);
+            ASSERT_TRUE(hamle_secici::hamleYap(QStringLiteral("harf_degistir"), ayna, 0, rastgele));
+            ASSERT_EQ(giden.size(), 1u);
+            ASSERT_EQ(giden[0].first, QStringLiteral("gonder"));
+            const QString kelime = jsonMetin(giden[0].second).value_or(QString());
+            EXPECT_TRUE(sozluk.komsular(d.bas).contains(kelime)) << kelime.toStdString();
+            EXPECT_EQ(!cikmaz(d.bas, kelime), d.yolAcmali) << kelime.toStdString();
+        }
+    }
     motor->dispose();
 }
 
