@@ -10,6 +10,7 @@
 
 #include "../oda/oda_esi_sureci.h"
 
+#include "ag/ag_gunlugu.h"
 #include "ag/uzak_oyun.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/tercihler.h"
@@ -135,6 +136,14 @@ protected:
 
     static bool tamdalOyna(TamdalGorunum* ekran);
 
+    // For a failure message: the peer's log and events, and this device's
+    // network log.
+    static std::string dokum(const Es& host)
+    {
+        return host.dokum() + "--- this device's network log\n"
+               + AgGunlugu::ben().satirlar().mid(AgGunlugu::ben().satirlar().size() - 20).join(QLatin1Char('\n')).toStdString();
+    }
+
     const int _olcek;
     QtZamanlayici zamanlayici;
 };
@@ -194,7 +203,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti());
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
@@ -234,7 +243,7 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti());
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GE(hamleler, 2);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
@@ -273,7 +282,7 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti()) << hamleler << " moves";
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
@@ -357,7 +366,7 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti());
+        ASSERT_TRUE(g->bitti()) << dokunuslar << " taps\n" << dokum(host);
         EXPECT_GT(dokunuslar, 0);
         EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
         ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));

@@ -5,6 +5,7 @@
 
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
@@ -17,6 +18,7 @@
 #include "uygulama/oturum.h"
 
 #include "../cekirdek/motor_surucusu.h"
+#include "../cekirdek/tamdal_sahnesi.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,41 @@ TEST(KelimeSeciciMerdiveni, ADeadEndIsWrittenOnlyWhenEveryWordLeftIsOne)
             EXPECT_TRUE(sozluk.komsular(d.bas).contains(kelime)) << kelime.toStdString();
             EXPECT_EQ(!cikmaz(d.bas, kelime), d.yolAcmali) << kelime.toStdString();
         }
+    }
+    motor->dispose();
+}
+
+// In Tamdal's move phase the chooser rides the dearest vehicle the gold buys
+// that lands on no trap the board shows, the dearest when every one does.
+TEST(KelimeSeciciTamdali, AVehicleLandsOnNoShownTrapWhileOneCan)
+{
+    SanalSaat saat;
+    auto motor = tamdalMotoru(0, {false, false});
+    ASSERT_NO_FATAL_FAILURE(hareketEvresine(saat, *motor));
+    TamdalSahnesi::koy(*motor, 0, 10, 25);
+    TamdalSahnesi::koy(*motor, 1, 40, 0);
+    struct Durum {
+        std::vector<int> tuzaklar;
+        int arac;
+    };
+    // From cell 10 the rocket lands on 20, the plane on 18, the car on 16, the horse on 14.
+    const std::vector<Durum> durumlar{{{}, 0}, {{20}, 1}, {{20, 18}, 2}, {{20, 18, 16, 14}, 0}};
+    Rastgele rastgele(3);
+    // A mirror for each: a view sends once per state.
+    std::list<UzakTamdalOyunu> aynalar;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tuzaklar.size());
+        Json durum = motor->durumJson();
+        for (const int h : d.tuzaklar)
+            durum["tz"][static_cast<std::size_t>(h)] = 2;
+        std::vector<std::pair<QString, Json>> giden;
+        UzakTamdalOyunu& ayna
+            = aynalar.emplace_back([] { return 0; }, [&giden](const QString& e, const Json& v) { giden.emplace_back(e, v); });
+        ayna.uygula(durum);
+        ASSERT_TRUE(hamle_secici::hamleYap(QStringLiteral("tamdal"), ayna, 0, rastgele));
+        ASSERT_EQ(giden.size(), 1u);
+        EXPECT_EQ(giden[0].first, QStringLiteral("tarac"));
+        EXPECT_EQ(giden[0].second, Json(d.arac));
     }
     motor->dispose();
 }
