@@ -1,60 +1,24 @@
 #include "tema/ogeler/hareket_seridi.h"
 
 #include "ortak/karakter_hareketleri.h"
-#include "tema/stil/tema.h"
-#include "tema/stil/renk_semasi.h"
-
-#include <QAbstractButton>
-#include <QPainter>
+#include "tema/ogeler/secim_cipi.h"
 
 namespace {
 
 constexpr int yatayAra = 8;
 constexpr int dikeyAra = 4;
-constexpr int cipYuksekligi = 32;
-constexpr int icBosluk = 12;
+constexpr int cipYuksekligi = SecimCipi::yukseklik;
 
-// An outlined Material chip with the emote's emoji and label; a chosen chip
-// is filled orange.
-class HareketCipi : public QAbstractButton {
+// A chip that reports the pose of its emote.
+class HareketCipi : public SecimCipi {
 public:
     HareketCipi(const QString& metin, int pozIndeksi, QWidget* ebeveyn)
-        : QAbstractButton(ebeveyn)
+        : SecimCipi(metin, ebeveyn)
         , pozIndeksi(pozIndeksi)
     {
-        setText(metin);
-        tema::uygula(this, tema::yazi(15));
-        setCursor(Qt::PointingHandCursor);
     }
 
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(text()) + 2 * icBosluk, cipYuksekligi};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QColor dolgu = Qt::transparent;
-        if (secili)
-            dolgu = QColor::fromRgba(tema::tohum);
-        else if (isDown())
-            dolgu = QColor::fromRgba(renk_semasi::surfaceContainerHigh);
-        else if (underMouse())
-            dolgu = QColor::fromRgba(renk_semasi::surfaceContainerLow);
-        p.setPen(QPen(QColor::fromRgba(renk_semasi::outline), 1));
-        p.setBrush(dolgu);
-        p.drawRoundedRect(kutu, 8, 8);
-        p.setPen(QColor::fromRgba(tema::murekkep));
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-public:
     const int pozIndeksi;
-    bool secili = false;
 };
 
 }  // namespace
@@ -82,11 +46,7 @@ void HareketSeridi::seciliAyarla(int pozIndeksi)
     _secili = pozIndeksi;
     for (QAbstractButton* c : _cipler) {
         auto* cip = static_cast<HareketCipi*>(c);
-        const bool secili = cip->pozIndeksi == pozIndeksi;
-        if (cip->secili != secili) {
-            cip->secili = secili;
-            cip->update();
-        }
+        cip->seciliAyarla(cip->pozIndeksi == pozIndeksi);
     }
 }
 
