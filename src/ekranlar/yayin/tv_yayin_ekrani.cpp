@@ -185,8 +185,6 @@ public:
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    bool secili() const { return _secili; }
-
 protected:
     void paintEvent(QPaintEvent*) override
     {
