@@ -8,6 +8,7 @@
 #include "ekranlar/ayarlar/ag_test_ekrani.h"
 #include "ekranlar/ayarlar/ayarlar_ekrani.h"
 #include "ekranlar/yayin/tv_onizleme_ekrani.h"
+#include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "ekranlar/yayin/web_sunucu_ekrani.h"
 
 #include <QLabel>
@@ -51,6 +52,11 @@ TEST_F(AyarlarEkraniTest, AcilisVeAyarlarButonlariSayfalariniAcarGeriCikar)
         {{"Ayarlar", "Ağ testi (geliştirici)"}, [](QWidget* w) { return qobject_cast<AgTestEkrani*>(w) != nullptr; }},
         {{"Ayarlar", "TV önizleme (oyunlar nasıl görünür)"},
          [](QWidget* w) { return qobject_cast<TvOnizlemeEkrani*>(w) != nullptr; }},
+        {{"Ayarlar", "TV kalibrasyon (geçici)"},
+         [](QWidget* w) {
+             auto* yayin = qobject_cast<TvYayinEkrani*>(w);
+             return yayin && yayin->gelismis;
+         }},
     };
     baslat();
     for (const Yol& yol : yollar) {
@@ -87,8 +93,6 @@ TEST_F(AyarlarEkraniTest, AyarlarMenusuUcAracVeNot)
         EXPECT_GT(y, oncekiY) << etiket << " comes below the one before";
         oncekiY = y;
     }
-    // The broadcast page is not here yet: its button shows but leads nowhere.
-    EXPECT_FALSE(buton(ayarlar, QStringLiteral("TV kalibrasyon (geçici)"))->isEnabled());
     bool notVar = false;
     for (const QLabel* l : ayarlar->findChildren<QLabel*>())
         notVar |= l->text() == QStringLiteral("Kodlayıcı, gecikme ölçümü ve test araçları.");

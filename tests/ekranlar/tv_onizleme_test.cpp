@@ -7,7 +7,7 @@
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
-#include "tema/ogeler/secim_cipi.h"
+#include "tema/ogeler/cip.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -63,7 +63,7 @@ TEST_F(TvOnizlemeTest, YuklenirkenIlerlemeSonraDokuzOrnek)
     EXPECT_FALSE(gorunur(ekran, "yukleniyor"));
     EXPECT_TRUE(gorunur(ekran, "tvResmi"));
     for (int i = 0; i < TvOnizlemeEkrani::ornekSayisi; ++i) {
-        auto* cip = qobject_cast<SecimCipi*>(buton(ekran, TvOnizlemeEkrani::ornekAdlari().at(i)));
+        auto* cip = qobject_cast<Cip*>(buton(ekran, TvOnizlemeEkrani::ornekAdlari().at(i)));
         ASSERT_NE(cip, nullptr) << i;
         EXPECT_EQ(cip->secili(), i == 3) << i;
     }

@@ -3,6 +3,7 @@
 #include "ekranlar/ayarlar/ag_test_ekrani.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/yayin/tv_onizleme_ekrani.h"
+#include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "tema/ogeler/gezgin.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/ogeler/ust_bant.h"
@@ -38,8 +39,8 @@ AyarlarEkrani::AyarlarEkrani(QWidget* ebeveyn)
                                   ac([] { return new AgTestEkrani; })));
     sutun->addWidget(sayfa::buton(QStringLiteral("TV önizleme (oyunlar nasıl görünür)"), sayfa::acikMavi, 22,
                                   ac([] { return new TvOnizlemeEkrani; })));
-    // The broadcast page's advanced form is still to come: the button shows, but leads nowhere.
-    sutun->addWidget(sayfa::buton(QStringLiteral("TV kalibrasyon (geçici)"), sayfa::acikMavi, 22));
+    sutun->addWidget(sayfa::buton(QStringLiteral("TV kalibrasyon (geçici)"), sayfa::acikMavi, 22,
+                                  ac([] { return new TvYayinEkrani(true); })));
     sutun->addWidget(sayfa::etiket(QStringLiteral("Kodlayıcı, gecikme ölçümü ve test araçları."),
                                    tema::yazi(16, QColor::fromRgba(tema::griMurekkep))));
 

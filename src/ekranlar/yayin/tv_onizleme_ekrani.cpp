@@ -5,7 +5,7 @@
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
-#include "tema/ogeler/secim_cipi.h"
+#include "tema/ogeler/cip.h"
 #include "tema/ogeler/ust_bant.h"
 #include "tv/tv_oyun_sahnesi.h"
 #include "tv/tv_sahne.h"
@@ -164,7 +164,7 @@ TvOnizlemeEkrani::TvOnizlemeEkrani(QWidget* ebeveyn)
     cipSatiri->setContentsMargins(0, 0, 0, 0);
     cipSatiri->setSpacing(cipAraligi);
     for (int i = 0; i < ornekSayisi; ++i) {
-        auto* cip = new SecimCipi(ornekAdlari().at(i));
+        auto* cip = new Cip(ornekAdlari().at(i));
         cip->setObjectName(ornekAdlari().at(i));
         connect(cip, &QAbstractButton::clicked, this, [this, i] { sec(i); });
         cipSatiri->addWidget(cip);
@@ -181,7 +181,7 @@ TvOnizlemeEkrani::TvOnizlemeEkrani(QWidget* ebeveyn)
     kaydirma->setAutoFillBackground(false);
     kaydirma->viewport()->setAutoFillBackground(false);
     cipler->setAutoFillBackground(false);
-    kaydirma->setFixedHeight(SecimCipi::yukseklik + kaydirma->horizontalScrollBar()->sizeHint().height() + 2);
+    kaydirma->setFixedHeight(Cip::yukseklik + kaydirma->horizontalScrollBar()->sizeHint().height() + 2);
 
     _yukleniyor = new QProgressBar;
     _yukleniyor->setObjectName(QStringLiteral("yukleniyor"));

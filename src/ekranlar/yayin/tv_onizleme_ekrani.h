@@ -12,7 +12,7 @@
 class OyunMotoru;
 class QProgressBar;
 class QScrollArea;
-class SecimCipi;
+class Cip;
 
 // The TV picture on the device itself, without a TV and without a real game:
 // the lobby of the real session and eight prepared moments of word games,
@@ -66,7 +66,7 @@ private:
 
     EkranDisiCizici _cizici;
     QImage _resim;
-    std::vector<SecimCipi*> _cipler;
+    std::vector<Cip*> _cipler;
     QScrollArea* _cipKaydirma;
     QProgressBar* _yukleniyor;
     Resim* _resimOgesi;

@@ -1,25 +1,12 @@
 #include "tema/ogeler/hareket_seridi.h"
 
 #include "ortak/karakter_hareketleri.h"
-#include "tema/ogeler/secim_cipi.h"
+#include "tema/ogeler/cip.h"
 
 namespace {
 
 constexpr int yatayAra = 8;
 constexpr int dikeyAra = 4;
-constexpr int cipYuksekligi = SecimCipi::yukseklik;
-
-// A chip that reports the pose of its emote.
-class HareketCipi : public SecimCipi {
-public:
-    HareketCipi(const QString& metin, int pozIndeksi, QWidget* ebeveyn)
-        : SecimCipi(metin, ebeveyn)
-        , pozIndeksi(pozIndeksi)
-    {
-    }
-
-    const int pozIndeksi;
-};
 
 }  // namespace
 
@@ -29,12 +16,13 @@ HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* e
 {
     for (const KarakterHareketi& hareket : karakterHareketleri()) {
         const int indeks = int(hareket.poz);
-        auto* cip = new HareketCipi(hareket.emoji + QLatin1Char(' ') + hareket.etiket, indeks, this);
+        auto* cip = new Cip(hareket.emoji + QLatin1Char(' ') + hareket.etiket, this);
         connect(cip, &QAbstractButton::clicked, this, [this, indeks] {
             if (_hareketSecildi)
                 _hareketSecildi(indeks);
         });
         _cipler.push_back(cip);
+        _pozlar.push_back(indeks);
     }
     QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politika.setHeightForWidth(true);
@@ -44,10 +32,8 @@ HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* e
 void HareketSeridi::seciliAyarla(int pozIndeksi)
 {
     _secili = pozIndeksi;
-    for (QAbstractButton* c : _cipler) {
-        auto* cip = static_cast<HareketCipi*>(c);
-        cip->seciliAyarla(cip->pozIndeksi == pozIndeksi);
-    }
+    for (std::size_t i = 0; i < _cipler.size(); ++i)
+        static_cast<Cip*>(_cipler[i])->seciliAyarla(_pozlar[i] == pozIndeksi);
 }
 
 int HareketSeridi::yerlestir(int genislik, bool uygula) const
@@ -78,7 +64,7 @@ int HareketSeridi::yerlestir(int genislik, bool uygula) const
                 cip->setGeometry(QRect(QPoint(x, y), boyut));
             x += boyut.width() + yatayAra;
         }
-        y += cipYuksekligi + dikeyAra;
+        y += Cip::yukseklik + dikeyAra;
     }
     return y - dikeyAra;
 }
@@ -93,7 +79,7 @@ QSize HareketSeridi::sizeHint() const
     int genislik = -yatayAra;
     for (QAbstractButton* cip : _cipler)
         genislik += cip->sizeHint().width() + yatayAra;
-    return {genislik, cipYuksekligi};
+    return {genislik, Cip::yukseklik};
 }
 
 QSize HareketSeridi::minimumSizeHint() const

@@ -2,14 +2,14 @@
 
 #include <QAbstractButton>
 
-// An outlined Material chip with a one-line label: the emote chips, the TV
-// preview's samples. A chosen chip is filled orange.
-class SecimCipi : public QAbstractButton {
+// An outlined Material chip with a one-line label in the body font at 15; a
+// chosen chip is filled orange.
+class Cip : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr int yukseklik = 32;
 
-    explicit SecimCipi(const QString& metin, QWidget* ebeveyn = nullptr);
+    explicit Cip(const QString& metin, QWidget* ebeveyn = nullptr);
 
     bool secili() const { return _secili; }
     void seciliAyarla(bool secili);

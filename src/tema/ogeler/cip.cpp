@@ -1,4 +1,4 @@
-#include "tema/ogeler/secim_cipi.h"
+#include "tema/ogeler/cip.h"
 
 #include "tema/stil/renk_semasi.h"
 #include "tema/stil/tema.h"
@@ -11,7 +11,7 @@ constexpr int icBosluk = 12;
 
 }  // namespace
 
-SecimCipi::SecimCipi(const QString& metin, QWidget* ebeveyn)
+Cip::Cip(const QString& metin, QWidget* ebeveyn)
     : QAbstractButton(ebeveyn)
 {
     setText(metin);
@@ -19,20 +19,20 @@ SecimCipi::SecimCipi(const QString& metin, QWidget* ebeveyn)
     setCursor(Qt::PointingHandCursor);
 }
 
-void SecimCipi::seciliAyarla(bool secili)
+void Cip::seciliAyarla(bool secili)
 {
-    if (secili == _secili)
+    if (_secili == secili)
         return;
     _secili = secili;
     update();
 }
 
-QSize SecimCipi::sizeHint() const
+QSize Cip::sizeHint() const
 {
     return {fontMetrics().horizontalAdvance(text()) + 2 * icBosluk, yukseklik};
 }
 
-void SecimCipi::paintEvent(QPaintEvent*)
+void Cip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
