@@ -69,9 +69,12 @@ TEST_F(AyarlarEkraniTest, AcilisVeAyarlarButonlariSayfalariniAcarGeriCikar)
             const int derinlik = gezgin().count();
             EXPECT_EQ(derinlik, int(yol.butonlar.size()) + 1);
             cik(cikis);
+            isle();
             EXPECT_EQ(gezgin().count(), derinlik - 1) << yol.butonlar.back() << " " << ad(cikis);
-            while (gezgin().count() > 1)
+            while (gezgin().count() > 1) {
                 cik(cikis);
+                isle();
+            }
         }
     }
 }

@@ -69,7 +69,9 @@ protected:
         }
     }
 
-    // The two ways back of every page: the system's back key and the top bar's button.
+    // The two ways back of every page: the system's back key and the top
+    // bar's button. The page leaves its navigator at once; it is deleted on
+    // a later turn.
     enum class Cikis { esc, geriButonu };
     static constexpr Cikis cikislar[] = {Cikis::esc, Cikis::geriButonu};
 
@@ -82,7 +84,6 @@ protected:
             ASSERT_NE(bant, nullptr);
             tikla(bant->geriButonu());
         }
-        isle();
     }
 
     static const char* ad(Cikis cikis) { return cikis == Cikis::esc ? "Esc" : "geri butonu"; }

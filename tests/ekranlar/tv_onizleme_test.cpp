@@ -167,7 +167,7 @@ TEST_F(TvOnizlemeTest, AyrilincaHicbirMotorVeZamanlayiciKalmaz)
             isle(60'000);
             const std::size_t once = saat.bekleyenSayisi();
             git({"TV önizleme (oyunlar nasıl görünür)"});
-            auto* ekran = ust<TvOnizlemeEkrani>();
+            const QPointer<TvOnizlemeEkrani> ekran = ust<TvOnizlemeEkrani>();
             ASSERT_NE(ekran, nullptr);
             std::vector<QPointer<OyunMotoru>> motorlar;
             if (kurulmus) {
@@ -179,8 +179,18 @@ TEST_F(TvOnizlemeTest, AyrilincaHicbirMotorVeZamanlayiciKalmaz)
                 EXPECT_GT(saat.bekleyenSayisi(), once + 7) << "engines' turns, the wheel and the page's timer";
             }
             cik(cikis);
-            isle(60'000);
             EXPECT_EQ(gezgin().count(), 2);
+            if (!kurulmus) {
+                // The page's building turn comes after it left the navigator,
+                // before it is deleted: it builds nothing.
+                saat.ilerlet(0);
+                ASSERT_FALSE(ekran.isNull());
+                EXPECT_FALSE(ekran->hazir());
+                EXPECT_EQ(ekran->motor(1), nullptr);
+                EXPECT_EQ(saat.bekleyenSayisi(), once);
+            }
+            isle(60'000);
+            EXPECT_TRUE(ekran.isNull());
             EXPECT_EQ(saat.bekleyenSayisi(), once);
             for (const auto& motor : motorlar)
                 EXPECT_TRUE(motor.isNull());

@@ -140,7 +140,9 @@ TEST_F(WebSunucuTest, HerCikistaWebIstegiBirakilir)
             cik(Cikis::geriButonu);
             break;
         }
-        ASSERT_TRUE(bekle([&] { return gezgin().count() == 1; }));
+        ASSERT_TRUE(bekle(
+            [&] { return gezgin().count() == 1 && ikiz.yontemler().contains(QStringLiteral("durdur")); }));
+        isle();
         EXPECT_EQ(ikiz.yontemler(), (QStringList{QStringLiteral("baslat"), QStringLiteral("durdur")}));
         EXPECT_TRUE(YayinServisi::ben().kareSunucusu.port().has_value());
     }
