@@ -93,14 +93,14 @@ protected:
 
     QWidget* onizleme() { return ekran()->findChild<QWidget*>(QStringLiteral("onizleme")); }
 
-    // The page scrolled down to the statistics, in landscape and portrait.
-    void istatistikResimleri(const QString& ad)
+    // The page scrolled down to the label, in landscape and portrait.
+    void kaydirilmisResimler(const QString& etiket, const QString& ad)
     {
         for (const QSize boyut : {QSize(1280, 720), QSize(600, 900)}) {
             pencere->resize(boyut);
             isle();
             ekran()->findChild<QScrollArea*>()->ensureWidgetVisible(
-                ekran()->findChild<QLabel*>(QStringLiteral("istatistik")));
+                ekran()->findChild<QLabel*>(etiket));
             kaydet(resim(), ad + QStringLiteral("_%1x%2").arg(boyut.width()).arg(boyut.height()));
         }
         pencere->resize(1280, 720);
@@ -277,7 +277,7 @@ TEST_F(TvYayinTest, CanliBaslarkenIkinciBasisBirSeyYapmaz)
     const QString durum = durumSatiri.section(QStringLiteral("TV durumu: "), 1).section(QStringLiteral(" · "), 0, 0);
     EXPECT_EQ(durum, QStringLiteral("PLAY ING") + QString(100 - 8, u'x')) << durumSatiri.toStdString();
     resimler(QStringLiteral("tv_yayin_gelismis"));
-    istatistikResimleri(QStringLiteral("tv_yayin_istatistik"));
+    kaydirilmisResimler(QStringLiteral("istatistik"), QStringLiteral("tv_yayin_istatistik"));
 
     // The stop: one press, the button waits for the TV's Stop.
     tikla(dur);
@@ -414,8 +414,8 @@ TEST_F(TvYayinTest, SenkronTestiGeriSayar)
     EXPECT_EQ(metin("senkronDurumu"), QStringLiteral("ŞİMDİ: TV'de \"SENKRON 1\" yazmalı"));
     tikla(senkron);
     EXPECT_EQ(ekran()->buyukYazi(), QStringLiteral("SENKRON 2"));
-    isle(2000);
-    resimler(QStringLiteral("tv_yayin_senkron"));
+    isle(1000);
+    kaydirilmisResimler(QStringLiteral("senkronDurumu"), QStringLiteral("tv_yayin_senkron"));
 }
 
 // Against gmediarender in a network namespace: the real discovery, the live
