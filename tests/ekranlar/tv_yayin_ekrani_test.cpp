@@ -9,8 +9,11 @@
 #include "ag/sahte_tv.h"
 #include "ag/ts_parcalari.h"
 #include "ag/yerel_sunucu.h"
+#include "cekirdek/motor_surucusu.h"
 
+#include "ag/oyun_agi.h"
 #include "ekranlar/yayin/tv_yayin_ekrani.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "tema/ogeler/cip.h"
 #include "tema/ogeler/ust_bant.h"
 #include "tv/tv_kare_uretici.h"
@@ -323,6 +326,31 @@ TEST_F(TvYayinTest, SaatliTestKareleriOnizlemeCizilmeseBileSurer)
         pencere.reset();
         isle();
     }
+}
+
+// While the host runs a game the TV frame producer feeds the TV: the page
+// sends no frame of its own, by hand or by the clocked test.
+TEST_F(TvYayinTest, OyunSurerkenSayfaKareGondermez)
+{
+    ac(true);
+    const std::unique_ptr<OyunMotoru> motor =
+        motorOlustur(QStringLiteral("xox"), {}, testOyunculari({false, true}));
+    OyunAgi::ben().hostBaslat(*motor);
+    const qint64 ilk = servis().kareSunucusu.kareNo();
+    tikla(dugme(QStringLiteral("Bekleme ekranını gönder")));
+    tikla(dugme(QStringLiteral("Canlı test başlat (saatli kare)")));
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(1);
+        isle(100);
+    }
+    EXPECT_EQ(servis().kareSunucusu.kareNo(), ilk);
+    EXPECT_EQ(ekran()->kareSayac(), 0);
+    OyunAgi::ben().hostKapat(true);
+    motor->dispose();
+
+    // Once the game is over the test's frames go out again.
+    isle(ekran()->periyotMs());
+    EXPECT_TRUE(bekle([&] { return servis().kareSunucusu.kareNo() > ilk; }, 2));
 }
 
 // Live start sets the period to 500 ms whatever was chosen; the chips change
