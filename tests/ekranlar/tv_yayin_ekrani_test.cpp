@@ -9,8 +9,11 @@
 #include "ag/sahte_tv.h"
 #include "ag/ts_parcalari.h"
 #include "ag/yerel_sunucu.h"
+#include "cekirdek/motor_surucusu.h"
 
+#include "ag/oyun_agi.h"
 #include "ekranlar/yayin/tv_yayin_ekrani.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "tema/ogeler/cip.h"
 #include "tema/ogeler/ust_bant.h"
 #include "tv/tv_kare_uretici.h"
@@ -93,14 +96,14 @@ protected:
 
     QWidget* onizleme() { return ekran()->findChild<QWidget*>(QStringLiteral("onizleme")); }
 
-    // The page scrolled down to the statistics, in landscape and portrait.
-    void istatistikResimleri(const QString& ad)
+    // The page scrolled down to the label, in landscape and portrait.
+    void kaydirilmisResimler(const QString& etiket, const QString& ad)
     {
         for (const QSize boyut : {QSize(1280, 720), QSize(600, 900)}) {
             pencere->resize(boyut);
             isle();
             ekran()->findChild<QScrollArea*>()->ensureWidgetVisible(
-                ekran()->findChild<QLabel*>(QStringLiteral("istatistik")));
+                ekran()->findChild<QLabel*>(etiket));
             kaydet(resim(), ad + QStringLiteral("_%1x%2").arg(boyut.width()).arg(boyut.height()));
         }
         pencere->resize(1280, 720);
@@ -277,7 +280,7 @@ TEST_F(TvYayinTest, CanliBaslarkenIkinciBasisBirSeyYapmaz)
     const QString durum = durumSatiri.section(QStringLiteral("TV durumu: "), 1).section(QStringLiteral(" · "), 0, 0);
     EXPECT_EQ(durum, QStringLiteral("PLAY ING") + QString(100 - 8, u'x')) << durumSatiri.toStdString();
     resimler(QStringLiteral("tv_yayin_gelismis"));
-    istatistikResimleri(QStringLiteral("tv_yayin_istatistik"));
+    kaydirilmisResimler(QStringLiteral("istatistik"), QStringLiteral("tv_yayin_istatistik"));
 
     // The stop: one press, the button waits for the TV's Stop.
     tikla(dur);
@@ -323,6 +326,31 @@ TEST_F(TvYayinTest, SaatliTestKareleriOnizlemeCizilmeseBileSurer)
         pencere.reset();
         isle();
     }
+}
+
+// While the host runs a game the TV frame producer feeds the TV: the page
+// sends no frame of its own, by hand or by the clocked test.
+TEST_F(TvYayinTest, OyunSurerkenSayfaKareGondermez)
+{
+    ac(true);
+    const std::unique_ptr<OyunMotoru> motor =
+        motorOlustur(QStringLiteral("xox"), {}, testOyunculari({false, true}));
+    OyunAgi::ben().hostBaslat(*motor);
+    const qint64 ilk = servis().kareSunucusu.kareNo();
+    tikla(dugme(QStringLiteral("Bekleme ekranını gönder")));
+    tikla(dugme(QStringLiteral("Canlı test başlat (saatli kare)")));
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(1);
+        isle(100);
+    }
+    EXPECT_EQ(servis().kareSunucusu.kareNo(), ilk);
+    EXPECT_EQ(ekran()->kareSayac(), 0);
+    OyunAgi::ben().hostKapat(true);
+    motor->dispose();
+
+    // Once the game is over the test's frames go out again.
+    isle(ekran()->periyotMs());
+    EXPECT_TRUE(bekle([&] { return servis().kareSunucusu.kareNo() > ilk; }, 2));
 }
 
 // Live start sets the period to 500 ms whatever was chosen; the chips change
@@ -414,8 +442,8 @@ TEST_F(TvYayinTest, SenkronTestiGeriSayar)
     EXPECT_EQ(metin("senkronDurumu"), QStringLiteral("ŞİMDİ: TV'de \"SENKRON 1\" yazmalı"));
     tikla(senkron);
     EXPECT_EQ(ekran()->buyukYazi(), QStringLiteral("SENKRON 2"));
-    isle(2000);
-    resimler(QStringLiteral("tv_yayin_senkron"));
+    isle(1000);
+    kaydirilmisResimler(QStringLiteral("senkronDurumu"), QStringLiteral("tv_yayin_senkron"));
 }
 
 // Against gmediarender in a network namespace: the real discovery, the live
