@@ -182,6 +182,8 @@ TvOnizlemeEkrani::TvOnizlemeEkrani(QWidget* ebeveyn)
     kaydirma->viewport()->setAutoFillBackground(false);
     cipler->setAutoFillBackground(false);
     kaydirma->setFixedHeight(Cip::yukseklik + kaydirma->horizontalScrollBar()->sizeHint().height() + 2);
+    // The chosen chip stays in view when the row gets narrower.
+    connect(kaydirma->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { _seciliCipiGoster(); });
 
     _yukleniyor = new QProgressBar;
     _yukleniyor->setObjectName(QStringLiteral("yukleniyor"));
@@ -278,6 +280,11 @@ void TvOnizlemeEkrani::sec(int ornek)
     _yenile();
 }
 
+void TvOnizlemeEkrani::_seciliCipiGoster()
+{
+    _cipKaydirma->ensureWidgetVisible(_cipler[std::size_t(_secili)], cipAraligi, 0);
+}
+
 QWidget* TvOnizlemeEkrani::_sahne() const
 {
     if (_secili == 0) {
@@ -305,7 +312,7 @@ void TvOnizlemeEkrani::_yenile()
 {
     for (int i = 0; i < ornekSayisi; ++i)
         _cipler[std::size_t(i)]->seciliAyarla(i == _secili);
-    _cipKaydirma->ensureWidgetVisible(_cipler[std::size_t(_secili)], cipAraligi, 0);
+    _seciliCipiGoster();
     _yukleniyor->setVisible(!_hazir);
     _resimOgesi->setVisible(_hazir);
     if (!_hazir)

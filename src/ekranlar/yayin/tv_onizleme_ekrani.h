@@ -52,6 +52,7 @@ public:
 private:
     void _kur();
     void _yenile();
+    void _seciliCipiGoster();
     QWidget* _sahne() const;
 
     // The distinct engines, and which one each sample shows.
