@@ -72,6 +72,23 @@ AyarHaritasi jokerAyarlari(int kategori)
             {QStringLiteral("bot"), 1}, {QStringLiteral("can"), 3}};
 }
 
+// A missing-letter round the second player solved.
+std::unique_ptr<OyunMotoru> cozulmusOrnek()
+{
+    auto m = sozOrnegi(SozKip::eksikHarf, eksikHarfAyarlari());
+    m->cevapVer(m->sozMetni(), 1);
+    return m;
+}
+
+std::unique_ptr<OyunMotoru> karisikOrnegi()
+{
+    auto m = sozOrnegi(SozKip::karisik, {{QStringLiteral("tur"), 2}, {QStringLiteral("sure"), 40},
+                                         {QStringLiteral("kategori"), 0}, {QStringLiteral("bot"), 1},
+                                         {QStringLiteral("deneme"), 1}});
+    m->carkBitir();
+    return m;
+}
+
 // The joker game after a few common letters, said in turn from seat 0.
 std::unique_ptr<OyunMotoru> jokerOrnegi()
 {
@@ -238,23 +255,14 @@ void TvOnizlemeEkrani::_kur()
     // Loads the dictionary first, then the sayings.
     SozListesi::ben().yukle();
 
-    auto eksikHarf = sozOrnegi(SozKip::eksikHarf, eksikHarfAyarlari());
-    auto cozulmus = sozOrnegi(SozKip::eksikHarf, eksikHarfAyarlari());
-    cozulmus->cevapVer(cozulmus->sozMetni(), 1);
-    auto karisik = sozOrnegi(SozKip::karisik,
-                             {{QStringLiteral("tur"), 2}, {QStringLiteral("sure"), 40}, {QStringLiteral("kategori"), 0},
-                              {QStringLiteral("bot"), 1}, {QStringLiteral("deneme"), 1}});
-    karisik->carkBitir();
-    // Its own wheel is left to turn.
-    auto cark = sozOrnegi(SozKip::joker, jokerAyarlari(0));
-
     _sahipler.push_back(merdivenOrnegi());
-    _sahipler.push_back(std::move(eksikHarf));
-    _sahipler.push_back(std::move(cozulmus));
+    _sahipler.push_back(sozOrnegi(SozKip::eksikHarf, eksikHarfAyarlari()));
+    _sahipler.push_back(cozulmusOrnek());
     _sahipler.push_back(jokerOrnegi());
-    _sahipler.push_back(std::move(karisik));
+    _sahipler.push_back(karisikOrnegi());
     _sahipler.push_back(noktaOrnegi());
-    _sahipler.push_back(std::move(cark));
+    // Its own wheel is left to turn.
+    _sahipler.push_back(sozOrnegi(SozKip::joker, jokerAyarlari(0)));
     const auto s = [this](std::size_t i) { return _sahipler[i].get(); };
     _motorlar = {s(0), s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(6)};
     _hazir = true;
