@@ -136,6 +136,14 @@ bool SozMotoru::benimSiram() const
     return sirada && (_kip != SozKip::joker || _can[static_cast<std::size_t>(_sira)] >= 1);
 }
 
+void SozMotoru::siraVer(int kim)
+{
+    if (yaris() || _bitti || _turBitti || _carkAktif || !gecerliKoltuk(kim))
+        return;
+    _sira = kim;
+    _siraBasla();
+}
+
 bool SozMotoru::_girisKapali() const
 {
     return _bitti || _turBitti || _carkAktif || !gecerliKoltuk(_sira) || botMu(_sira);
