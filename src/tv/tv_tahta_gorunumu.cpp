@@ -67,13 +67,15 @@ public:
         : _boyayici{.zarlar = std::move(degerler), .donus = donus}
     {
         setObjectName(QStringLiteral("zarlar"));
-        setFixedSize((QSizeF(ZarKartlariBoyayici::boyut(_boyayici.zarlar.size())) * olcek).toSize());
+        // Room above for the outline of a card at its highest, below for the deck.
+        setFixedSize((QSizeF(ZarKartlariBoyayici::boyut(_boyayici.zarlar.size())) * olcek).toSize() + QSize(0, 24));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        p.translate(0, 8);
         p.scale(olcek, olcek);
         _boyayici.ciz(p);
     }
