@@ -1,6 +1,7 @@
 #include "tv/tv_oyun_sahnesi.h"
 
 #include "altyapi/sinirla.h"
+#include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
@@ -18,6 +19,8 @@
 #include "tema/boyayicilar/nokta_boyayici.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/podyum.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
@@ -35,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -421,25 +425,69 @@ TamdalTahta* TvSahneParcalari::tamdalTahta(TamdalGorunumu& oyun)
 
 void TvSahneParcalari::cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler)
 {
-    // Drawn at the device's pixels, so the picture is the one painted directly.
-    const qreal olcek = p.worldTransform().m11();
+    // Drawn at the canvas's pixels (a capture's scale is the painter's
+    // system transform), so the picture is the one painted directly.
+    const qreal olcek = p.deviceTransform().m11();
     const QSize piksel = (boyut * olcek).toSize();
     const auto anahtar = std::make_tuple(
         cizgiler.size(),
         cizgiler.empty() ? 0 : qHashRange(cizgiler.back().noktalar.begin(), cizgiler.back().noktalar.end()), piksel);
     if (_cizim.isNull() || anahtar != _cizimAnahtari) {
-        _cizim = QImage(piksel, QImage::Format_RGB32);
-        QPainter ic(&_cizim);
-        ic.scale(olcek, olcek);
-        CizBoyayici{.cizgiler = cizgiler, .sinyal = nullptr}.ciz(ic, boyut);
+        const CizBoyayici boyayici{.cizgiler = cizgiler, .sinyal = nullptr};
+        const auto ressam = [olcek](QImage& resim) {
+            auto ic = std::make_unique<QPainter>(&resim);
+            ic->scale(olcek, olcek);
+            return ic;
+        };
+        // Every stroke but the last is finished: they stay on a picture of
+        // their own, so a stroke being drawn repaints alone.
+        const std::size_t bitmis = cizgiler.empty() ? 0 : cizgiler.size() - 1;
+        std::size_t ozet = 0;
+        std::optional<std::size_t> tutulanOzet;
+        for (std::size_t i = 0; i <= bitmis; ++i) {
+            if (i == _bitmisSayisi)
+                tutulanOzet = ozet;
+            if (i < bitmis)
+                ozet = qHashMulti(ozet, cizgiler[i].renk,
+                                  qHashRange(cizgiler[i].noktalar.begin(), cizgiler[i].noktalar.end()));
+        }
+        const auto tuval = std::make_pair(boyut, olcek);
+        if (_bitmis.isNull() || tuval != _bitmisTuvali || tutulanOzet != _bitmisOzeti) {
+            _bitmis = QImage(piksel, QImage::Format_RGB32);
+            boyayici.zeminCiz(*ressam(_bitmis), boyut);
+            _bitmisSayisi = 0;
+            _bitmisTuvali = tuval;
+        }
+        if (_bitmisSayisi < bitmis)
+            boyayici.cizgileriCiz(*ressam(_bitmis), boyut, _bitmisSayisi, bitmis);
+        _bitmisSayisi = bitmis;
+        _bitmisOzeti = ozet;
+        _cizim = _bitmis.copy();
+        {
+            const auto ic = ressam(_cizim);
+            boyayici.cizgileriCiz(*ic, boyut, bitmis, cizgiler.size());
+            boyayici.cerceveCiz(*ic, boyut);
+        }
         _cizimAnahtari = anahtar;
     }
-    p.drawImage(QRectF(QPointF(0, 0), boyut), _cizim);
+    tahta_boyayicilari::pikselleCiz(p, _cizim);
+}
+
+double TvSahneParcalari::zarDonusu(const std::vector<int>& zarlar)
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    if (_zarlar && zarlar != *_zarlar && !zarlar.empty())
+        _zarBasi = simdi;
+    _zarlar = zarlar;
+    if (!_zarBasi)
+        return 1;
+    return std::min(1.0, double(simdi - *_zarBasi) / ZarKartlariBoyayici::donusMs);
 }
 
 bool TvSahneParcalari::hareketli() const
 {
-    return _tamdal && _tamdal->hareketli();
+    const bool zarDonuyor = _zarBasi && Zamanlayici::ben().simdi() - *_zarBasi < ZarKartlariBoyayici::donusMs;
+    return zarDonuyor || (_tamdal && _tamdal->hareketli());
 }
 
 void TvSahneParcalari::birak()
@@ -447,6 +495,11 @@ void TvSahneParcalari::birak()
     delete _tamdal.data();
     _tamdalOyunu = nullptr;
     _cizim = QImage();
+    _bitmis = QImage();
+    _bitmisSayisi = 0;
+    _bitmisOzeti.reset();
+    _zarlar.reset();
+    _zarBasi.reset();
 }
 
 TvOyunSahnesi::SkorOlcusu TvOyunSahnesi::skorOlcusu(int oyuncuSayisi)

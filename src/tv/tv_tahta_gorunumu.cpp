@@ -15,11 +15,10 @@
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
-#include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tas_boyayicilari.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
-#include "tema/karakter/avatar_onbellek.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/stil/kagit_cizimleri.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
@@ -47,87 +46,56 @@ QWidget* cizim(OranliCizim::Cizim ciz, qreal oran)
     return new OranliCizim(std::move(ciz), oran);
 }
 
-// A die card: the face's pips on a white card, at 2.4 times the phone's 44.
-void zarCiz(QPainter& p, const QRectF& r, int deger)
-{
-    cizgiKutuCiz(p, r, Qt::white, Koseler{14, 14, 14, 14}, 4);
-    static const std::array<std::vector<QPointF>, 7> noktalar{{
-        {},
-        {{0.5, 0.5}},
-        {{0.28, 0.28}, {0.72, 0.72}},
-        {{0.28, 0.28}, {0.5, 0.5}, {0.72, 0.72}},
-        {{0.28, 0.28}, {0.72, 0.28}, {0.28, 0.72}, {0.72, 0.72}},
-        {{0.28, 0.28}, {0.72, 0.28}, {0.5, 0.5}, {0.28, 0.72}, {0.72, 0.72}},
-        {{0.28, 0.25}, {0.72, 0.25}, {0.28, 0.5}, {0.72, 0.5}, {0.28, 0.75}, {0.72, 0.75}},
-    }};
-    if (deger < 1 || deger > 6)
-        return;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(tema::murekkep));
-    for (const QPointF& n : noktalar[std::size_t(deger)])
-        p.drawEllipse(QPointF(r.left() + n.x() * r.width(), r.top() + n.y() * r.height()), r.width() * 0.09,
-                      r.width() * 0.09);
-}
-
+// The card dice at 2.4 times the phone's size, turned as far as donus.
 class ZarSirasi : public QWidget {
 public:
-    explicit ZarSirasi(std::vector<int> degerler)
-        : _degerler(std::move(degerler))
+    static constexpr qreal olcek = 2.4;
+
+    ZarSirasi(std::vector<int> degerler, double donus)
+        : _boyayici{.zarlar = std::move(degerler), .donus = donus}
     {
-        const int kenar = int(44 * 2.4);
-        setFixedSize(std::max<int>(1, int(_degerler.size())) * (kenar + 12), kenar + 8);
+        setObjectName(QStringLiteral("zarlar"));
+        // Room above for the outline of a card at its highest, below for the deck.
+        setFixedSize((QSizeF(ZarKartlariBoyayici::boyut(_boyayici.zarlar.size())) * olcek).toSize() + QSize(0, 24));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal kenar = 44 * 2.4;
-        for (std::size_t i = 0; i < _degerler.size(); ++i)
-            zarCiz(p, QRectF(4 + qreal(i) * (kenar + 12), 4, kenar, kenar), _degerler[i]);
+        p.translate(0, 8);
+        p.scale(olcek, olcek);
+        _boyayici.ciz(p);
     }
 
 private:
-    std::vector<int> _degerler;
+    ZarKartlariBoyayici _boyayici;
 };
 
-// The board taking the width left, then the dice.
-QWidget* zarliSatir(QWidget* tahta, const std::vector<int>& zarlar)
+// The board taking the width left, then the dice, which turn over when they
+// change while the scene's parts are kept.
+QWidget* zarliSatir(QWidget* tahta, const std::vector<int>& zarlar, TvSahneParcalari* parcalar)
 {
+    const double donus = parcalar ? parcalar->zarDonusu(zarlar) : 1;
     auto* w = new QWidget;
     auto* y = new QHBoxLayout(w);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(30);
     y->addWidget(tahta, 1);
     if (!zarlar.empty())
-        y->addWidget(new ZarSirasi(zarlar), 0, Qt::AlignVCenter);
+        y->addWidget(new ZarSirasi(zarlar, donus), 0, Qt::AlignVCenter);
     return w;
 }
 
-// Memory's cards: face up with the avatar, matched in the owner's colour.
-QWidget* hafiza(const HafizaGorunumu& g)
+// The knockout's table from the top of the area.
+QWidget* makas(const MakasMotoru& g)
 {
-    const int sutun = std::max(1, g.sutun());
-    const int kart = int(g.yuz().size());
-    const int satir = (kart + sutun - 1) / sutun;
-    return cizim(
-        [&g, sutun](QPainter& p, QSizeF boyut) {
-            const auto yuz = g.yuz();
-            const auto& sahip = g.sahip();
-            const int satirlar = (int(yuz.size()) + sutun - 1) / sutun;
-            const qreal h = std::min(boyut.width() / sutun, boyut.height() / std::max(1, satirlar));
-            for (int i = 0; i < int(yuz.size()); ++i) {
-                const QRectF r(i % sutun * h + 6, i / sutun * h + 6, h - 12, h - 12);
-                const int s = i < int(sahip.size()) ? sahip[std::size_t(i)] : -1;
-                const bool acik = yuz[std::size_t(i)] >= 0;
-                const QColor dolgu = s >= 0 ? QColor::fromRgba(oyuncuRengi(s % 6)) : acik ? Qt::white : QColor(0xFF9CC8F5);
-                cizgiKutuCiz(p, r, dolgu, Koseler{12, 12, 12, 12}, 4);
-                if (acik)
-                    AvatarOnbellek::ben().ciz(p, yuz[std::size_t(i)], r.center(), r.width() * 0.38);
-            }
-        },
-        qreal(sutun) / std::max(1, satir));
+    auto* w = new QWidget;
+    auto* d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(new MakasTablo(g, 2.2));
+    d->addStretch(1);
+    return w;
 }
 
 QWidget* amiral(const AmiralMotoru& g)
@@ -249,7 +217,7 @@ QWidget* zarYarisi(ZarYarisiMotoru& g, const TvTahtaGorunumu& t)
                 .ciz(p, b);
         },
         0);
-    return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g.zar());
+    return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g.zar(), t.parcalar);
 }
 
 const std::unordered_map<QString, TvYapici>& yapicilar()
@@ -331,13 +299,16 @@ TvYapici tvKaydi_dort_baglanti()
 
 TvYapici tvKaydi_hafiza()
 {
-    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) { return hafiza(g); }));
+    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) {
+            HafizaBoyayici{.gorunum = g, .kartlar = HafizaBoyayici::durgun(g), .olcek = 2}.ciz(p, b);
+        }, 0);
+    }));
 }
 
-// Rock-paper-scissors' bracket keeps the title alone here.
 TvYapici tvKaydi_tas_kagit_makas()
 {
-    return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru&, const TvTahtaGorunumu&) { return new QWidget; }));
+    return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru& g, const TvTahtaGorunumu&) { return makas(g); }));
 }
 
 TvYapici tvKaydi_degirmen()
@@ -367,11 +338,11 @@ TvYapici tvKaydi_ultimate_xox()
 
 TvYapici tvKaydi_ludo()
 {
-    return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+    return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         auto* tahta = cizim([&g](QPainter& p, QSizeF b) {
             LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
         }, 1);
-        return zarliSatir(tahta, g.zarAtildi() ? std::vector<int>{g.zar()} : std::vector<int>{});
+        return zarliSatir(tahta, g.zarAtildi() ? std::vector<int>{g.zar()} : std::vector<int>{}, t.parcalar);
     }));
 }
 
