@@ -10,6 +10,7 @@
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/lobi/oyun_menu_ekrani.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/gezgin.h"
@@ -475,8 +476,10 @@ QWidget* OdaEkrani::kurucuDenetimleri()
     auto* w = new QWidget;
     QVBoxLayout* yerlesim = denetimSutunu(w);
     _bot = sayfa::buton(QStringLiteral("+ Bot"), sayfa::beyaz, 22, [] { Oturum::ben().botEkle(); });
-    // The TV broadcast page does not exist yet: the button shows, but leads nowhere.
-    auto* tv = sayfa::buton(QStringLiteral("TV'ye yayınla 📺"), sayfa::acikMavi, 22);
+    auto* tv = sayfa::buton(QStringLiteral("TV'ye yayınla 📺"), sayfa::acikMavi, 22, [this] {
+        if (Gezgin* gezgin = Gezgin::bul(this))
+            gezgin->itele(new TvYayinEkrani);
+    });
     auto* satir = new QHBoxLayout;
     satir->setSpacing(12);
     satir->addWidget(_bot);
