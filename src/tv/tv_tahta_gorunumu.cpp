@@ -19,7 +19,6 @@
 #include "tema/boyayicilar/tas_boyayicilari.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
-#include "tema/stil/kagit_cizimleri.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "tv/tv_ogeleri.h"
@@ -29,7 +28,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <unordered_map>
 
 namespace {
