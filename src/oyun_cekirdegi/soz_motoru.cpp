@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/soz_motoru.h"
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "soru_bankasi/metin.h"
 
 #include <algorithm>
@@ -738,4 +739,24 @@ void SozMotoru::_botKarisik()
     } else {
         _karisikHata(_ad(_sira) + QStringLiteral(" bilemedi"));
     }
+}
+
+MotorYapici motorKaydi_eksik_harf()
+{
+    return motorYapici<SozMotoru>(SozKip::eksikHarf);
+}
+
+MotorYapici motorKaydi_eksik_kelime()
+{
+    return motorYapici<SozMotoru>(SozKip::eksikKelime);
+}
+
+MotorYapici motorKaydi_joker_soz()
+{
+    return motorYapici<SozMotoru>(SozKip::joker);
+}
+
+MotorYapici motorKaydi_karisik_sessiz()
+{
+    return motorYapici<SozMotoru>(SozKip::karisik);
 }

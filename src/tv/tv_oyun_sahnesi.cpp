@@ -27,7 +27,6 @@
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "tema/tamdal/tamdal_tahta.h"
-#include "tv/tamdal_tv_sahne.h"
 #include "tv/tv_ogeleri.h"
 #include "tv/tv_sahne.h"
 #include "tv/tv_tahta_gorunumu.h"
@@ -313,24 +312,10 @@ QWidget* nokta(const NoktaGorunumu& g)
                      [&g](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
 }
 
-// The board area of the game by its family.
+// The game area through the game's entry in the TV's table.
 QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar)
 {
-    if (auto* g = dynamic_cast<HarfGorunumu*>(&oyun))
-        return merdiven(*g);
-    if (auto* g = dynamic_cast<SozGorunumu*>(&oyun))
-        return soz(*g);
-    if (auto* g = dynamic_cast<NoktaGorunumu*>(&oyun))
-        return nokta(*g);
-    if (auto* g = dynamic_cast<XoxGorunumu*>(&oyun))
-        return xox(*g);
-    if (auto* g = dynamic_cast<AsmacaGorunumu*>(&oyun))
-        return asmaca(*g);
-    if (auto* g = dynamic_cast<TamdalGorunumu*>(&oyun))
-        return TamdalTvSahne{.oyun = *g, .parcalar = parcalar}.olustur();
-    if (QWidget* w = TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur())
-        return w;
-    return new QWidget;
+    return TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur();
 }
 
 QWidget* cark(const OyunGorunumu& oyun, int carkMs)
@@ -604,4 +589,60 @@ QWidget* TvOyunSahnesi::olustur() const
         kart->raise();
     }
     return kok;
+}
+
+namespace {
+
+// A word game's area, drawn from its view alone.
+template <typename Gorunum, QWidget* (*ciz)(const Gorunum&)>
+TvYapici gorunumden()
+{
+    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu&) { return ciz(g); });
+}
+
+}  // namespace
+
+TvYapici tvKaydi_harf_degistir()
+{
+    return gorunumden<HarfGorunumu, merdiven>();
+}
+
+TvYapici tvKaydi_son_harf()
+{
+    return gorunumden<HarfGorunumu, merdiven>();
+}
+
+TvYapici tvKaydi_eksik_harf()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_eksik_kelime()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_joker_soz()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_karisik_sessiz()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_nokta_kutu()
+{
+    return gorunumden<NoktaGorunumu, nokta>();
+}
+
+TvYapici tvKaydi_xox()
+{
+    return gorunumden<XoxGorunumu, xox>();
+}
+
+TvYapici tvKaydi_adam_asmaca()
+{
+    return gorunumden<AsmacaGorunumu, asmaca>();
 }

@@ -26,24 +26,13 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QSet>
 #include <QVBoxLayout>
+
+#include <unordered_map>
 
 namespace {
 
 constexpr QRgb gri = 0xFF7A7366;
-
-const QSet<QString>& tahtaOyunlari()
-{
-    static const QSet<QString> oyunlar{
-        QStringLiteral("mangala"),         QStringLiteral("reversi"),  QStringLiteral("dama"),
-        QStringLiteral("satranc"),         QStringLiteral("dort_baglanti"), QStringLiteral("hafiza"),
-        QStringLiteral("tas_kagit_makas"), QStringLiteral("degirmen"), QStringLiteral("ultimate_xox"),
-        QStringLiteral("ludo"),            QStringLiteral("kaz"),      QStringLiteral("yilan_merdiven"),
-        QStringLiteral("amiral"),          QStringLiteral("ciz_tahmin"),
-    };
-    return oyunlar;
-}
 
 QString ad(const OyunGorunumu& g, int koltuk)
 {
@@ -210,91 +199,168 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     return w;
 }
 
+// The dice races: the board with the move the producer is playing, then the dice.
+QWidget* zarYarisi(ZarYarisiMotoru& g, const TvTahtaGorunumu& t)
+{
+    const std::optional<TvZarKare> kare = t.zarKare;
+    auto* tahta = new OranliCizim(
+        [&g, kare](QPainter& p, QSizeF b) {
+            ZarYarisiBoyayici{.gorunum = g,
+                              .onceki = kare ? std::optional(kare->onceki) : std::nullopt,
+                              .konum = kare ? std::optional(kare->sonraki) : std::nullopt,
+                              .zarlar = kare ? std::optional(kare->zarlar) : std::nullopt,
+                              .anim = kare ? kare->ilerleme : 1,
+                              .tahta = zarTahtasi(g.tur()),
+                              .olcek = 2}
+                .ciz(p, b);
+        },
+        0);
+    return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g.zar(), t.parcalar);
+}
+
+const std::unordered_map<QString, TvYapici>& yapicilar()
+{
+#define KOVIRTA_TV(id) {QStringLiteral(#id), tvKaydi_##id()},
+    static const std::unordered_map<QString, TvYapici> tablo{KOVIRTA_OYUNLARI(KOVIRTA_TV)};
+#undef KOVIRTA_TV
+    return tablo;
+}
+
 }  // namespace
+
+TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
+{
+    return [tahta, sabitBaslik](const TvTahtaGorunumu& t) -> QWidget* {
+        QWidget* alan = tahta(t);
+        if (!alan)
+            return nullptr;
+        auto* w = new QWidget;
+        auto* d = new QVBoxLayout(w);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(6);
+        d->addWidget(new TekSatirYazi(sabitBaslik.isEmpty() ? t.baslik() : sabitBaslik, tema::baslikYazi(54)));
+        d->addWidget(alan, 1);
+        return w;
+    };
+}
 
 QString TvTahtaGorunumu::baslik() const
 {
-    if (oyun.oyunKodu() == QLatin1String("ciz_tahmin"))
-        return QStringLiteral("Çiz ve Tahmin Et");
     const QString isim = ad(oyun, oyun.sira());
     return oyun.mesaj().isEmpty() ? isim + QStringLiteral(" oynuyor") : isim + QStringLiteral(" · ") + oyun.mesaj();
 }
 
-QWidget* TvTahtaGorunumu::_tahta() const
+QWidget* TvTahtaGorunumu::olustur() const
 {
-    OyunMotoru* m = &oyun;
-    const int bitis = bitisMs;
-    if (auto* g = dynamic_cast<MangalaMotoru*>(m))
-        return cizim([g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = *g, .olcek = 2}.ciz(p, b); },
+    const auto& tablo = yapicilar();
+    const auto yer = tablo.find(oyun.oyunKodu());
+    QWidget* alan = yer == tablo.end() ? nullptr : yer->second(*this);
+    return alan ? alan : new QWidget;
+}
+
+TvYapici tvKaydi_mangala()
+{
+    return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
                      40.0 / 17);
-    if (auto* g = dynamic_cast<DamaMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            DamaBoyayici{.gorunum = *g, .olcek = 2, .bitisMs = bitis, .secili = -1, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
+    }));
+}
+
+TvYapici tvKaydi_dama()
+{
+    return basligiyla(tvAlani<DamaMotoru>([](DamaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            DamaBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .secili = -1, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 1);
-    if (auto* g = dynamic_cast<SatrancMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            SatrancBoyayici{.gorunum = *g, .olcek = 2, .secili = -1, .onceki = std::nullopt, .anim = 1, .siyahAltta = false,
+    }));
+}
+
+TvYapici tvKaydi_satranc()
+{
+    return basligiyla(tvAlani<SatrancMotoru>([](SatrancMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            SatrancBoyayici{.gorunum = g, .olcek = 2, .secili = -1, .onceki = std::nullopt, .anim = 1, .siyahAltta = false,
                             .bitisMs = bitis}
                 .ciz(p, b);
         }, 1);
-    if (auto* g = dynamic_cast<DortMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            DortBoyayici{.gorunum = *g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
-        }, 7.0 / 6);
-    if (auto* g = dynamic_cast<HafizaMotoru*>(m))
-        return cizim([g](QPainter& p, QSizeF b) {
-            HafizaBoyayici{.gorunum = *g, .kartlar = HafizaBoyayici::durgun(*g), .olcek = 2}.ciz(p, b);
-        }, 0);
-    if (auto* g = dynamic_cast<MakasMotoru*>(m))
-        return makas(*g);
-    if (auto* g = dynamic_cast<DegirmenMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            DegirmenBoyayici{.gorunum = *g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
-        }, 1);
-    if (auto* g = dynamic_cast<ReversiMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            ReversiBoyayici{.bitisMs = bitis, .cevrilen = {}, .anim = 1, .gorunum = *g, .olcek = 2}.ciz(p, b);
-        }, 1);
-    if (auto* g = dynamic_cast<UltimateMotoru*>(m))
-        return cizim([g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = *g, .olcek = 2}.ciz(p, b); }, 1);
-    if (auto* g = dynamic_cast<LudoMotoru*>(m)) {
-        auto* tahta = cizim([g](QPainter& p, QSizeF b) {
-            LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = *g, .olcek = 2}.ciz(p, b);
-        }, 1);
-        return zarliSatir(tahta, g->zarAtildi() ? std::vector<int>{g->zar()} : std::vector<int>{}, parcalar);
-    }
-    if (auto* g = dynamic_cast<ZarYarisiMotoru*>(m)) {
-        const std::optional<TvZarKare> kare = zarKare;
-        auto* tahta = new OranliCizim(
-            [g, kare](QPainter& p, QSizeF b) {
-                ZarYarisiBoyayici{.gorunum = *g,
-                                  .onceki = kare ? std::optional(kare->onceki) : std::nullopt,
-                                  .konum = kare ? std::optional(kare->sonraki) : std::nullopt,
-                                  .zarlar = kare ? std::optional(kare->zarlar) : std::nullopt,
-                                  .anim = kare ? kare->ilerleme : 1,
-                                  .tahta = zarTahtasi(g->tur()),
-                                  .olcek = 2}
-                    .ciz(p, b);
-            },
-            0);
-        return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g->zar(), parcalar);
-    }
-    if (auto* g = dynamic_cast<AmiralMotoru*>(m))
-        return amiral(*g);
-    if (auto* g = dynamic_cast<CizMotoru*>(m))
-        return ciz(*g, parcalar);
-    return new QWidget;
+    }));
 }
 
-QWidget* TvTahtaGorunumu::olustur() const
+TvYapici tvKaydi_dort_baglanti()
 {
-    if (!tahtaOyunlari().contains(oyun.oyunKodu()))
-        return nullptr;
-    auto* w = new QWidget;
-    auto* d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
-    d->addWidget(new TekSatirYazi(baslik(), tema::baslikYazi(54)));
-    d->addWidget(_tahta(), 1);
-    return w;
+    return basligiyla(tvAlani<DortMotoru>([](DortMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            DortBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
+        }, 7.0 / 6);
+    }));
+}
+
+TvYapici tvKaydi_hafiza()
+{
+    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) {
+            HafizaBoyayici{.gorunum = g, .kartlar = HafizaBoyayici::durgun(g), .olcek = 2}.ciz(p, b);
+        }, 0);
+    }));
+}
+
+TvYapici tvKaydi_tas_kagit_makas()
+{
+    return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru& g, const TvTahtaGorunumu&) { return makas(g); }));
+}
+
+TvYapici tvKaydi_degirmen()
+{
+    return basligiyla(tvAlani<DegirmenMotoru>([](DegirmenMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            DegirmenBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
+        }, 1);
+    }));
+}
+
+TvYapici tvKaydi_reversi()
+{
+    return basligiyla(tvAlani<ReversiMotoru>([](ReversiMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            ReversiBoyayici{.bitisMs = bitis, .cevrilen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
+        }, 1);
+    }));
+}
+
+TvYapici tvKaydi_ultimate_xox()
+{
+    return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
+    }));
+}
+
+TvYapici tvKaydi_ludo()
+{
+    return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        auto* tahta = cizim([&g](QPainter& p, QSizeF b) {
+            LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
+        }, 1);
+        return zarliSatir(tahta, g.zarAtildi() ? std::vector<int>{g.zar()} : std::vector<int>{}, t.parcalar);
+    }));
+}
+
+TvYapici tvKaydi_kaz()
+{
+    return basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi));
+}
+
+TvYapici tvKaydi_yilan_merdiven()
+{
+    return basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi));
+}
+
+TvYapici tvKaydi_amiral()
+{
+    return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu&) { return amiral(g); }));
+}
+
+TvYapici tvKaydi_ciz_tahmin()
+{
+    return basligiyla(tvAlani<CizMotoru>([](CizMotoru& g, const TvTahtaGorunumu& t) { return ciz(g, t.parcalar); }),
+                      QStringLiteral("Çiz ve Tahmin Et"));
 }

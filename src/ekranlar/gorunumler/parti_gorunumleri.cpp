@@ -2,6 +2,7 @@
 
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/rastgele.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
@@ -1114,4 +1115,24 @@ void CizGorunum::_gonder()
     _oyun.tahmin(metin);
     Ses::ben().damla();
     _tahmin->clear();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_hafiza()
+{
+    return gorunum_kaydi::tahtaIle<HafizaGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_tas_kagit_makas()
+{
+    return gorunum_kaydi::tahtaIle<MakasGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_amiral()
+{
+    return gorunum_kaydi::tahtaIle<AmiralGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_ciz_tahmin()
+{
+    return gorunum_kaydi::tahtaIle<CizGorunum>();
 }
