@@ -83,7 +83,7 @@ QString OdaIstemcisi::durumMetni(BaglantiDurumu durum)
 {
     static const char* const adlar[] = {"bosta", "baglaniyor", "bagli", "yenidenBaglaniyor",
                                         "koptu", "reddedildi", "sifreGerekli"};
-    return QStringLiteral("BaglantiDurumu.") + QLatin1String(adlar[static_cast<int>(durum)]);
+    return QLatin1String(adlar[static_cast<int>(durum)]);
 }
 
 OdaIstemcisi& OdaIstemcisi::ben()

@@ -24,6 +24,7 @@ class Oturum;
 class OdaIstemcisi final : public DegisimBildirici {
 public:
     enum class BaglantiDurumu { bosta, baglaniyor, bagli, yenidenBaglaniyor, koptu, reddedildi, sifreGerekli };
+    // The state's name as the enum spells it ("bosta", "bagli", …).
     static QString durumMetni(BaglantiDurumu durum);
 
     static OdaIstemcisi& ben();

@@ -1,6 +1,9 @@
 #include "ag/uzak_kucuk_oyunlar.h"
 
 #include "ag/oyun_agi.h"
+#include "ag/oyun_agi_eylemleri.h"
+#include "ag/uzak_oyun_kaydi.h"
+#include "oyun_cekirdegi/harf_oyunu_motoru.h"
 
 #include <algorithm>
 
@@ -134,4 +137,88 @@ std::optional<QString> UzakHarfOyunu::gonder(const QString& yazi)
         return OyunAgi::siraDegilMetni;
     yolla(QStringLiteral("gonder"), yazi);
     return std::nullopt;
+}
+
+// The host bridge's side of the actions the mirrors above send.
+namespace {
+
+using namespace oyun_eylemleri;
+
+Sonuc xoxEylemi(XoxMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"xox" ? tekHucre(deger, "Bu kareye oynanamaz.", [&m](int h) { return m.hamle(h); }) : taninmadi;
+}
+
+Sonuc noktaEylemi(NoktaKutuMotoru& m, int, const QString& ad, const Json& deger)
+{
+    const auto uc = ad == u"cizgi" ? tamListe(deger, 3) : std::nullopt;
+    return uc ? kabulVeyaRed(m.cizgiYap((*uc)[0] == 1, (*uc)[1], (*uc)[2]), "Bu çizgi çizilemez.") : taninmadi;
+}
+
+Sonuc asmacaEylemi(AsmacaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    const auto harf = ad == u"asmaca" ? jsonMetin(deger) : std::nullopt;
+    return harf ? kabulVeyaRed(m.harfSoyle(*harf), "Bu harf söylenemez.") : taninmadi;
+}
+
+Sonuc harfEylemi(HarfOyunuMotoru& m, int, const QString& ad, const Json& deger)
+{
+    if (ad == u"pas") {
+        m.pas();
+        return cevapsiz();
+    }
+    const auto kelime = ad == u"gonder" ? jsonMetin(deger) : std::nullopt;
+    return kelime ? metinliSonuc(m.gonder(*kelime)) : taninmadi;
+}
+
+}  // namespace
+
+UzakYapici uzakKaydi_xox()
+{
+    return uzak<UzakXoxOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_xox()
+{
+    return oyun_eylemleri::eylem(xoxEylemi);
+}
+
+UzakYapici uzakKaydi_nokta_kutu()
+{
+    return uzak<UzakNoktaOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_nokta_kutu()
+{
+    return oyun_eylemleri::eylem(noktaEylemi);
+}
+
+UzakYapici uzakKaydi_adam_asmaca()
+{
+    return uzak<UzakAsmacaOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_adam_asmaca()
+{
+    return oyun_eylemleri::eylem(asmacaEylemi);
+}
+
+UzakYapici uzakKaydi_harf_degistir()
+{
+    return uzak<UzakHarfOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_harf_degistir()
+{
+    return oyun_eylemleri::eylem(harfEylemi);
+}
+
+UzakYapici uzakKaydi_son_harf()
+{
+    return uzak<UzakHarfOyunu>(QStringLiteral("son_harf"));
+}
+
+oyun_eylemleri::Eylem eylemKaydi_son_harf()
+{
+    return oyun_eylemleri::eylem(harfEylemi);
 }

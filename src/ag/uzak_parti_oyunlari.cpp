@@ -1,6 +1,8 @@
 #include "ag/uzak_parti_oyunlari.h"
 
+#include "ag/oyun_agi_eylemleri.h"
 #include "ag/protokol.h"
+#include "ag/uzak_oyun_kaydi.h"
 
 #include <algorithm>
 #include <limits>
@@ -308,4 +310,51 @@ void UzakCizOyunu::_iste()
         return;
     _sonIstek = simdi;
     yolla(QStringLiteral("iste"));
+}
+
+// The host bridge's side of the actions the mirrors above send.
+namespace {
+
+using namespace oyun_eylemleri;
+
+Sonuc amiralEylemi(AmiralMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    if (ad == u"filo")
+        return metinliSonuc(m.filoKoy(koltuk, deger));
+    const auto iki = ad == u"amiral" ? tamListe(deger, 2) : std::nullopt;
+    return iki ? kabulVeyaRed(m.hamle((*iki)[0], (*iki)[1]), "Buraya atış yapılamaz.") : taninmadi;
+}
+
+Sonuc cizEylemi(CizMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    if (ad == u"cz")
+        return metinliSonuc(m.cizimIslemleri(koltuk, deger));
+    if (ad == u"iste") {
+        m.iste(koltuk);
+        return cevapsiz();
+    }
+    const auto tahmin = ad == u"tahmin" ? jsonMetin(deger) : std::nullopt;
+    return tahmin ? kabulVeyaRed(m.tahminEt(koltuk, *tahmin), "Tahmin kabul edilmedi.") : taninmadi;
+}
+
+}  // namespace
+
+UzakYapici uzakKaydi_amiral()
+{
+    return uzak<UzakAmiralOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_amiral()
+{
+    return oyun_eylemleri::eylem(amiralEylemi);
+}
+
+UzakYapici uzakKaydi_ciz_tahmin()
+{
+    return uzak<UzakCizOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_ciz_tahmin()
+{
+    return oyun_eylemleri::eylem(cizEylemi);
 }

@@ -1,5 +1,9 @@
 #include "ag/uzak_soz_oyunu.h"
 
+#include "ag/oyun_agi_eylemleri.h"
+#include "ag/uzak_oyun_kaydi.h"
+#include "oyun_cekirdegi/soz_motoru.h"
+
 namespace {
 
 // A text of letters as single letters, each once, in order.
@@ -123,4 +127,95 @@ void UzakSozOyunu::ipucu()
 void UzakSozOyunu::kontrolEt()
 {
     _yolla(QStringLiteral("kontrol"));
+}
+
+// The host bridge's side of the actions the mirrors above send.
+namespace {
+
+using namespace oyun_eylemleri;
+
+Sonuc sozEylemi(SozMotoru& motor, int koltuk, const QString& ad, const Json& deger)
+{
+    const auto metin = jsonMetin(deger);
+    if (ad == u"cevap") {
+        if (!metin)
+            return taninmadi;
+        const bool kabul = motor.cevapVer(*metin, koltuk);
+        const bool tekrarDene = !kabul && motor.yaris() && !motor.turBitti();
+        return {true, tekrarDene ? std::optional<QString>(QStringLiteral("Olmadı, tekrar dene.")) : std::nullopt};
+    }
+    if (ad == u"harf") {
+        if (!metin)
+            return taninmadi;
+        motor.harfSoyle(*metin);
+        return cevapsiz();
+    }
+    if (ad == u"joker") {
+        motor.jokerKullan(koltuk);
+        return cevapsiz();
+    }
+    if (ad == u"sozubil") {
+        if (!metin)
+            return taninmadi;
+        motor.sozuBil(*metin);
+        return cevapsiz();
+    }
+    if (ad == u"takas") {
+        const auto konum = kesikSayi(deger);
+        if (!konum)
+            return taninmadi;
+        motor.takas(*konum);
+        return cevapsiz();
+    }
+    if (ad == u"ipucu") {
+        motor.ipucu();
+        return cevapsiz();
+    }
+    if (ad == u"kontrol") {
+        motor.kontrolEt();
+        return cevapsiz();
+    }
+    return taninmadi;
+}
+
+}  // namespace
+
+UzakYapici uzakKaydi_eksik_harf()
+{
+    return uzak<UzakSozOyunu>(SozKip::eksikHarf);
+}
+
+oyun_eylemleri::Eylem eylemKaydi_eksik_harf()
+{
+    return oyun_eylemleri::eylem(sozEylemi);
+}
+
+UzakYapici uzakKaydi_eksik_kelime()
+{
+    return uzak<UzakSozOyunu>(SozKip::eksikKelime);
+}
+
+oyun_eylemleri::Eylem eylemKaydi_eksik_kelime()
+{
+    return oyun_eylemleri::eylem(sozEylemi);
+}
+
+UzakYapici uzakKaydi_joker_soz()
+{
+    return uzak<UzakSozOyunu>(SozKip::joker);
+}
+
+oyun_eylemleri::Eylem eylemKaydi_joker_soz()
+{
+    return oyun_eylemleri::eylem(sozEylemi);
+}
+
+UzakYapici uzakKaydi_karisik_sessiz()
+{
+    return uzak<UzakSozOyunu>(SozKip::karisik);
+}
+
+oyun_eylemleri::Eylem eylemKaydi_karisik_sessiz()
+{
+    return oyun_eylemleri::eylem(sozEylemi);
 }

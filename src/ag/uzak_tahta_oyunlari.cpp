@@ -1,5 +1,8 @@
 #include "ag/uzak_tahta_oyunlari.h"
 
+#include "ag/oyun_agi_eylemleri.h"
+#include "ag/uzak_oyun_kaydi.h"
+
 #include <algorithm>
 
 namespace {
@@ -329,4 +332,212 @@ bool UzakZarYarisiOyunu::zarAt()
     if (benimSiram())
         yolla(QStringLiteral("zar"));
     return false;
+}
+
+// The host bridge's side of the actions the mirrors above send.
+namespace {
+
+using namespace oyun_eylemleri;
+
+Sonuc mangalaEylemi(MangalaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"mangala" ? tekHucre(deger, "Bu çukur oynanamaz.", [&m](int c) { return m.hamle(c); }) : taninmadi;
+}
+
+Sonuc reversiEylemi(ReversiMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"reversi" ? tekHucre(deger, "Buraya taş konamaz.", [&m](int h) { return m.hamle(h); }) : taninmadi;
+}
+
+Sonuc damaEylemi(DamaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    const auto iki = ad == u"dama" ? tamListe(deger, 2) : std::nullopt;
+    return iki ? kabulVeyaRed(m.hamle((*iki)[0], (*iki)[1]), "Bu hamle yapılamaz.") : taninmadi;
+}
+
+Sonuc satrancHamlesi(SatrancMotoru& motor, const Json& deger)
+{
+    if (!deger.is_array() || deger.size() < 2 || deger.size() > 3)
+        return taninmadi;
+    const auto bas = OyunAgi::tamDeger(deger[0]);
+    const auto son = OyunAgi::tamDeger(deger[1]);
+    if (!bas || !son)
+        return taninmadi;
+    QString terfi = QStringLiteral("q");
+    if (deger.size() == 3) {
+        const auto harf = jsonMetin(deger[2]);
+        if (harf && harf->size() == 1 && QStringLiteral("qrbn").contains(*harf))
+            terfi = *harf;
+    }
+    return kabulVeyaRed(motor.hamle(*bas, *son, terfi), "Bu hamle yapılamaz.");
+}
+
+Sonuc satrancEylemi(SatrancMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"satranc" ? satrancHamlesi(m, deger) : taninmadi;
+}
+
+Sonuc dortEylemi(DortMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"dort" ? tekHucre(deger, "Bu sütuna bırakılamaz.", [&m](int s) { return m.birak(s); }) : taninmadi;
+}
+
+Sonuc hafizaEylemi(HafizaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"hafiza" ? tekHucre(deger, "Bu kart açılamaz.", [&m](int k) { return m.ac(k); }) : taninmadi;
+}
+
+Sonuc makasEylemi(MakasMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    return ad == u"makas" ? tekHucre(deger, "Şimdi seçim yapamazsın.", [&m, koltuk](int s) { return m.secKim(koltuk, s); })
+                          : taninmadi;
+}
+
+Sonuc degirmenEylemi(DegirmenMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"degirmen" ? tekHucre(deger, "Buraya dokunulamaz.", [&m](int n) { return m.dokun(n); }) : taninmadi;
+}
+
+Sonuc ultimateEylemi(UltimateMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"ultimate" ? tekHucre(deger, "Bu kareye oynanamaz.", [&m](int h) { return m.hamle(h); }) : taninmadi;
+}
+
+Sonuc ludoEylemi(LudoMotoru& m, int, const QString& ad, const Json& deger)
+{
+    if (ad == u"zar") {
+        m.zarAt();
+        return cevapsiz();
+    }
+    return ad == u"piyon" ? tekHucre(deger, "Bu piyon oynanamaz.", [&m](int p) { return m.piyonOyna(p); }) : taninmadi;
+}
+
+Sonuc zarYarisiEylemi(ZarYarisiMotoru& m, int, const QString& ad, const Json&)
+{
+    if (ad != u"zar")
+        return taninmadi;
+    m.zarAt();
+    return cevapsiz();
+}
+
+}  // namespace
+
+UzakYapici uzakKaydi_mangala()
+{
+    return uzak<UzakMangalaOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_mangala()
+{
+    return oyun_eylemleri::eylem(mangalaEylemi);
+}
+
+UzakYapici uzakKaydi_reversi()
+{
+    return uzak<UzakReversiOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_reversi()
+{
+    return oyun_eylemleri::eylem(reversiEylemi);
+}
+
+UzakYapici uzakKaydi_dama()
+{
+    return uzak<UzakDamaOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_dama()
+{
+    return oyun_eylemleri::eylem(damaEylemi);
+}
+
+UzakYapici uzakKaydi_satranc()
+{
+    return uzak<UzakSatrancOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_satranc()
+{
+    return oyun_eylemleri::eylem(satrancEylemi);
+}
+
+UzakYapici uzakKaydi_dort_baglanti()
+{
+    return uzak<UzakDortOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_dort_baglanti()
+{
+    return oyun_eylemleri::eylem(dortEylemi);
+}
+
+UzakYapici uzakKaydi_hafiza()
+{
+    return uzak<UzakHafizaOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_hafiza()
+{
+    return oyun_eylemleri::eylem(hafizaEylemi);
+}
+
+UzakYapici uzakKaydi_tas_kagit_makas()
+{
+    return uzak<UzakMakasOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_tas_kagit_makas()
+{
+    return oyun_eylemleri::eylem(makasEylemi);
+}
+
+UzakYapici uzakKaydi_degirmen()
+{
+    return uzak<UzakDegirmenOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_degirmen()
+{
+    return oyun_eylemleri::eylem(degirmenEylemi);
+}
+
+UzakYapici uzakKaydi_ultimate_xox()
+{
+    return uzak<UzakUltimateOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_ultimate_xox()
+{
+    return oyun_eylemleri::eylem(ultimateEylemi);
+}
+
+UzakYapici uzakKaydi_ludo()
+{
+    return uzak<UzakLudoOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_ludo()
+{
+    return oyun_eylemleri::eylem(ludoEylemi);
+}
+
+UzakYapici uzakKaydi_kaz()
+{
+    return uzak<UzakZarYarisiOyunu>(QStringLiteral("kaz"));
+}
+
+oyun_eylemleri::Eylem eylemKaydi_kaz()
+{
+    return oyun_eylemleri::eylem(zarYarisiEylemi);
+}
+
+UzakYapici uzakKaydi_yilan_merdiven()
+{
+    return uzak<UzakZarYarisiOyunu>(QStringLiteral("yilan_merdiven"));
+}
+
+oyun_eylemleri::Eylem eylemKaydi_yilan_merdiven()
+{
+    return oyun_eylemleri::eylem(zarYarisiEylemi);
 }

@@ -1,5 +1,8 @@
 #include "ag/uzak_tamdal_oyunu.h"
 
+#include "ag/oyun_agi_eylemleri.h"
+#include "ag/uzak_oyun_kaydi.h"
+
 #include <array>
 
 UzakTamdalOyunu::UzakTamdalOyunu(KoltukFn koltukFn, GonderFn gonderFn)
@@ -152,4 +155,65 @@ bool UzakTamdalOyunu::kapiyaTekme()
 bool UzakTamdalOyunu::kapidanGir()
 {
     return _hareket(QStringLiteral("tkapigir"));
+}
+
+// The host bridge's side of the actions the mirrors above send.
+namespace {
+
+using namespace oyun_eylemleri;
+
+Sonuc tamdalEylemi(TamdalMotoru& motor, int koltuk, const QString& ad, const Json& deger)
+{
+    if (ad == u"tsoru") {
+        if (!deger.is_array() || deger.size() != 2)
+            return taninmadi;
+        const auto soru = jsonMetin(deger[0]);
+        const auto cevap = jsonMetin(deger[1]);
+        if (!soru || !cevap)
+            return taninmadi;
+        return metinliSonuc(motor.soruKim(koltuk, *soru, *cevap));
+    }
+    if (ad == u"tcevap") {
+        const auto cevap = jsonMetin(deger);
+        return cevap ? metinliSonuc(motor.cevapKim(koltuk, *cevap)) : taninmadi;
+    }
+    if (ad == u"tpuan") {
+        if (!deger.is_array())
+            return taninmadi;
+        std::vector<int> puanlar;
+        for (const Json& oge : deger) {
+            const auto puan = kesikSayi(oge);
+            if (!puan)
+                return taninmadi;
+            puanlar.push_back(*puan);
+        }
+        return kabulVeyaRed(motor.puanKim(koltuk, puanlar), "Şimdi puan veremezsin.");
+    }
+    if (ad == u"ttirman")
+        return kabulVeyaRed(motor.tirmanKim(koltuk), "İlerlenemez (zaman, hak, altın, çukur ya da kapı).");
+    if (ad == u"tsecim")
+        return tekHucre(deger, "Seçim kabul edilmedi.", [&](int s) { return motor.secimKim(koltuk, s); });
+    if (ad == u"tzar")
+        return kabulVeyaRed(motor.zarAtKim(koltuk), "Şimdi kura çekemezsin.");
+    if (ad == u"tarac")
+        return tekHucre(deger, "Araç kullanılamaz.", [&](int a) { return motor.aracKim(koltuk, a); });
+    if (ad == u"ttekme")
+        return tekHucre(deger, "Tekme atılamaz.", [&](int h) { return motor.tekmeKim(koltuk, h); });
+    if (ad == u"tkapitekme")
+        return kabulVeyaRed(motor.kapiTekmeKim(koltuk), "Kapıya tekme atılamaz.");
+    if (ad == u"tkapigir")
+        return kabulVeyaRed(motor.kapiGirKim(koltuk), "Kapıdan girilemez.");
+    return taninmadi;
+}
+
+}  // namespace
+
+UzakYapici uzakKaydi_tamdal()
+{
+    return uzak<UzakTamdalOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_tamdal()
+{
+    return oyun_eylemleri::eylem(tamdalEylemi);
 }

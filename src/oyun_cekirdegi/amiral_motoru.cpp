@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/amiral_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -301,4 +303,9 @@ void AmiralMotoru::dispose()
 {
     _yerlesimZamanlayici.iptal();
     OyunMotoru::dispose();
+}
+
+MotorYapici motorKaydi_amiral()
+{
+    return motorYapici<AmiralMotoru>();
 }

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/asmaca_motoru.h"
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -271,4 +272,9 @@ QString AsmacaMotoru::botHarfi(int seviye)
             enIyi = h;
     }
     return QString(alfabe.at(enIyi));
+}
+
+MotorYapici motorKaydi_adam_asmaca()
+{
+    return motorYapici<AsmacaMotoru>();
 }

@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/ag_tamsayisi.h"
 #include "oyun_cekirdegi/ciz_kelimeleri.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -374,4 +375,9 @@ void CizMotoru::dispose()
     _akisZamanlayici.iptal();
     _sinyal.dispose();
     OyunMotoru::dispose();
+}
+
+MotorYapici motorKaydi_ciz_tahmin()
+{
+    return motorYapici<CizMotoru>();
 }

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/dama_motoru.h"
 
 #include "oyun_cekirdegi/alfa_beta.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 
 #include <cstdint>
 #include <span>
@@ -471,4 +472,9 @@ void DamaMotoru::_botHamle()
         }
     }
     _uygula(disa(legal[secim]));
+}
+
+MotorYapici motorKaydi_dama()
+{
+    return motorYapici<DamaMotoru>();
 }

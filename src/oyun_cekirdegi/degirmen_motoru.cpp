@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/degirmen_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -353,4 +355,9 @@ void DegirmenMotoru::sureDoldu()
     }
     notifyListeners();
     _botPlanla();
+}
+
+MotorYapici motorKaydi_degirmen()
+{
+    return motorYapici<DegirmenMotoru>();
 }

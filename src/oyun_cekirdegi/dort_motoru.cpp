@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/dort_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -318,4 +320,9 @@ std::vector<int> DortMotoru::_acikSutunlar() const
             acik.push_back(sutun);
     }
     return acik;
+}
+
+MotorYapici motorKaydi_dort_baglanti()
+{
+    return motorYapici<DortMotoru>();
 }

@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/hafiza_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -211,4 +213,9 @@ void HafizaMotoru::dispose()
 {
     _cozZamanlayici.iptal();
     OyunMotoru::dispose();
+}
+
+MotorYapici motorKaydi_hafiza()
+{
+    return motorYapici<HafizaMotoru>();
 }

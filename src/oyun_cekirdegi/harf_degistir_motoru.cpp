@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "soru_bankasi/sozluk.h"
 
 #include <array>
@@ -118,4 +119,9 @@ std::optional<QString> HarfDegistirMotoru::botKelimesi(int seviye)
     if (adaylar.isEmpty() || rastgele.kesir() > sans[static_cast<std::size_t>(std::clamp(seviye, 0, 2))])
         return std::nullopt;
     return adaylar.at(rastgele.sayi(static_cast<int>(adaylar.size())));
+}
+
+MotorYapici motorKaydi_harf_degistir()
+{
+    return motorYapici<HarfDegistirMotoru>();
 }

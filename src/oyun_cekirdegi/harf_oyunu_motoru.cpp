@@ -35,6 +35,14 @@ void HarfOyunuMotoru::_siraBasla(const QString& mesaj)
     siraBaslat(20, [this] { _botHamle(); }, 2200);
 }
 
+void HarfOyunuMotoru::siraVer(int kim)
+{
+    if (_bitti || _carkAktif || elendi(kim))
+        return;
+    _sira = kim;
+    _siraBasla();
+}
+
 std::optional<QString> HarfOyunuMotoru::gonder(const QString& yazi)
 {
     if (_carkAktif)

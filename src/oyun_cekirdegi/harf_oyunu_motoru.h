@@ -18,6 +18,9 @@ public:
     bool kalp() const override { return true; }
     std::optional<QString> gonder(const QString& yazi) override;
     void pas() override;
+    // Gives the turn to a seat still in, as the game stands: the TV preview
+    // shows a ladder in progress from seat 0 after ending the wheel.
+    void siraVer(int kim);
     // The seat has no life left (or is no seat) and is skipped.
     bool elendi(int kim) const { return !gecerliKoltuk(kim) || _can[static_cast<std::size_t>(kim)] < 1; }
 

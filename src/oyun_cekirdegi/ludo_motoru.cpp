@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/ludo_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -200,4 +202,9 @@ int LudoMotoru::_rakipSayisi(int kim, int hucre) const
         }
     }
     return sayi;
+}
+
+MotorYapici motorKaydi_ludo()
+{
+    return motorYapici<LudoMotoru>();
 }

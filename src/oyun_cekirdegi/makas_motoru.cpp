@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/makas_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -258,4 +260,9 @@ void MakasMotoru::dispose()
 {
     _gosterZamanlayici.iptal();
     OyunMotoru::dispose();
+}
+
+MotorYapici motorKaydi_tas_kagit_makas()
+{
+    return motorYapici<MakasMotoru>();
 }

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/mangala_motoru.h"
 
 #include "oyun_cekirdegi/alfa_beta.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 
 #include <stdexcept>
 
@@ -208,4 +209,9 @@ int MangalaMotoru::_botSec(int seviye)
         }
     }
     return secim;
+}
+
+MotorYapici motorKaydi_mangala()
+{
+    return motorYapici<MangalaMotoru>();
 }

@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 namespace {
 
 // Marks an edge as drawn while the bot looks ahead; no seat has this number.
@@ -261,4 +263,9 @@ int NoktaKutuMotoru::_verilen(const Kenar& k)
     for (const Kenar& e : isaretli)
         _kenar(e) = -1;
     return toplam;
+}
+
+MotorYapici motorKaydi_nokta_kutu()
+{
+    return motorYapici<NoktaKutuMotoru>();
 }

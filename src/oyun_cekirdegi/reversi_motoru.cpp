@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/reversi_motoru.h"
 
 #include "oyun_cekirdegi/alfa_beta.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 
 #include <algorithm>
 #include <bit>
@@ -314,4 +315,9 @@ int ReversiMotoru::_botSec(int seviye)
         }
     }
     return secim;
+}
+
+MotorYapici motorKaydi_reversi()
+{
+    return motorYapici<ReversiMotoru>();
 }

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/satranc_motoru.h"
 
 #include "oyun_cekirdegi/alfa_beta.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 
 #include <bitset>
 #include <cstdlib>
@@ -278,4 +279,9 @@ int SatrancMotoru::_ab(int derinlik, int alfa, int beta, Renk kok)
             break;
     }
     return dugum.enIyi;
+}
+
+MotorYapici motorKaydi_satranc()
+{
+    return motorYapici<SatrancMotoru>();
 }

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/soz_motoru.h"
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "soru_bankasi/metin.h"
 
 #include <algorithm>
@@ -134,6 +135,14 @@ bool SozMotoru::benimSiram() const
     }
     const bool sirada = yerelKoltuk ? *yerelKoltuk == _sira : gecerliKoltuk(_sira) && !botMu(_sira);
     return sirada && (_kip != SozKip::joker || _can[static_cast<std::size_t>(_sira)] >= 1);
+}
+
+void SozMotoru::siraVer(int kim)
+{
+    if (yaris() || _bitti || _turBitti || _carkAktif || !gecerliKoltuk(kim))
+        return;
+    _sira = kim;
+    _siraBasla();
 }
 
 bool SozMotoru::_girisKapali() const
@@ -730,4 +739,24 @@ void SozMotoru::_botKarisik()
     } else {
         _karisikHata(_ad(_sira) + QStringLiteral(" bilemedi"));
     }
+}
+
+MotorYapici motorKaydi_eksik_harf()
+{
+    return motorYapici<SozMotoru>(SozKip::eksikHarf);
+}
+
+MotorYapici motorKaydi_eksik_kelime()
+{
+    return motorYapici<SozMotoru>(SozKip::eksikKelime);
+}
+
+MotorYapici motorKaydi_joker_soz()
+{
+    return motorYapici<SozMotoru>(SozKip::joker);
+}
+
+MotorYapici motorKaydi_karisik_sessiz()
+{
+    return motorYapici<SozMotoru>(SozKip::karisik);
 }

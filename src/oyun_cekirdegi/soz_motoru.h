@@ -59,16 +59,21 @@ public:
     void kontrolEt() override;
     void sonrakiTur() override;
 
-    // The TV preview drives its demo engines through these two: a letter
-    // said for the seat to move without the turn checks, and whether input
-    // is closed (the round is over, the wheel spins or a bot is to move).
-    void _harfIsle(const QString& harf);
-    bool _girisKapali() const;
+    // Gives the turn of a game played in turns to a seat as it stands: the TV
+    // preview shows a round in progress from seat 0 after ending the wheel.
+    void siraVer(int kim);
+    // The round's saying as written, hidden letters and all: for the host's
+    // own tools (the TV preview's solved sample). No view shows it.
+    const QString& sozMetni() const { return _soz.metin; }
 
 protected:
     void sureDoldu() override;
 
 private:
+    // A letter said for the seat to move, without the turn checks.
+    void _harfIsle(const QString& harf);
+    // The round is over, the wheel spins or a bot is to move.
+    bool _girisKapali() const;
     void _havuzKur(const SozListesi& liste);
     void _turBaslat();
     void _eksikHarfKur();

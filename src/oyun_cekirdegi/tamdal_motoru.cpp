@@ -4,6 +4,8 @@
 
 #include "oyun_cekirdegi/tamdal_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -319,4 +321,9 @@ QSet<QString> TamdalMotoru::_kullanilanKumesi() const
 const QString& TamdalMotoru::_ad(int k) const
 {
     return _oyuncular[static_cast<std::size_t>(k)]->ad;
+}
+
+MotorYapici motorKaydi_tamdal()
+{
+    return motorYapici<TamdalMotoru>();
 }

@@ -1,5 +1,6 @@
 #include "oyun_cekirdegi/ultimate_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include <algorithm>
@@ -158,4 +159,9 @@ bool UltimateMotoru::_guvenli(int hucre, int rakip) const
 int UltimateMotoru::_rastgeleSec(const std::vector<int>& hucreler)
 {
     return hucreler[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(hucreler.size())))];
+}
+
+MotorYapici motorKaydi_ultimate_xox()
+{
+    return motorYapici<UltimateMotoru>();
 }

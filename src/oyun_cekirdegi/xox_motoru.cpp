@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -226,4 +228,9 @@ int XoxMotoru::_rastgeleBosHucre()
 {
     const auto bos = _bosHucreler();
     return bos[rastgele.sayi(static_cast<int>(bos.size()))];
+}
+
+MotorYapici motorKaydi_xox()
+{
+    return motorYapici<XoxMotoru>();
 }

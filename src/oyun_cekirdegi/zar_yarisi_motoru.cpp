@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
+#include "oyun_cekirdegi/motor_fabrikasi.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -187,4 +189,14 @@ void ZarYarisiMotoru::sureDoldu()
 {
     if (!_bitti && !_carkAktif)
         zarAt();
+}
+
+MotorYapici motorKaydi_kaz()
+{
+    return motorYapici<ZarYarisiMotoru>(QStringLiteral("kaz"));
+}
+
+MotorYapici motorKaydi_yilan_merdiven()
+{
+    return motorYapici<ZarYarisiMotoru>(QStringLiteral("yilan_merdiven"));
 }

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/zincir_motoru.h"
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -142,4 +143,9 @@ std::optional<QString> ZincirMotoru::botKelimesi(int seviye)
     if (!secim || rastgele.kesir() > sans[static_cast<std::size_t>(std::clamp(seviye, 0, 2))])
         return std::nullopt;
     return secim;
+}
+
+MotorYapici motorKaydi_son_harf()
+{
+    return motorYapici<ZincirMotoru>();
 }

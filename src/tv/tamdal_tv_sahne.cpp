@@ -6,6 +6,7 @@
 #include "tema/stil/tema.h"
 #include "tema/tamdal/tamdal_tahta.h"
 #include "tv/tv_oyun_sahnesi.h"
+#include "tv/tv_tahta_gorunumu.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -227,4 +228,11 @@ QWidget* TamdalTvSahne::olustur() const
     satir->addWidget(tahta, 13);
     satir->addWidget(new DurumPaneli(oyun), 7);
     return w;
+}
+
+TvYapici tvKaydi_tamdal()
+{
+    return tvAlani<TamdalGorunumu>([](TamdalGorunumu& g, const TvTahtaGorunumu& t) {
+        return TamdalTvSahne{.oyun = g, .parcalar = t.parcalar}.olustur();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "ag/oda_sunucusu.h"
 #include "ag/oyun_agi.h"
+#include "altyapi/bitince.h"
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
@@ -14,31 +15,11 @@
 #include "yayin/yayin_servisi.h"
 
 #include <QDebug>
-#include <QFuture>
-#include <QFutureWatcher>
 
 #include <exception>
 #include <functional>
-#include <type_traits>
 
 namespace {
-
-// Runs sonra on the UI thread once the future is done, unless baglam went
-// first: the watcher dies with it. (Qt 6.4's then(context, …) asserts when
-// the context is gone by then.)
-template <typename T, typename F>
-void bitince(QFuture<T> is, QObject* baglam, F sonra)
-{
-    auto* izleyici = new QFutureWatcher<T>(baglam);
-    QObject::connect(izleyici, &QFutureWatcherBase::finished, baglam, [izleyici, sonra = std::move(sonra)]() mutable {
-        izleyici->deleteLater();
-        if constexpr (std::is_void_v<T>)
-            sonra();
-        else
-            sonra(izleyici->result());
-    });
-    izleyici->setFuture(is);
-}
 
 // The one hash of the frame's inputs: only equality with the last one counts.
 std::size_t ozet(const QString& metin)

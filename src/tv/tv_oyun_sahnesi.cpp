@@ -1,6 +1,7 @@
 #include "tv/tv_oyun_sahnesi.h"
 
 #include "altyapi/sinirla.h"
+#include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
@@ -18,13 +19,14 @@
 #include "tema/boyayicilar/nokta_boyayici.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/podyum.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "tema/tamdal/tamdal_tahta.h"
-#include "tv/tamdal_tv_sahne.h"
 #include "tv/tv_ogeleri.h"
 #include "tv/tv_sahne.h"
 #include "tv/tv_tahta_gorunumu.h"
@@ -36,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -309,24 +312,10 @@ QWidget* nokta(const NoktaGorunumu& g)
                      [&g](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
 }
 
-// The board area of the game by its family.
+// The game area through the game's entry in the TV's table.
 QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar)
 {
-    if (auto* g = dynamic_cast<HarfGorunumu*>(&oyun))
-        return merdiven(*g);
-    if (auto* g = dynamic_cast<SozGorunumu*>(&oyun))
-        return soz(*g);
-    if (auto* g = dynamic_cast<NoktaGorunumu*>(&oyun))
-        return nokta(*g);
-    if (auto* g = dynamic_cast<XoxGorunumu*>(&oyun))
-        return xox(*g);
-    if (auto* g = dynamic_cast<AsmacaGorunumu*>(&oyun))
-        return asmaca(*g);
-    if (auto* g = dynamic_cast<TamdalGorunumu*>(&oyun))
-        return TamdalTvSahne{.oyun = *g, .parcalar = parcalar}.olustur();
-    if (QWidget* w = TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur())
-        return w;
-    return new QWidget;
+    return TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur();
 }
 
 QWidget* cark(const OyunGorunumu& oyun, int carkMs)
@@ -436,25 +425,69 @@ TamdalTahta* TvSahneParcalari::tamdalTahta(TamdalGorunumu& oyun)
 
 void TvSahneParcalari::cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler)
 {
-    // Drawn at the device's pixels, so the picture is the one painted directly.
-    const qreal olcek = p.worldTransform().m11();
+    // Drawn at the canvas's pixels (a capture's scale is the painter's
+    // system transform), so the picture is the one painted directly.
+    const qreal olcek = p.deviceTransform().m11();
     const QSize piksel = (boyut * olcek).toSize();
     const auto anahtar = std::make_tuple(
         cizgiler.size(),
         cizgiler.empty() ? 0 : qHashRange(cizgiler.back().noktalar.begin(), cizgiler.back().noktalar.end()), piksel);
     if (_cizim.isNull() || anahtar != _cizimAnahtari) {
-        _cizim = QImage(piksel, QImage::Format_RGB32);
-        QPainter ic(&_cizim);
-        ic.scale(olcek, olcek);
-        CizBoyayici{.cizgiler = cizgiler, .sinyal = nullptr}.ciz(ic, boyut);
+        const CizBoyayici boyayici{.cizgiler = cizgiler, .sinyal = nullptr};
+        const auto ressam = [olcek](QImage& resim) {
+            auto ic = std::make_unique<QPainter>(&resim);
+            ic->scale(olcek, olcek);
+            return ic;
+        };
+        // Every stroke but the last is finished: they stay on a picture of
+        // their own, so a stroke being drawn repaints alone.
+        const std::size_t bitmis = cizgiler.empty() ? 0 : cizgiler.size() - 1;
+        std::size_t ozet = 0;
+        std::optional<std::size_t> tutulanOzet;
+        for (std::size_t i = 0; i <= bitmis; ++i) {
+            if (i == _bitmisSayisi)
+                tutulanOzet = ozet;
+            if (i < bitmis)
+                ozet = qHashMulti(ozet, cizgiler[i].renk,
+                                  qHashRange(cizgiler[i].noktalar.begin(), cizgiler[i].noktalar.end()));
+        }
+        const auto tuval = std::make_pair(boyut, olcek);
+        if (_bitmis.isNull() || tuval != _bitmisTuvali || tutulanOzet != _bitmisOzeti) {
+            _bitmis = QImage(piksel, QImage::Format_RGB32);
+            boyayici.zeminCiz(*ressam(_bitmis), boyut);
+            _bitmisSayisi = 0;
+            _bitmisTuvali = tuval;
+        }
+        if (_bitmisSayisi < bitmis)
+            boyayici.cizgileriCiz(*ressam(_bitmis), boyut, _bitmisSayisi, bitmis);
+        _bitmisSayisi = bitmis;
+        _bitmisOzeti = ozet;
+        _cizim = _bitmis.copy();
+        {
+            const auto ic = ressam(_cizim);
+            boyayici.cizgileriCiz(*ic, boyut, bitmis, cizgiler.size());
+            boyayici.cerceveCiz(*ic, boyut);
+        }
         _cizimAnahtari = anahtar;
     }
-    p.drawImage(QRectF(QPointF(0, 0), boyut), _cizim);
+    tahta_boyayicilari::pikselleCiz(p, _cizim);
+}
+
+double TvSahneParcalari::zarDonusu(const std::vector<int>& zarlar)
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    if (_zarlar && zarlar != *_zarlar && !zarlar.empty())
+        _zarBasi = simdi;
+    _zarlar = zarlar;
+    if (!_zarBasi)
+        return 1;
+    return std::min(1.0, double(simdi - *_zarBasi) / ZarKartlariBoyayici::donusMs);
 }
 
 bool TvSahneParcalari::hareketli() const
 {
-    return _tamdal && _tamdal->hareketli();
+    const bool zarDonuyor = _zarBasi && Zamanlayici::ben().simdi() - *_zarBasi < ZarKartlariBoyayici::donusMs;
+    return zarDonuyor || (_tamdal && _tamdal->hareketli());
 }
 
 void TvSahneParcalari::birak()
@@ -462,6 +495,11 @@ void TvSahneParcalari::birak()
     delete _tamdal.data();
     _tamdalOyunu = nullptr;
     _cizim = QImage();
+    _bitmis = QImage();
+    _bitmisSayisi = 0;
+    _bitmisOzeti.reset();
+    _zarlar.reset();
+    _zarBasi.reset();
 }
 
 TvOyunSahnesi::SkorOlcusu TvOyunSahnesi::skorOlcusu(int oyuncuSayisi)
@@ -551,4 +589,60 @@ QWidget* TvOyunSahnesi::olustur() const
         kart->raise();
     }
     return kok;
+}
+
+namespace {
+
+// A word game's area, drawn from its view alone.
+template <typename Gorunum, QWidget* (*ciz)(const Gorunum&)>
+TvYapici gorunumden()
+{
+    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu&) { return ciz(g); });
+}
+
+}  // namespace
+
+TvYapici tvKaydi_harf_degistir()
+{
+    return gorunumden<HarfGorunumu, merdiven>();
+}
+
+TvYapici tvKaydi_son_harf()
+{
+    return gorunumden<HarfGorunumu, merdiven>();
+}
+
+TvYapici tvKaydi_eksik_harf()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_eksik_kelime()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_joker_soz()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_karisik_sessiz()
+{
+    return gorunumden<SozGorunumu, soz>();
+}
+
+TvYapici tvKaydi_nokta_kutu()
+{
+    return gorunumden<NoktaGorunumu, nokta>();
+}
+
+TvYapici tvKaydi_xox()
+{
+    return gorunumden<XoxGorunumu, xox>();
+}
+
+TvYapici tvKaydi_adam_asmaca()
+{
+    return gorunumden<AsmacaGorunumu, asmaca>();
 }

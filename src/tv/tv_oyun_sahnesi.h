@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class OyunMotoru;
@@ -34,6 +35,10 @@ public:
     // The draw-and-guess picture, painted again only when its strokes
     // changed: a picture near the ink limit costs tens of milliseconds.
     void cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler);
+    // How far the card dice showing these values have turned, on the
+    // scheduler's clock: a change of the values (not their first showing)
+    // turns them over again.
+    double zarDonusu(const std::vector<int>& zarlar);
     // A kept piece animates: the next frame differs.
     bool hareketli() const;
     void birak();
@@ -44,6 +49,15 @@ private:
     QImage _cizim;
     // Strokes, the last one's points, device size: what the picture shows.
     std::tuple<std::size_t, std::size_t, QSize> _cizimAnahtari;
+    // The ground and the finished strokes (all but the last) of the picture:
+    // how many, what they hold, and the canvas they were painted for.
+    QImage _bitmis;
+    std::size_t _bitmisSayisi = 0;
+    std::optional<std::size_t> _bitmisOzeti;
+    std::pair<QSizeF, qreal> _bitmisTuvali;
+    std::optional<std::vector<int>> _zarlar;
+    // When the dice shown last began to turn.
+    std::optional<qint64> _zarBasi;
 };
 
 // The TV picture while a game runs: title and turn clock, the last wrong

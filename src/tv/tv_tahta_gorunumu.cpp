@@ -7,6 +7,7 @@
 #include "oyun_cekirdegi/dort_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
@@ -14,12 +15,10 @@
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
-#include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tas_boyayicilari.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
-#include "tema/karakter/avatar_onbellek.h"
-#include "tema/stil/kagit_cizimleri.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "tv/tv_ogeleri.h"
@@ -27,26 +26,13 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QSet>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <unordered_map>
 
 namespace {
 
 constexpr QRgb gri = 0xFF7A7366;
-
-const QSet<QString>& tahtaOyunlari()
-{
-    static const QSet<QString> oyunlar{
-        QStringLiteral("mangala"),         QStringLiteral("reversi"),  QStringLiteral("dama"),
-        QStringLiteral("satranc"),         QStringLiteral("dort_baglanti"), QStringLiteral("hafiza"),
-        QStringLiteral("tas_kagit_makas"), QStringLiteral("degirmen"), QStringLiteral("ultimate_xox"),
-        QStringLiteral("ludo"),            QStringLiteral("kaz"),      QStringLiteral("yilan_merdiven"),
-        QStringLiteral("amiral"),          QStringLiteral("ciz_tahmin"),
-    };
-    return oyunlar;
-}
 
 QString ad(const OyunGorunumu& g, int koltuk)
 {
@@ -58,87 +44,56 @@ QWidget* cizim(OranliCizim::Cizim ciz, qreal oran)
     return new OranliCizim(std::move(ciz), oran);
 }
 
-// A die card: the face's pips on a white card, at 2.4 times the phone's 44.
-void zarCiz(QPainter& p, const QRectF& r, int deger)
-{
-    cizgiKutuCiz(p, r, Qt::white, Koseler{14, 14, 14, 14}, 4);
-    static const std::array<std::vector<QPointF>, 7> noktalar{{
-        {},
-        {{0.5, 0.5}},
-        {{0.28, 0.28}, {0.72, 0.72}},
-        {{0.28, 0.28}, {0.5, 0.5}, {0.72, 0.72}},
-        {{0.28, 0.28}, {0.72, 0.28}, {0.28, 0.72}, {0.72, 0.72}},
-        {{0.28, 0.28}, {0.72, 0.28}, {0.5, 0.5}, {0.28, 0.72}, {0.72, 0.72}},
-        {{0.28, 0.25}, {0.72, 0.25}, {0.28, 0.5}, {0.72, 0.5}, {0.28, 0.75}, {0.72, 0.75}},
-    }};
-    if (deger < 1 || deger > 6)
-        return;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(tema::murekkep));
-    for (const QPointF& n : noktalar[std::size_t(deger)])
-        p.drawEllipse(QPointF(r.left() + n.x() * r.width(), r.top() + n.y() * r.height()), r.width() * 0.09,
-                      r.width() * 0.09);
-}
-
+// The card dice at 2.4 times the phone's size, turned as far as donus.
 class ZarSirasi : public QWidget {
 public:
-    explicit ZarSirasi(std::vector<int> degerler)
-        : _degerler(std::move(degerler))
+    static constexpr qreal olcek = 2.4;
+
+    ZarSirasi(std::vector<int> degerler, double donus)
+        : _boyayici{.zarlar = std::move(degerler), .donus = donus}
     {
-        const int kenar = int(44 * 2.4);
-        setFixedSize(std::max<int>(1, int(_degerler.size())) * (kenar + 12), kenar + 8);
+        setObjectName(QStringLiteral("zarlar"));
+        // Room above for the outline of a card at its highest, below for the deck.
+        setFixedSize((QSizeF(ZarKartlariBoyayici::boyut(_boyayici.zarlar.size())) * olcek).toSize() + QSize(0, 24));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal kenar = 44 * 2.4;
-        for (std::size_t i = 0; i < _degerler.size(); ++i)
-            zarCiz(p, QRectF(4 + qreal(i) * (kenar + 12), 4, kenar, kenar), _degerler[i]);
+        p.translate(0, 8);
+        p.scale(olcek, olcek);
+        _boyayici.ciz(p);
     }
 
 private:
-    std::vector<int> _degerler;
+    ZarKartlariBoyayici _boyayici;
 };
 
-// The board taking the width left, then the dice.
-QWidget* zarliSatir(QWidget* tahta, const std::vector<int>& zarlar)
+// The board taking the width left, then the dice, which turn over when they
+// change while the scene's parts are kept.
+QWidget* zarliSatir(QWidget* tahta, const std::vector<int>& zarlar, TvSahneParcalari* parcalar)
 {
+    const double donus = parcalar ? parcalar->zarDonusu(zarlar) : 1;
     auto* w = new QWidget;
     auto* y = new QHBoxLayout(w);
     y->setContentsMargins(0, 0, 0, 0);
     y->setSpacing(30);
     y->addWidget(tahta, 1);
     if (!zarlar.empty())
-        y->addWidget(new ZarSirasi(zarlar), 0, Qt::AlignVCenter);
+        y->addWidget(new ZarSirasi(zarlar, donus), 0, Qt::AlignVCenter);
     return w;
 }
 
-// Memory's cards: face up with the avatar, matched in the owner's colour.
-QWidget* hafiza(const HafizaGorunumu& g)
+// The knockout's table from the top of the area.
+QWidget* makas(const MakasMotoru& g)
 {
-    const int sutun = std::max(1, g.sutun());
-    const int kart = int(g.yuz().size());
-    const int satir = (kart + sutun - 1) / sutun;
-    return cizim(
-        [&g, sutun](QPainter& p, QSizeF boyut) {
-            const auto yuz = g.yuz();
-            const auto& sahip = g.sahip();
-            const int satirlar = (int(yuz.size()) + sutun - 1) / sutun;
-            const qreal h = std::min(boyut.width() / sutun, boyut.height() / std::max(1, satirlar));
-            for (int i = 0; i < int(yuz.size()); ++i) {
-                const QRectF r(i % sutun * h + 6, i / sutun * h + 6, h - 12, h - 12);
-                const int s = i < int(sahip.size()) ? sahip[std::size_t(i)] : -1;
-                const bool acik = yuz[std::size_t(i)] >= 0;
-                const QColor dolgu = s >= 0 ? QColor::fromRgba(oyuncuRengi(s % 6)) : acik ? Qt::white : QColor(0xFF9CC8F5);
-                cizgiKutuCiz(p, r, dolgu, Koseler{12, 12, 12, 12}, 4);
-                if (acik)
-                    AvatarOnbellek::ben().ciz(p, yuz[std::size_t(i)], r.center(), r.width() * 0.38);
-            }
-        },
-        qreal(sutun) / std::max(1, satir));
+    auto* w = new QWidget;
+    auto* d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(new MakasTablo(g, 2.2));
+    d->addStretch(1);
+    return w;
 }
 
 QWidget* amiral(const AmiralMotoru& g)
@@ -244,88 +199,168 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     return w;
 }
 
+// The dice races: the board with the move the producer is playing, then the dice.
+QWidget* zarYarisi(ZarYarisiMotoru& g, const TvTahtaGorunumu& t)
+{
+    const std::optional<TvZarKare> kare = t.zarKare;
+    auto* tahta = new OranliCizim(
+        [&g, kare](QPainter& p, QSizeF b) {
+            ZarYarisiBoyayici{.gorunum = g,
+                              .onceki = kare ? std::optional(kare->onceki) : std::nullopt,
+                              .konum = kare ? std::optional(kare->sonraki) : std::nullopt,
+                              .zarlar = kare ? std::optional(kare->zarlar) : std::nullopt,
+                              .anim = kare ? kare->ilerleme : 1,
+                              .tahta = zarTahtasi(g.tur()),
+                              .olcek = 2}
+                .ciz(p, b);
+        },
+        0);
+    return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g.zar(), t.parcalar);
+}
+
+const std::unordered_map<QString, TvYapici>& yapicilar()
+{
+#define KOVIRTA_TV(id) {QStringLiteral(#id), tvKaydi_##id()},
+    static const std::unordered_map<QString, TvYapici> tablo{KOVIRTA_OYUNLARI(KOVIRTA_TV)};
+#undef KOVIRTA_TV
+    return tablo;
+}
+
 }  // namespace
+
+TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
+{
+    return [tahta, sabitBaslik](const TvTahtaGorunumu& t) -> QWidget* {
+        QWidget* alan = tahta(t);
+        if (!alan)
+            return nullptr;
+        auto* w = new QWidget;
+        auto* d = new QVBoxLayout(w);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(6);
+        d->addWidget(new TekSatirYazi(sabitBaslik.isEmpty() ? t.baslik() : sabitBaslik, tema::baslikYazi(54)));
+        d->addWidget(alan, 1);
+        return w;
+    };
+}
 
 QString TvTahtaGorunumu::baslik() const
 {
-    if (oyun.oyunKodu() == QLatin1String("ciz_tahmin"))
-        return QStringLiteral("Çiz ve Tahmin Et");
     const QString isim = ad(oyun, oyun.sira());
     return oyun.mesaj().isEmpty() ? isim + QStringLiteral(" oynuyor") : isim + QStringLiteral(" · ") + oyun.mesaj();
 }
 
-QWidget* TvTahtaGorunumu::_tahta() const
+QWidget* TvTahtaGorunumu::olustur() const
 {
-    OyunMotoru* m = &oyun;
-    const int bitis = bitisMs;
-    if (auto* g = dynamic_cast<MangalaMotoru*>(m))
-        return cizim([g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = *g, .olcek = 2}.ciz(p, b); },
+    const auto& tablo = yapicilar();
+    const auto yer = tablo.find(oyun.oyunKodu());
+    QWidget* alan = yer == tablo.end() ? nullptr : yer->second(*this);
+    return alan ? alan : new QWidget;
+}
+
+TvYapici tvKaydi_mangala()
+{
+    return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
                      40.0 / 17);
-    if (auto* g = dynamic_cast<DamaMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            DamaBoyayici{.gorunum = *g, .olcek = 2, .bitisMs = bitis, .secili = -1, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
+    }));
+}
+
+TvYapici tvKaydi_dama()
+{
+    return basligiyla(tvAlani<DamaMotoru>([](DamaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            DamaBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .secili = -1, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 1);
-    if (auto* g = dynamic_cast<SatrancMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            SatrancBoyayici{.gorunum = *g, .olcek = 2, .secili = -1, .onceki = std::nullopt, .anim = 1, .siyahAltta = false,
+    }));
+}
+
+TvYapici tvKaydi_satranc()
+{
+    return basligiyla(tvAlani<SatrancMotoru>([](SatrancMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            SatrancBoyayici{.gorunum = g, .olcek = 2, .secili = -1, .onceki = std::nullopt, .anim = 1, .siyahAltta = false,
                             .bitisMs = bitis}
                 .ciz(p, b);
         }, 1);
-    if (auto* g = dynamic_cast<DortMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            DortBoyayici{.gorunum = *g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
-        }, 7.0 / 6);
-    if (auto* g = dynamic_cast<HafizaMotoru*>(m))
-        return hafiza(*g);
-    if (auto* g = dynamic_cast<DegirmenMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            DegirmenBoyayici{.gorunum = *g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
-        }, 1);
-    if (auto* g = dynamic_cast<ReversiMotoru*>(m))
-        return cizim([g, bitis](QPainter& p, QSizeF b) {
-            ReversiBoyayici{.bitisMs = bitis, .cevrilen = {}, .anim = 1, .gorunum = *g, .olcek = 2}.ciz(p, b);
-        }, 1);
-    if (auto* g = dynamic_cast<UltimateMotoru*>(m))
-        return cizim([g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = *g, .olcek = 2}.ciz(p, b); }, 1);
-    if (auto* g = dynamic_cast<LudoMotoru*>(m)) {
-        auto* tahta = cizim([g](QPainter& p, QSizeF b) {
-            LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = *g, .olcek = 2}.ciz(p, b);
-        }, 1);
-        return zarliSatir(tahta, g->zarAtildi() ? std::vector<int>{g->zar()} : std::vector<int>{});
-    }
-    if (auto* g = dynamic_cast<ZarYarisiMotoru*>(m)) {
-        const std::optional<TvZarKare> kare = zarKare;
-        auto* tahta = new OranliCizim(
-            [g, kare](QPainter& p, QSizeF b) {
-                ZarYarisiBoyayici{.gorunum = *g,
-                                  .onceki = kare ? std::optional(kare->onceki) : std::nullopt,
-                                  .konum = kare ? std::optional(kare->sonraki) : std::nullopt,
-                                  .zarlar = kare ? std::optional(kare->zarlar) : std::nullopt,
-                                  .anim = kare ? kare->ilerleme : 1,
-                                  .tahta = zarTahtasi(g->tur()),
-                                  .olcek = 2}
-                    .ciz(p, b);
-            },
-            0);
-        return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g->zar());
-    }
-    if (auto* g = dynamic_cast<AmiralMotoru*>(m))
-        return amiral(*g);
-    if (auto* g = dynamic_cast<CizMotoru*>(m))
-        return ciz(*g, parcalar);
-    // Rock-paper-scissors' bracket keeps the title alone here.
-    return new QWidget;
+    }));
 }
 
-QWidget* TvTahtaGorunumu::olustur() const
+TvYapici tvKaydi_dort_baglanti()
 {
-    if (!tahtaOyunlari().contains(oyun.oyunKodu()))
-        return nullptr;
-    auto* w = new QWidget;
-    auto* d = new QVBoxLayout(w);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->setSpacing(6);
-    d->addWidget(new TekSatirYazi(baslik(), tema::baslikYazi(54)));
-    d->addWidget(_tahta(), 1);
-    return w;
+    return basligiyla(tvAlani<DortMotoru>([](DortMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            DortBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
+        }, 7.0 / 6);
+    }));
+}
+
+TvYapici tvKaydi_hafiza()
+{
+    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) {
+            HafizaBoyayici{.gorunum = g, .kartlar = HafizaBoyayici::durgun(g), .olcek = 2}.ciz(p, b);
+        }, 0);
+    }));
+}
+
+TvYapici tvKaydi_tas_kagit_makas()
+{
+    return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru& g, const TvTahtaGorunumu&) { return makas(g); }));
+}
+
+TvYapici tvKaydi_degirmen()
+{
+    return basligiyla(tvAlani<DegirmenMotoru>([](DegirmenMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            DegirmenBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
+        }, 1);
+    }));
+}
+
+TvYapici tvKaydi_reversi()
+{
+    return basligiyla(tvAlani<ReversiMotoru>([](ReversiMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+            ReversiBoyayici{.bitisMs = bitis, .cevrilen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
+        }, 1);
+    }));
+}
+
+TvYapici tvKaydi_ultimate_xox()
+{
+    return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
+        return cizim([&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
+    }));
+}
+
+TvYapici tvKaydi_ludo()
+{
+    return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        auto* tahta = cizim([&g](QPainter& p, QSizeF b) {
+            LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
+        }, 1);
+        return zarliSatir(tahta, g.zarAtildi() ? std::vector<int>{g.zar()} : std::vector<int>{}, t.parcalar);
+    }));
+}
+
+TvYapici tvKaydi_kaz()
+{
+    return basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi));
+}
+
+TvYapici tvKaydi_yilan_merdiven()
+{
+    return basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi));
+}
+
+TvYapici tvKaydi_amiral()
+{
+    return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu&) { return amiral(g); }));
+}
+
+TvYapici tvKaydi_ciz_tahmin()
+{
+    return basligiyla(tvAlani<CizMotoru>([](CizMotoru& g, const TvTahtaGorunumu& t) { return ciz(g, t.parcalar); }),
+                      QStringLiteral("Çiz ve Tahmin Et"));
 }

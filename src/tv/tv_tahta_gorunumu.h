@@ -1,30 +1,55 @@
 #pragma once
 
+#include "oyun_cekirdegi/oyun_listesi.h"
 #include "tv/tv_zar_zaman.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class OyunMotoru;
 class QWidget;
 class TvSahneParcalari;
 
-// The board area of the TV picture for the board games: a title line over
-// the board drawn by the board painters at double scale (with layouts of its
-// own for battleship and draw and guess). It reads the host's engine; fleets
-// and the drawer's word never show. Null for a game that is no board game.
+// The game area of the TV picture while a game runs, drawn from the host's
+// engine by the game's entry in the TV's table: for the board games a title
+// line over the board drawn by the board painters at double scale (with
+// layouts of their own for battleship and draw and guess), the scene's own
+// drawings for the word games, Tamdal's scene. Fleets and the drawer's word
+// never show. An empty area for a game without an entry.
 struct TvTahtaGorunumu {
     OyunMotoru& oyun;
     std::optional<TvZarKare> zarKare;
     int bitisMs = -1;
-    // Keeps the draw-and-guess picture between frames; none: painted every frame.
+    // Keeps the animated pieces (Tamdal's board, the draw-and-guess picture)
+    // between frames; none: painted for this frame alone.
     TvSahneParcalari* parcalar = nullptr;
 
     QWidget* olustur() const;
-    // "Çiz ve Tahmin Et", or the player in turn with the message or " oynuyor".
+    // The player in turn with the message or " oynuyor".
     QString baslik() const;
-
-private:
-    QWidget* _tahta() const;
 };
+
+// Makes a game's TV area.
+using TvYapici = std::function<QWidget*(const TvTahtaGorunumu&)>;
+
+// A game's area drawn from its engine as the view Gorunum; an engine of
+// another type (a game that names an id not its own) gets an empty area.
+template <typename Gorunum>
+TvYapici tvAlani(QWidget* (*ciz)(Gorunum&, const TvTahtaGorunumu&))
+{
+    return [ciz](const TvTahtaGorunumu& t) -> QWidget* {
+        auto* g = dynamic_cast<Gorunum*>(&t.oyun);
+        return g ? ciz(*g, t) : nullptr;
+    };
+}
+
+// A board game: the title line (sabitBaslik, else baslik()) over the board
+// made by tahta.
+TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik = {});
+
+// The TV area of each game of the list, defined beside its drawing.
+#define KOVIRTA_TV_KAYDI(id) TvYapici tvKaydi_##id();
+KOVIRTA_OYUNLARI(KOVIRTA_TV_KAYDI)
+#undef KOVIRTA_TV_KAYDI

@@ -265,8 +265,12 @@ TEST_F(TsAkislariTest, KlibiOkumayanIzleyiciDusurulur)
     EXPECT_EQ(okuyan.govde.mid(20 * saniyelik, 4096), sunucu.testKlibi->left(4096));
     const qsizetype okunan = okuyan.govde.size();
 
-    // Its flush stays open past the limit: it goes, the other goes on.
-    saniyeler(KareSunucusu::klipDurmaSiniriMs / 1000 + 2);
+    // Its flush stays open past the limit: it goes, the other goes on. The
+    // kernel still takes a few bytes of a stopped reader now and then (when
+    // it compacts the receive queue), and each flush starts the limit anew.
+    const int sinirSn = static_cast<int>(KareSunucusu::klipDurmaSiniriMs / 1000);
+    for (int i = 0; i < 3 * (sinirSn + 2) && sunucu.canliAkisSayisi() == 2; ++i)
+        saniyeler(1);
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.canliAkisSayisi() == 1; }));
     durgun.okumayaDevam();
     ASSERT_TRUE(olanaKadarBekle([&] { return durgun.kapandi; }));

@@ -101,6 +101,30 @@ TEST(HarfDegistirMotoru, TypedWordsAreCheckedInTheirOrder)
     EXPECT_EQ(m->puan(), (std::vector<int>{1, 1}));
 }
 
+// The turn given to a seat after the wheel (the TV preview's ladder starts
+// at seat 0): its timer starts afresh; a seat out of lives or outside the
+// table is not given the turn.
+TEST(HarfDegistirMotoru, TheTurnIsGivenToASeatStillIn)
+{
+    SanalSaat saat;
+    OzelSozluk veri(merdivenSozlugu);
+    auto m = carkiSecen<HarfDegistirMotoru>(1, {{can, 1}}, testOyunculari({false, false, false}),
+                                            std::ref(veri.sozluk));
+    saat.ilerlet(5000);
+    m->siraVer(0);
+    EXPECT_EQ(m->sira(), 0);
+    EXPECT_EQ(m->kalan(), m->sure());
+    kabul(*m, {"kare"});
+    EXPECT_EQ(m->merdiven().back().kim, 0);
+    EXPECT_EQ(m->sira(), 1);
+    m->pas();
+    EXPECT_TRUE(m->elendi(1));
+    for (const int kim : {1, 3, -1}) {
+        m->siraVer(kim);
+        EXPECT_EQ(m->sira(), 2) << kim;
+    }
+}
+
 TEST(HarfDegistirMotoru, ADeadEndScoresThreeMoreAndEndsTheGame)
 {
     SanalSaat saat;

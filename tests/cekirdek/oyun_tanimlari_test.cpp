@@ -1,4 +1,5 @@
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_listesi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
@@ -273,6 +274,19 @@ TEST(OyunTanimlari, LookupById)
     EXPECT_EQ(oyunBul(QStringLiteral("XOX")), nullptr);
     EXPECT_EQ(oyunBul(QStringLiteral("")), nullptr);
     EXPECT_EQ(oyunBul(QStringLiteral("satranç")), nullptr);
+}
+
+// The list every layer's table is built from names the catalogue's games,
+// each once, in the menu's order.
+TEST(OyunListesi, NamesTheGamesOfTheCatalogueInItsOrder)
+{
+#define KOVIRTA_ID(id) QStringLiteral(#id),
+    const std::vector<QString> liste{KOVIRTA_OYUNLARI(KOVIRTA_ID)};
+#undef KOVIRTA_ID
+    std::vector<QString> katalog;
+    for (const OyunTanimi& oyun : oyunlar())
+        katalog.push_back(oyun.id);
+    EXPECT_EQ(liste, katalog);
 }
 
 // Every game of the menu can be made on the host, seated at its lowest count

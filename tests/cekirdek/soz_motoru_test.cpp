@@ -809,3 +809,33 @@ TEST(SozIpucuMaratonu, MarathonOfMixedConsonantsSolvedByHints)
     EXPECT_EQ(s.oyun, oyunlar);
     EXPECT_GT(s.cozulen, s.tur / 3);
 }
+
+// What the TV preview builds its samples with: the round's saying solves a
+// race for the seat that sends it, and a joker game played in turns starts
+// at the seat it is given; a race has no turn to give.
+TEST(SozMotoru, TheRoundsSayingSolvesItAndTheTurnIsGiven)
+{
+    SanalSaat saat;
+    OzelSozluk veri(QStringLiteral("ev\n"), QStringLiteral("A|Damlaya damlaya göl olur\n"));
+    SozMotoru yaris({{tur, 2}}, testOyunculari({false, false, false}), SozKip::eksikHarf, veri.liste);
+    EXPECT_EQ(yaris.sozMetni(), QStringLiteral("Damlaya damlaya göl olur"));
+    EXPECT_EQ(yaris.cozumMetni(), QString()) << "the views still see nothing of it";
+    const int sira = yaris.sira();
+    yaris.siraVer((sira + 1) % 3);
+    EXPECT_EQ(yaris.sira(), sira);
+    EXPECT_TRUE(yaris.cevapVer(yaris.sozMetni(), 1));
+    EXPECT_TRUE(yaris.cozuldu());
+    EXPECT_GT(yaris.puan()[1], 0);
+
+    auto m = carkiSecen<SozMotoru>(2, {{tur, 1}, {can, 3}}, testOyunculari({false, false, false}), SozKip::joker,
+                                   veri.liste);
+    m->siraVer(0);
+    EXPECT_EQ(m->sira(), 0);
+    EXPECT_TRUE(m->benimSiram());
+    m->harfSoyle(QStringLiteral("a"));
+    EXPECT_EQ(m->puan()[0], 6);
+    EXPECT_EQ(m->sira(), 0) << "a right letter keeps the turn";
+    m->harfSoyle(QStringLiteral("z"));
+    EXPECT_EQ(m->can()[0], 2);
+    EXPECT_EQ(m->sira(), 1);
+}

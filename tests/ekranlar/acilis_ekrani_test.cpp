@@ -203,17 +203,15 @@ TEST_F(AcilisEkraniTest, OneGelinceGuncellemeYalnizEnUsttekenDenetlenir)
     EXPECT_EQ(denetimler.size(), 1u);
 }
 
-TEST_F(AcilisEkraniTest, SonraGelecekSayfalarinButonlariPasif)
+TEST_F(AcilisEkraniTest, ButonlarinHepsiEtkin)
 {
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     baslat();
-    for (const char* ad : {"Oda kur", "Odaya katıl"})
-        EXPECT_TRUE(buton(acilis(), QString::fromUtf8(ad))->isEnabled()) << ad;
-    for (const char* ad : {"Web sunucusu", "Ayarlar"}) {
+    for (const char* ad : {"Oda kur", "Odaya katıl", "Web sunucusu", "Ayarlar"}) {
         QAbstractButton* b = buton(acilis(), QString::fromUtf8(ad));
         ASSERT_NE(b, nullptr) << ad;
         EXPECT_TRUE(b->isVisible()) << ad;
-        EXPECT_FALSE(b->isEnabled()) << ad;
+        EXPECT_TRUE(b->isEnabled()) << ad;
     }
     EXPECT_TRUE(buton(acilis(), QStringLiteral("Karakterim"))->isEnabled());
     EXPECT_EQ(acilis()->adAlani()->maxLength(), 16);

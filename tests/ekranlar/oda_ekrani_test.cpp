@@ -12,6 +12,7 @@
 #include "ekranlar/kabuk/oda_kapatma.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/lobi/oyun_menu_ekrani.h"
+#include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/ogeler/kalem_buton.h"
@@ -185,9 +186,17 @@ TEST_F(OdaEkraniTest, BotlarKoltuklarVeOyunSec)
     QAbstractButton* oyunSec = buton(oda, QStringLiteral("Oyun seç"));
     QAbstractButton* tv = buton(oda, QStringLiteral("TV'ye yayınla 📺"));
     ASSERT_TRUE(bot && oyunSec && tv);
-    // The TV page is still to come: its button shows but leads nowhere.
-    EXPECT_TRUE(tv->isVisible());
-    EXPECT_FALSE(tv->isEnabled());
+    // The TV broadcast page opens over the room, and Esc leaves it for the room.
+    ASSERT_TRUE(tv->isEnabled());
+    tikla(tv);
+    isle();
+    auto* yayin = ust<TvYayinEkrani>();
+    ASSERT_NE(yayin, nullptr);
+    EXPECT_FALSE(yayin->gelismis);
+    QTest::keyClick(pencere.get(), Qt::Key_Escape);
+    isle();
+    EXPECT_EQ(ust<OdaEkrani>(), oda);
+    EXPECT_TRUE(OdaSunucusu::ben().acik());
 
     // Alone: no game yet, and the hint says why. Seat 0 has no remove button.
     EXPECT_FALSE(oyunSec->isEnabled());

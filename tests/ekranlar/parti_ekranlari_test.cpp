@@ -107,20 +107,23 @@ protected:
 
 // ---------------------------------------------------------------- memory
 
-TEST(HafizaTahtasi, CardSideFollowsTheAreaWithinItsBounds)
+TEST(HafizaBoyayici, CardSideFollowsTheAreaWithinItsBounds)
 {
     struct Durum {
         int n, sutun;
         QSizeF alan;
-        qreal kenar;
+        qreal olcek, kenar;
     };
     const Durum durumlar[] = {
-        {16, 4, {400, 400}, 95.5}, {24, 6, {300, 300}, 45}, {24, 6, {150, 150}, 24},
-        {8, 4, {1000, 1000}, 170}, {7, 3, {300, 300}, 96},  {0, 4, {400, 400}, 0},
-        {16, 0, {400, 400}, 0},    {16, -2, {400, 400}, 0},
+        {16, 4, {400, 400}, 1, 95.5}, {24, 6, {300, 300}, 1, 45}, {24, 6, {150, 150}, 1, 24},
+        {8, 4, {1000, 1000}, 1, 170}, {7, 3, {300, 300}, 1, 96},  {0, 4, {400, 400}, 1, 0},
+        {16, 0, {400, 400}, 1, 0},    {16, -2, {400, 400}, 1, 0},
+        // On the TV the gaps and the bounds grow with the scale.
+        {8, 4, {1000, 1000}, 2, 241}, {24, 6, {150, 150}, 2, 48}, {16, 4, {400, 400}, 2, 91},
     };
     for (const auto& d : durumlar)
-        EXPECT_DOUBLE_EQ(HafizaTahtasi::kartBoyu(d.n, d.sutun, d.alan), d.kenar) << d.n << " " << d.sutun;
+        EXPECT_DOUBLE_EQ(HafizaBoyayici::kartBoyu(d.n, d.sutun, d.alan, d.olcek), d.kenar)
+            << d.n << " " << d.sutun << " " << d.olcek;
 }
 
 // A memory view as a faulty host may send it.

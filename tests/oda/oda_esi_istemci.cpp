@@ -113,7 +113,7 @@ private:
             return;
         _sonDurum = durum;
         _sonMesaj = _istemci.mesaj();
-        olay("baglanti", Json{{"durum", OdaIstemcisi::durumMetni(durum).section(QLatin1Char('.'), 1)},
+        olay("baglanti", Json{{"durum", OdaIstemcisi::durumMetni(durum)},
                               {"mesaj", _istemci.mesaj()},
                               {"ms", Zamanlayici::ben().simdi()}});
         if (durum == OdaIstemcisi::BaglantiDurumu::bagli)

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(OdaIstemcisiTesti, JoinsTalksMeasuresItsOwnRoundTripAndLeaves)
 {
-    EXPECT_EQ(OdaIstemcisi::durumMetni(istemci.durum()), "BaglantiDurumu.bosta");
+    EXPECT_EQ(OdaIstemcisi::durumMetni(istemci.durum()), "bosta");
     EXPECT_EQ(istemci.istemciId().size(), 24);
     baglanVeBekle(std::nullopt, QStringLiteral("yazildi"));
     ASSERT_EQ(istemci.durum(), Durum::bagli);

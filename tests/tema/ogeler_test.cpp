@@ -94,6 +94,56 @@ TEST_F(OgeTest, KagitArkaplanIcerigiKenarCizgisininSaginaAlir)
     }
 }
 
+// The paper painted anew at every paint, as it was before it kept its picture.
+class DuzKagit : public QWidget {
+public:
+    explicit DuzKagit(qreal olcek)
+        : _olcek(olcek)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        kagitCiz(p, size(), _olcek);
+    }
+
+private:
+    qreal _olcek;
+};
+
+// The paper put down again from its kept picture is the picture painted
+// anew: at the TV's reduction, at 1, moved by whole pixels, and once more
+// after another size took the kept picture's place.
+TEST_F(OgeTest, KagitArkaplanSakladigiResmiAyniCizer)
+{
+    struct Satir {
+        QSize boyut;
+        qreal olcek, k;
+        QPoint kayma;
+    };
+    const Satir satirlar[] = {
+        {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}}, {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}}, {{400, 300}, 1, 1, {3, 5}},
+        {{600, 900}, 1, 1, {0, 0}},           {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}}, {{450, 300}, 2, 1.5, {2, 0}},
+    };
+    for (const Satir& s : satirlar) {
+        const auto resim = [&s](QWidget& kagit) {
+            kagit.resize(s.boyut);
+            QImage r((QSizeF(s.boyut) * s.k).toSize() + QSize(s.kayma.x(), s.kayma.y()), QImage::Format_RGB32);
+            r.fill(Qt::black);
+            QPainter p(&r);
+            p.translate(s.kayma);
+            p.scale(s.k, s.k);
+            kagit.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+            return r;
+        };
+        KagitArkaplan kagit(nullptr, s.olcek);
+        DuzKagit duz(s.olcek);
+        EXPECT_TRUE(resim(kagit) == resim(duz)) << s.boyut.width() << "x" << s.boyut.height() << " " << s.k;
+    }
+}
+
 TEST_F(OgeTest, CizgiKutuMurekkepCizgisiVeEgriKoseleri)
 {
     auto* etiket = new QLabel(QStringLiteral("Kutu"));

@@ -4,6 +4,9 @@
 #include "tema/stil/kagit_cizimleri.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace tahta_boyayicilari;
@@ -187,6 +190,42 @@ TEST_F(TahtaTest, OrnekTahtaOlcekleCizgileriKalinlasir)
     }
     EXPECT_NEAR(murekkep[1], 3, 0.3);
     EXPECT_NEAR(murekkep[2], 6, 0.3);
+}
+
+// A translucent mark wholly on a plain disc, drawn opaque in the blended
+// colour, gives the picture the translucent mark gives, within rounding.
+TEST_F(TahtaTest, OpakKarisimSaydamIsaretinResminiVerir)
+{
+    struct Satir {
+        QRgb alt, ust;
+        qreal opaklik;
+    };
+    const Satir satirlar[] = {
+        {oyuncuRengi(0), 0xFFFFFFFF, 0.35}, {oyuncuRengi(3), 0xFFFFFFFF, 0.35}, {oyuncuRengi(5), 0xFFFFFFFF, 0.35},
+        {0xFF7A7366, 0xFFFFFFFF, 0.35},     {0xFFFFFFFF, 0xFF000000, 0.5},      {0xFF2E8B57, 0xFFFFD54F, 0.9},
+        {0xFF123456, 0xFFFFFFFF, 0},        {0xFF123456, 0xFFFFFFFF, 1},
+    };
+    for (const Satir& s : satirlar) {
+        const auto resim = [&](QColor halkaRengi) {
+            QImage r(120, 120, QImage::Format_RGB32);
+            r.fill(Qt::white);
+            QPainter p(&r);
+            p.setRenderHint(QPainter::Antialiasing);
+            disk(p, {60.3, 59.7}, 50, QColor::fromRgba(s.alt));
+            halka(p, {60.3, 59.7}, 27, 27, _kalem(halkaRengi, 4.4));
+            return r;
+        };
+        const QImage saydam = resim(renk(s.ust, s.opaklik));
+        const QImage opak = resim(opakKarisim(QColor::fromRgba(s.alt), QColor::fromRgba(s.ust), s.opaklik));
+        int enFazla = 0;
+        for (int y = 0; y < saydam.height(); ++y)
+            for (int x = 0; x < saydam.width(); ++x) {
+                const QRgb a = saydam.pixel(x, y), b = opak.pixel(x, y);
+                enFazla = std::max({enFazla, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(enFazla, 2) << std::hex << s.alt << " " << s.ust << " " << s.opaklik;
+    }
 }
 
 }  // namespace

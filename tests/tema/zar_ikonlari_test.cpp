@@ -100,6 +100,7 @@ TEST_F(ZarIkonTest, OlayKarti)
     kotu->adjustSize();
     const QImage resim = ciz(&sayfa, sayfa.size(), QColor::fromRgba(tema::kagit));
     kaydet(resim, QStringLiteral("zar_olay_karti"));
+    EXPECT_EQ(ciz(&sayfa, sayfa.size(), QColor::fromRgba(tema::kagit)), resim) << "again from the kept shadows";
 
     for (ZarOlayKarti* kart : {iyi, kotu}) {
         const bool iyiMi = kart == iyi;

@@ -7,13 +7,16 @@
 #include "ag/yerel_sunucu.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
+#include "cekirdek/zar_ve_cizgi_yardimcilari.h"
 
 #include "ag/oda_sunucusu.h"
 #include "ag/oyun_agi.h"
 #include "altyapi/cihaz_dili.h"
 #include "ortak/karakter_hareketleri.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/ogeler/zar_kilit.h"
 #include "tema/tamdal/tamdal_tahta.h"
 #include "tv/tv_kare_uretici.h"
@@ -176,6 +179,24 @@ TEST_F(TvKareUreticiTest, TheTamdalBoardLivesAcrossFramesHoldsNoLockAndGoesWithI
     EXPECT_EQ(tamdalTahtalari(), 0);
     ilerle(1000);
     EXPECT_GT(uretici->cizilenKare(), 0);
+}
+
+// A thrown die turns over on the TV as on the phones: a frame at every tick
+// while it turns, though the game's state stays as the throw left it.
+TEST_F(TvKareUreticiTest, AThrownDieIsDrawnAtEveryTickWhileItTurns)
+{
+    auto oyun = carkiSecen<LudoMotoru>(0, {}, testOyunculari({false, true}));
+    agi.hostBaslat(*oyun);
+    const auto izleyici = izle();
+    ilerle(2000);
+    zarlariAyarla(oyun->rastgele, {6});
+    const qint64 once = uretici->cizilenKare();
+    ASSERT_TRUE(oyun->zarAt());
+    const int tikler = int(ZarKartlariBoyayici::donusMs / TvKareUretici::tikMs);
+    ilerle(tikler * TvKareUretici::tikMs);
+    EXPECT_GE(uretici->cizilenKare() - once, tikler);
+    agi.hostKapat(true);
+    oyun->dispose();
 }
 
 TEST_F(TvKareUreticiTest, NobodyWatchingDropsTheSceneAndItsAnimatedBoard)

@@ -4,6 +4,7 @@
 
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
+#include "cekirdek/zar_ve_cizgi_yardimcilari.h"
 #include "tv_oyunculari.h"
 
 #include "altyapi/cihaz_dili.h"
@@ -11,21 +12,28 @@
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
+#include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "tv/ekran_disi_cizici.h"
 #include "tv/tamdal_tv_sahne.h"
+#include "tv/tv_kare_uretici.h"
 #include "tv/tv_ogeleri.h"
 #include "tv/tv_oyun_sahnesi.h"
 #include "tv/tv_sahne.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -292,6 +300,152 @@ TEST_F(TvSahneTest, EmoteCardOnlyForASeatOfTheGame)
         QWidget* sahne = oyunSahnesi(m, d.ms);
         ciz(sahne, d.kim == 0 && d.kart ? QStringLiteral("tv_elle_hareket") : QString());
         EXPECT_EQ(sahne->findChild<QWidget*>(QStringLiteral("hareketKarti")) != nullptr, d.kart) << d.kim << " " << d.ms;
+    }
+}
+
+// A thrown die turns over on the TV as on the phones: the kept parts carry
+// its turn from frame to frame on the clock, so the frames differ while it
+// turns and the producer is told to draw them; then it rests on its face.
+TEST_F(TvSahneTest, ThrownDieTurnsOverAcrossFrames)
+{
+    const OyuncuListesi oyuncular = karakterliOyuncular(2);
+    resimleriYukle(oyuncular);
+    auto m = carkiSecen<LudoMotoru>(0, {}, oyuncular);
+    TvSahneParcalari parcalar;
+    const auto zarResmi = [&](const QString& ad = {}) {
+        QWidget* sahne = oyunSahnesi(*m, -1, 0, 0, &parcalar);
+        const QImage resim = ciz(sahne, ad);
+        const QRect yer = yeri(sahne, QStringLiteral("zarlar"));
+        return yer.isEmpty() ? QImage() : resim.copy(yer);
+    };
+    EXPECT_TRUE(zarResmi().isNull()) << "no die before the throw";
+    EXPECT_FALSE(parcalar.hareketli());
+
+    zarlariAyarla(m->rastgele, {6});
+    ASSERT_TRUE(m->zarAt());
+    QImage onceki = zarResmi();
+    ASSERT_FALSE(onceki.isNull());
+    EXPECT_TRUE(parcalar.hareketli());
+    for (int kare = 1; kare * TvKareUretici::tikMs < ZarKartlariBoyayici::donusMs; ++kare) {
+        saat.ilerlet(TvKareUretici::tikMs);
+        const QImage simdiki = zarResmi(kare == 3 ? QStringLiteral("tv_ludo_zar_donuyor") : QString());
+        EXPECT_NE(simdiki, onceki) << "frame " << kare << " moves the card";
+        EXPECT_TRUE(parcalar.hareketli());
+        onceki = simdiki;
+    }
+    saat.ilerlet(ZarKartlariBoyayici::donusMs);
+    EXPECT_FALSE(parcalar.hareketli());
+    const QImage duran = zarResmi(QStringLiteral("tv_ludo_zar"));
+    saat.ilerlet(TvKareUretici::tikMs);
+    EXPECT_EQ(zarResmi(), duran) << "at rest";
+    TvSahneParcalari bos;
+    QWidget* ilk = oyunSahnesi(*m, -1, 0, 0, &bos);
+    const QImage ilkResim = ciz(ilk);
+    EXPECT_EQ(ilkResim.copy(yeri(ilk, QStringLiteral("zarlar"))), duran) << "a die first seen rests on its face";
+    cizici.birak();
+    parcalar.birak();
+    bos.birak();
+    m->dispose();
+}
+
+// The knockout's table on the TV: a row per match with both players, the
+// bye and the seats out, at the TV's scale; memory's real cards, a turned one
+// showing its picture.
+TEST_F(TvSahneTest, KnockoutTableAndMemoryCards)
+{
+    const OyuncuListesi oyuncular = karakterliOyuncular(5);
+    resimleriYukle(oyuncular);
+    MakasMotoru makas({}, oyuncular);
+    QWidget* sahne = oyunSahnesi(makas);
+    ciz(sahne, QStringLiteral("tv_tas_kagit_makas_tablo"));
+    auto* tablo = sahne->findChild<MakasTablo*>();
+    ASSERT_TRUE(tablo) << "the bracket is drawn";
+    const auto maclar = MakasTablo::maclar(makas);
+    ASSERT_EQ(maclar.size(), 2u);
+    for (const auto& [a, b] : maclar) {
+        auto* mac = tablo->findChild<QWidget*>(QStringLiteral("mac%1_%2").arg(a).arg(b));
+        ASSERT_TRUE(mac);
+        EXPECT_GE(mac->height(), 30 * 2.2) << "TV scale";
+        EXPECT_TRUE(yaziyor(mac, oyuncular[std::size_t(a)]->ad));
+        EXPECT_TRUE(yaziyor(mac, oyuncular[std::size_t(b)]->ad));
+    }
+    EXPECT_TRUE(yaziyor(tablo, QStringLiteral("bu turu bay geçiyor")));
+    cizici.birak();
+    makas.dispose();
+
+    auto hafiza = carkiSecen<HafizaMotoru>(0, {}, karakterliOyuncular(2));
+    const QImage kapali = ciz(oyunSahnesi(*hafiza));
+    ASSERT_TRUE(hafiza->ac(0));
+    QWidget* acik = oyunSahnesi(*hafiza);
+    const QImage resim = ciz(acik, QStringLiteral("tv_hafiza_acik_kart"));
+    const QRect alan = yeri(acik, QStringLiteral("alan"));
+    EXPECT_NE(resim.copy(alan), kapali.copy(alan)) << "the turned card shows its face";
+    cizici.birak();
+    hafiza->dispose();
+}
+
+// A widget that paints the draw-and-guess picture: through the kept parts,
+// or anew.
+class CizimTuvali : public QWidget {
+public:
+    CizimTuvali(const std::vector<CizCizgi>& cizgiler, TvSahneParcalari* parcalar)
+        : _cizgiler(cizgiler)
+        , _parcalar(parcalar)
+    {
+        resize(900, 900);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (_parcalar)
+            _parcalar->cizimCiz(p, size(), _cizgiler);
+        else
+            CizBoyayici{.cizgiler = _cizgiler, .sinyal = nullptr}.ciz(p, size());
+    }
+
+private:
+    const std::vector<CizCizgi>& _cizgiler;
+    TvSahneParcalari* _parcalar;
+};
+
+// The kept picture, its finished strokes on a layer of their own, is the
+// picture painted anew at every step of a drawing: strokes added and grown,
+// an eraser, the picture cleared back to one stroke, then to none.
+TEST_F(TvSahneTest, KeptDrawingIsThePicturePaintedAnew)
+{
+    std::vector<CizCizgi> cizgiler;
+    TvSahneParcalari parcalar;
+    CizimTuvali sakli(cizgiler, &parcalar);
+    CizimTuvali yeni(cizgiler, nullptr);
+    const auto resim = [](QWidget& w) {
+        QImage r(600, 600, QImage::Format_RGB32);
+        QPainter p(&r);
+        p.scale(2.0 / 3, 2.0 / 3);
+        w.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        return r;
+    };
+    const auto cizgi = [](int renk, int x, int y, int n) {
+        CizCizgi c{.renk = renk, .noktalar = {}};
+        for (int i = 0; i < n; ++i)
+            c.noktalar.insert(c.noktalar.end(), {(x + i * 13) % 1000, (y + i * 29) % 1000});
+        return c;
+    };
+    const std::vector<std::function<void()>> adimlar{
+        [&] { cizgiler.push_back(cizgi(1, 100, 200, 1)); },
+        [&] { cizgiler.push_back(cizgi(2, 300, 100, 30)); },
+        [&] { cizgiler.back().noktalar.insert(cizgiler.back().noktalar.end(), {500, 500, 520, 560}); },
+        [&] { cizgiler.push_back(cizgi(silgi, 250, 150, 20)); },
+        [&] { cizgiler.push_back(cizgi(4, 700, 50, 40)); },
+        [&] { cizgiler.back().noktalar.insert(cizgiler.back().noktalar.end(), {10, 990}); },
+        [&] { cizgiler.resize(1); },
+        [&] { cizgiler.push_back(cizgi(6, 40, 40, 60)); },
+        [&] { cizgiler.clear(); },
+    };
+    for (std::size_t i = 0; i < adimlar.size(); ++i) {
+        adimlar[i]();
+        EXPECT_TRUE(resim(sakli) == resim(yeni)) << "step " << i;
     }
 }
 

@@ -3,11 +3,13 @@
 #include "ag/oda_sunucusu_kancalari.h"
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/acilis/karakter_ekrani.h"
+#include "ekranlar/ayarlar/ayarlar_ekrani.h"
 #include "ekranlar/lobi/katil_ekrani.h"
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/lobi/oda_ekrani.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/kabuk/uygulama_yasami.h"
+#include "ekranlar/yayin/web_sunucu_ekrani.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/gezgin.h"
 #include "tema/karakter/hareketli_karakter.h"
@@ -66,7 +68,7 @@ AcilisEkrani::AcilisEkrani(QWidget* ebeveyn)
     auto* profilKarti = sayfa::kart(kartIcerik);
     profilKarti->setObjectName(QStringLiteral("profilKarti"));
 
-    // The way to every other page. Pages still to come leave their buttons disabled.
+    // The way to every other page.
     auto* butonlar = new QWidget;
     butonlar->setObjectName(QStringLiteral("butonlar"));
     auto* butonYerlesim = new QVBoxLayout(butonlar);
@@ -74,8 +76,14 @@ AcilisEkrani::AcilisEkrani(QWidget* ebeveyn)
     butonYerlesim->setSpacing(butonAra);
     butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Oda kur"), tema::tohum, 28, [this] { gir(); }));
     butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Odaya katıl"), sayfa::acikMavi, 22, [this] { katil(); }));
-    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Web sunucusu"), sayfa::beyaz, 22));
-    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Ayarlar"), sayfa::beyaz, 22));
+    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Web sunucusu"), sayfa::beyaz, 22, [this] {
+        if (Gezgin* gezgin = Gezgin::bul(this))
+            gezgin->itele(new WebSunucuEkrani);
+    }));
+    butonYerlesim->addWidget(sayfa::buton(QStringLiteral("Ayarlar"), sayfa::beyaz, 22, [this] {
+        if (Gezgin* gezgin = Gezgin::bul(this))
+            gezgin->itele(new AyarlarEkrani);
+    }));
 
     _govde = new QBoxLayout(QBoxLayout::TopToBottom);
     _govde->addWidget(profilKarti, 0, Qt::AlignTop);

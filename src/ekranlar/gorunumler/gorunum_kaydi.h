@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyun_listesi.h"
 
 #include <QString>
 
@@ -9,11 +10,11 @@
 
 class QWidget;
 
-// The screens' table of the games' views, one line per game id in
-// gorunum_kaydi.cpp: a game with a view of its own (gorunum<XoxGorunum>())
-// or a board game shown in the frame TahtaOyunGorunumu around its board
-// screen (tahtaIle<SatrancEkrani>()). The view is the host's engine or a
-// joined device's mirror alike.
+// The screens' table of the games' views by game id, built from the game
+// list: each game's entry (gorunumKaydi_<id>, beside its view) is a view of
+// its own (gorunum<XoxGorunum>()) or a board game shown in the frame
+// TahtaOyunGorunumu around its board screen (tahtaIle<SatrancGorunum>()).
+// The view is the host's engine or a joined device's mirror alike.
 namespace gorunum_kaydi {
 
 // Hands a game's view to an element's constructor as the view interface
@@ -73,3 +74,8 @@ Kayit tahtaIle()
 const Kayit* bul(const QString& oyunId);
 
 }  // namespace gorunum_kaydi
+
+// The entry of each game of the list, defined beside its view.
+#define KOVIRTA_GORUNUM_KAYDI(id) gorunum_kaydi::Kayit gorunumKaydi_##id();
+KOVIRTA_OYUNLARI(KOVIRTA_GORUNUM_KAYDI)
+#undef KOVIRTA_GORUNUM_KAYDI

@@ -1,6 +1,7 @@
 #include "ekranlar/gorunumler/iki_kisilik_tahtalar.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/tahta_animasyonlari.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
@@ -243,4 +244,29 @@ void UltimateGorunum::_yenile()
     _koltuklar->setText(QStringLiteral("X: %1 · O: %2").arg(koltukAdi(_oyun, 0), koltukAdi(_oyun, 1)));
     _skor->setText(_skorSatiri(_oyun));
     _tahta->update();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_mangala()
+{
+    return gorunum_kaydi::tahtaIle<MangalaGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_reversi()
+{
+    return gorunum_kaydi::tahtaIle<ReversiGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_dort_baglanti()
+{
+    return gorunum_kaydi::tahtaIle<DortGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_degirmen()
+{
+    return gorunum_kaydi::tahtaIle<DegirmenGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_ultimate_xox()
+{
+    return gorunum_kaydi::tahtaIle<UltimateGorunum>();
 }

@@ -1,6 +1,7 @@
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
@@ -466,4 +467,14 @@ void ZincirGorunum::_yenile()
     _klavye->setEnabled(m);
     _pasDugmesi->setEnabled(m);
     _gonderDugmesi->setEnabled(m && !_yazi.isEmpty());
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_harf_degistir()
+{
+    return gorunum_kaydi::gorunum<HarfDegistirGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_son_harf()
+{
+    return gorunum_kaydi::gorunum<ZincirGorunum>();
 }

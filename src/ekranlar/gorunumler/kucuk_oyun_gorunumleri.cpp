@@ -1,6 +1,7 @@
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/q_klavye.h"
@@ -216,4 +217,19 @@ void AsmacaGorunum::_yenile()
     _klavye->setEnabled(oynayabilir);
     _klavye->renkleriYenile();
     _daragaci->update();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_xox()
+{
+    return gorunum_kaydi::gorunum<XoxGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_nokta_kutu()
+{
+    return gorunum_kaydi::gorunum<NoktaGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_adam_asmaca()
+{
+    return gorunum_kaydi::gorunum<AsmacaGorunum>();
 }

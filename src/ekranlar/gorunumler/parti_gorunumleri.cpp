@@ -2,6 +2,7 @@
 
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/rastgele.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
@@ -14,7 +15,6 @@
 #include "ortak/ses.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
-#include "tema/karakter/svg_resim.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
@@ -23,8 +23,6 @@
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGraphicsOpacityEffect>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -40,10 +38,8 @@
 
 namespace {
 
+using tahta_boyayicilari::oge;
 using tahta_boyayicilari::tahtada;
-
-constexpr QRgb acikMaviKart = 0xFFCFE3F7;
-constexpr QRgb acikYesil = 0xFFA9E0B4;
 
 // The name of a seat; empty for a seat the view does not have.
 QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
@@ -58,12 +54,6 @@ qint64 koltukAvatari(const OyunGorunumu& oyun, int koltuk)
     return tahtada(koltuk, oyuncular.size()) ? oyuncular[std::size_t(koltuk)]->avatar : 1;
 }
 
-template <typename T>
-T oge(const std::vector<T>& liste, int i, T yoksa)
-{
-    return tahtada(i, liste.size()) ? liste[std::size_t(i)] : yoksa;
-}
-
 QLabel* adliEtiket(const QString& ad, const QString& metin, const tema::YaziStili& stil,
                    Qt::Alignment hiza = Qt::AlignLeft)
 {
@@ -75,18 +65,6 @@ QLabel* adliEtiket(const QString& ad, const QString& metin, const tema::YaziStil
 QColor gri()
 {
     return QColor::fromRgba(tema::griMurekkep);
-}
-
-// The preset picture of a card face, decoded once.
-const SvgResim* yuzResmi(int yuz)
-{
-    static QHash<int, std::shared_ptr<const SvgResim>> resimler;
-    auto yer = resimler.find(yuz);
-    if (yer == resimler.end()) {
-        const auto svg = avatarSvg(yuz);
-        yer = resimler.insert(yuz, svg ? SvgResim::coz(*svg) : nullptr);
-    }
-    return yer->get();
 }
 
 // Replaces the scroll area's content, deleting the old one later: a rebuild
@@ -110,6 +88,7 @@ HafizaTahtasi::HafizaTahtasi(HafizaGorunumu& oyun, bool sesli, bool dokunulur, Q
     , _oyun(oyun)
     , _sesli(sesli)
     , _dokunulur(dokunulur)
+    , _kartlar(HafizaBoyayici::durgun(oyun))
     , _acikSayisi(int(oyun.acik().size()))
     , _bulunanSayisi(_bulunan())
     , _sayac([this](qint64 ms) { _adim(ms); })
@@ -117,47 +96,17 @@ HafizaTahtasi::HafizaTahtasi(HafizaGorunumu& oyun, bool sesli, bool dokunulur, Q
     setObjectName(QStringLiteral("hafizaTahtasi"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(60, 60);
-    const auto yuzler = _oyun.yuz();
-    _kartlar.resize(yuzler.size());
-    for (std::size_t i = 0; i < yuzler.size(); ++i) {
-        _kartlar[i].yuz = _kartlar[i].eskiYuz = yuzler[i];
-        _kartlar[i].sahip = _kartlar[i].eskiSahip = oge(_oyun.sahip(), int(i), -1);
-    }
     _oyun.bildirici()->dinle(this, [this] { _dinle(); });
 }
 
-qreal HafizaTahtasi::kartBoyu(int n, int sutun, QSizeF alan)
+HafizaBoyayici HafizaTahtasi::_boyayici() const
 {
-    // A view without columns has no grid to draw (a faulty host).
-    if (n <= 0 || sutun <= 0)
-        return 0;
-    const int satir = (n + sutun - 1) / sutun;
-    const qreal g = (alan.width() - aralik * (sutun - 1)) / sutun;
-    const qreal y = (alan.height() - aralik * (satir - 1)) / satir;
-    return std::clamp(std::min(g, y), qreal(24), qreal(170));
+    return HafizaBoyayici{.gorunum = _oyun, .kartlar = _kartlar};
 }
 
 QRectF HafizaTahtasi::kartKutusu(int i) const
 {
-    const int n = int(_kartlar.size());
-    const int c = _oyun.sutun();
-    const qreal s = kartBoyu(n, c, size());
-    if (s <= 0 || !tahtada(i, _kartlar.size()))
-        return {};
-    const int r = (n + c - 1) / c;
-    const qreal g = c * s + aralik * (c - 1);
-    const qreal y = r * s + aralik * (r - 1);
-    const QPointF kok((width() - g) / 2, (height() - y) / 2);
-    return {kok.x() + (i % c) * (s + aralik), kok.y() + (i / c) * (s + aralik), s, s};
-}
-
-std::optional<int> HafizaTahtasi::kartBul(QPointF yer) const
-{
-    for (int i = 0; i < int(_kartlar.size()); ++i) {
-        if (kartKutusu(i).contains(yer))
-            return i;
-    }
-    return std::nullopt;
+    return _boyayici().kartKutusu(i, size());
 }
 
 double HafizaTahtasi::flip(int i) const
@@ -191,16 +140,12 @@ void HafizaTahtasi::_kartlariGuncelle()
     const auto yuzler = _oyun.yuz();
     if (yuzler.size() != _kartlar.size()) {
         // Another deck: shown at once.
-        _kartlar.assign(yuzler.size(), {});
-        for (std::size_t i = 0; i < yuzler.size(); ++i) {
-            _kartlar[i].yuz = _kartlar[i].eskiYuz = yuzler[i];
-            _kartlar[i].sahip = _kartlar[i].eskiSahip = oge(_oyun.sahip(), int(i), -1);
-        }
+        _kartlar = HafizaBoyayici::durgun(_oyun);
         return;
     }
     bool donen = false;
     for (std::size_t i = 0; i < yuzler.size(); ++i) {
-        Kart& k = _kartlar[i];
+        HafizaBoyayici::Kart& k = _kartlar[i];
         const int sahip = oge(_oyun.sahip(), int(i), -1);
         if (k.yuz == yuzler[i] && k.sahip == sahip)
             continue;
@@ -223,7 +168,7 @@ void HafizaTahtasi::_adim(qint64 ms)
     const double adim = double(std::min<qint64>(ms - _sonMs, 100)) / flipMs;
     _sonMs = ms;
     bool suren = false;
-    for (Kart& k : _kartlar) {
+    for (HafizaBoyayici::Kart& k : _kartlar) {
         k.t = std::min(1.0, k.t + adim);
         suren = suren || k.t < 1;
     }
@@ -232,53 +177,10 @@ void HafizaTahtasi::_adim(qint64 ms)
     update();
 }
 
-void HafizaTahtasi::_kartCiz(QPainter& p, QRectF kutu, int yuz, int sahip, double olcekX) const
-{
-    const qreal s = kutu.width();
-    p.save();
-    p.translate(kutu.center());
-    p.scale(std::clamp(olcekX, 0.02, 1.0), 1);
-    // The widest border stays inside the card's box.
-    const QRectF k = QRectF(-s / 2, -s / 2, s, s).adjusted(2.5, 2.5, -2.5, -2.5);
-    const qreal r = 0.12 * s;
-    if (yuz > 0) {
-        const bool alindi = sahip >= 0;
-        p.setBrush(tahta_boyayicilari::renk(0xFFFFFFFF, alindi ? 0.7 : 1));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(k, r, r);
-        if (const SvgResim* resim = yuzResmi(yuz)) {
-            const qreal a = 0.6 * s;
-            resim->ciz(p, QRectF(-a / 2, -a / 2, a, a));
-        }
-        const QColor kenar = alindi ? tahta_boyayicilari::_oyuncuRengi(_oyun, sahip) : QColor::fromRgba(tema::murekkep);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kenar, alindi ? 5 : 3));
-        p.drawRoundedRect(k, r, r);
-    } else {
-        p.setBrush(QColor::fromRgba(acikMaviKart));
-        p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3));
-        p.drawRoundedRect(k, r, r);
-        tahta_boyayicilari::_yaz(p, QStringLiteral("?"), {0, 0}, 0.55 * s);
-    }
-    p.restore();
-}
-
 void HafizaTahtasi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 0; i < int(_kartlar.size()); ++i) {
-        const Kart& k = _kartlar[std::size_t(i)];
-        const QRectF kutu = kartKutusu(i);
-        if (kutu.isEmpty())
-            continue;
-        // The old face shrinks while the new one grows; a sliver of it is
-        // not worth a line.
-        if (1 - k.t > 0.02)
-            _kartCiz(p, kutu, k.eskiYuz, k.eskiSahip, 1 - k.t);
-        _kartCiz(p, kutu, k.yuz, k.sahip, k.t);
-    }
+    _boyayici().ciz(p, size());
 }
 
 void HafizaTahtasi::mousePressEvent(QMouseEvent* olay)
@@ -290,7 +192,7 @@ void HafizaTahtasi::mouseReleaseEvent(QMouseEvent* olay)
 {
     if (!_dokunulur || olay->button() != Qt::LeftButton || !_oyun.benimSiram() || _oyun.bekliyor())
         return;
-    const auto kart = kartBul(olay->position());
+    const auto kart = _boyayici().kartBul(olay->position(), size());
     if (!kart)
         return;
     const auto yuzler = _oyun.yuz();
@@ -324,66 +226,7 @@ HafizaGorunum::HafizaGorunum(HafizaGorunumu& oyun, QWidget* ebeveyn)
 
 // ---------------------------------------------------------------- rock-paper-scissors
 
-MakasIkon::MakasIkon(int secim, int boyut, QWidget* ebeveyn)
-    : QWidget(ebeveyn)
-    , _secim(secim)
-{
-    setObjectName(QStringLiteral("makasIkon"));
-    setFixedSize(boyut, boyut);
-}
-
-void MakasIkon::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    MakasSimgesiBoyayici{.secim = _secim}.ciz(p, size());
-}
-
 namespace {
-
-// A seat's side of a table row: avatar, name and score, mirrored on the right.
-QWidget* tabloTarafi(const MakasGorunumu& oyun, int koltuk, bool sag, qreal o)
-{
-    const bool canli = oge(oyun.canli(), koltuk, false);
-    const bool kazandi = oge(oyun.macBitti(), koltuk, false) && canli;
-    auto* kap = new QWidget;
-    auto* satir = new QHBoxLayout(kap);
-    satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(int(4 * o));
-    auto* avatar = new Avatar(koltukAvatari(oyun, koltuk), 30 * o);
-    if (!canli) {
-        auto* soluk = new QGraphicsOpacityEffect(avatar);
-        soluk->setOpacity(0.4);
-        avatar->setGraphicsEffect(soluk);
-    }
-    auto* ad = sayfa::etiket(koltukAdi(oyun, koltuk), tema::yazi(17 * o, canli ? QColor::fromRgba(tema::murekkep) : gri()),
-                             sag ? Qt::AlignRight : Qt::AlignLeft);
-    ad->setWordWrap(false);
-    ad->setMinimumWidth(1);
-    ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto stil = tema::baslikYazi(26 * o);
-    if (kazandi)
-        stil.renk = QColor::fromRgba(0xFF2E8B57);
-    auto* skor = sayfa::etiket(QString::number(oge(oyun.skor(), koltuk, 0)), stil, Qt::AlignCenter);
-    skor->setObjectName(QStringLiteral("skor%1").arg(koltuk));
-    QList<QWidget*> sira{avatar, ad, skor};
-    if (sag)
-        std::reverse(sira.begin(), sira.end());
-    for (QWidget* w : sira)
-        satir->addWidget(w, w == ad ? 1 : 0);
-    return kap;
-}
-
-// What a seat of a row shows between the sides: its choice once shown, else
-// whether it has chosen.
-QWidget* tabloDurumu(const MakasGorunumu& oyun, int koltuk, qreal o)
-{
-    const int secim = oge(oyun.secim(), koltuk, -1);
-    if (oyun.faz() == 1 && secim >= 0)
-        return new MakasIkon(std::clamp(secim, 0, 2), int(40 * o));
-    const bool secti = oge(oyun.secildi(), koltuk, false);
-    return sayfa::etiket(secti ? QStringLiteral("✓") : QStringLiteral("…"), tema::baslikYazi(28 * o), Qt::AlignCenter);
-}
 
 // A choice tile: the whole box takes the tap.
 class SecimKarosu : public QAbstractButton {
@@ -401,56 +244,6 @@ protected:
 };
 
 }  // namespace
-
-std::vector<std::pair<int, int>> MakasTablo::maclar(const MakasGorunumu& oyun)
-{
-    std::vector<std::pair<int, int>> liste;
-    const int n = int(oyun.oyuncular().size());
-    for (int i = 0; i < n; ++i) {
-        const int r = oge(oyun.rakip(), i, -1);
-        if ((oge(oyun.canli(), i, false) || oge(oyun.macBitti(), i, false)) && r > i && r < n)
-            liste.emplace_back(i, r);
-    }
-    return liste;
-}
-
-MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, QWidget* ebeveyn)
-    : QWidget(ebeveyn)
-{
-    setObjectName(QStringLiteral("makasTablo"));
-    auto* sutun = new QVBoxLayout(this);
-    sutun->setContentsMargins(0, 0, 0, 0);
-    sutun->setSpacing(int(6 * o));
-    for (const auto& [a, b] : maclar(oyun)) {
-        auto* ic = new QWidget;
-        auto* satir = new QHBoxLayout(ic);
-        satir->setContentsMargins(0, 0, 0, 0);
-        satir->setSpacing(int(6 * o));
-        satir->addWidget(tabloTarafi(oyun, a, false, o), 1);
-        satir->addWidget(tabloDurumu(oyun, a, o));
-        satir->addWidget(sayfa::etiket(QStringLiteral("×"), tema::baslikYazi(22 * o), Qt::AlignCenter));
-        satir->addWidget(tabloDurumu(oyun, b, o));
-        satir->addWidget(tabloTarafi(oyun, b, true, o), 1);
-        const bool bitti = oge(oyun.macBitti(), a, false) && oge(oyun.macBitti(), b, false);
-        auto* kutu = new CizgiKutu(ic, bitti ? tahta_boyayicilari::renk(acikYesil, 0.35) : QColor::fromRgba(tema::kartBeyazi),
-                                   QMarginsF(8 * o, 4 * o, 8 * o, 4 * o));
-        kutu->setObjectName(QStringLiteral("mac%1_%2").arg(a).arg(b));
-        sutun->addWidget(kutu);
-    }
-    QStringList elenenler;
-    const int n = int(oyun.oyuncular().size());
-    for (int i = 0; i < n; ++i) {
-        const bool canli = oge(oyun.canli(), i, false);
-        if (canli && oge(oyun.rakip(), i, -1) == -1)
-            sutun->addWidget(adliEtiket(QStringLiteral("bay"), koltukAdi(oyun, i) + QStringLiteral(": bu turu bay geçiyor"),
-                                        tema::yazi(15 * o, gri())));
-        if (!canli)
-            elenenler << koltukAdi(oyun, i);
-    }
-    if (!elenenler.isEmpty())
-        sutun->addWidget(adliEtiket(QStringLiteral("elenenler"), QStringLiteral("Elenenler: ") + elenenler.join(QStringLiteral(", ")),
-                                    tema::yazi(14 * o, gri())));
-}
 
 MakasGorunum::MakasGorunum(MakasGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
@@ -1322,4 +1115,24 @@ void CizGorunum::_gonder()
     _oyun.tahmin(metin);
     Ses::ben().damla();
     _tahmin->clear();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_hafiza()
+{
+    return gorunum_kaydi::tahtaIle<HafizaGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_tas_kagit_makas()
+{
+    return gorunum_kaydi::tahtaIle<MakasGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_amiral()
+{
+    return gorunum_kaydi::tahtaIle<AmiralGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_ciz_tahmin()
+{
+    return gorunum_kaydi::tahtaIle<CizGorunum>();
 }

@@ -1,11 +1,13 @@
 #include "ekranlar/gorunumler/soz_gorunumu.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "ortak/ses.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/kelime_ogeleri.h"
 #include "tema/ogeler/cizgi_kutu.h"
@@ -529,4 +531,38 @@ void SozGorunum::_secenekCevap(const QString& secenek)
         _yerelMesaj = QStringLiteral("Olmadı, tekrar dene.");
         _yenile();
     }
+}
+
+namespace {
+
+// The saying games' view, told whether this device runs the engine: only
+// the engine answers an answer at once and starts the next round.
+gorunum_kaydi::Kayit sozKaydi()
+{
+    return {.gorunum = [](OyunGorunumu& oyun, bool) -> QWidget* {
+                return new SozGorunum(gorunum_kaydi::Arayuz(oyun), dynamic_cast<OyunMotoru*>(&oyun) != nullptr);
+            },
+            .tahta = {}};
+}
+
+}  // namespace
+
+gorunum_kaydi::Kayit gorunumKaydi_eksik_harf()
+{
+    return sozKaydi();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_eksik_kelime()
+{
+    return sozKaydi();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_joker_soz()
+{
+    return sozKaydi();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_karisik_sessiz()
+{
+    return sozKaydi();
 }

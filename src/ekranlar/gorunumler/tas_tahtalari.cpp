@@ -1,6 +1,7 @@
 #include "ekranlar/gorunumler/tas_tahtalari.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/dama_motoru.h"
@@ -284,4 +285,14 @@ void SatrancGorunum::_yenile()
     _skor->setText(QStringLiteral("Alınan taş değeri — ") + _skorSatiri(_oyun));
     _terfiKutusu->setVisible(gosterilenTerfi().has_value());
     _tahta->update();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_dama()
+{
+    return gorunum_kaydi::tahtaIle<DamaGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_satranc()
+{
+    return gorunum_kaydi::tahtaIle<SatrancGorunum>();
 }

@@ -2,6 +2,7 @@
 
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/zamanlayici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
@@ -484,4 +485,19 @@ ZarYarisiGorunum::ZarYarisiGorunum(ZarYarisiGorunumu& oyun, QWidget* ebeveyn)
     yerlestir(this, _tahta,
               _panel({_satir(_oyun, QStringLiteral("{ad}: kura çek"), digerMetin), zarPaneli, 6, kuralSatiri(kural)}));
     _oyun.bildirici()->dinle(this, [this] { _tahta->guncelle(); });
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_ludo()
+{
+    return gorunum_kaydi::tahtaIle<LudoGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_kaz()
+{
+    return gorunum_kaydi::tahtaIle<ZarYarisiGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_yilan_merdiven()
+{
+    return gorunum_kaydi::tahtaIle<ZarYarisiGorunum>();
 }

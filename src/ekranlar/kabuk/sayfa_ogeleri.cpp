@@ -4,10 +4,13 @@
 #include "tema/ogeler/gezgin.h"
 #include "tema/ogeler/kagit_arkaplan.h"
 #include "tema/ogeler/kalem_buton.h"
+#include "tema/boyayicilar/qr_boyayici.h"
 #include "tema/stil/yazi_etiketi.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -81,6 +84,15 @@ KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<v
     return b;
 }
 
+QPushButton* metinButonu(const QString& etiket)
+{
+    auto* b = new QPushButton(etiket);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    tema::uygula(b, tema::yazi(18, QColor(0xB0, 0x6A, 0x00)));
+    return b;
+}
+
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza)
 {
     auto* e = new YaziEtiketi(metin, stil);
@@ -107,6 +119,27 @@ QLineEdit* adAlani(const QString& ad)
     p.setColor(QPalette::Base, Qt::transparent);
     alan->setPalette(p);
     return alan;
+}
+
+QrResmi::QrResmi(int kenar, int bosluk)
+    : _bosluk(bosluk)
+{
+    setObjectName(QStringLiteral("qrResmi"));
+    setFixedSize(kenar + 2 * bosluk, kenar + 2 * bosluk);
+}
+
+void QrResmi::metinAyarla(const QString& metin)
+{
+    if (metin == _metin)
+        return;
+    _metin = metin;
+    update();
+}
+
+void QrResmi::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QrBoyayici{.metin = _metin, .bosluk = qreal(_bosluk)}.ciz(p, QSizeF(size()));
 }
 
 }  // namespace sayfa

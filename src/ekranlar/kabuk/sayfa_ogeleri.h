@@ -12,6 +12,7 @@ class KalemButon;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -52,6 +53,9 @@ void bosalt(QLayout* yerlesim);
 // A pen button in a fill, named after its label so tests find it.
 KalemButon* buton(const QString& etiket, QRgb renk, qreal boyut, std::function<void()> eylem = {});
 
+// A flat button that reads as a link, for a card's smaller actions.
+QPushButton* metinButonu(const QString& etiket);
+
 // A label in a text style, the title style with its line height.
 QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft);
 
@@ -60,5 +64,22 @@ tema::YaziStili kalin(tema::YaziStili stil);
 
 // The one-line name field: at most 16 units, no frame, hint "Adını yaz ✎".
 QLineEdit* adAlani(const QString& ad);
+
+// The QR code of a text: kenar pixels of modules on white with a white margin
+// of bosluk around them, so a camera reads it off the screen.
+class QrResmi : public QWidget {
+public:
+    QrResmi(int kenar, int bosluk);
+
+    const QString& metin() const { return _metin; }
+    void metinAyarla(const QString& metin);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString _metin;
+    int _bosluk;
+};
 
 }  // namespace sayfa

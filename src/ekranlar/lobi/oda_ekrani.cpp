@@ -10,6 +10,7 @@
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/lobi/oyun_menu_ekrani.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/gezgin.h"
@@ -17,7 +18,6 @@
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/karakter/karakter_kutu.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
-#include "tema/boyayicilar/qr_boyayici.h"
 #include "tema/ogeler/ust_bant.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"
@@ -45,16 +45,6 @@ constexpr int sifreSiniri = 16;
 constexpr int enAzKoltukYuksekligi = 144;
 
 const QColor gri = QColor::fromRgba(tema::griMurekkep);
-
-// A flat button that reads as a link: for the QR card's smaller actions.
-QPushButton* metinButonu(const QString& etiket)
-{
-    auto* b = new QPushButton(etiket);
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    tema::uygula(b, tema::yazi(18, QColor(0xB0, 0x6A, 0x00)));
-    return b;
-}
 
 QWidget* bosKutu(QBoxLayout* yerlesim)
 {
@@ -107,33 +97,6 @@ public:
         setMinimumHeight(enAzKoltukYuksekligi);
     }
     QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), minimumHeight()}; }
-};
-
-// The QR code of the room link, 190 px on white with a 10 px margin.
-class QrResmi : public QWidget {
-public:
-    QrResmi()
-    {
-        setObjectName(QStringLiteral("qrResmi"));
-        setFixedSize(qrKenari + 2 * qrBoslugu, qrKenari + 2 * qrBoslugu);
-    }
-    void metinAyarla(const QString& metin)
-    {
-        if (metin == _metin)
-            return;
-        _metin = metin;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QrBoyayici{.metin = _metin, .bosluk = qrBoslugu}.ciz(p, QSizeF(size()));
-    }
-
-private:
-    QString _metin;
 };
 
 // A 12 px dot in a player's colour with a 2 px ink ring.
@@ -383,16 +346,15 @@ QWidget* OdaEkrani::kurucuBasligi()
     qr->addWidget(sayfa::etiket(
         QStringLiteral("Diğer cihazlar \"QR ile katıl\" deyip bunu okutur; şifre ya da IP yazmak gerekmez."),
         tema::yazi(16, gri)));
-    auto* resim = new QrResmi;
-    _qrResmi = resim;
-    qr->addWidget(resim, 0, Qt::AlignHCenter);
-    _qrDugmesi = metinButonu(QStringLiteral("QR kodu göster"));
+    _qrResmi = new sayfa::QrResmi(qrKenari, qrBoslugu);
+    qr->addWidget(_qrResmi, 0, Qt::AlignHCenter);
+    _qrDugmesi = sayfa::metinButonu(QStringLiteral("QR kodu göster"));
     _qrDugmesi->setObjectName(QStringLiteral("qrDugmesi"));
     connect(_qrDugmesi, &QPushButton::clicked, this, [this] {
         _qrGoster = !_qrGoster;
         qrYenile();
     });
-    _kopyala = metinButonu(QStringLiteral("Bağlantıyı kopyala"));
+    _kopyala = sayfa::metinButonu(QStringLiteral("Bağlantıyı kopyala"));
     connect(_kopyala, &QPushButton::clicked, this, [this] { baglantiyiKopyala(); });
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(_qrDugmesi);
@@ -475,8 +437,10 @@ QWidget* OdaEkrani::kurucuDenetimleri()
     auto* w = new QWidget;
     QVBoxLayout* yerlesim = denetimSutunu(w);
     _bot = sayfa::buton(QStringLiteral("+ Bot"), sayfa::beyaz, 22, [] { Oturum::ben().botEkle(); });
-    // The TV broadcast page does not exist yet: the button shows, but leads nowhere.
-    auto* tv = sayfa::buton(QStringLiteral("TV'ye yayınla 📺"), sayfa::acikMavi, 22);
+    auto* tv = sayfa::buton(QStringLiteral("TV'ye yayınla 📺"), sayfa::acikMavi, 22, [this] {
+        if (Gezgin* gezgin = Gezgin::bul(this))
+            gezgin->itele(new TvYayinEkrani);
+    });
     auto* satir = new QHBoxLayout;
     satir->setSpacing(12);
     satir->addWidget(_bot);
@@ -619,7 +583,7 @@ void OdaEkrani::qrYenile()
     // The card waits for the room key, which the room host makes as it starts.
     _qrKarti->setVisible(!link.isEmpty());
     const bool gecerli = !link.isEmpty() && OdaQr::coz(link).has_value();
-    static_cast<QrResmi*>(_qrResmi)->metinAyarla(link);
+    _qrResmi->metinAyarla(link);
     const bool resimGorunur = gecerli && _qrGoster;
     if (_qrResmi->isVisibleTo(_qrKarti) != resimGorunur) {
         _qrResmi->setVisible(resimGorunur);

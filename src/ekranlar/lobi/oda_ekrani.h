@@ -18,6 +18,9 @@ class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 enum class OdaModu;
+namespace sayfa {
+class QrResmi;
+}
 
 // The lobby of a room, for the host and for a participant; the session's
 // mode when the page is made decides which, for the page's whole life.
@@ -40,7 +43,7 @@ public:
     // The room link of the QR card; empty while the room has no key.
     QString baglanti() const;
     // The QR picture (the code on white with its margin), hidden unless shown.
-    QWidget* qrResmi() const { return _qrResmi; }
+    sayfa::QrResmi* qrResmi() const { return _qrResmi; }
     // The row of a seat, named "koltuk_<seat>"; nullptr beyond the list.
     QWidget* koltukSatiri(int koltuk) const;
     // True while the header and seats stand beside the controls.
@@ -94,7 +97,7 @@ private:
 
     // Host.
     CizgiKutu* _qrKarti = nullptr;
-    QWidget* _qrResmi = nullptr;
+    sayfa::QrResmi* _qrResmi = nullptr;
     QPushButton* _qrDugmesi = nullptr;
     QPushButton* _kopyala = nullptr;
     QLabel* _adresYok = nullptr;

@@ -25,29 +25,6 @@ void icerikYerlestir(QWidget* oge, QWidget* icerik)
         yerlesim->addWidget(icerik);
 }
 
-// Paints a card at scale k with its bottom centre at (cx, alt): the back or
-// the face with the value.
-void kartCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek, bool yuz, int deger)
-{
-    const double w = 46 * k, h = 58 * k;
-    p.save();
-    p.translate(cx, alt - h / 2);
-    p.scale(yatayOlcek, 1);
-    QRectF kutu(-w / 2, -h / 2, w, h);
-    p.setPen(QPen(QColor(tema::murekkep), 3));
-    p.setBrush(QColor(yuz ? 0xFFFFF59D : 0xFF5C6BC0));
-    p.drawRoundedRect(kutu, 8, 8);
-    if (yuz) {
-        QFont f = p.font();
-        f.setPixelSize(34);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(0xFFD32F2F));
-        p.drawText(kutu, Qt::AlignCenter, QString::number(deger));
-    }
-    p.restore();
-}
-
 }  // namespace
 
 // --- AnimDegeri ---
@@ -309,7 +286,7 @@ Zar::Zar(TahtaDegerleri zarlar, bool oynatDegisince, bool oynatIlk, QWidget* ebe
     : QWidget(ebeveyn)
     , _zarlar(std::move(zarlar))
     , _oynatDegisince(oynatDegisince)
-    , _c(800, 1.0, [this] {
+    , _c(ZarKartlariBoyayici::donusMs, 1.0, [this] {
         update();
         if (kareBildir)
             kareBildir();
@@ -333,30 +310,17 @@ void Zar::zarlarAyarla(const TahtaDegerleri& zarlar)
 
 QSize Zar::sizeHint() const
 {
-    if (_zarlar.empty())
-        return {0, 66};
-    return {int(_zarlar.size()) * 58, 64};
+    return ZarKartlariBoyayici::boyut(_zarlar.size());
 }
 
 void Zar::ciz(QPainter& p) const
 {
-    const double x = _c.deger();
-    const double e = 1 - std::pow(1 - x, 3);
-    const double c = std::clamp((x - 0.3) / 0.3, 0.0, 1.0);
-    const double yatay = std::clamp(std::abs(c - 0.5) * 2, 0.05, 1.0);
-    for (size_t i = 0; i < _zarlar.size(); ++i) {
-        const double cx = i * 58.0 + 25;
-        const double alt = 64;
-        for (double asagi : {5.0, 2.5, 0.0})
-            kartCiz(p, cx, alt + asagi, 0.92, 1, false, 0);
-        kartCiz(p, cx, alt - 6 * e + 14 * (1 - e), 1, yatay, c >= 0.5, _zarlar[i]);
-    }
+    ZarKartlariBoyayici{.zarlar = _zarlar, .donus = _c.deger()}.ciz(p);
 }
 
 void Zar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     ciz(p);
 }
 

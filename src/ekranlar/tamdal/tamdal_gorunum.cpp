@@ -2,6 +2,7 @@
 
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/sinirla.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
@@ -380,4 +381,14 @@ void TamdalGorunum::_yerlestir()
     const int klavye = giris->isVisible() ? qRound(giris->keyboardRectangle().height()) : 0;
     if (QWidget* kap = _panelAlani->widget())
         kap->layout()->setContentsMargins(0, 0, 0, klavye + 8);
+}
+
+// Under the end view the board alone, its scenes still playing.
+gorunum_kaydi::Kayit gorunumKaydi_tamdal()
+{
+    return {.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* {
+                auto& g = dynamic_cast<TamdalGorunumu&>(oyun);
+                return bitisAnim ? static_cast<QWidget*>(new TamdalGorunum(g)) : tamdal_ekrani::tahta(g);
+            },
+            .tahta = {}};
 }

@@ -211,9 +211,11 @@ void DortBoyayici::ciz(QPainter& p, QSizeF boyut) const
         QPointF m = merkez(i);
         if (i == dusen)
             m.setY(-c / 2 + (m.y() + c / 2) * egriGiris(std::clamp(anim, 0.0, 1.0)));
-        disk(p, m, 0.37 * c, _oyuncuRengi(gorunum, v));
+        const QColor dolgu = _oyuncuRengi(gorunum, v);
+        disk(p, m, 0.37 * c, dolgu);
         halka(p, m, 0.37 * c, 0.37 * c, _kalem(murekkep(), 2.5 * olcek));
-        halka(p, m, 0.2 * c, 0.2 * c, _kalem(renk(0xFFFFFFFF, 0.35), 2 * olcek));
+        // The shine lies wholly on the disc: white at 0.35, drawn opaque.
+        halka(p, m, 0.2 * c, 0.2 * c, _kalem(opakKarisim(dolgu, Qt::white, 0.35), 2 * olcek));
     }
 
     const auto& hat = gorunum.hat();

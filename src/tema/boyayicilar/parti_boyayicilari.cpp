@@ -1,14 +1,24 @@
 #include "tema/boyayicilar/parti_boyayicilari.h"
 
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/karakter/svg_resim.h"
+#include "tema/ogeler/avatar.h"
+#include "tema/ogeler/cizgi_kutu.h"
 #include "tema/stil/tema.h"
+#include "tema/stil/yazi_etiketi.h"
 
+#include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace tahta_boyayicilari;
 
@@ -26,6 +36,9 @@ constexpr QRgb isabetRengi = tema::solukKirmizi;
 constexpr QRgb isabetCarpisi = tema::koyuKirmizi;
 constexpr QRgb sonAtisRengi = tema::kirmizi;
 
+constexpr QRgb acikMaviKart = 0xFFCFE3F7;
+constexpr QRgb acikYesil = 0xFFA9E0B4;
+
 // An ink pen of the symbols with round caps and joins; 4 units wide, the
 // heavy outline.
 QPen yuvarlakKalem(qreal genislik = 4)
@@ -35,7 +48,118 @@ QPen yuvarlakKalem(qreal genislik = 4)
     return kalem;
 }
 
+// The preset picture of a card face, decoded once.
+const SvgResim* yuzResmi(int yuz)
+{
+    static QHash<int, std::shared_ptr<const SvgResim>> resimler;
+    auto yer = resimler.find(yuz);
+    if (yer == resimler.end()) {
+        const auto svg = avatarSvg(yuz);
+        yer = resimler.insert(yuz, svg ? SvgResim::coz(*svg) : nullptr);
+    }
+    return yer->get();
+}
+
 }  // namespace
+
+// --------------------------------------------------------------------- memory
+
+std::vector<HafizaBoyayici::Kart> HafizaBoyayici::durgun(const HafizaGorunumu& gorunum)
+{
+    const auto yuzler = gorunum.yuz();
+    std::vector<Kart> kartlar(yuzler.size());
+    for (std::size_t i = 0; i < yuzler.size(); ++i) {
+        kartlar[i].yuz = kartlar[i].eskiYuz = yuzler[i];
+        kartlar[i].sahip = kartlar[i].eskiSahip = oge(gorunum.sahip(), int(i), -1);
+    }
+    return kartlar;
+}
+
+qreal HafizaBoyayici::kartBoyu(int n, int sutun, QSizeF alan, qreal olcek)
+{
+    // A view without columns has no grid to draw (a faulty host).
+    if (n <= 0 || sutun <= 0)
+        return 0;
+    const int satir = (n + sutun - 1) / sutun;
+    const qreal g = (alan.width() - aralik * olcek * (sutun - 1)) / sutun;
+    const qreal y = (alan.height() - aralik * olcek * (satir - 1)) / satir;
+    return std::clamp(std::min(g, y), 24 * olcek, 170 * olcek);
+}
+
+QRectF HafizaBoyayici::kartKutusu(int i, QSizeF boyut) const
+{
+    const int n = int(kartlar.size());
+    const int c = gorunum.sutun();
+    const qreal s = kartBoyu(n, c, boyut, olcek);
+    if (s <= 0 || !tahtada(i, kartlar.size()))
+        return {};
+    const qreal a = aralik * olcek;
+    const int r = (n + c - 1) / c;
+    const qreal g = c * s + a * (c - 1);
+    const qreal y = r * s + a * (r - 1);
+    const QPointF kok((boyut.width() - g) / 2, (boyut.height() - y) / 2);
+    return {kok.x() + (i % c) * (s + a), kok.y() + (i / c) * (s + a), s, s};
+}
+
+std::optional<int> HafizaBoyayici::kartBul(QPointF yer, QSizeF boyut) const
+{
+    for (int i = 0; i < int(kartlar.size()); ++i) {
+        if (kartKutusu(i, boyut).contains(yer))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void HafizaBoyayici::_kartCiz(QPainter& p, QRectF kutu, int yuz, int sahip, double olcekX) const
+{
+    const qreal s = kutu.width();
+    p.save();
+    p.translate(kutu.center());
+    p.scale(std::clamp(olcekX, 0.02, 1.0), 1);
+    // The widest border stays inside the card's box.
+    const qreal ic = 2.5 * olcek;
+    const QRectF k = QRectF(-s / 2, -s / 2, s, s).adjusted(ic, ic, -ic, -ic);
+    const qreal r = 0.12 * s;
+    if (yuz > 0) {
+        const bool alindi = sahip >= 0;
+        p.setBrush(renk(0xFFFFFFFF, alindi ? 0.7 : 1));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(k, r, r);
+        if (const SvgResim* resim = yuzResmi(yuz)) {
+            const qreal a = 0.6 * s;
+            resim->ciz(p, QRectF(-a / 2, -a / 2, a, a));
+        }
+        const QColor kenar = alindi ? _oyuncuRengi(gorunum, sahip) : QColor::fromRgba(tema::murekkep);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kenar, (alindi ? 5 : 3) * olcek));
+        p.drawRoundedRect(k, r, r);
+    } else {
+        p.setBrush(QColor::fromRgba(acikMaviKart));
+        p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3 * olcek));
+        p.drawRoundedRect(k, r, r);
+        _yaz(p, QStringLiteral("?"), {0, 0}, 0.55 * s);
+    }
+    p.restore();
+}
+
+void HafizaBoyayici::ciz(QPainter& p, QSizeF boyut) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < int(kartlar.size()); ++i) {
+        const Kart& k = kartlar[std::size_t(i)];
+        const QRectF kutu = kartKutusu(i, boyut);
+        if (kutu.isEmpty())
+            continue;
+        // The old face shrinks while the new one grows; a sliver of it is
+        // not worth a line.
+        if (1 - k.t > 0.02)
+            _kartCiz(p, kutu, k.eskiYuz, k.eskiSahip, 1 - k.t);
+        _kartCiz(p, kutu, k.yuz, k.sahip, k.t);
+    }
+    p.restore();
+}
 
 // ------------------------------------------------------- rock-paper-scissors
 
@@ -86,6 +210,137 @@ void MakasSimgesiBoyayici::ciz(QPainter& p, QSizeF boyut) const
 bool MakasSimgesiBoyayici::yenidenCizilmeli(const MakasSimgesiBoyayici& onceki) const
 {
     return secim != onceki.secim;
+}
+
+MakasIkon::MakasIkon(int secim, int boyut, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _secim(secim)
+{
+    setObjectName(QStringLiteral("makasIkon"));
+    setFixedSize(boyut, boyut);
+}
+
+void MakasIkon::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    MakasSimgesiBoyayici{.secim = _secim}.ciz(p, size());
+}
+
+namespace {
+
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
+// A label of the table, wrapping, named ad when given.
+QLabel* tabloEtiketi(const QString& metin, const tema::YaziStili& stil, Qt::Alignment hiza = Qt::AlignLeft,
+                     const QString& ad = {})
+{
+    auto* e = new YaziEtiketi(metin, stil);
+    e->setAlignment(hiza | Qt::AlignVCenter);
+    e->setWordWrap(true);
+    e->setObjectName(ad);
+    return e;
+}
+
+// A seat's side of a table row: avatar, name and score, mirrored on the right.
+QWidget* tabloTarafi(const MakasGorunumu& oyun, int koltuk, bool sag, qreal o)
+{
+    const bool canli = oge(oyun.canli(), koltuk, false);
+    const bool kazandi = oge(oyun.macBitti(), koltuk, false) && canli;
+    auto* kap = new QWidget;
+    auto* satir = new QHBoxLayout(kap);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(int(4 * o));
+    auto* avatar = new Avatar(koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->avatar : 1, 30 * o);
+    if (!canli) {
+        auto* soluk = new QGraphicsOpacityEffect(avatar);
+        soluk->setOpacity(0.4);
+        avatar->setGraphicsEffect(soluk);
+    }
+    auto* ad = tabloEtiketi(koltukAdi(oyun, koltuk),
+                            tema::yazi(17 * o, QColor::fromRgba(canli ? tema::murekkep : tema::griMurekkep)),
+                            sag ? Qt::AlignRight : Qt::AlignLeft);
+    ad->setWordWrap(false);
+    ad->setMinimumWidth(1);
+    ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto stil = tema::baslikYazi(26 * o);
+    if (kazandi)
+        stil.renk = QColor::fromRgba(0xFF2E8B57);
+    auto* skor = tabloEtiketi(QString::number(oge(oyun.skor(), koltuk, 0)), stil, Qt::AlignCenter,
+                              QStringLiteral("skor%1").arg(koltuk));
+    QList<QWidget*> sira{avatar, ad, skor};
+    if (sag)
+        std::reverse(sira.begin(), sira.end());
+    for (QWidget* w : sira)
+        satir->addWidget(w, w == ad ? 1 : 0);
+    return kap;
+}
+
+// What a seat of a row shows between the sides: its choice once shown, else
+// whether it has chosen.
+QWidget* tabloDurumu(const MakasGorunumu& oyun, int koltuk, qreal o)
+{
+    const int secim = oge(oyun.secim(), koltuk, -1);
+    if (oyun.faz() == 1 && secim >= 0)
+        return new MakasIkon(std::clamp(secim, 0, 2), int(40 * o));
+    const bool secti = oge(oyun.secildi(), koltuk, false);
+    return tabloEtiketi(secti ? QStringLiteral("✓") : QStringLiteral("…"), tema::baslikYazi(28 * o), Qt::AlignCenter);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> MakasTablo::maclar(const MakasGorunumu& oyun)
+{
+    std::vector<std::pair<int, int>> liste;
+    const int n = int(oyun.oyuncular().size());
+    for (int i = 0; i < n; ++i) {
+        const int r = oge(oyun.rakip(), i, -1);
+        if ((oge(oyun.canli(), i, false) || oge(oyun.macBitti(), i, false)) && r > i && r < n)
+            liste.emplace_back(i, r);
+    }
+    return liste;
+}
+
+MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+{
+    setObjectName(QStringLiteral("makasTablo"));
+    auto* sutun = new QVBoxLayout(this);
+    sutun->setContentsMargins(0, 0, 0, 0);
+    sutun->setSpacing(int(6 * o));
+    for (const auto& [a, b] : maclar(oyun)) {
+        auto* ic = new QWidget;
+        auto* satir = new QHBoxLayout(ic);
+        satir->setContentsMargins(0, 0, 0, 0);
+        satir->setSpacing(int(6 * o));
+        satir->addWidget(tabloTarafi(oyun, a, false, o), 1);
+        satir->addWidget(tabloDurumu(oyun, a, o));
+        satir->addWidget(tabloEtiketi(QStringLiteral("×"), tema::baslikYazi(22 * o), Qt::AlignCenter));
+        satir->addWidget(tabloDurumu(oyun, b, o));
+        satir->addWidget(tabloTarafi(oyun, b, true, o), 1);
+        const bool bitti = oge(oyun.macBitti(), a, false) && oge(oyun.macBitti(), b, false);
+        auto* kutu = new CizgiKutu(ic, bitti ? renk(acikYesil, 0.35) : QColor::fromRgba(tema::kartBeyazi),
+                                   QMarginsF(8 * o, 4 * o, 8 * o, 4 * o));
+        kutu->setObjectName(QStringLiteral("mac%1_%2").arg(a).arg(b));
+        sutun->addWidget(kutu);
+    }
+    const auto gri = QColor::fromRgba(tema::griMurekkep);
+    QStringList elenenler;
+    const int n = int(oyun.oyuncular().size());
+    for (int i = 0; i < n; ++i) {
+        const bool canli = oge(oyun.canli(), i, false);
+        if (canli && oge(oyun.rakip(), i, -1) == -1)
+            sutun->addWidget(tabloEtiketi(koltukAdi(oyun, i) + QStringLiteral(": bu turu bay geçiyor"),
+                                          tema::yazi(15 * o, gri), Qt::AlignLeft, QStringLiteral("bay")));
+        if (!canli)
+            elenenler << koltukAdi(oyun, i);
+    }
+    if (!elenenler.isEmpty())
+        sutun->addWidget(tabloEtiketi(QStringLiteral("Elenenler: ") + elenenler.join(QStringLiteral(", ")),
+                                      tema::yazi(14 * o, gri), Qt::AlignLeft, QStringLiteral("elenenler")));
 }
 
 // ----------------------------------------------------------------- battleship
@@ -161,18 +416,31 @@ std::optional<int> AmiralBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 
 void CizBoyayici::ciz(QPainter& p, QSizeF boyut) const
 {
+    zeminCiz(p, boyut);
+    cizgileriCiz(p, boyut, 0, cizgiler.size());
+    cerceveCiz(p, boyut);
+}
+
+void CizBoyayici::zeminCiz(QPainter& p, QSizeF boyut) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), boyut), Qt::white);
+    p.restore();
+}
+
+void CizBoyayici::cizgileriCiz(QPainter& p, QSizeF boyut, std::size_t bas, std::size_t son) const
+{
     const qreal w = boyut.width();
     const qreal h = boyut.height();
     const qreal b = std::min(w, h) / 55;
-    const QColor murekkep = QColor::fromRgba(tema::murekkep);
     const auto nokta = [w, h](const std::vector<int>& n, std::size_t k) {
         return QPointF(n[2 * k] / 1000.0 * w, n[2 * k + 1] / 1000.0 * h);
     };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRectF(0, 0, w, h), Qt::white);
-
-    for (const CizCizgi& cizgi : cizgiler) {
+    for (std::size_t i = bas; i < std::min(son, cizgiler.size()); ++i) {
+        const CizCizgi& cizgi = cizgiler[i];
         const QColor rengi = QColor::fromRgba(cizPaleti[std::size_t(std::clamp(cizgi.renk, 0, silgi))]);
         const std::size_t noktalar = cizgi.noktalar.size() / 2;
         if (noktalar >= 2) {
@@ -200,10 +468,16 @@ void CizBoyayici::ciz(QPainter& p, QSizeF boyut) const
             disk(p, nokta(cizgi.noktalar, 0), b / 2, rengi);
         }
     }
+    p.restore();
+}
 
-    p.setPen(_kalem(murekkep, 3));
+void CizBoyayici::cerceveCiz(QPainter& p, QSizeF boyut) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0, 0, w, h));
+    p.drawRect(QRectF(QPointF(0, 0), boyut));
     p.restore();
 }
 

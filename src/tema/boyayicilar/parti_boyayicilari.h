@@ -3,20 +3,61 @@
 #include "oyun_cekirdegi/ciz_motoru.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QSizeF>
+#include <QWidget>
 
 #include <array>
 #include <optional>
 #include <set>
 #include <vector>
 
+class HafizaGorunumu;
+class MakasGorunumu;
 class QPainter;
-class QWidget;
 
-// The painters of the party games that have no classic board: the symbol of
-// a rock-paper-scissors choice, one battleship sea, and the draw-and-guess
-// picture. None keeps anything between paints.
+// The painters of the party games that have no classic board: memory's card
+// grid, the symbol of a rock-paper-scissors choice and the knockout's table,
+// one battleship sea, and the draw-and-guess picture. None keeps anything
+// between paints.
+
+// Memory's cards: a grid of the view's columns of square cards centred in
+// the area, as large as it allows within bounds. A face-down card is light
+// blue with "?", a turned card shows its preset picture, a taken pair is
+// framed in the finder's colour. A turning card shows its old side
+// shrinking while the new one grows. Sizes and lines are multiplied by olcek.
+struct HafizaBoyayici {
+    // A card as shown: its side now, the side it turns from and how far the
+    // turn has run (1 at rest).
+    struct Kart {
+        int yuz = -1;
+        int sahip = -1;
+        int eskiYuz = -1;
+        int eskiSahip = -1;
+        double t = 1;
+    };
+    static constexpr int aralik = 6;
+
+    const HafizaGorunumu& gorunum;
+    const std::vector<Kart> kartlar;
+    const qreal olcek = 1;
+
+    // The view's cards at rest.
+    static std::vector<Kart> durgun(const HafizaGorunumu& gorunum);
+    // The card side for n cards in the columns within the area; 0 when there
+    // is nothing to draw (no cards, no columns).
+    static qreal kartBoyu(int n, int sutun, QSizeF alan, qreal olcek = 1);
+
+    void ciz(QPainter& p, QSizeF boyut) const;
+    // The box of card i in the area; empty for a card off the grid.
+    QRectF kartKutusu(int i, QSizeF boyut) const;
+    // The card under a point, none between or beside the cards.
+    std::optional<int> kartBul(QPointF yer, QSizeF boyut) const;
+
+private:
+    void _kartCiz(QPainter& p, QRectF kutu, int yuz, int sahip, double olcekX) const;
+};
 
 // Rock (0), paper (1) or, for any other value, scissors, in a 100 × 100
 // design box scaled to the shorter side at the origin.
@@ -25,6 +66,35 @@ struct MakasSimgesiBoyayici {
 
     void ciz(QPainter& p, QSizeF boyut) const;
     bool yenidenCizilmeli(const MakasSimgesiBoyayici& onceki) const;
+};
+
+// One rock-paper-scissors choice as a square icon.
+class MakasIkon : public QWidget {
+    Q_OBJECT
+public:
+    MakasIkon(int secim, int boyut, QWidget* ebeveyn = nullptr);
+
+    int secim() const { return _secim; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int _secim;
+};
+
+// The knockout's table as the view has it now: one row per match of the
+// round (both sides' avatars, names and scores, the choices once shown, else
+// whether each has chosen), the byes and the seats out. Every size is
+// multiplied by olcek (1 on a device, larger on the TV).
+class MakasTablo : public QWidget {
+    Q_OBJECT
+public:
+    MakasTablo(const MakasGorunumu& oyun, qreal olcek, QWidget* ebeveyn = nullptr);
+
+    // The matches of the round as (seat, opponent), the lower seat first;
+    // opponents outside the seat list are left out.
+    static std::vector<std::pair<int, int>> maclar(const MakasGorunumu& oyun);
 };
 
 // One 10 × 10 sea in the square of the shorter side. The screens fill the
@@ -72,6 +142,12 @@ struct CizBoyayici {
     CizSinyali* const sinyal = nullptr;
 
     void ciz(QPainter& p, QSizeF boyut) const;
+    // The picture in its layers, for a keeper of the finished strokes: the
+    // white ground, the strokes [bas, son), then the frame; ciz paints the
+    // three in turn.
+    void zeminCiz(QPainter& p, QSizeF boyut) const;
+    void cizgileriCiz(QPainter& p, QSizeF boyut, std::size_t bas, std::size_t son) const;
+    void cerceveCiz(QPainter& p, QSizeF boyut) const;
     // Repaints the element that shows the picture on every change of it, for
     // as long as the element lives, so strokes grow without a rebuild.
     void bagla(QWidget* eleman) const;

@@ -81,6 +81,13 @@ QColor renk(QRgb argb, qreal opaklik)
     return c;
 }
 
+QColor opakKarisim(QColor alt, QColor ust, qreal opaklik)
+{
+    const int a = qRound(std::clamp(opaklik, 0.0, 1.0) * 255);
+    const auto kanal = [a](int u, int z) { return (u * a + z * (255 - a) + 127) / 255; };
+    return QColor(kanal(ust.red(), alt.red()), kanal(ust.green(), alt.green()), kanal(ust.blue(), alt.blue()));
+}
+
 void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu)
 {
     p.setPen(Qt::NoPen);
@@ -140,6 +147,18 @@ void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::functi
     p.save();
     p.setOpacity(p.opacity() * opaklik);
     p.drawImage(alan.topLeft(), katman);
+    p.restore();
+}
+
+void pikselleCiz(QPainter& p, const QImage& resim)
+{
+    // The device transform holds a capture's scale too (the painter's
+    // system transform): the world transform that leaves only the shift.
+    const QTransform t = p.deviceTransform();
+    p.save();
+    p.setWorldTransform(QTransform::fromTranslate(std::round(t.dx()), std::round(t.dy())) * t.inverted()
+                        * p.worldTransform());
+    p.drawImage(QPoint(0, 0), resim);
     p.restore();
 }
 

@@ -16,8 +16,10 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class OyunGorunumu;
+class QImage;
 class QPainter;
 
 // What every board painter shares: seat colours, centred painted text, the
@@ -51,6 +53,10 @@ double bitisNabzi(int bitisMs);
 
 // The colour at the opacity (set, not multiplied).
 QColor renk(QRgb argb, qreal opaklik = 1);
+// The opaque colour of ust laid at the opacity over the opaque alt, as the
+// canvas blends it: what a translucent mark over a plain fill shows, drawn
+// opaque (Qt draws antialiased translucent shapes several times slower).
+QColor opakKarisim(QColor alt, QColor ust, qreal opaklik);
 // A filled disc without outline.
 void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu);
 // An unfilled ellipse.
@@ -64,6 +70,15 @@ inline bool tahtada(int hucre, std::size_t boyut)
 {
     return hucre >= 0 && std::size_t(hucre) < boyut;
 }
+// The entry i of a list read from a view, or yoksa for an index outside it.
+template <typename T>
+T oge(const std::vector<T>& liste, int i, T yoksa)
+{
+    return tahtada(i, liste.size()) ? liste[std::size_t(i)] : yoksa;
+}
+// Puts a picture made at the canvas's pixels down pixel for pixel at the
+// painter's origin (rounded to a whole pixel), whatever the painter's scale.
+void pikselleCiz(QPainter& p, const QImage& resim);
 // Draws through a layer over alan at the opacity, so overlapping parts fade
 // as one picture; at full opacity straight onto the canvas, at none not at all.
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim);

@@ -256,6 +256,58 @@ void zarIkonCiz(QPainter& p, const QString& anahtar, QPointF merkez, qreal olcek
 
 }  // namespace zar_ikonlari
 
+namespace {
+
+// Paints a card at scale k with its bottom centre at (cx, alt): the back or
+// the face with the value.
+void zarKartiCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek, bool yuz, int deger)
+{
+    const double w = 46 * k, h = 58 * k;
+    p.save();
+    p.translate(cx, alt - h / 2);
+    p.scale(yatayOlcek, 1);
+    QRectF kutu(-w / 2, -h / 2, w, h);
+    p.setPen(QPen(QColor(tema::murekkep), 3));
+    p.setBrush(QColor(yuz ? 0xFFFFF59D : 0xFF5C6BC0));
+    p.drawRoundedRect(kutu, 8, 8);
+    if (yuz) {
+        QFont f = p.font();
+        f.setPixelSize(34);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0xFFD32F2F));
+        p.drawText(kutu, Qt::AlignCenter, QString::number(deger));
+    }
+    p.restore();
+}
+
+}  // namespace
+
+void ZarKartlariBoyayici::ciz(QPainter& p) const
+{
+    const double x = std::clamp(donus, 0.0, 1.0);
+    const double e = 1 - std::pow(1 - x, 3);
+    const double c = std::clamp((x - 0.3) / 0.3, 0.0, 1.0);
+    const double yatay = std::clamp(std::abs(c - 0.5) * 2, 0.05, 1.0);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < zarlar.size(); ++i) {
+        const double cx = double(i) * 58.0 + 25;
+        const double alt = 64;
+        for (double asagi : {5.0, 2.5, 0.0})
+            zarKartiCiz(p, cx, alt + asagi, 0.92, 1, false, 0);
+        zarKartiCiz(p, cx, alt - 6 * e + 14 * (1 - e), 1, yatay, c >= 0.5, zarlar[i]);
+    }
+    p.restore();
+}
+
+QSize ZarKartlariBoyayici::boyut(std::size_t zarSayisi)
+{
+    if (zarSayisi == 0)
+        return {0, 66};
+    return {int(zarSayisi) * 58, 64};
+}
+
 void ZarIkonBoyayici::ciz(QPainter& p, QSizeF boyut) const
 {
     zar_ikonlari::zarIkonCiz(p, ikon, QPointF(boyut.width() / 2, boyut.height() / 2),
@@ -321,22 +373,36 @@ void kutuBulaniklastir(QImage& resim, int r)
     }
 }
 
-// A soft shadow of a rounded box.
-void golgeCiz(QPainter& p, const QRectF& kutu, qreal yaricap, qreal olcek)
+// Room around the box for the shadow: its blur and its drop.
+qreal golgePayi(qreal olcek)
+{
+    return std::ceil(3 * sapma(golgeBulanikligi * olcek));
+}
+
+// The soft shadow of a rounded box of the size, with the margin its blur
+// takes on each side.
+QImage golgeResmi(QSizeF boyut, qreal yaricap, qreal olcek)
 {
     const qreal s = sapma(golgeBulanikligi * olcek);
     const int pay = int(std::ceil(3 * s));
-    QImage golge(kutu.size().toSize() + QSize(2 * pay, 2 * pay), QImage::Format_ARGB32_Premultiplied);
+    QImage golge(boyut.toSize() + QSize(2 * pay, 2 * pay), QImage::Format_ARGB32_Premultiplied);
     golge.fill(Qt::transparent);
     {
         QPainter gp(&golge);
         gp.setRenderHint(QPainter::Antialiasing);
         gp.setPen(Qt::NoPen);
         gp.setBrush(QColor::fromRgba(golgeRengi));
-        gp.drawRoundedRect(QRectF(QPointF(pay, pay), kutu.size()), yaricap, yaricap);
+        gp.drawRoundedRect(QRectF(QPointF(pay, pay), boyut), yaricap, yaricap);
     }
     kutuBulaniklastir(golge, int(std::lround(s)));
-    p.drawImage(kutu.topLeft() + QPointF(-pay, golgeKaymasi * olcek - pay), golge);
+    return golge;
+}
+
+// Where the shadow's picture goes for the box.
+QPointF golgeYeri(const QRectF& kutu, qreal olcek)
+{
+    const qreal pay = golgePayi(olcek);
+    return kutu.topLeft() + QPointF(-pay, golgeKaymasi * olcek - pay);
 }
 
 // The icon in its square.
@@ -359,11 +425,6 @@ private:
     ZarIkonBoyayici _boyayici;
 };
 
-// Room around the box for the shadow: its blur and its drop.
-qreal golgePayi(qreal olcek)
-{
-    return std::ceil(3 * sapma(golgeBulanikligi * olcek));
-}
 
 }  // namespace
 
@@ -413,7 +474,12 @@ void ZarOlayKarti::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF k = kutu();
     const qreal yaricap = 20 * _olcek;
-    golgeCiz(p, k, yaricap, _olcek);
+    // The blur costs tens of milliseconds at the TV's scale: kept while the box keeps its size.
+    if (_golge.isNull() || _golgeBoyu != k.size()) {
+        _golge = golgeResmi(k.size(), yaricap, _olcek);
+        _golgeBoyu = k.size();
+    }
+    p.drawImage(golgeYeri(k, _olcek), _golge);
     const qreal kenar = 4 * _olcek;
     p.setPen(QPen(vurgu(), kenar));
     p.setBrush(QColor::fromRgba(kartZemini));

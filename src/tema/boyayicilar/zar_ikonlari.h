@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -26,6 +29,20 @@ struct ZarIkonBoyayici {
     bool yenidenCizilmeli(const ZarIkonBoyayici& onceki) const { return ikon != onceki.ikon; }
 };
 
+// The card dice: one card per value over a small deck of backs, rising out
+// of it and turning over as donus runs from 0 to 1 (the face shows from the
+// middle of the turn on; 1 at rest). Drawn at its natural size from (0, 0).
+struct ZarKartlariBoyayici {
+    static constexpr int donusMs = 800;
+
+    const std::vector<int> zarlar;
+    const double donus = 1;
+
+    void ciz(QPainter& p) const;
+    // The row's natural size: a line's height even without dice.
+    static QSize boyut(std::size_t zarSayisi);
+};
+
 // The card of a board event: the icon, a title in the accent colour (green
 // for a good event, red otherwise) and one line of explanation, on a cream
 // box with an accent border and a soft shadow. Every size is scaled by
@@ -46,4 +63,7 @@ protected:
 private:
     bool _iyi;
     qreal _olcek;
+    // The blurred shadow of the box at its size.
+    QImage _golge;
+    QSizeF _golgeBoyu;
 };

@@ -1,61 +1,12 @@
 #include "tema/ogeler/hareket_seridi.h"
 
 #include "ortak/karakter_hareketleri.h"
-#include "tema/stil/tema.h"
-#include "tema/stil/renk_semasi.h"
-
-#include <QAbstractButton>
-#include <QPainter>
+#include "tema/ogeler/cip.h"
 
 namespace {
 
 constexpr int yatayAra = 8;
 constexpr int dikeyAra = 4;
-constexpr int cipYuksekligi = 32;
-constexpr int icBosluk = 12;
-
-// An outlined Material chip with the emote's emoji and label; a chosen chip
-// is filled orange.
-class HareketCipi : public QAbstractButton {
-public:
-    HareketCipi(const QString& metin, int pozIndeksi, QWidget* ebeveyn)
-        : QAbstractButton(ebeveyn)
-        , pozIndeksi(pozIndeksi)
-    {
-        setText(metin);
-        tema::uygula(this, tema::yazi(15));
-        setCursor(Qt::PointingHandCursor);
-    }
-
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(text()) + 2 * icBosluk, cipYuksekligi};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QColor dolgu = Qt::transparent;
-        if (secili)
-            dolgu = QColor::fromRgba(tema::tohum);
-        else if (isDown())
-            dolgu = QColor::fromRgba(renk_semasi::surfaceContainerHigh);
-        else if (underMouse())
-            dolgu = QColor::fromRgba(renk_semasi::surfaceContainerLow);
-        p.setPen(QPen(QColor::fromRgba(renk_semasi::outline), 1));
-        p.setBrush(dolgu);
-        p.drawRoundedRect(kutu, 8, 8);
-        p.setPen(QColor::fromRgba(tema::murekkep));
-        p.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-public:
-    const int pozIndeksi;
-    bool secili = false;
-};
 
 }  // namespace
 
@@ -65,12 +16,13 @@ HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* e
 {
     for (const KarakterHareketi& hareket : karakterHareketleri()) {
         const int indeks = int(hareket.poz);
-        auto* cip = new HareketCipi(hareket.emoji + QLatin1Char(' ') + hareket.etiket, indeks, this);
+        auto* cip = new Cip(hareket.emoji + QLatin1Char(' ') + hareket.etiket, this);
         connect(cip, &QAbstractButton::clicked, this, [this, indeks] {
             if (_hareketSecildi)
                 _hareketSecildi(indeks);
         });
         _cipler.push_back(cip);
+        _pozlar.push_back(indeks);
     }
     QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politika.setHeightForWidth(true);
@@ -80,14 +32,8 @@ HareketSeridi::HareketSeridi(std::function<void(int)> hareketSecildi, QWidget* e
 void HareketSeridi::seciliAyarla(int pozIndeksi)
 {
     _secili = pozIndeksi;
-    for (QAbstractButton* c : _cipler) {
-        auto* cip = static_cast<HareketCipi*>(c);
-        const bool secili = cip->pozIndeksi == pozIndeksi;
-        if (cip->secili != secili) {
-            cip->secili = secili;
-            cip->update();
-        }
-    }
+    for (std::size_t i = 0; i < _cipler.size(); ++i)
+        static_cast<Cip*>(_cipler[i])->seciliAyarla(_pozlar[i] == pozIndeksi);
 }
 
 int HareketSeridi::yerlestir(int genislik, bool uygula) const
@@ -118,7 +64,7 @@ int HareketSeridi::yerlestir(int genislik, bool uygula) const
                 cip->setGeometry(QRect(QPoint(x, y), boyut));
             x += boyut.width() + yatayAra;
         }
-        y += cipYuksekligi + dikeyAra;
+        y += Cip::yukseklik + dikeyAra;
     }
     return y - dikeyAra;
 }
@@ -133,7 +79,7 @@ QSize HareketSeridi::sizeHint() const
     int genislik = -yatayAra;
     for (QAbstractButton* cip : _cipler)
         genislik += cip->sizeHint().width() + yatayAra;
-    return {genislik, cipYuksekligi};
+    return {genislik, Cip::yukseklik};
 }
 
 QSize HareketSeridi::minimumSizeHint() const

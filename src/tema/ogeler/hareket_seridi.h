@@ -35,5 +35,6 @@ private:
 
     std::function<void(int)> _hareketSecildi;
     std::vector<QAbstractButton*> _cipler;
+    std::vector<int> _pozlar;  // each chip's pose index
     int _secili = 0;
 };

@@ -19,18 +19,13 @@
 #include <optional>
 
 using tahta_boyayicilari::_yaz;
+using tahta_boyayicilari::oge;
 using tahta_boyayicilari::tahtada;
 
 namespace {
 
 constexpr QRgb murekkep = tema::murekkep;
 constexpr QRgb cayir = 0xFFCDE9B8;
-
-template <typename T>
-T oge(const std::vector<T>& liste, int i, T yoksa)
-{
-    return tahtada(i, liste.size()) ? liste[std::size_t(i)] : yoksa;
-}
 
 // One line of "PatrickHand" centred on the point; with kartli on a pale card,
 // for the lines that stand over the trees of the meadow.
