@@ -22,6 +22,8 @@
 #include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
+#include <QPointer>
+
 namespace {
 
 using namespace oyun_ekrani_testi;
@@ -342,31 +344,40 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         SCOPED_TRACE(mod);
         const std::size_t bas = host.olaylar().size();
         host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
-        ASSERT_TRUE(gercekBekle([&] {
-            auto* e = ust<OyunEkrani>();
-            return e && e->gorunum() && e->findChild<TamdalGorunum*>();
-        }));
-        OyunEkrani* ekran = ust<OyunEkrani>();
-        EXPECT_TRUE(ekran->katilimci());
-        auto* tg = ekran->findChild<TamdalGorunum*>();
-        ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
-        OyunGorunumu* g = ekran->gorunum();
+        // A device whose heartbeats come late on a busy machine rejoins with
+        // a new mirror on a new page: both are looked up again once the page
+        // lost its mirror.
+        QPointer<OyunEkrani> ekran;
         int durumlar = 0;
-        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        const auto izle = [&] {
+            if (ekran && ekran->gorunum())
+                return true;
+            auto* e = ust<OyunEkrani>();
+            if (!e || !e->gorunum() || !e->findChild<TamdalGorunum*>())
+                return false;
+            ekran = e;
+            QObject::connect(e->gorunum()->bildirici(), &DegisimBildirici::degisti, e, [&] { ++durumlar; });
+            return true;
+        };
+        const auto bitti = [&] { return izle() && ekran->gorunum()->bitti(); };
+        ASSERT_TRUE(gercekBekle(izle));
+        EXPECT_TRUE(ekran->katilimci());
+        ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
         int dokunuslar = 0;
         QElapsedTimer sure;
         sure.start();
-        while (!g->bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
+        while (!bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
             // Once per state of the host: a tap waits for the host's answer.
             const int once = durumlar;
-            if (tamdalOyna(tg)) {
+            auto* tg = ekran ? ekran->findChild<TamdalGorunum*>() : nullptr;
+            if (tg && tamdalOyna(tg)) {
                 if (++dokunuslar == 6)
                     ikiBoyuttaKaydet(QStringLiteral("oyun_tamdal_katilimci_mod%1").arg(mod));
-                gercekBekle([&] { return durumlar != once || g->bitti(); }, 5000);
+                gercekBekle([&] { return durumlar != once || bitti() || !ekran; }, 5000);
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti()) << dokunuslar << " taps\n" << dokum(host);
+        ASSERT_TRUE(bitti()) << dokunuslar << " taps\n" << dokum(host);
         EXPECT_GT(dokunuslar, 0);
         EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
         ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
