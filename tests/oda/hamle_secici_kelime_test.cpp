@@ -259,6 +259,20 @@ TEST(KelimeSeciciTekrari, ARefusedMoveGoesOutAgainOnlyAfterTheStateChanges)
     motor->dispose();
 }
 
+// What the chooser sends for seat 0 from a new mirror of the state: a view
+// sends once per state, and the mirrors are kept so that none takes the
+// address of one before.
+template <typename Ayna>
+std::vector<std::pair<QString, Json>> aynadanGiden(std::list<Ayna>& aynalar, const QString& id, const Json& durum,
+                                                   Rastgele& rastgele)
+{
+    auto giden = std::make_shared<std::vector<std::pair<QString, Json>>>();
+    Ayna& ayna = aynalar.emplace_back([] { return 0; }, [giden](const QString& e, const Json& v) { giden->emplace_back(e, v); });
+    ayna.uygula(durum);
+    hamle_secici::hamleYap(id, ayna, 0, rastgele);
+    return *giden;
+}
+
 // A ladder word whose every neighbour is written ends the game: the chooser
 // writes one only when every word left is one. From the dictionary, the
 // start word with the largest share of such neighbours beside others, and
@@ -299,14 +313,9 @@ TEST(KelimeSeciciMerdiveni, ADeadEndIsWrittenOnlyWhenEveryWordLeftIsOne)
         SCOPED_TRACE(d.bas.toStdString());
         Json durum = motor->durumJson();
         durum["merdiven"] = Json::array({MerdivenAdimi{d.bas}.json()});
-        // A mirror for each choice: a view sends once per state.
         std::list<UzakHarfOyunu> aynalar;
         for (int i = 0; i < 12; ++i) {
-            std::vector<std::pair<QString, Json>> giden;
-            UzakHarfOyunu& ayna
-                = aynalar.emplace_back([] { return 0; }, [&giden](const QString& e, const Json& v) { giden.emplace_back(e, v); });
-            ayna.uygula(durum);
-            ASSERT_TRUE(hamle_secici::hamleYap(QStringLiteral("harf_degistir"), ayna, 0, rastgele));
+            const auto giden = aynadanGiden(aynalar, QStringLiteral("harf_degistir"), durum, rastgele);
             ASSERT_EQ(giden.size(), 1u);
             ASSERT_EQ(giden[0].first, QStringLiteral("gonder"));
             const QString kelime = jsonMetin(giden[0].second).value_or(QString());
@@ -333,18 +342,13 @@ TEST(KelimeSeciciTamdali, AVehicleLandsOnNoShownTrapWhileOneCan)
     // From cell 10 the rocket lands on 20, the plane on 18, the car on 16, the horse on 14.
     const std::vector<Durum> durumlar{{{}, 0}, {{20}, 1}, {{20, 18}, 2}, {{20, 18, 16, 14}, 0}};
     Rastgele rastgele(3);
-    // A mirror for each: a view sends once per state.
     std::list<UzakTamdalOyunu> aynalar;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.tuzaklar.size());
         Json durum = motor->durumJson();
         for (const int h : d.tuzaklar)
             durum["tz"][static_cast<std::size_t>(h)] = 2;
-        std::vector<std::pair<QString, Json>> giden;
-        UzakTamdalOyunu& ayna
-            = aynalar.emplace_back([] { return 0; }, [&giden](const QString& e, const Json& v) { giden.emplace_back(e, v); });
-        ayna.uygula(durum);
-        ASSERT_TRUE(hamle_secici::hamleYap(QStringLiteral("tamdal"), ayna, 0, rastgele));
+        const auto giden = aynadanGiden(aynalar, QStringLiteral("tamdal"), durum, rastgele);
         ASSERT_EQ(giden.size(), 1u);
         EXPECT_EQ(giden[0].first, QStringLiteral("tarac"));
         EXPECT_EQ(giden[0].second, Json(d.arac));
