@@ -283,7 +283,8 @@ OyunTanimi tanimKaydi_adam_asmaca()
             .ayarlar = {ortak_ayar::tur(9, 3), ortak_ayar::sure(), ortak_ayar::bot(), ortak_ayar::uzunluk(4, 10, 6),
                         {.anahtar = QStringLiteral("hata"), .ad = QStringLiteral("Hata hakkı"), .min = 6, .max = 10,
                          .varsayilan = 8, .adim = 1}},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_adam_asmaca()

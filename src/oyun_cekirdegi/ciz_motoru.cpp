@@ -392,7 +392,8 @@ OyunTanimi tanimKaydi_ciz_tahmin()
                          .min = 0, .max = 1, .varsayilan = 1, .adim = 1,
                          .secenekler = {QStringLiteral("Kapalı"), QStringLiteral("Her 20 sn")}}},
             .minInsan = 2,
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_ciz_tahmin()

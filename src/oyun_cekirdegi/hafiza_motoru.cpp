@@ -224,7 +224,8 @@ OyunTanimi tanimKaydi_hafiza()
             .ayarlar = {{.anahtar = QStringLiteral("cift"), .ad = QStringLiteral("Kart çifti"), .min = 4, .max = 12,
                          .varsayilan = 8, .adim = 2},
                         ortak_ayar::sure(), ortak_ayar::bot()},
-            .grup = OyunGrubu::masa};
+            .grup = OyunGrubu::masa,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_hafiza()

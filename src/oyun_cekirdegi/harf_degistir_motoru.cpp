@@ -131,7 +131,8 @@ OyunTanimi tanimKaydi_harf_degistir()
                         {.anahtar = QStringLiteral("dil"), .ad = QStringLiteral("Dil"), .min = 0, .max = 1,
                          .varsayilan = 0, .adim = 1,
                          .secenekler = {QStringLiteral("Türkçe"), QStringLiteral("English")}}},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_harf_degistir()

@@ -275,7 +275,8 @@ OyunTanimi tanimKaydi_nokta_kutu()
                          .min = 2, .max = 7, .varsayilan = 4, .adim = 1, .bicim = oyun_tanimlari::_izgaraBicim},
                         ortak_ayar::sure(), ortak_ayar::bot()},
             .grup = OyunGrubu::masa,
-            .bitisGecikmesi = tahtaBitisGecikmesi};
+            .bitisGecikmesi = tahtaBitisGecikmesi,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_nokta_kutu()

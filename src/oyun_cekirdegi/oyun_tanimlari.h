@@ -53,6 +53,7 @@ struct OyunTanimi {
     int minInsan = 0;   // seats that must not be bots
     OyunGrubu grup = OyunGrubu::masa;
     int bitisGecikmesi = 0;  // ms, 0 or one of the delays above
+    bool sevincKarti = false;  // a rising score shows a joy card
 
     // Lowest and highest player count; (2, 8) when the text names none.
     std::pair<int, int> kisiSiniri() const;

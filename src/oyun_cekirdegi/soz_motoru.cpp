@@ -773,7 +773,8 @@ OyunTanimi tanimKaydi_eksik_harf()
             .kisiMetni = QStringLiteral("2–8 kişi · söz"),
             .ikon = QStringLiteral("eksik"),
             .ayarlar = {ortak_ayar::sozTuru(), sozSuresi(), kategori(), joker(), ortak_ayar::bot()},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_eksik_harf()
@@ -791,7 +792,8 @@ OyunTanimi tanimKaydi_eksik_kelime()
                          .varsayilan = 0, .adim = 1,
                          .secenekler = {QStringLiteral("Yaz"), QStringLiteral("4 seçenek")}},
                         joker(), ortak_ayar::bot()},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_eksik_kelime()
@@ -805,7 +807,8 @@ OyunTanimi tanimKaydi_joker_soz()
             .kisiMetni = QStringLiteral("2–8 kişi · söz"),
             .ikon = QStringLiteral("joker"),
             .ayarlar = {ortak_ayar::tur(5, 2), sozSuresi(), kategori(), ortak_ayar::can(), ortak_ayar::bot()},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_joker_soz()
@@ -822,7 +825,8 @@ OyunTanimi tanimKaydi_karisik_sessiz()
                         {.anahtar = QStringLiteral("deneme"), .ad = QStringLiteral("Deneme hakkı (kişi başı)"),
                          .min = 1, .max = 3, .varsayilan = 1, .adim = 1},
                         ortak_ayar::bot()},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_karisik_sessiz()

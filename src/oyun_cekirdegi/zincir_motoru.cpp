@@ -158,7 +158,8 @@ OyunTanimi tanimKaydi_son_harf()
                          .min = 0, .max = 200, .varsayilan = 50, .adim = 10, .birim = QStringLiteral(" puan"),
                          .bicim = oyun_tanimlari::_hedefBicim},
                         ortak_ayar::bot()},
-            .grup = OyunGrubu::kelime};
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_son_harf()
