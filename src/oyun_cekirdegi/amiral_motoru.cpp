@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/amiral_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -303,6 +304,19 @@ void AmiralMotoru::dispose()
 {
     _yerlesimZamanlayici.iptal();
     OyunMotoru::dispose();
+}
+
+OyunTanimi tanimKaydi_amiral()
+{
+    return {.ad = QStringLiteral("Gemi batırma"),
+            .kisiMetni = QStringLiteral("2–4 kişi · gizli filo"),
+            .ikon = QStringLiteral("gemi"),
+            .ayarlar = {ortak_ayar::sureAyari(QStringLiteral("Atış süresi (sn)"), 10, 60, 25, 5),
+                        {.anahtar = QStringLiteral("yerlesim"), .ad = QStringLiteral("Yerleştirme süresi (sn)"),
+                         .min = 30, .max = 300, .varsayilan = 120, .adim = 30},
+                        ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_amiral()

@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -272,6 +273,18 @@ QString AsmacaMotoru::botHarfi(int seviye)
             enIyi = h;
     }
     return QString(alfabe.at(enIyi));
+}
+
+OyunTanimi tanimKaydi_adam_asmaca()
+{
+    return {.ad = QStringLiteral("Adam asmaca"),
+            .kisiMetni = QStringLiteral("2–8 kişi · harf"),
+            .ikon = QStringLiteral("asma"),
+            .ayarlar = {ortak_ayar::tur(9, 3), ortak_ayar::sure(), ortak_ayar::bot(), ortak_ayar::uzunluk(4, 10, 6),
+                        {.anahtar = QStringLiteral("hata"), .ad = QStringLiteral("Hata hakkı"), .min = 6, .max = 10,
+                         .varsayilan = 8, .adim = 1}},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_adam_asmaca()

@@ -3,6 +3,7 @@
 #include "oyun_cekirdegi/ag_tamsayisi.h"
 #include "oyun_cekirdegi/ciz_kelimeleri.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -375,6 +376,24 @@ void CizMotoru::dispose()
     _akisZamanlayici.iptal();
     _sinyal.dispose();
     OyunMotoru::dispose();
+}
+
+OyunTanimi tanimKaydi_ciz_tahmin()
+{
+    return {.ad = QStringLiteral("Çiz ve Tahmin Et"),
+            .kisiMetni = QStringLiteral("2–8 kişi · çizim"),
+            .ikon = QStringLiteral("kalem"),
+            .ayarlar = {ortak_ayar::sozTuru(),
+                        ortak_ayar::sureAyari(QStringLiteral("Çizim süresi (sn)"), 30, 120, 80, 10),
+                        {.anahtar = QStringLiteral("kelime"), .ad = QStringLiteral("Kelime zorluğu"),
+                         .min = 0, .max = 2, .varsayilan = 1, .adim = 1,
+                         .secenekler = {QStringLiteral("Kolay"), QStringLiteral("Orta"), QStringLiteral("Zor")}},
+                        {.anahtar = QStringLiteral("ipucu"), .ad = QStringLiteral("İpucu (harf açma)"),
+                         .min = 0, .max = 1, .varsayilan = 1, .adim = 1,
+                         .secenekler = {QStringLiteral("Kapalı"), QStringLiteral("Her 20 sn")}}},
+            .minInsan = 2,
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_ciz_tahmin()

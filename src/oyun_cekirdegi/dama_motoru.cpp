@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/alfa_beta.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <cstdint>
 #include <span>
@@ -472,6 +473,16 @@ void DamaMotoru::_botHamle()
         }
     }
     _uygula(disa(legal[secim]));
+}
+
+OyunTanimi tanimKaydi_dama()
+{
+    return {.ad = QStringLiteral("Dama"),
+            .kisiMetni = QStringLiteral("2 kişi · 8×8"),
+            .ikon = QStringLiteral("dama"),
+            .ayarlar = {ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_dama()

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/degirmen_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -355,6 +356,16 @@ void DegirmenMotoru::sureDoldu()
     }
     notifyListeners();
     _botPlanla();
+}
+
+OyunTanimi tanimKaydi_degirmen()
+{
+    return {.ad = QStringLiteral("Değirmen (9 taş)"),
+            .kisiMetni = QStringLiteral("2 kişi · 9 taş"),
+            .ikon = QStringLiteral("degirmen"),
+            .ayarlar = {ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_degirmen()

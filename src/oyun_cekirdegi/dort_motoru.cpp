@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/dort_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <bit>
@@ -320,6 +321,16 @@ std::vector<int> DortMotoru::_acikSutunlar() const
             acik.push_back(sutun);
     }
     return acik;
+}
+
+OyunTanimi tanimKaydi_dort_baglanti()
+{
+    return {.ad = QStringLiteral("Dört bağlantı"),
+            .kisiMetni = QStringLiteral("2 kişi · 7×6"),
+            .ikon = QStringLiteral("dort"),
+            .ayarlar = {ortak_ayar::tur(5, 1), ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_dort_baglanti()

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/hafiza_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <array>
@@ -213,6 +214,18 @@ void HafizaMotoru::dispose()
 {
     _cozZamanlayici.iptal();
     OyunMotoru::dispose();
+}
+
+OyunTanimi tanimKaydi_hafiza()
+{
+    return {.ad = QStringLiteral("Hafıza kartları"),
+            .kisiMetni = QStringLiteral("2–8 kişi · kartlar"),
+            .ikon = QStringLiteral("hafiza"),
+            .ayarlar = {{.anahtar = QStringLiteral("cift"), .ad = QStringLiteral("Kart çifti"), .min = 4, .max = 12,
+                         .varsayilan = 8, .adim = 2},
+                        ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_hafiza()

@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/sozluk.h"
 
 #include <array>
@@ -119,6 +120,19 @@ std::optional<QString> HarfDegistirMotoru::botKelimesi(int seviye)
     if (adaylar.isEmpty() || rastgele.kesir() > sans[static_cast<std::size_t>(std::clamp(seviye, 0, 2))])
         return std::nullopt;
     return adaylar.at(rastgele.sayi(static_cast<int>(adaylar.size())));
+}
+
+OyunTanimi tanimKaydi_harf_degistir()
+{
+    return {.ad = QStringLiteral("Tek harf değiştir"),
+            .kisiMetni = QStringLiteral("2–8 kişi · kelime"),
+            .ikon = QStringLiteral("kelime"),
+            .ayarlar = {ortak_ayar::uzunluk(3, 7, 4), ortak_ayar::sure(), ortak_ayar::can(), ortak_ayar::bot(),
+                        {.anahtar = QStringLiteral("dil"), .ad = QStringLiteral("Dil"), .min = 0, .max = 1,
+                         .varsayilan = 0, .adim = 1,
+                         .secenekler = {QStringLiteral("Türkçe"), QStringLiteral("English")}}},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_harf_degistir()

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/ludo_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -202,6 +203,16 @@ int LudoMotoru::_rakipSayisi(int kim, int hucre) const
         }
     }
     return sayi;
+}
+
+OyunTanimi tanimKaydi_ludo()
+{
+    return {.ad = QStringLiteral("Birader"),
+            .kisiMetni = QStringLiteral("2–4 kişi · masa oyunu"),
+            .ikon = QStringLiteral("ludo"),
+            .ayarlar = {ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_ludo()

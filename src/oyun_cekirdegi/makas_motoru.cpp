@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/makas_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <utility>
@@ -260,6 +261,17 @@ void MakasMotoru::dispose()
 {
     _gosterZamanlayici.iptal();
     OyunMotoru::dispose();
+}
+
+OyunTanimi tanimKaydi_tas_kagit_makas()
+{
+    return {.ad = QStringLiteral("Taş-kâğıt-makas"),
+            .kisiMetni = QStringLiteral("2–8 kişi · turnuva"),
+            .ikon = QStringLiteral("makas"),
+            .ayarlar = {{.anahtar = QStringLiteral("seri"), .ad = QStringLiteral("Maçı kazanmak için galibiyet"),
+                         .min = 1, .max = 3, .varsayilan = 2, .adim = 1},
+                        ortak_ayar::sureAyari(QStringLiteral("Seçim süresi (sn)"), 5, 30, 10, 5)},
+            .grup = OyunGrubu::masa};
 }
 
 MotorYapici motorKaydi_tas_kagit_makas()

@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/alfa_beta.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <stdexcept>
 
@@ -209,6 +210,18 @@ int MangalaMotoru::_botSec(int seviye)
         }
     }
     return secim;
+}
+
+OyunTanimi tanimKaydi_mangala()
+{
+    return {.ad = QStringLiteral("Mangala"),
+            .kisiMetni = QStringLiteral("2 kişi · taş"),
+            .ikon = QStringLiteral("mangala"),
+            .ayarlar = {{.anahtar = QStringLiteral("tas"), .ad = QStringLiteral("Çukur başı taş"), .min = 3, .max = 6,
+                         .varsayilan = 4, .adim = 1},
+                        ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_mangala()

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 namespace {
 
@@ -263,6 +264,19 @@ int NoktaKutuMotoru::_verilen(const Kenar& k)
     for (const Kenar& e : isaretli)
         _kenar(e) = -1;
     return toplam;
+}
+
+OyunTanimi tanimKaydi_nokta_kutu()
+{
+    return {.ad = QStringLiteral("Noktalar ve Kutular"),
+            .kisiMetni = QStringLiteral("2–4 kişi · çizgi"),
+            .ikon = QStringLiteral("nokta"),
+            .ayarlar = {{.anahtar = QStringLiteral("izgara"), .ad = QStringLiteral("Izgara (kutu sayısı)"),
+                         .min = 2, .max = 7, .varsayilan = 4, .adim = 1, .bicim = oyun_tanimlari::_izgaraBicim},
+                        ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_nokta_kutu()

@@ -2,10 +2,11 @@
 
 // Every game id, in the menu's order: the one place a game is added. Each
 // layer builds its table by game id from this list, calling a function the
-// game's own files in that layer define (motorKaydi_<id> next to the engine,
-// uzakKaydi_<id> and eylemKaydi_<id> next to the mirror, gorunumKaydi_<id>
-// next to the view, tvKaydi_<id> next to the TV drawing), so a game that
-// lacks one fails to link.
+// game's own files in that layer define (tanimKaydi_<id>, its catalogue
+// entry, and motorKaydi_<id> next to the engine, uzakKaydi_<id> and
+// eylemKaydi_<id> next to the mirror, gorunumKaydi_<id> next to the view,
+// tvKaydi_<id> next to the TV drawing), so a game that lacks one fails to
+// link.
 #define KOVIRTA_OYUNLARI(X) \
     X(harf_degistir)        \
     X(eksik_harf)           \

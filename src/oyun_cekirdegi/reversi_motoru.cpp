@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/alfa_beta.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <bit>
@@ -315,6 +316,16 @@ int ReversiMotoru::_botSec(int seviye)
         }
     }
     return secim;
+}
+
+OyunTanimi tanimKaydi_reversi()
+{
+    return {.ad = QStringLiteral("Reversi"),
+            .kisiMetni = QStringLiteral("2 kişi · 8×8"),
+            .ikon = QStringLiteral("reversi"),
+            .ayarlar = {ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_reversi()

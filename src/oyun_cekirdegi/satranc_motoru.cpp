@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/alfa_beta.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <bitset>
 #include <cstdlib>
@@ -279,6 +280,16 @@ int SatrancMotoru::_ab(int derinlik, int alfa, int beta, Renk kok)
             break;
     }
     return dugum.enIyi;
+}
+
+OyunTanimi tanimKaydi_satranc()
+{
+    return {.ad = QStringLiteral("Satranç"),
+            .kisiMetni = QStringLiteral("2 kişi · 8×8"),
+            .ikon = QStringLiteral("satranc"),
+            .ayarlar = {ortak_ayar::sureAyari(QStringLiteral("Süre (sn)"), 15, 120, 45, 5), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_satranc()

@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/metin.h"
 
 #include <algorithm>
@@ -741,9 +742,58 @@ void SozMotoru::_botKarisik()
     }
 }
 
+// The settings the saying games share.
+namespace {
+
+AyarTanimi sozSuresi()
+{
+    return {.anahtar = QStringLiteral("sure"), .ad = QStringLiteral("Süre (sn)"),
+            .min = 10, .max = 90, .varsayilan = 40, .adim = 10};
+}
+
+AyarTanimi kategori()
+{
+    return {.anahtar = QStringLiteral("kategori"), .ad = QStringLiteral("Kategori"),
+            .min = 0, .max = 4, .varsayilan = 0, .adim = 1,
+            .secenekler = {QStringLiteral("Karışık"), QStringLiteral("Atasözü"), QStringLiteral("Deyim"),
+                           QStringLiteral("İsim tamlaması"), QStringLiteral("Sıfat tamlaması")}};
+}
+
+AyarTanimi joker()
+{
+    return {.anahtar = QStringLiteral("joker"), .ad = QStringLiteral("Joker hakkı (her tur, kişi başı)"),
+            .min = 0, .max = 5, .varsayilan = 2, .adim = 1};
+}
+
+}  // namespace
+
+OyunTanimi tanimKaydi_eksik_harf()
+{
+    return {.ad = QStringLiteral("Eksik harf"),
+            .kisiMetni = QStringLiteral("2–8 kişi · söz"),
+            .ikon = QStringLiteral("eksik"),
+            .ayarlar = {ortak_ayar::sozTuru(), sozSuresi(), kategori(), joker(), ortak_ayar::bot()},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
+}
+
 MotorYapici motorKaydi_eksik_harf()
 {
     return motorYapici<SozMotoru>(SozKip::eksikHarf);
+}
+
+OyunTanimi tanimKaydi_eksik_kelime()
+{
+    return {.ad = QStringLiteral("Eksik kelime"),
+            .kisiMetni = QStringLiteral("2–8 kişi · söz"),
+            .ikon = QStringLiteral("eksikkel"),
+            .ayarlar = {ortak_ayar::sozTuru(), sozSuresi(), kategori(),
+                        {.anahtar = QStringLiteral("kip"), .ad = QStringLiteral("Cevap şekli"), .min = 0, .max = 1,
+                         .varsayilan = 0, .adim = 1,
+                         .secenekler = {QStringLiteral("Yaz"), QStringLiteral("4 seçenek")}},
+                        joker(), ortak_ayar::bot()},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_eksik_kelime()
@@ -751,9 +801,32 @@ MotorYapici motorKaydi_eksik_kelime()
     return motorYapici<SozMotoru>(SozKip::eksikKelime);
 }
 
+OyunTanimi tanimKaydi_joker_soz()
+{
+    return {.ad = QStringLiteral("Joker söz"),
+            .kisiMetni = QStringLiteral("2–8 kişi · söz"),
+            .ikon = QStringLiteral("joker"),
+            .ayarlar = {ortak_ayar::tur(5, 2), sozSuresi(), kategori(), ortak_ayar::can(), ortak_ayar::bot()},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
+}
+
 MotorYapici motorKaydi_joker_soz()
 {
     return motorYapici<SozMotoru>(SozKip::joker);
+}
+
+OyunTanimi tanimKaydi_karisik_sessiz()
+{
+    return {.ad = QStringLiteral("Karışık sessizler"),
+            .kisiMetni = QStringLiteral("2–8 kişi · söz"),
+            .ikon = QStringLiteral("karisik"),
+            .ayarlar = {ortak_ayar::sozTuru(), sozSuresi(), kategori(),
+                        {.anahtar = QStringLiteral("deneme"), .ad = QStringLiteral("Deneme hakkı (kişi başı)"),
+                         .min = 1, .max = 3, .varsayilan = 1, .adim = 1},
+                        ortak_ayar::bot()},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_karisik_sessiz()

@@ -5,6 +5,7 @@
 #include "oyun_cekirdegi/tamdal_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -321,6 +322,18 @@ QSet<QString> TamdalMotoru::_kullanilanKumesi() const
 const QString& TamdalMotoru::_ad(int k) const
 {
     return _oyuncular[static_cast<std::size_t>(k)]->ad;
+}
+
+OyunTanimi tanimKaydi_tamdal()
+{
+    return {.ad = QStringLiteral("TamdalGame"),
+            .kisiMetni = QStringLiteral("2–8 kişi · soru, altın, tahta"),
+            .ikon = QStringLiteral("tamdal"),
+            .ayarlar = {{.anahtar = QStringLiteral("mod"), .ad = QStringLiteral("Mod"),
+                         .min = 0, .max = 2, .varsayilan = 1, .adim = 1,
+                         .secenekler = {QStringLiteral("Soru-Puan"), QStringLiteral("Çoktan seçmeli"),
+                                        QStringLiteral("Şans (kura)")}}},
+            .grup = OyunGrubu::ozgun};
 }
 
 MotorYapici motorKaydi_tamdal()

@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/ultimate_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include <algorithm>
@@ -159,6 +160,16 @@ bool UltimateMotoru::_guvenli(int hucre, int rakip) const
 int UltimateMotoru::_rastgeleSec(const std::vector<int>& hucreler)
 {
     return hucreler[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(hucreler.size())))];
+}
+
+OyunTanimi tanimKaydi_ultimate_xox()
+{
+    return {.ad = QStringLiteral("Ultimate XOX"),
+            .kisiMetni = QStringLiteral("2 kişi · 9 tahta"),
+            .ikon = QStringLiteral("xox"),
+            .ayarlar = {ortak_ayar::sureAyari(QStringLiteral("Süre (sn)"), 10, 60, 25, 5), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_ultimate_xox()

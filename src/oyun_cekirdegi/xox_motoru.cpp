@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -228,6 +229,16 @@ int XoxMotoru::_rastgeleBosHucre()
 {
     const auto bos = _bosHucreler();
     return bos[rastgele.sayi(static_cast<int>(bos.size()))];
+}
+
+OyunTanimi tanimKaydi_xox()
+{
+    return {.ad = QStringLiteral("XOX"),
+            .kisiMetni = QStringLiteral("2 kişi · tur"),
+            .ikon = QStringLiteral("xox"),
+            .ayarlar = {ortak_ayar::tur(9, 3), ortak_ayar::sure(), ortak_ayar::bot()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = tahtaBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_xox()

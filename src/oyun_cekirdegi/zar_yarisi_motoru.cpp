@@ -1,6 +1,7 @@
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 
 #include <algorithm>
 #include <numeric>
@@ -191,9 +192,29 @@ void ZarYarisiMotoru::sureDoldu()
         zarAt();
 }
 
+OyunTanimi tanimKaydi_kaz()
+{
+    return {.ad = QStringLiteral("Kaz oyunu"),
+            .kisiMetni = QStringLiteral("2–8 kişi · masa oyunu"),
+            .ikon = QStringLiteral("kaz"),
+            .ayarlar = {ortak_ayar::sure()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = zarYarisiBitisGecikmesi};
+}
+
 MotorYapici motorKaydi_kaz()
 {
     return motorYapici<ZarYarisiMotoru>(QStringLiteral("kaz"));
+}
+
+OyunTanimi tanimKaydi_yilan_merdiven()
+{
+    return {.ad = QStringLiteral("Yılan ve merdiven"),
+            .kisiMetni = QStringLiteral("2–8 kişi · masa oyunu"),
+            .ikon = QStringLiteral("yilan"),
+            .ayarlar = {ortak_ayar::sure()},
+            .grup = OyunGrubu::masa,
+            .bitisGecikmesi = zarYarisiBitisGecikmesi};
 }
 
 MotorYapici motorKaydi_yilan_merdiven()

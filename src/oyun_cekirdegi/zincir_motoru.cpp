@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/sozluk.h"
 
@@ -143,6 +144,22 @@ std::optional<QString> ZincirMotoru::botKelimesi(int seviye)
     if (!secim || rastgele.kesir() > sans[static_cast<std::size_t>(std::clamp(seviye, 0, 2))])
         return std::nullopt;
     return secim;
+}
+
+OyunTanimi tanimKaydi_son_harf()
+{
+    return {.ad = QStringLiteral("Son harften kelime"),
+            .kisiMetni = QStringLiteral("2–8 kişi · zincir"),
+            .ikon = QStringLiteral("kelime"),
+            .ayarlar = {{.anahtar = QStringLiteral("zincir"), .ad = QStringLiteral("Zincir harf sayısı"),
+                         .min = 1, .max = 3, .varsayilan = 1, .adim = 1, .birim = QStringLiteral(" harf")},
+                        ortak_ayar::sure(), ortak_ayar::can(),
+                        {.anahtar = QStringLiteral("hedef"), .ad = QStringLiteral("Puan sınırı (ilk ulaşan kazanır)"),
+                         .min = 0, .max = 200, .varsayilan = 50, .adim = 10, .birim = QStringLiteral(" puan"),
+                         .bicim = oyun_tanimlari::_hedefBicim},
+                        ortak_ayar::bot()},
+            .grup = OyunGrubu::kelime,
+            .sevincKarti = true};
 }
 
 MotorYapici motorKaydi_son_harf()

@@ -11,6 +11,7 @@
 #include "ekranlar/oyun/oyun_tepkileri.h"
 #include "ekranlar/oyun/sevinc_karti.h"
 #include "ekranlar/oyun/sira_bandi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
@@ -589,6 +590,29 @@ TEST_F(OyunTepkileriTesti, BitisGecikmesiOyunaGore)
         isle(1);
         EXPECT_EQ(say("ses/havai_fisek.mp3"), 1) << kod;
         EXPECT_FALSE(a.tepki.bitisBekliyor()) << kod;
+    }
+}
+
+// A rising score shows the joy card in the word games, memory and dots and
+// boxes; in no other game of the catalogue, nor in one this build does not know.
+TEST_F(OyunTepkileriTesti, SevincKartiOyunaGore)
+{
+    const QStringList sevincli{"harf_degistir", "eksik_harf", "eksik_kelime", "joker_soz", "karisik_sessiz",
+                               "son_harf",      "adam_asmaca", "ciz_tahmin",  "hafiza",    "nokta_kutu"};
+    QStringList kodlar{QStringLiteral("bilinmeyen")};
+    for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
+        kodlar.push_back(oyun.id);
+    for (const QString& kod : kodlar) {
+        ElleGorunum g;
+        g.kod = kod;
+        g.puanlar = {0, 0, 0};
+        OyunAlani a(ses);
+        a.goster(g);
+        g.bildir();
+        g.puanlar = {1, 0, 0};
+        g.bildir();
+        EXPECT_EQ(a.tepki.kartKoltuk(), sevincli.contains(kod) ? std::optional<int>(0) : std::nullopt)
+            << kod.toStdString();
     }
 }
 

@@ -58,18 +58,17 @@ OyunUygunlugu OyunUygunlugu::hesapla(const OyunTanimi& oyun, const OyuncuListesi
 
 const std::vector<OyunMenuEkrani::Grup>& OyunMenuEkrani::oyunGruplari()
 {
-    static const std::vector<Grup> gruplar{
-        {QStringLiteral("Özgün oyunlar"), {QStringLiteral("tamdal")}},
-        {QStringLiteral("Kelime oyunları"),
-         {QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf"), QStringLiteral("eksik_kelime"),
-          QStringLiteral("joker_soz"), QStringLiteral("karisik_sessiz"), QStringLiteral("son_harf"),
-          QStringLiteral("adam_asmaca"), QStringLiteral("ciz_tahmin")}},
-        {QStringLiteral("Masa oyunları"),
-         {QStringLiteral("nokta_kutu"), QStringLiteral("xox"), QStringLiteral("mangala"), QStringLiteral("reversi"),
-          QStringLiteral("dama"), QStringLiteral("satranc"), QStringLiteral("dort_baglanti"), QStringLiteral("hafiza"),
-          QStringLiteral("tas_kagit_makas"), QStringLiteral("degirmen"), QStringLiteral("ultimate_xox"),
-          QStringLiteral("ludo"), QStringLiteral("kaz"), QStringLiteral("yilan_merdiven"), QStringLiteral("amiral")}},
-    };
+    static const std::vector<Grup> gruplar = [] {
+        // In the order of OyunGrubu.
+        std::vector<Grup> sonuc{
+            {QStringLiteral("Özgün oyunlar"), {}},
+            {QStringLiteral("Kelime oyunları"), {}},
+            {QStringLiteral("Masa oyunları"), {}},
+        };
+        for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
+            sonuc[static_cast<std::size_t>(oyun.grup)].oyunlar.push_back(oyun.id);
+        return sonuc;
+    }();
     return gruplar;
 }
 

@@ -27,7 +27,7 @@ struct OyunUygunlugu {
     static OyunUygunlugu hesapla(const OyunTanimi& oyun, const OyuncuListesi& oyuncular);
 };
 
-// The host's menu of the 24 games in their three groups: a card per game,
+// The host's menu of the catalogue's games in their three groups: a card per game,
 // greyed with its reason when the seated players can't play it. A tap
 // chooses the game and opens its settings.
 class OyunMenuEkrani : public QWidget {
@@ -37,7 +37,8 @@ public:
         QString ad;
         QStringList oyunlar;
     };
-    // The menu's groups in order; each lists its games in catalogue order.
+    // The menu's groups in order; each lists the games whose catalogue entry
+    // names it, in catalogue order.
     static const std::vector<Grup>& oyunGruplari();
 
     // From this window width on the grid has four columns, else two.

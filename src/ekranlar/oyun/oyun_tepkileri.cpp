@@ -3,14 +3,12 @@
 #include "ekranlar/oyun/sevinc_karti.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "ortak/karakter.h"
 #include "ortak/ses.h"
 #include "tema/boyayicilar/bitis.h"
 #include "tema/ogeler/zar_kilit.h"
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
@@ -33,13 +31,8 @@ OyunTepkileri::OyunTepkileri(Baglantilar baglantilar)
 
 bool OyunTepkileri::sevincliOyun(const QString& oyunKodu)
 {
-    static const std::array<QString, 10> oyunlar{
-        QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf"),     QStringLiteral("eksik_kelime"),
-        QStringLiteral("joker_soz"),     QStringLiteral("karisik_sessiz"), QStringLiteral("son_harf"),
-        QStringLiteral("adam_asmaca"),   QStringLiteral("ciz_tahmin"),     QStringLiteral("hafiza"),
-        QStringLiteral("nokta_kutu"),
-    };
-    return std::find(oyunlar.begin(), oyunlar.end(), oyunKodu) != oyunlar.end();
+    const OyunTanimi* tanim = oyun_tanimlari::oyunBul(oyunKodu);
+    return tanim && tanim->sevincKarti;
 }
 
 void OyunTepkileri::_yenidenKur()

@@ -73,7 +73,8 @@ public:
     // The end delay runs: the game view stays up with its end animation.
     bool bitisBekliyor() const { return _bitisBekliyor; }
 
-    // The games in which a rising score shows a joy card.
+    // The games in which a rising score shows a joy card, as their catalogue
+    // entry says.
     static bool sevincliOyun(const QString& oyunKodu);
 
 private:

@@ -1,10 +1,9 @@
 #include "tema/boyayicilar/bitis.h"
 
 #include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/ogeler/kare_sayaci.h"
 
-#include <QSet>
-#include <QString>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,21 +24,9 @@ void tekIcerik(QWidget* kap, QWidget* icerik)
 
 int bitisGecikmesi(const OyunGorunumu& oyun)
 {
-    // The dice race ends with the last pawn's long walk; the boards with a
-    // final move to see; the rest go to the podium at once.
-    static const QSet<QString> zarYarisi{QStringLiteral("kaz"), QStringLiteral("yilan_merdiven")};
-    static const QSet<QString> tahtalar{
-        QStringLiteral("xox"),           QStringLiteral("nokta_kutu"), QStringLiteral("mangala"),
-        QStringLiteral("reversi"),       QStringLiteral("dama"),       QStringLiteral("satranc"),
-        QStringLiteral("dort_baglanti"), QStringLiteral("degirmen"),   QStringLiteral("ultimate_xox"),
-        QStringLiteral("ludo"),          QStringLiteral("amiral"),
-    };
-    const QString kod = oyun.oyunKodu();
-    if (zarYarisi.contains(kod))
-        return 13000;
-    if (tahtalar.contains(kod))
-        return 4500;
-    return 0;
+    // A game this build does not know goes to the podium at once.
+    const OyunTanimi* tanim = oyun_tanimlari::oyunBul(oyun.oyunKodu());
+    return tanim ? tanim->bitisGecikmesi : 0;
 }
 
 BitisZamani::BitisZamani(QWidget* icerik, QWidget* ebeveyn)
