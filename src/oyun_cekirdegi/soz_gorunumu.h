@@ -1,6 +1,7 @@
 #pragma once
 
 #include "altyapi/json.h"
+#include "altyapi/sinirla.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 
 #include <QString>
@@ -48,9 +49,11 @@ public:
     // Everybody answers at once ("eksik_harf", "eksik_kelime").
     virtual bool yaris() const = 0;
     virtual QString kategoriAdi() const = 0;
-    // The round from 0.
+    // The round from 0; once the game is over, the rounds played.
     virtual int tur() const = 0;
     virtual int toplamTur() const = 0;
+    // The round a screen names, from 1: the last one once the game is over.
+    int gosterilenTur() const { return sinirla(tur() + 1, 1, toplamTur()); }
     virtual bool turBitti() const = 0;
     virtual bool cozuldu() const = 0;
     virtual const QString& turNotu() const = 0;

@@ -198,7 +198,7 @@ QWidget* soz(const SozGorunumu& g)
     auto* ust = new QHBoxLayout;
     ust->setSpacing(20);
     ust->addWidget(new TvKutu(new TekSatirYazi(g.kategoriAdi(), tema::yazi(42)), QColor(0xFF9CC8F5), 3, 12, 6));
-    ust->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur() + 1).arg(g.toplamTur()),
+    ust->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.gosterilenTur()).arg(g.toplamTur()),
                                 tema::yazi(42, QColor::fromRgba(gri))));
     ust->addStretch(1);
     d->addLayout(ust);

@@ -242,6 +242,12 @@ protected:
         ASSERT_TRUE(bekle([&] { return goster<Bitis>(ekran) != nullptr; }, 100, 200));
         isle(3000);  // the podium has risen
         resimler(QStringLiteral("oyun_") + id + QStringLiteral("_son"));
+        if (soz) {
+            // The last board names the last round, not one past it.
+            auto* tur = oyun_ekrani_testi::gorunen<QLabel>(goster<Bitis>(ekran), QStringLiteral("turYazisi"));
+            ASSERT_NE(tur, nullptr);
+            EXPECT_EQ(tur->text(), QStringLiteral("Tur %1/%1").arg(soz->toplamTur()));
+        }
     }
 
     std::unique_ptr<OyunMotoru> motor;

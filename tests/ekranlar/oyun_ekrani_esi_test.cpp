@@ -10,6 +10,7 @@
 
 #include "../oda/oda_esi_sureci.h"
 
+#include "ag/ag_gunlugu.h"
 #include "ag/uzak_oyun.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/tercihler.h"
@@ -20,6 +21,8 @@
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/ust_bant.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -74,12 +77,15 @@ protected:
         return pencere->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // Both sizes whatever the window's own, which it gets back after.
     void ikiBoyuttaKaydet(const QString& ad)
     {
+        const QSize boyut = pencere->size();
+        pencere->resize(1280, 720);
         kaydet(anlik(), ad + QStringLiteral("_1280x720"));
         pencere->resize(600, 900);
         kaydet(anlik(), ad + QStringLiteral("_600x900"));
-        pencere->resize(1280, 720);
+        pencere->resize(boyut);
         QTest::qWait(20);
     }
 
@@ -131,6 +137,14 @@ protected:
     }
 
     static bool tamdalOyna(TamdalGorunum* ekran);
+
+    // For a failure message: the peer's log and events, and this device's
+    // network log.
+    static std::string dokum(const Es& host)
+    {
+        return host.dokum() + "--- this device's network log\n"
+               + AgGunlugu::ben().satirlar().mid(AgGunlugu::ben().satirlar().size() - 20).join(QLatin1Char('\n')).toStdString();
+    }
 
     const int _olcek;
     QtZamanlayici zamanlayici;
@@ -191,7 +205,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti());
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
@@ -201,7 +215,6 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
 // played to the podium by taps on the word and saying views of this page.
 TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
 {
-    GTEST_SKIP() << "since the last merges the joined device makes no ladder move in this run: to be found";
     Es host(hostArgumanlari());
     ASSERT_NO_FATAL_FAILURE(hostaKatil(host, {600, 900}));
     Rastgele rastgele(5);
@@ -232,7 +245,7 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti());
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GE(hamleler, 2);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
@@ -271,7 +284,7 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti()) << hamleler << " moves";
+        ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
@@ -331,31 +344,40 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         SCOPED_TRACE(mod);
         const std::size_t bas = host.olaylar().size();
         host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
-        ASSERT_TRUE(gercekBekle([&] {
-            auto* e = ust<OyunEkrani>();
-            return e && e->gorunum() && e->findChild<TamdalGorunum*>();
-        }));
-        OyunEkrani* ekran = ust<OyunEkrani>();
-        EXPECT_TRUE(ekran->katilimci());
-        auto* tg = ekran->findChild<TamdalGorunum*>();
-        ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
-        OyunGorunumu* g = ekran->gorunum();
+        // A device whose heartbeats come late on a busy machine rejoins with
+        // a new mirror on a new page: both are looked up again once the page
+        // lost its mirror.
+        QPointer<OyunEkrani> ekran;
         int durumlar = 0;
-        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+        const auto izle = [&] {
+            if (ekran && ekran->gorunum())
+                return true;
+            auto* e = ust<OyunEkrani>();
+            if (!e || !e->gorunum() || !e->findChild<TamdalGorunum*>())
+                return false;
+            ekran = e;
+            QObject::connect(e->gorunum()->bildirici(), &DegisimBildirici::degisti, e, [&] { ++durumlar; });
+            return true;
+        };
+        const auto bitti = [&] { return izle() && ekran->gorunum()->bitti(); };
+        ASSERT_TRUE(gercekBekle(izle));
+        EXPECT_TRUE(ekran->katilimci());
+        ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
         int dokunuslar = 0;
         QElapsedTimer sure;
         sure.start();
-        while (!g->bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
+        while (!bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
             // Once per state of the host: a tap waits for the host's answer.
             const int once = durumlar;
-            if (tamdalOyna(tg)) {
+            auto* tg = ekran ? ekran->findChild<TamdalGorunum*>() : nullptr;
+            if (tg && tamdalOyna(tg)) {
                 if (++dokunuslar == 6)
                     ikiBoyuttaKaydet(QStringLiteral("oyun_tamdal_katilimci_mod%1").arg(mod));
-                gercekBekle([&] { return durumlar != once || g->bitti(); }, 5000);
+                gercekBekle([&] { return durumlar != once || bitti() || !ekran; }, 5000);
             }
             QTest::qWait(5);
         }
-        ASSERT_TRUE(g->bitti());
+        ASSERT_TRUE(bitti()) << dokunuslar << " taps\n" << dokum(host);
         EXPECT_GT(dokunuslar, 0);
         EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
         ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));

@@ -206,6 +206,18 @@ bool harfHamlesi(HarfGorunumu& g, int koltuk, bool zincir, Rastgele& rastgele)
         const QStringList adaylar = zincir ? sozluk().onekle(son.right(g.uzunluk())) : sozluk().komsular(son);
         std::copy_if(adaylar.begin(), adaylar.end(), std::back_inserter(uygun), kullanilabilir);
     }
+    if (!zincir) {
+        // A ladder word that leaves the next seat none ends the game: played
+        // only when every word does.
+        const auto yolAcar = [&](const QString& kelime) {
+            const QStringList devam = sozluk().komsular(kelime);
+            return std::any_of(devam.begin(), devam.end(), [&](const QString& d) { return !kullanilan.contains(d); });
+        };
+        std::vector<QString> acan;
+        std::copy_if(uygun.begin(), uygun.end(), std::back_inserter(acan), yolAcar);
+        if (!acan.empty())
+            uygun = std::move(acan);
+    }
     if (!Tekrar(g, koltuk).yeni(son + QString::number(static_cast<int>(g.merdiven().size()))))
         return false;
     if (uygun.empty())

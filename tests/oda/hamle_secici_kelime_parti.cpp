@@ -191,12 +191,27 @@ bool tamdalHareketi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele, const QSt
     }
     if (kura && !hakVar)
         return false;
-    // The dearest vehicle the gold buys, sometimes a kick at a rival close by.
+    // The dearest vehicle the gold buys that lands on no trap shown on the
+    // board (else round after round it may ride into the same animal), the
+    // dearest when all do; sometimes a kick at a rival close by.
+    const std::vector<int> tuzak = g.gorunenTuzak();
+    const auto tuzakta = [&](const TamdalArac& a) {
+        const int hucre = basamak + a.kare;
+        return hucre < static_cast<int>(tuzak.size()) && tuzak[static_cast<std::size_t>(hucre)] != 0;
+    };
     int secilen = -1;
+    int enPahali = -1;
     for (int i = 0; i < static_cast<int>(tamdalAraclar.size()) && secilen < 0; ++i) {
-        if (altin >= tamdalAraclar[static_cast<std::size_t>(i)].altin)
+        const TamdalArac& a = tamdalAraclar[static_cast<std::size_t>(i)];
+        if (altin < a.altin)
+            continue;
+        if (enPahali < 0)
+            enPahali = i;
+        if (!tuzakta(a))
             secilen = i;
     }
+    if (secilen < 0)
+        secilen = enPahali;
     const std::vector<int> rakipler = tamdalYakinRakipler(g, koltuk);
     const bool tekmele = !kura && !rakipler.empty() && altin >= tamdalTekmeBedeli && rastgele.sayi(4) == 0;
     if ((!kura && secilen < 0 && altin < tamdalTirmanmaBedeli) || !Tekrar(g, koltuk).yeni(iz))

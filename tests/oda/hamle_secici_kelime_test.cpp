@@ -5,9 +5,11 @@
 
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
@@ -16,10 +18,13 @@
 #include "uygulama/oturum.h"
 
 #include "../cekirdek/motor_surucusu.h"
+#include "../cekirdek/tamdal_sahnesi.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <list>
 #include <memory>
 #include <ostream>
 
@@ -251,6 +256,103 @@ TEST(KelimeSeciciTekrari, ARefusedMoveGoesOutAgainOnlyAfterTheStateChanges)
     ayna.uygula(motor->durumJson());
     EXPECT_FALSE(hamle_secici::hamleYap(QStringLiteral("xox"), ayna, 0, rastgele));
     EXPECT_EQ(giden.size(), 2u);
+    motor->dispose();
+}
+
+// What the chooser sends for seat 0 from a new mirror of the state: a view
+// sends once per state, and the mirrors are kept so that none takes the
+// address of one before.
+template <typename Ayna>
+std::vector<std::pair<QString, Json>> aynadanGiden(std::list<Ayna>& aynalar, const QString& id, const Json& durum,
+                                                   Rastgele& rastgele)
+{
+    auto giden = std::make_shared<std::vector<std::pair<QString, Json>>>();
+    Ayna& ayna = aynalar.emplace_back([] { return 0; }, [giden](const QString& e, const Json& v) { giden->emplace_back(e, v); });
+    ayna.uygula(durum);
+    hamle_secici::hamleYap(id, ayna, 0, rastgele);
+    return *giden;
+}
+
+// A ladder word whose every neighbour is written ends the game: the chooser
+// writes one only when every word left is one. From the dictionary, the
+// start word with the largest share of such neighbours beside others, and
+// one with such neighbours alone.
+TEST(KelimeSeciciMerdiveni, ADeadEndIsWrittenOnlyWhenEveryWordLeftIsOne)
+{
+    Sozluk& sozluk = Sozluk::ben();
+    ASSERT_TRUE(sozluk.yukle());
+    const auto cikmaz = [&](const QString& bas, const QString& kelime) {
+        const QStringList devam = sozluk.komsular(kelime);
+        return std::all_of(devam.begin(), devam.end(), [&](const QString& d) { return d == bas; });
+    };
+    QString karisik;
+    double enCokPay = 0;
+    QString kapali;
+    for (const QString& kelime : sozluk.uzunluga(4)) {
+        const QStringList komsular = sozluk.komsular(kelime);
+        const auto n = std::count_if(komsular.begin(), komsular.end(), [&](const QString& k) { return cikmaz(kelime, k); });
+        const double pay = komsular.isEmpty() ? 0 : double(n) / double(komsular.size());
+        if (pay < 1 && pay > enCokPay) {
+            enCokPay = pay;
+            karisik = kelime;
+        } else if (pay == 1 && kapali.isEmpty()) {
+            kapali = kelime;
+        }
+    }
+    ASSERT_FALSE(karisik.isEmpty());
+    ASSERT_FALSE(kapali.isEmpty());
+
+    SanalSaat saat;
+    auto motor = carkiSecen<HarfDegistirMotoru>(0, AyarHaritasi{}, testOyunculari({false, true}));
+    Rastgele rastgele(5);
+    struct Durum {
+        QString bas;
+        bool yolAcmali;
+    };
+    for (const Durum& d : {Durum{karisik, true}, Durum{kapali, false}}) {
+        SCOPED_TRACE(d.bas.toStdString());
+        Json durum = motor->durumJson();
+        durum["merdiven"] = Json::array({MerdivenAdimi{d.bas}.json()});
+        std::list<UzakHarfOyunu> aynalar;
+        for (int i = 0; i < 12; ++i) {
+            const auto giden = aynadanGiden(aynalar, QStringLiteral("harf_degistir"), durum, rastgele);
+            ASSERT_EQ(giden.size(), 1u);
+            ASSERT_EQ(giden[0].first, QStringLiteral("gonder"));
+            const QString kelime = jsonMetin(giden[0].second).value_or(QString());
+            EXPECT_TRUE(sozluk.komsular(d.bas).contains(kelime)) << kelime.toStdString();
+            EXPECT_EQ(!cikmaz(d.bas, kelime), d.yolAcmali) << kelime.toStdString();
+        }
+    }
+    motor->dispose();
+}
+
+// In Tamdal's move phase the chooser rides the dearest vehicle the gold buys
+// that lands on no trap the board shows, the dearest when every one does.
+TEST(KelimeSeciciTamdali, AVehicleLandsOnNoShownTrapWhileOneCan)
+{
+    SanalSaat saat;
+    auto motor = tamdalMotoru(0, {false, false});
+    ASSERT_NO_FATAL_FAILURE(hareketEvresine(saat, *motor));
+    TamdalSahnesi::koy(*motor, 0, 10, 25);
+    TamdalSahnesi::koy(*motor, 1, 40, 0);
+    struct Durum {
+        std::vector<int> tuzaklar;
+        int arac;
+    };
+    // From cell 10 the rocket lands on 20, the plane on 18, the car on 16, the horse on 14.
+    const std::vector<Durum> durumlar{{{}, 0}, {{20}, 1}, {{20, 18}, 2}, {{20, 18, 16, 14}, 0}};
+    Rastgele rastgele(3);
+    std::list<UzakTamdalOyunu> aynalar;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.tuzaklar.size());
+        Json durum = motor->durumJson();
+        for (const int h : d.tuzaklar)
+            durum["tz"][static_cast<std::size_t>(h)] = 2;
+        const auto giden = aynadanGiden(aynalar, QStringLiteral("tamdal"), durum, rastgele);
+        ASSERT_EQ(giden.size(), 1u);
+        EXPECT_EQ(giden[0].first, QStringLiteral("tarac"));
+        EXPECT_EQ(giden[0].second, Json(d.arac));
+    }
     motor->dispose();
 }
 

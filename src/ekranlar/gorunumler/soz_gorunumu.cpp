@@ -213,7 +213,7 @@ QWidget* SozGorunum::_solKur(bool m)
     ustY->addWidget(new CizgiKutu(kategori, QColor::fromRgba(sayfa::acikMavi), QMarginsF(10, 4, 10, 4)));
     ustY->addStretch(1);
     ustY->addWidget(adliEtiket("turYazisi",
-                               QStringLiteral("Tur %1/%2").arg(_oyun.tur() + 1).arg(_oyun.toplamTur()),
+                               QStringLiteral("Tur %1/%2").arg(_oyun.gosterilenTur()).arg(_oyun.toplamTur()),
                                griYazi(16)));
     y->addWidget(ust);
 
