@@ -20,7 +20,6 @@ namespace podyum {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
 constexpr int fisekBaslangici = 300;
 constexpr int fisekAraligi = 420;
 constexpr int fisekDongusu = 2300;
