@@ -4,6 +4,7 @@
 // send.
 
 #include "boyayici_yardimci.h"
+#include "figur_goruntusu.h"
 #include "sahte_gorunumler.h"
 
 #include "tema/stil/egriler.h"
@@ -572,3 +573,38 @@ TEST_F(YarisTest, LudoBozukGorunum)
 }
 
 }  // namespace
+
+// The squares, ladders and snakes are kept as a picture between paints: put
+// down again, at the screen's scale and the TV's, it is the board painted
+// anew (within a level of rounding where its antialiased edges meet the page).
+TEST_F(YarisTest, SaklananTahtaYenidenCizilenTahtadir)
+{
+    const QSize alan(900, 800);
+    for (const QString& tur : {kaz, yilan}) {
+        SahteZarYarisi g(tur);
+        g.oyuncularKur({});  // no pieces: only what does not move
+        for (const int k : {1, 2}) {
+            const auto resim = [&](bool sakli) {
+                QImage r(alan * k, QImage::Format_ARGB32_Premultiplied);
+                r.fill(QColor::fromRgba(tema::kagit));
+                QPainter p(&r);
+                p.scale(k, k);
+                const ZarYarisiBoyayici b{.gorunum = g, .olcek = qreal(k)};
+                if (sakli)
+                    b.ciz(p, QSizeF(alan));
+                else
+                    b._zeminCiz(p, QSizeF(alan));
+                return r;
+            };
+            const QImage yeni = resim(false);
+            const QImage sakli = resim(true);
+            EXPECT_EQ(resim(true), sakli) << tur.toStdString() << " " << k;
+            int enFazla = 0;
+            for (int y = 0; y < yeni.height(); ++y)
+                for (int x = 0; x < yeni.width(); ++x)
+                    enFazla = std::max(enFazla, renkFarki(yeni.pixel(x, y), sakli.pixel(x, y)));
+            EXPECT_LE(enFazla, 2) << tur.toStdString() << " " << k;
+            EXPECT_FALSE(bosMu(sakli, sakli.rect())) << tur.toStdString() << " " << k;
+        }
+    }
+}

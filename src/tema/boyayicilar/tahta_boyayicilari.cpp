@@ -162,6 +162,18 @@ void pikselleCiz(QPainter& p, const QImage& resim)
     p.restore();
 }
 
+std::optional<qreal> pikselOlcegi(const QPainter& p, QSizeF boyut)
+{
+    const auto tamSayi = [](qreal x) { return std::abs(x - std::round(x)) < 1e-9; };
+    const QTransform t = p.deviceTransform();
+    const qreal k = t.m11();
+    const QSizeF piksel = boyut * k;
+    if (t.type() > QTransform::TxScale || k != t.m22() || k <= 0 || p.device()->devicePixelRatioF() != 1
+        || !tamSayi(t.dx()) || !tamSayi(t.dy()) || !tamSayi(piksel.width()) || !tamSayi(piksel.height()))
+        return std::nullopt;
+    return k;
+}
+
 double bitisNabzi(int bitisMs)
 {
     if (bitisMs < 0 || bitisMs > 4499)

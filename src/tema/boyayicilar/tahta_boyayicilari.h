@@ -79,6 +79,12 @@ T oge(const std::vector<T>& liste, int i, T yoksa)
 // Puts a picture made at the canvas's pixels down pixel for pixel at the
 // painter's origin (rounded to a whole pixel), whatever the painter's scale.
 void pikselleCiz(QPainter& p, const QImage& resim);
+// The canvas's pixels per unit when an area of this size painted here lands
+// on whole pixels under a plain, even scale (a capture's scale is the
+// painter's system transform, not its world transform): there a picture of
+// it made at that scale and put down with pikselleCiz is the picture
+// painting it anew gives. None anywhere else.
+std::optional<qreal> pikselOlcegi(const QPainter& p, QSizeF boyut);
 // Draws through a layer over alan at the opacity, so overlapping parts fade
 // as one picture; at full opacity straight onto the canvas, at none not at all.
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim);

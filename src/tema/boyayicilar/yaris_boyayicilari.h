@@ -36,6 +36,8 @@ struct ZarYarisiBoyayici {
     const qreal olcek = 1;
 
     void ciz(QPainter& p, QSizeF boyut) const;
+    // What does not move: the squares, the ladders and snakes, the start.
+    void _zeminCiz(QPainter& p, QSizeF boyut) const;
 
     // One step of a path: the square and whether it is reached by a jump (a
     // ladder, a snake, the bridge, the labyrinth, death) or a plain step.

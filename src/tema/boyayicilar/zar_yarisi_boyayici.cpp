@@ -8,6 +8,7 @@
 #include "tema/stil/tema.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <optional>
+#include <tuple>
 
 using namespace tahta_boyayicilari;
 
@@ -314,7 +317,7 @@ std::vector<ZarYarisiBoyayici::Tas> ZarYarisiBoyayici::_taslar(QSizeF boyut) con
     return taslar;
 }
 
-void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
+void ZarYarisiBoyayici::_zeminCiz(QPainter& p, QSizeF boyut) const
 {
     const qreal h = _hucre(boyut);
     const int satirlar = _satir();
@@ -359,7 +362,35 @@ void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
     }
 
     _yaz(p, QStringLiteral("Başlangıç"), QPointF(1.6 * h, satirlar * h + h / 2), 0.34 * h, renk(numaraRengi));
+    p.restore();
+}
 
+void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
+{
+    // The squares, ladders and snakes stay the same all game and cost a TV
+    // frame milliseconds: the last board painted is kept as a picture and put
+    // down again while it lands on whole pixels at the same size and scale.
+    const std::optional<qreal> k = pikselOlcegi(p, boyut);
+    if (k && p.opacity() == 1) {
+        static QImage zemin;
+        static std::tuple<const ZarTahtasi*, QSizeF, qreal, qreal> anahtar;
+        const auto simdiki = std::make_tuple(&tahta, boyut, olcek, *k);
+        if (zemin.isNull() || anahtar != simdiki) {
+            zemin = QImage((boyut * *k).toSize(), QImage::Format_ARGB32_Premultiplied);
+            zemin.fill(Qt::transparent);
+            QPainter zp(&zemin);
+            zp.scale(*k, *k);
+            _zeminCiz(zp, boyut);
+            anahtar = simdiki;
+        }
+        pikselleCiz(p, zemin);
+    } else {
+        _zeminCiz(p, boyut);
+    }
+
+    const qreal h = _hucre(boyut);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     const std::vector<int>& bekle = gorunum.bekle();
     const auto& oyuncular = gorunum.oyuncular();
     for (const Tas& t : _taslar(boyut)) {

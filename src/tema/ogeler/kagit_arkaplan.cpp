@@ -7,17 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <tuple>
-
-namespace {
-
-bool tamSayi(qreal x)
-{
-    return std::abs(x - std::round(x)) < 1e-9;
-}
-
-}  // namespace
 
 KagitArkaplan::KagitArkaplan(QWidget* icerik, qreal olcek, QWidget* ebeveyn)
     : QWidget(ebeveyn)
@@ -46,21 +36,17 @@ void KagitArkaplan::paintEvent(QPaintEvent*)
     // last paper painted is kept as a picture and put down again when it
     // lands on whole pixels at the same size and scale, where it is the very
     // picture painting it anew gives.
-    // From the widget to the canvas's pixels (a capture's scale is the
-    // painter's system transform, not its world transform).
-    const QTransform t = p.deviceTransform();
-    const qreal k = t.m11();
-    const QSizeF piksel = QSizeF(size()) * k;
-    if (t.type() > QTransform::TxScale || k != t.m22() || k <= 0 || p.device()->devicePixelRatioF() != 1
-        || !tamSayi(t.dx()) || !tamSayi(t.dy()) || !tamSayi(piksel.width()) || !tamSayi(piksel.height())) {
+    const std::optional<qreal> olcu = tahta_boyayicilari::pikselOlcegi(p, size());
+    if (!olcu) {
         kagitCiz(p, size(), _olcek);
         return;
     }
+    const qreal k = *olcu;
     static QImage kagit;
     static std::tuple<QSize, qreal, qreal> anahtar;
     const auto simdiki = std::make_tuple(size(), _olcek, k);
     if (kagit.isNull() || anahtar != simdiki) {
-        kagit = QImage(piksel.toSize(), QImage::Format_RGB32);
+        kagit = QImage((QSizeF(size()) * k).toSize(), QImage::Format_RGB32);
         QPainter kp(&kagit);
         kp.scale(k, k);
         kp.setClipRect(rect());
