@@ -1,0 +1,326 @@
+// Each game of the catalogue through the whole program: this process is the
+// host's device (the program's frame offscreen, the room opened from its
+// room page, a bot where the game has a seat for one), the room test peer is
+// a joined device with its own screens in another process, and the room's TV
+// page is read over HTTP and once in headless Chromium. Both devices play by
+// taps on their screens, the bot by the engine, to the podium. Every state
+// the joined device applied must show what the host's engine showed when it
+// sent it, and after each move of the host the TV frame the page reads must
+// change. Mid-game the three are pictured at both sizes for the gallery.
+// Time runs faster on both devices by the same scale.
+#include "../ag/ham_istemci.h"
+#include "../ag/tarayici.h"
+#include "../ekranlar/dokunarak_oyna.h"
+#include "../ekranlar/ekran_yardimcisi.h"
+#include "../ekranlar/oda_ekrani_yardimcisi.h"
+#include "../oda/gorunum_dokumu.h"
+#include "../oda/izlenen_baglanti.h"
+#include "../oda/oda_esi.h"
+#include "../oda/oda_esi_sureci.h"
+
+#include "ag/oda_sunucusu.h"
+#include "ag/oyun_agi.h"
+#include "altyapi/qt_zamanlayici.h"
+#include "altyapi/tercihler.h"
+#include "ekranlar/lobi/oda_ekrani.h"
+#include "ekranlar/oyun/bitis_gorunumu.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
+#include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "tema/ogeler/nasil_oynanir.h"
+#include "tv/tv_kare_uretici.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Es = OdaEsiSureci;
+using oyun_ekrani_testi::gorunen;
+
+// Both devices run time this many times faster; slower under the
+// sanitizers, which slow every process down.
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+constexpr int olcek = 5;
+#else
+constexpr int olcek = 10;
+#endif
+// A hang guard per game, not a timing check.
+constexpr int oyunSiniriMs = 240000;
+// Taken once the host has moved this often, or the game has changed this
+// often, whichever comes first.
+constexpr int galeriHamlesi = 2;
+constexpr int galeriDurumu = 8;
+
+QString galeriKlasoru()
+{
+    return QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI "/galeri");
+}
+
+// The share of pixels that differ clearly between two pictures of one size.
+double farkOrani(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 fark = 0;
+    for (int y = 0; y < a.height(); y += 2) {
+        for (int x = 0; x < a.width(); x += 2) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            fark += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60;
+        }
+    }
+    return double(fark) / (double(a.width() / 2) * (a.height() / 2));
+}
+
+// A joined device, started again until it has joined: at this time scale
+// its first connection can run out of time on a busy machine, as a phone's
+// can on a slow network, and a person then simply tries again.
+std::unique_ptr<Es> katilan(const QString& id, const QStringList& argumanlar)
+{
+    OdaEsiSecenekleri secenekler;
+    secenekler.ad = QStringLiteral("katilan");
+    secenekler.gunlukDosyasi = QStringLiteral("butun_katilan_%1.log").arg(id);
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        auto es = std::make_unique<Es>(argumanlar, secenekler);
+        if (es->bekle("katildi", 60000) >= 0)
+            return es;
+    }
+    return nullptr;
+}
+
+class ButunOyun : public EkranTesti, protected OdaEkraniOrtami, public ::testing::WithParamInterface<std::string> {
+protected:
+    static QString oyunId() { return QString::fromStdString(GetParam()); }
+
+    void SetUp() override
+    {
+        EkranTesti::SetUp();
+        ortamiKur();
+        tvUreticisiniBagla();
+        // Every text the room sends is also told here, with what the host's
+        // engine showed then.
+        OdaSunucusu::wsKancasi.kur([this](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
+            KareSunucusu& sunucu = YayinServisi::ben().kareSunucusu;
+            if (!yeni) {
+                sunucu.wsBaglantisi.sifirla();
+                return;
+            }
+            sunucu.wsBaglantisi.kur([this, yeni](QWebSocket* soket, const QString& adres) {
+                yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres),
+                                                       [this](const QString& metin) { _gitti(metin); }));
+            });
+        });
+        Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Ece"));
+        Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
+        nasil_oynanir::_gizle(oyunId(), true);
+        Zamanlayici::kur(&zamanlayici);
+    }
+
+    void TearDown() override
+    {
+        EkranTesti::TearDown();
+        olanaKadarBekle([] { return !OdaSunucusu::ben().acik(); }, 5000);
+        Zamanlayici::kur(nullptr);
+    }
+
+    // A state the room sent, with the host's view of it; once per text.
+    void _gitti(const QString& metin)
+    {
+        OyunMotoru* motor = OyunAgi::ben().motor();
+        if (!motor || !metin.startsWith(QLatin1String(R"({"tip":"oyun_durum")")))
+            return;
+        const std::string ozet = oda_esi::ozet(metin).toStdString();
+        if (!hostDurumlari.count(ozet))
+            hostDurumlari[ozet] = gorunumDokumu(oyunId(), *motor);
+    }
+
+    // The room page opened with "Oda kur" from the opening page.
+    void odaKur()
+    {
+        pencere = std::make_unique<KovirtaApp>();
+        pencere->resize(1280, 720);
+        pencere->show();
+        ASSERT_TRUE(olanaKadarBekle([&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); }));
+        tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
+        ASSERT_TRUE(olanaKadarBekle([&] { return ust<OdaEkrani>() && OdaSunucusu::ben().acik() && port(); }));
+    }
+
+    // The game with the shortest settings the menu offers, each setting at
+    // its lowest but the time a turn gives a person.
+    static void oyunuSec(const OyunTanimi& oyun)
+    {
+        Oturum::ben().oyunSec(oyun);
+        for (const AyarTanimi& ayar : oyun.ayarlar) {
+            if (ayar.anahtar != QLatin1String("sure"))
+                Oturum::ben().ayar.ayarla(ayar.anahtar, ayar.min);
+        }
+    }
+
+    // The TV frame the page reads; the server's frame number when it was read.
+    struct TvKaresi {
+        QImage resim;
+        QByteArray jpeg;
+        qint64 no = -1;
+    };
+    TvKaresi tvKaresi()
+    {
+        const HamYanit yanit = istek(port(), "/kare.jpg");
+        TvKaresi kare;
+        kare.no = YayinServisi::ben().kareSunucusu.kareNo();
+        if (yanit.durum == 200) {
+            kare.jpeg = yanit.govde;
+            kare.resim = QImage::fromData(yanit.govde, "JPEG");
+        }
+        return kare;
+    }
+    // The first frame drawn after the moment: the page keeps the producer
+    // drawing while it asks.
+    TvKaresi sonrakiTvKaresi()
+    {
+        const qint64 bas = YayinServisi::ben().kareSunucusu.kareNo();
+        TvKaresi kare;
+        olanaKadarBekle([&] {
+            kare = tvKaresi();
+            return kare.no >= bas + 2 && !kare.resim.isNull();
+        });
+        return kare;
+    }
+
+    void galeriResmi(const QImage& resim, const QString& ad)
+    {
+        QDir().mkpath(galeriKlasoru());
+        EXPECT_TRUE(resim.save(galeriKlasoru() + QLatin1Char('/') + ad + QStringLiteral(".png"))) << ad.toStdString();
+    }
+
+    QtZamanlayici zamanlayici{olcek};
+    std::map<std::string, Json> hostDurumlari;
+};
+
+TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
+{
+    const QString id = oyunId();
+    const OyunTanimi& oyun = *oyun_tanimlari::oyunBul(id);
+    ASSERT_NO_FATAL_FAILURE(odaKur());
+
+    const auto es = katilan(id, {"istemci", "--adres", QStringLiteral("127.0.0.1:%1").arg(port()), "--ad", "Bora",
+                             "--olcek", QString::number(olcek), "--oyna", "--ekran", "--tohum", "3"});
+    ASSERT_TRUE(es) << "the joined device did not join";
+    const bool botlu = oyun.oyuncuSayisiUygun(3);
+    if (botlu)
+        tikla(buton(ust<OdaEkrani>(), QStringLiteral("+ Bot")));
+    const std::size_t kisi = botlu ? 3 : 2;
+    ASSERT_TRUE(olanaKadarBekle([&] { return Oturum::ben().oyuncular.size() == kisi; }));
+
+    // The TV page is watched from before the game.
+    TvKaresi onceki = sonrakiTvKaresi();
+    ASSERT_FALSE(onceki.resim.isNull()) << "no TV frame";
+
+    oyunuSec(oyun);
+    gezgin().itele(new OyunEkrani);
+    ASSERT_TRUE(olanaKadarBekle([&] { return ust<OyunEkrani>() && ust<OyunEkrani>()->gorunum(); }));
+    QPointer<OyunEkrani> ekran = ust<OyunEkrani>();
+    OyunGorunumu* g = ekran->gorunum();
+    int durumlar = 0;
+    QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+    ASSERT_TRUE(es->olayBekle("oyun", [&](const Json& o) { return o["oyun"] == id.toStdString(); }));
+
+    Rastgele rastgele(7);
+    int hamleler = 0;
+    int tvDegisti = 0;
+    bool galeri = false;
+    std::unique_ptr<Tarayici> tarayici;
+    QElapsedTimer sure;
+    sure.start();
+    while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
+        const int once = durumlar;
+        if (dokunarak::oyna(ekran, rastgele)) {
+            olanaKadarBekle([&] { return durumlar != once || !ekran; }, 5000);
+            if (durumlar != once) {
+                ++hamleler;
+                // The TV follows the move.
+                const TvKaresi sonra = sonrakiTvKaresi();
+                EXPECT_FALSE(sonra.resim.isNull());
+                if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
+                    ++tvDegisti;
+                onceki = sonra;
+            }
+        }
+        if (!galeri && !g->carkAktif() && !g->bitti() && (hamleler >= galeriHamlesi || durumlar >= galeriDurumu)) {
+            galeri = true;
+            const QString onek = galeriKlasoru() + QLatin1Char('/') + id;
+            QDir().mkpath(galeriKlasoru());
+            es->yaz(QStringLiteral("resim ") + onek + QStringLiteral("_katilan"));
+            tarayici = std::make_unique<Tarayici>(
+                QStringList{"--window-size=600,900", "--hide-scrollbars", "--screenshot=tv.png"},
+                QStringLiteral("http://127.0.0.1:%1/tv").arg(port()));
+            const TvKaresi kare = sonrakiTvKaresi();
+            galeriResmi(kare.resim, id + QStringLiteral("_tv_1280x720"));
+            pencere->resize(1280, 720);
+            galeriResmi(resim(), id + QStringLiteral("_ev_1280x720"));
+            pencere->resize(600, 900);
+            galeriResmi(resim(), id + QStringLiteral("_ev_600x900"));
+            pencere->resize(1280, 720);
+        }
+        QTest::qWait(5);
+    }
+    ASSERT_TRUE(ekran && g->bitti()) << hamleler << " moves\n" << es->dokum();
+    EXPECT_GT(hamleler, 0);
+    EXPECT_EQ(tvDegisti, hamleler) << "the TV frame changed after each move";
+
+    // The joined device reached the end too, and showed what the host did.
+    ASSERT_TRUE(es->olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, 0, 60000))
+        << es->dokum();
+    const auto katilanDurumlari = es->olaylar("durum");
+    EXPECT_GT(katilanDurumlari.size(), 1u);
+    for (const Json& o : katilanDurumlari) {
+        const auto bulunan = hostDurumlari.find(o["ozet"].get<std::string>());
+        ASSERT_NE(bulunan, hostDurumlari.end()) << "a state the host never sent: " << jsonYaz(o).substr(0, 300);
+        ASSERT_EQ(bulunan->second, o["dokum"]) << "host:   " << jsonYaz(bulunan->second)
+                                               << "\ndevice: " << jsonYaz(o["dokum"]);
+    }
+    EXPECT_FALSE(es->olaylar("hamle").empty()) << "the joined device played";
+
+    // The podium on the host.
+    ASSERT_TRUE(olanaKadarBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }, 60000));
+
+    // The pictures of the mid-game.
+    ASSERT_TRUE(galeri);
+    ASSERT_TRUE(es->olayBekle("resim"));
+    ASSERT_TRUE(tarayici);
+    tarayici->bitir();
+    const QImage sayfa(tarayici->dosya(QStringLiteral("tv.png")));
+    ASSERT_FALSE(sayfa.isNull()) << "Chromium took no picture of the TV page";
+    galeriResmi(sayfa, id + QStringLiteral("_tv_600x900"));
+
+    es->yaz(QStringLiteral("ayril"));
+    EXPECT_EQ(es->bitir(10000), "");
+}
+
+std::vector<std::string> oyunlar()
+{
+    std::vector<std::string> idler;
+    for (std::size_t i = 0; i < oyun_tanimlari::oyunlar().size(); ++i) {
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+        // Under the sanitizers every fourth game.
+        if (i % 4 != 0)
+            continue;
+#endif
+        idler.push_back(oyun_tanimlari::oyunlar()[i].id.toStdString());
+    }
+    return idler;
+}
+
+INSTANTIATE_TEST_SUITE_P(Oyunlar, ButunOyun, ::testing::ValuesIn(oyunlar()),
+                         [](const ::testing::TestParamInfo<std::string>& bilgi) { return bilgi.param; });
+
+}  // namespace
