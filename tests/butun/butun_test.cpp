@@ -10,6 +10,7 @@
 // Time runs faster on both devices by the same scale.
 #include "../ag/ham_istemci.h"
 #include "../ag/tarayici.h"
+#include "../ekranlar/boyama_siniri.h"
 #include "../ekranlar/dokunarak_oyna.h"
 #include "../ekranlar/ekran_yardimcisi.h"
 #include "../ekranlar/oda_ekrani_yardimcisi.h"
@@ -58,8 +59,10 @@ constexpr int olcek = 10;
 constexpr int oyunSiniriMs = 240000;
 // Taken once the host has moved this often, or the game has changed this
 // often, whichever comes first.
-constexpr int galeriHamlesi = 2;
-constexpr int galeriDurumu = 8;
+constexpr int galeriHamlesi = 1;
+constexpr int galeriDurumu = 4;
+// On the fast clock the window paints as a device of ten frames a second.
+constexpr int boyamaAraligiMs = 100;
 
 QString galeriKlasoru()
 {
@@ -150,23 +153,21 @@ protected:
         pencere = std::make_unique<KovirtaApp>();
         pencere->resize(1280, 720);
         pencere->show();
+        boyamaSiniri = std::make_unique<BoyamaSiniri>(pencere.get(), boyamaAraligiMs);
         ASSERT_TRUE(olanaKadarBekle([&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); }));
         tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
         ASSERT_TRUE(olanaKadarBekle([&] { return ust<OdaEkrani>() && OdaSunucusu::ben().acik() && port(); }));
     }
 
-    // The game with the shortest settings the menu offers, each setting at
-    // its lowest but the time a turn gives a person.
+    // The game with the shortest settings the menu offers: each at its lowest.
     static void oyunuSec(const OyunTanimi& oyun)
     {
         Oturum::ben().oyunSec(oyun);
-        for (const AyarTanimi& ayar : oyun.ayarlar) {
-            if (ayar.anahtar != QLatin1String("sure"))
-                Oturum::ben().ayar.ayarla(ayar.anahtar, ayar.min);
-        }
+        for (const AyarTanimi& ayar : oyun.ayarlar)
+            Oturum::ben().ayar.ayarla(ayar.anahtar, ayar.min);
     }
 
-    // The TV frame the page reads; the server's frame number when it was read.
+    // The TV frame the page reads, with the number the server gives it.
     struct TvKaresi {
         QImage resim;
         QByteArray jpeg;
@@ -176,8 +177,8 @@ protected:
     {
         const HamYanit yanit = istek(port(), "/kare.jpg");
         TvKaresi kare;
-        kare.no = YayinServisi::ben().kareSunucusu.kareNo();
         if (yanit.durum == 200) {
+            kare.no = yanit.baslik("x-kare-no").value_or("-1").toLongLong();
             kare.jpeg = yanit.govde;
             kare.resim = QImage::fromData(yanit.govde, "JPEG");
         }
@@ -203,6 +204,7 @@ protected:
     }
 
     QtZamanlayici zamanlayici{olcek};
+    std::unique_ptr<BoyamaSiniri> boyamaSiniri;
     std::map<std::string, Json> hostDurumlari;
 };
 
@@ -242,9 +244,13 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     QElapsedTimer sure;
     sure.start();
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
+        // The frame before the move: the newest one the page can read.
+        if (YayinServisi::ben().kareSunucusu.kareNo() != onceki.no)
+            onceki = tvKaresi();
         const int once = durumlar;
-        if (dokunarak::oyna(ekran, rastgele)) {
-            olanaKadarBekle([&] { return durumlar != once || !ekran; }, 5000);
+        // A move of the host changes its engine as the tap lands; a tap that
+        // only chose a piece or a letter on this screen is none.
+        if (dokunarak::oyna(ekran, rastgele) && ekran) {
             if (durumlar != once) {
                 ++hamleler;
                 // The TV follows the move.

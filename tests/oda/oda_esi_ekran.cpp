@@ -5,6 +5,7 @@
 // <prefix>_1280x720.png and <prefix>_600x900.png.
 #include "oda_esi_istemci.h"
 
+#include "boyama_siniri.h"
 #include "dokunarak_oyna.h"
 
 #include "ag/oda_istemcisi.h"
@@ -27,6 +28,8 @@ namespace oda_esi {
 namespace {
 
 constexpr QSize boyutlar[] = {{1280, 720}, {600, 900}};
+// On the fast clock the window paints as a device of ten frames a second.
+constexpr int boyamaAraligiMs = 100;
 
 void isle()
 {
@@ -68,6 +71,7 @@ int ekranliIstemciCalistir(const Secenekler& s)
     KovirtaApp& pencere = *pencereSahibi;
     pencere.resize(boyutlar[0]);
     pencere.show();
+    const BoyamaSiniri siniri(&pencere, boyamaAraligiMs);
     isle();
 
     const auto sayfadaki = [&pencere](UzakOyun& ayna) -> OyunEkrani* {
