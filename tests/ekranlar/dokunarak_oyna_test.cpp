@@ -1,0 +1,109 @@
+// Every game on the host's in-game page played by the one tapper for all
+// games, against a bot on the virtual clock: the games whose whole game by
+// taps runs nowhere else to the podium with the shortest settings, the others
+// for a few moves (their whole games by the same tappers are the board, small
+// and word screens' tests).
+#include "dokunarak_oyna.h"
+#include "ekran_yardimcisi.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include "ekranlar/oyun/bitis_gorunumu.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+
+namespace {
+
+using oyun_ekrani_testi::gorunen;
+
+struct Oyun {
+    const char* id;
+    AyarHaritasi ayarlar;
+    // To the podium; else a few moves.
+    bool sonunaKadar = false;
+    // A human on another device who never acts, for a game that needs two.
+    bool ikinciInsan = false;
+};
+
+void PrintTo(const Oyun& oyun, std::ostream* os)
+{
+    *os << oyun.id;
+}
+
+const std::vector<Oyun>& oyunlar()
+{
+    static const std::vector<Oyun> liste = [] {
+        // clang-format off
+        std::vector<Oyun> l{
+            {"harf_degistir", {{QStringLiteral("uzunluk"), 3}}},
+            {"eksik_harf", {}},
+            {"eksik_kelime", {}},
+            {"joker_soz", {}},
+            {"karisik_sessiz", {}},
+            {"nokta_kutu", {{QStringLiteral("izgara"), 2}}, true},
+            {"son_harf", {}},
+            {"xox", {}},
+            {"adam_asmaca", {{QStringLiteral("uzunluk"), 4}}, true},
+            {"mangala", {}},
+            {"reversi", {}},
+            {"dama", {}},
+            {"satranc", {}},
+            {"dort_baglanti", {}},
+            {"degirmen", {}},
+            {"ultimate_xox", {}},
+            {"ludo", {}},
+            {"kaz", {}},
+            {"yilan_merdiven", {}},
+        };
+        // clang-format on
+        return l;
+    }();
+    return liste;
+}
+
+class DokunarakOyna : public OyunSayfasiTesti, public ::testing::WithParamInterface<Oyun> {};
+
+TEST_P(DokunarakOyna, TheOneTapperPlaysTheGame)
+{
+    const Oyun& oyun = GetParam();
+    const QString id = QString::fromLatin1(oyun.id);
+    oyunSec(id);
+    for (const auto& [anahtar, deger] : oyun.ayarlar)
+        Oturum::ben().ayar.ayarla(anahtar, deger);
+    if (oyun.ikinciInsan)
+        Oturum::ben().uzakOyuncuEkle(QStringLiteral("Deniz"), 0, QStringLiteral("deniz"), 2);
+    baslat();
+    OyunEkrani* ekran = ac();
+    OyunGorunumu* g = ekran->gorunum();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->oyunKodu(), id);
+
+    Rastgele rastgele(7);
+    int hamleler = 0;
+    // Hours of virtual time: a stuck tapper fails here, not at a timeout.
+    constexpr qint64 sinirMs = 6 * 3600 * 1000;
+    constexpr qint64 adimMs = 100;
+    for (qint64 gecen = 0; !g->bitti() && (oyun.sonunaKadar || hamleler < 3); gecen += adimMs) {
+        ASSERT_LT(gecen, sinirMs) << hamleler << " moves; " << g->mesaj().toStdString();
+        hamleler += dokunarak::oyna(ekran, rastgele);
+        isle(adimMs);
+    }
+    EXPECT_GT(hamleler, 0);
+    if (!oyun.sonunaKadar)
+        return;
+    ASSERT_TRUE(g->bitti());
+    EXPECT_FALSE(dokunarak::oyna(ekran, rastgele)) << "no move after the end";
+    ASSERT_TRUE(bekle([&] { return gorunen<Bitis>(ekran) != nullptr; }, adimMs, 3000));
+}
+
+std::string adi(const ::testing::TestParamInfo<Oyun>& bilgi)
+{
+    std::string ad = bilgi.param.id;
+    for (const auto& [anahtar, deger] : bilgi.param.ayarlar) {
+        if (anahtar == QLatin1String("mod"))
+            ad += "_mod" + std::to_string(deger);
+    }
+    return ad;
+}
+
+INSTANTIATE_TEST_SUITE_P(HerOyun, DokunarakOyna, ::testing::ValuesIn(oyunlar()), adi);
+
+}  // namespace
