@@ -6,6 +6,7 @@
 // the game id.
 #include "kelime_oyuncusu.h"
 #include "oyun_ekrani_yardimcisi.h"
+#include "parti_dokunuslari.h"
 
 #include "altyapi/rastgele.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
@@ -32,6 +33,29 @@ inline bool kelimeOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele& rastgele)
     return kelime_oyuncusu::oyna(ekran, g, rastgele);
 }
 
+// The party games, each when its screen lets this device act. A memory
+// player remembers only the faces on show.
+inline bool hafizaOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele& rastgele)
+{
+    parti_dokunuslari::HafizaBellegi bellek;
+    return parti_dokunuslari::hafiza(ekran, dynamic_cast<HafizaGorunumu&>(g), bellek, rastgele);
+}
+
+inline bool makasOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele& rastgele)
+{
+    return parti_dokunuslari::makas(ekran, dynamic_cast<MakasGorunumu&>(g), rastgele);
+}
+
+inline bool amiralOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele& rastgele)
+{
+    return parti_dokunuslari::amiral(ekran, dynamic_cast<AmiralGorunumu&>(g), rastgele);
+}
+
+inline bool cizOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele& rastgele)
+{
+    return parti_dokunuslari::ciz(ekran, dynamic_cast<CizGorunumu&>(g), rastgele);
+}
+
 // The tapper of each game id; none for an id it does not know.
 inline const QHash<QString, Oyuncu>& oyuncular()
 {
@@ -43,6 +67,10 @@ inline const QHash<QString, Oyuncu>& oyuncular()
         for (const char* id :
              {"harf_degistir", "son_harf", "eksik_harf", "eksik_kelime", "joker_soz", "karisik_sessiz"})
             t.insert(QString::fromLatin1(id), &kelimeOyna);
+        t.insert(QStringLiteral("hafiza"), &hafizaOyna);
+        t.insert(QStringLiteral("tas_kagit_makas"), &makasOyna);
+        t.insert(QStringLiteral("amiral"), &amiralOyna);
+        t.insert(QStringLiteral("ciz_tahmin"), &cizOyna);
         return t;
     }();
     return tablo;

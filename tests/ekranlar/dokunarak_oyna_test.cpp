@@ -40,6 +40,7 @@ const std::vector<Oyun>& oyunlar()
             {"karisik_sessiz", {}},
             {"nokta_kutu", {{QStringLiteral("izgara"), 2}}, true},
             {"son_harf", {}},
+            {"ciz_tahmin", {{QStringLiteral("sure"), 30}}, true, true},
             {"xox", {}},
             {"adam_asmaca", {{QStringLiteral("uzunluk"), 4}}, true},
             {"mangala", {}},
@@ -47,11 +48,14 @@ const std::vector<Oyun>& oyunlar()
             {"dama", {}},
             {"satranc", {}},
             {"dort_baglanti", {}},
+            {"hafiza", {{QStringLiteral("cift"), 4}}, true},
+            {"tas_kagit_makas", {}, true},
             {"degirmen", {}},
             {"ultimate_xox", {}},
             {"ludo", {}},
             {"kaz", {}},
             {"yilan_merdiven", {}},
+            {"amiral", {}, true},
         };
         // clang-format on
         return l;
