@@ -7,6 +7,7 @@
 #include "kelime_oyuncusu.h"
 #include "oyun_ekrani_yardimcisi.h"
 #include "parti_dokunuslari.h"
+#include "tamdal_dokunuslari.h"
 
 #include "altyapi/rastgele.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
@@ -56,6 +57,12 @@ inline bool cizOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele& rastgele)
     return parti_dokunuslari::ciz(ekran, dynamic_cast<CizGorunumu&>(g), rastgele);
 }
 
+inline bool tamdalOyna(OyunEkrani* ekran, OyunGorunumu&, Rastgele& rastgele)
+{
+    auto* tamdal = oyun_ekrani_testi::gorunen<TamdalGorunum>(ekran);
+    return tamdal && tamdal_dokunuslari::oyna(tamdal, rastgele);
+}
+
 // The tapper of each game id; none for an id it does not know.
 inline const QHash<QString, Oyuncu>& oyuncular()
 {
@@ -71,6 +78,7 @@ inline const QHash<QString, Oyuncu>& oyuncular()
         t.insert(QStringLiteral("tas_kagit_makas"), &makasOyna);
         t.insert(QStringLiteral("amiral"), &amiralOyna);
         t.insert(QStringLiteral("ciz_tahmin"), &cizOyna);
+        t.insert(QStringLiteral("tamdal"), &tamdalOyna);
         return t;
     }();
     return tablo;
