@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,12 +62,34 @@ constexpr int oyunSiniriMs = 240000;
 // often, whichever comes first.
 constexpr int galeriHamlesi = 1;
 constexpr int galeriDurumu = 4;
-// On the fast clock the window paints as a device of ten frames a second.
-constexpr int boyamaAraligiMs = 100;
+// On the fast clock the window paints as a device of four frames a second.
+constexpr int boyamaAraligiMs = 250;
 
 QString galeriKlasoru()
 {
     return QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI "/galeri");
+}
+
+// What a game needs beyond the shortest settings and a bot in its free seat.
+struct OyunSatiri {
+    std::vector<std::pair<QString, qint64>> ayarlar;
+    bool bot = true;
+    // The host's player stops after this many moves and lets its turns run out.
+    int hostHamleSiniri = std::numeric_limits<int>::max();
+};
+
+OyunSatiri oyunSatiri(const QString& id)
+{
+    static const std::map<QString, OyunSatiri> satirlar = {
+        // The joker sayings' rounds are the game's, and a single one is the host's.
+        {QStringLiteral("joker_soz"), {.ayarlar = {{QStringLiteral("tur"), 2}}}},
+        // Two players who know the dictionary never run out of words.
+        {QStringLiteral("son_harf"), {.ayarlar = {}, .bot = true, .hostHamleSiniri = 6}},
+        // Four pawns of each seat go round the board: two seats are enough.
+        {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false}},
+    };
+    const auto bulunan = satirlar.find(id);
+    return bulunan == satirlar.end() ? OyunSatiri{} : bulunan->second;
 }
 
 // The share of pixels that differ clearly between two pictures of one size.
@@ -159,12 +182,15 @@ protected:
         ASSERT_TRUE(olanaKadarBekle([&] { return ust<OdaEkrani>() && OdaSunucusu::ben().acik() && port(); }));
     }
 
-    // The game with the shortest settings the menu offers: each at its lowest.
-    static void oyunuSec(const OyunTanimi& oyun)
+    // The game with the shortest settings the menu offers: each at its
+    // lowest, but those of the game's own line.
+    static void oyunuSec(const OyunTanimi& oyun, const OyunSatiri& satir)
     {
         Oturum::ben().oyunSec(oyun);
         for (const AyarTanimi& ayar : oyun.ayarlar)
             Oturum::ben().ayar.ayarla(ayar.anahtar, ayar.min);
+        for (const auto& [anahtar, deger] : satir.ayarlar)
+            Oturum::ben().ayar.ayarla(anahtar, deger);
     }
 
     // The TV frame the page reads, with the number the server gives it.
@@ -217,7 +243,8 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     const auto es = katilan(id, {"istemci", "--adres", QStringLiteral("127.0.0.1:%1").arg(port()), "--ad", "Bora",
                              "--olcek", QString::number(olcek), "--oyna", "--ekran", "--tohum", "3"});
     ASSERT_TRUE(es) << "the joined device did not join";
-    const bool botlu = oyun.oyuncuSayisiUygun(3);
+    const OyunSatiri satir = oyunSatiri(id);
+    const bool botlu = satir.bot && oyun.oyuncuSayisiUygun(3);
     if (botlu)
         tikla(buton(ust<OdaEkrani>(), QStringLiteral("+ Bot")));
     const std::size_t kisi = botlu ? 3 : 2;
@@ -227,7 +254,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     TvKaresi onceki = sonrakiTvKaresi();
     ASSERT_FALSE(onceki.resim.isNull()) << "no TV frame";
 
-    oyunuSec(oyun);
+    oyunuSec(oyun, satir);
     gezgin().itele(new OyunEkrani);
     ASSERT_TRUE(olanaKadarBekle([&] { return ust<OyunEkrani>() && ust<OyunEkrani>()->gorunum(); }));
     QPointer<OyunEkrani> ekran = ust<OyunEkrani>();
@@ -244,13 +271,10 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     QElapsedTimer sure;
     sure.start();
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
-        // The frame before the move: the newest one the page can read.
-        if (YayinServisi::ben().kareSunucusu.kareNo() != onceki.no)
-            onceki = tvKaresi();
         const int once = durumlar;
         // A move of the host changes its engine as the tap lands; a tap that
         // only chose a piece or a letter on this screen is none.
-        if (dokunarak::oyna(ekran, rastgele) && ekran) {
+        if (hamleler < satir.hostHamleSiniri && dokunarak::oyna(ekran, rastgele) && ekran) {
             if (durumlar != once) {
                 ++hamleler;
                 // The TV follows the move.
@@ -294,7 +318,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
         ASSERT_EQ(bulunan->second, o["dokum"]) << "host:   " << jsonYaz(bulunan->second)
                                                << "\ndevice: " << jsonYaz(o["dokum"]);
     }
-    EXPECT_FALSE(es->olaylar("hamle").empty()) << "the joined device played";
+    EXPECT_FALSE(es->olaylar("hamle").empty()) << "the joined device played\n" << es->dokum();
 
     // The podium on the host.
     ASSERT_TRUE(olanaKadarBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }, 60000));

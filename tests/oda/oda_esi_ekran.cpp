@@ -28,8 +28,8 @@ namespace oda_esi {
 namespace {
 
 constexpr QSize boyutlar[] = {{1280, 720}, {600, 900}};
-// On the fast clock the window paints as a device of ten frames a second.
-constexpr int boyamaAraligiMs = 100;
+// On the fast clock the window paints as a device of four frames a second.
+constexpr int boyamaAraligiMs = 250;
 
 void isle()
 {
