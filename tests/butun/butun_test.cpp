@@ -50,11 +50,15 @@ using Es = OdaEsiSureci;
 using oyun_ekrani_testi::gorunen;
 
 // Both devices run time this many times faster; slower under the
-// sanitizers, which slow every process down.
+// sanitizers, which slow every process down. A silent device is then
+// dropped after 3 s (5 s): no faster, or a busy machine's screens, which
+// stop the event loop while they build a game's page, drop devices that come
+// back only after the game. A game's real time is mostly its taps and
+// frames, not its clock.
 #ifdef KOVIRTA_SANITIZE_DERLEMESI
-constexpr int olcek = 5;
+constexpr int olcek = 3;
 #else
-constexpr int olcek = 10;
+constexpr int olcek = 5;
 #endif
 // A hang guard per game, not a timing check.
 constexpr int oyunSiniriMs = 240000;
@@ -81,8 +85,11 @@ struct OyunSatiri {
 OyunSatiri oyunSatiri(const QString& id)
 {
     static const std::map<QString, OyunSatiri> satirlar = {
-        // The joker sayings' rounds are the game's, and a single one is the host's.
-        {QStringLiteral("joker_soz"), {.ayarlar = {{QStringLiteral("tur"), 2}}}},
+        // A joker saying's round goes to whoever solves it first: the host's
+        // player, who starts, stops after a few letters and leaves the rest
+        // to the others.
+        {QStringLiteral("joker_soz"),
+         {.ayarlar = {{QStringLiteral("tur"), 2}, {QStringLiteral("joker"), 2}}, .bot = true, .hostHamleSiniri = 2}},
         // Two players who know the dictionary never run out of words.
         {QStringLiteral("son_harf"), {.ayarlar = {}, .bot = true, .hostHamleSiniri = 6}},
         // Four pawns of each seat go round the board: two seats are enough.
@@ -290,8 +297,10 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
             const QString onek = galeriKlasoru() + QLatin1Char('/') + id;
             QDir().mkpath(galeriKlasoru());
             es->yaz(QStringLiteral("resim ") + onek + QStringLiteral("_katilan"));
+            // The picture after the page's first asks for a frame.
             tarayici = std::make_unique<Tarayici>(
-                QStringList{"--window-size=600,900", "--hide-scrollbars", "--screenshot=tv.png"},
+                QStringList{"--window-size=600,900", "--hide-scrollbars", "--virtual-time-budget=3000",
+                            "--screenshot=tv.png"},
                 QStringLiteral("http://127.0.0.1:%1/tv").arg(port()));
             const TvKaresi kare = sonrakiTvKaresi();
             galeriResmi(kare.resim, id + QStringLiteral("_tv_1280x720"));
