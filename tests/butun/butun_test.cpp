@@ -18,6 +18,7 @@
 #include "../oda/izlenen_baglanti.h"
 #include "../oda/oda_esi.h"
 #include "../oda/oda_esi_sureci.h"
+#include "../tv/resim_farki.h"
 
 #include "ag/oda_sunucusu.h"
 #include "ag/oyun_agi.h"
@@ -99,22 +100,6 @@ OyunSatiri oyunSatiri(const QString& id)
     return bulunan == satirlar.end() ? OyunSatiri{} : bulunan->second;
 }
 
-// The share of pixels that differ clearly between two pictures of one size.
-double farkOrani(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1;
-    qint64 fark = 0;
-    for (int y = 0; y < a.height(); y += 2) {
-        for (int x = 0; x < a.width(); x += 2) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            fark += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60;
-        }
-    }
-    return double(fark) / (double(a.width() / 2) * (a.height() / 2));
-}
-
 // A joined device, started again until it has joined: at this time scale
 // its first connection can run out of time on a busy machine, as a phone's
 // can on a slow network, and a person then simply tries again.
@@ -142,17 +127,7 @@ protected:
         tvUreticisiniBagla();
         // Every text the room sends is also told here, with what the host's
         // engine showed then.
-        OdaSunucusu::wsKancasi.kur([this](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
-            KareSunucusu& sunucu = YayinServisi::ben().kareSunucusu;
-            if (!yeni) {
-                sunucu.wsBaglantisi.sifirla();
-                return;
-            }
-            sunucu.wsBaglantisi.kur([this, yeni](QWebSocket* soket, const QString& adres) {
-                yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres),
-                                                       [this](const QString& metin) { _gitti(metin); }));
-            });
-        });
+        odaSoketleriniIzle(YayinServisi::ben().kareSunucusu, [this](const QString& metin) { _gitti(metin); });
         Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Ece"));
         Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
         nasil_oynanir::_gizle(oyunId(), true);
@@ -321,12 +296,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
         << es->dokum();
     const auto katilanDurumlari = es->olaylar("durum");
     EXPECT_GT(katilanDurumlari.size(), 1u);
-    for (const Json& o : katilanDurumlari) {
-        const auto bulunan = hostDurumlari.find(o["ozet"].get<std::string>());
-        ASSERT_NE(bulunan, hostDurumlari.end()) << "a state the host never sent: " << jsonYaz(o).substr(0, 300);
-        ASSERT_EQ(bulunan->second, o["dokum"]) << "host:   " << jsonYaz(bulunan->second)
-                                               << "\ndevice: " << jsonYaz(o["dokum"]);
-    }
+    ASSERT_NO_FATAL_FAILURE(durumlarHostunkiyleAyni(hostDurumlari, katilanDurumlari));
     EXPECT_FALSE(es->olaylar("hamle").empty()) << "the joined device played\n" << es->dokum();
 
     // The podium on the host.

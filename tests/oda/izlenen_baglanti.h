@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ag/baglanti.h"
+#include "ag/oda_sunucusu.h"
+#include "yayin/kare_sunucusu.h"
 
 #include <QString>
 
@@ -31,3 +33,17 @@ private:
     std::unique_ptr<Baglanti> _ic;
     std::function<void(const QString&)> _giden;
 };
+
+// The room's sockets as the program takes them from the server, each watched.
+inline void odaSoketleriniIzle(KareSunucusu& sunucu, std::function<void(const QString&)> giden)
+{
+    OdaSunucusu::wsKancasi.kur([&sunucu, giden](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
+        if (!yeni) {
+            sunucu.wsBaglantisi.sifirla();
+            return;
+        }
+        sunucu.wsBaglantisi.kur([yeni, giden](QWebSocket* soket, const QString& adres) {
+            yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres), giden));
+        });
+    });
+}

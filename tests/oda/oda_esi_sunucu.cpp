@@ -39,16 +39,7 @@ public:
         // The room's sockets as the program takes them, each watched: a state
         // sent to one device alone (the current one, to a device that comes
         // back) is told like the states sent to all.
-        OdaSunucusu::wsKancasi.kur([this](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
-            if (!yeni) {
-                _sunucu.wsBaglantisi.sifirla();
-                return;
-            }
-            _sunucu.wsBaglantisi.kur([this, yeni](QWebSocket* soket, const QString& adres) {
-                yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres),
-                                                       [this](const QString& metin) { _gitti(metin); }));
-            });
-        });
+        odaSoketleriniIzle(_sunucu, [this](const QString& metin) { _gitti(metin); });
         _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
         _oturum.odaAc();
         _oturum.sifre = s.sifre.value_or(QString());
