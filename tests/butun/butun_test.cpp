@@ -205,7 +205,7 @@ protected:
         return kare;
     }
 
-    void galeriResmi(const QImage& resim, const QString& ad)
+    static void galeriResmi(const QImage& resim, const QString& ad)
     {
         QDir().mkpath(galeriKlasoru());
         EXPECT_TRUE(resim.save(galeriKlasoru() + QLatin1Char('/') + ad + QStringLiteral(".png"))) << ad.toStdString();
@@ -268,22 +268,21 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
             }
         }
         if (!galeri && !g->carkAktif() && !g->bitti() && (hamleler >= galeriHamlesi || durumlar >= galeriDurumu)) {
+            // This window first, while the game is surely on: the waits for
+            // the others let it go on.
             galeri = true;
-            const QString onek = galeriKlasoru() + QLatin1Char('/') + id;
-            QDir().mkpath(galeriKlasoru());
-            es->yaz(QStringLiteral("resim ") + onek + QStringLiteral("_katilan"));
-            // The picture after the page's first asks for a frame.
-            tarayici = std::make_unique<Tarayici>(
-                QStringList{"--window-size=600,900", "--hide-scrollbars", "--virtual-time-budget=3000",
-                            "--screenshot=tv.png"},
-                QStringLiteral("http://127.0.0.1:%1/tv").arg(port()));
-            const TvKaresi kare = sonrakiTvKaresi();
-            galeriResmi(kare.resim, id + QStringLiteral("_tv_1280x720"));
             pencere->resize(1280, 720);
             galeriResmi(resim(), id + QStringLiteral("_ev_1280x720"));
             pencere->resize(600, 900);
             galeriResmi(resim(), id + QStringLiteral("_ev_600x900"));
             pencere->resize(1280, 720);
+            es->yaz(QStringLiteral("resim ") + galeriKlasoru() + QLatin1Char('/') + id + QStringLiteral("_katilan"));
+            // The picture after the page's first asks for a frame.
+            tarayici = std::make_unique<Tarayici>(
+                QStringList{"--window-size=600,900", "--hide-scrollbars", "--virtual-time-budget=3000",
+                            "--screenshot=tv.png"},
+                QStringLiteral("http://127.0.0.1:%1/tv").arg(port()));
+            galeriResmi(sonrakiTvKaresi().resim, id + QStringLiteral("_tv_1280x720"));
         }
         QTest::qWait(5);
     }
