@@ -13,6 +13,7 @@
 // sockets, a state to a device that had sent nothing since the last one
 // waited for that device's delayed acknowledgement (p95 about 42 ms here).
 #include "qt_ana.h"
+#include "yuzdelik.h"
 #include "oda/yerel_kesif.h"
 
 #include "ag/oda_istemcisi.h"
@@ -222,15 +223,6 @@ private:
     std::vector<Bekleyen> _bekleyenler;
     std::array<int, 2> _hamleSonrasi{-1, -1};
 };
-
-double yuzdelik(std::vector<double> degerler, double oran)
-{
-    if (degerler.empty())
-        return 0;
-    std::sort(degerler.begin(), degerler.end());
-    const auto sira = static_cast<std::size_t>(oran * static_cast<double>(degerler.size() - 1) + 0.5);
-    return degerler[std::min(sira, degerler.size() - 1)];
-}
 
 void BM_OdaUctanUcaGecikme(benchmark::State& state)
 {
