@@ -79,7 +79,7 @@ void kaydet()
         std::fprintf(stderr, "%s\n", qPrintable(*hata));
     for (const OyunTanimi& t : oyun_tanimlari::oyunlar())
         benchmark::RegisterBenchmark(("BotHamlesi/" + t.id).toStdString().c_str(), BotHamlesi, &t)
-            ->Iterations(3)
+            ->Iterations(20)
             ->Unit(benchmark::kMillisecond);
 }
 
