@@ -6,12 +6,17 @@
 // debounce, both sockets and both decodes. Each iteration is a whole game of
 // dots and boxes on the largest grid: seat 0 is the host's own player, who
 // moves at once; seats 1 and 2 are the clients, each drawing through its
-// mirror the first free edge as soon as its turn shows.
-// Counters: p50_ms and p95_ms of those waits, ornek the number of waits,
-// debounce_ms the host's state debounce within them. Both should stay within
-// a millisecond or so of the debounce: with Nagle's algorithm on the host's
-// sockets, a state to a device that had sent nothing since the last one
-// waited for that device's delayed acknowledgement (p95 about 42 ms here).
+// mirror the first free edge as soon as its turn shows. Each device shows
+// its game on a 1280 × 720 window (offscreen) as the in-game page makes it,
+// so the wait goes on to the first paint of that window after the state
+// arrived: what the other player sees (target: p95 within 50 ms).
+// Counters: p50_ms and p95_ms of the waits to the mirror, p50_ekran_ms and
+// p95_ekran_ms to the painted screen, ornek the number of waits,
+// debounce_ms the host's state debounce within them. The mirror's should
+// stay within a millisecond or so of the debounce: with Nagle's algorithm on
+// the host's sockets, a state to a device that had sent nothing since the
+// last one waited for that device's delayed acknowledgement (p95 about 42 ms
+// here). Run on quiet cores: taskset -c 6,7 build/bin/oda_gecikme_bench
 #include "qt_ana.h"
 #include "yuzdelik.h"
 #include "oda/yerel_kesif.h"
@@ -22,14 +27,17 @@
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "altyapi/kanca.h"
+#include "ekranlar/oyun/oyun_ekrani.h"
+#include "tema/stil/tema.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -67,19 +75,58 @@ bool ilkBosKenar(NoktaGorunumu& g)
     return false;
 }
 
-// A joined device: its session, bridge and room client, as the program has them.
+// Lies over a device's game view and is painted after it whenever any part
+// of it is: tells each paint's end.
+class BoyamaIsareti : public QWidget {
+public:
+    BoyamaIsareti(QWidget* ebeveyn, std::function<void()> boyandi)
+        : QWidget(ebeveyn)
+        , _boyandi(std::move(boyandi))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { _boyandi(); }
+
+private:
+    std::function<void()> _boyandi;
+};
+
+// A joined device: its session, bridge and room client, as the program has
+// them, and its window with the game view.
 struct Cihaz {
     Oturum oturum;
     OyunAgi agi{oturum};
     OdaIstemcisi istemci{oturum};
     QMetaObject::Connection aynaDinleme;
+    QWidget pencere;
+    QWidget* gorunum = nullptr;
+    BoyamaIsareti* isaret = nullptr;
 
     explicit Cihaz(const QString& ad)
     {
         oturum.profil.ad = ad;
         agi.istemciyeBagla(istemci);
+        pencere.resize(1280, 720);
+        new QVBoxLayout(&pencere);
+        pencere.show();
     }
     UzakNoktaOyunu* ayna() const { return dynamic_cast<UzakNoktaOyunu*>(agi.uzakOyun()); }
+
+    // The view of the current mirror, or none.
+    void gorunumuKur()
+    {
+        delete gorunum;
+        gorunum = nullptr;
+        if (UzakNoktaOyunu* a = ayna()) {
+            gorunum = OyunEkrani::oyunGorunumu(*a);
+            pencere.layout()->addWidget(gorunum);
+        }
+        isaret->setGeometry(pencere.rect());
+        isaret->show();
+        isaret->raise();
+    }
 };
 
 class GecikmeOlcumu {
@@ -96,12 +143,15 @@ public:
         for (std::size_t i = 0; i < cihazlar.size(); ++i) {
             cihazlar[i] = std::make_unique<Cihaz>(QStringLiteral("Konuk %1").arg(i + 1));
             Cihaz& c = *cihazlar[i];
-            // A new mirror comes with every game.
+            c.isaret = new BoyamaIsareti(&c.pencere, [this, i] { _boyandi(i); });
+            // A new mirror comes with every game. This device's watch comes
+            // before its view's, so a paint after it shows the state it saw.
             QObject::connect(&c.agi, &DegisimBildirici::degisti, &c.agi, [this, i] {
                 Cihaz& d = *cihazlar[i];
                 QObject::disconnect(d.aynaDinleme);
                 if (auto* ayna = d.ayna())
                     d.aynaDinleme = QObject::connect(ayna, &DegisimBildirici::degisti, ayna, [this, i] { _aynaDegisti(i); });
+                d.gorunumuKur();
             });
         }
     }
@@ -149,7 +199,8 @@ public:
         });
     }
 
-    std::vector<double> ornekler;  // ms
+    std::vector<double> ornekler;       // ms, to the mirror
+    std::vector<double> ekranOrnekleri;  // ms, to the painted screen
 
     KareSunucusu sunucu;
     YayinServisi servis{sunucu};
@@ -180,6 +231,8 @@ private:
     {
         _evHamlesi.iptal();
         _bekleyenler.clear();
+        for (auto& b : _boyaBekleyenler)
+            b.clear();
         for (auto& c : _hamleSonrasi)
             c = -1;
         if (!motor)
@@ -202,6 +255,7 @@ private:
             if (b.alici != i || n < b.hedef)
                 return false;
             ornekler.push_back(static_cast<double>(_saat.nsecsElapsed() - b.baslangic) / 1e6);
+            _boyaBekleyenler[i].push_back(b.baslangic);
             return true;
         });
         // One action per state that shows the turn: the mirror may notify
@@ -214,6 +268,15 @@ private:
             _bekleyenler.push_back({1 - i, n + 1, simdi});
     }
 
+    // The first paint of a device's window after its mirror showed an action.
+    void _boyandi(std::size_t i)
+    {
+        const qint64 simdi = _saat.nsecsElapsed();
+        for (const qint64 baslangic : _boyaBekleyenler[i])
+            ekranOrnekleri.push_back(static_cast<double>(simdi - baslangic) / 1e6);
+        _boyaBekleyenler[i].clear();
+    }
+
     QElapsedTimer _saat = [] {
         QElapsedTimer s;
         s.start();
@@ -221,6 +284,8 @@ private:
     }();
     Sayac _evHamlesi;
     std::vector<Bekleyen> _bekleyenler;
+    // Per device, the start of each action its mirror showed and its window has not painted yet.
+    std::array<std::vector<qint64>, 2> _boyaBekleyenler;
     std::array<int, 2> _hamleSonrasi{-1, -1};
 };
 
@@ -239,6 +304,8 @@ void BM_OdaUctanUcaGecikme(benchmark::State& state)
     }
     state.counters["p50_ms"] = yuzdelik(olcum.ornekler, 0.50);
     state.counters["p95_ms"] = yuzdelik(olcum.ornekler, 0.95);
+    state.counters["p50_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.50);
+    state.counters["p95_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.95);
     state.counters["ornek"] = static_cast<double>(olcum.ornekler.size());
     state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
 }
@@ -248,5 +315,7 @@ BENCHMARK(BM_OdaUctanUcaGecikme)->Iterations(3)->UseRealTime()->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    return qtIcindeCalistir(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return qtIcindeCalistir<QApplication>(argc, argv, [] { tema::kur(*qApp); });
 }
