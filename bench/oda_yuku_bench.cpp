@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -76,12 +77,16 @@ double cpuSaniye()
     return sn(k.ru_utime) + sn(k.ru_stime);
 }
 
+// Runs the event loop, sleeping between events (the timed processEvents
+// would spin and count as the host's CPU), until kosul holds or the limit.
 bool bekle(const std::function<bool()>& kosul, qint64 sinirMs = 60000)
 {
+    QTimer uyandirici;
+    uyandirici.start(100);
     QElapsedTimer sure;
     sure.start();
     while (!kosul() && sure.elapsed() < sinirMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return kosul();
 }
 
@@ -214,17 +219,20 @@ void BM_OdaYuku(benchmark::State& durum)
         std::vector<double> rss;
         qint64 sonOrnek = 0;
         int enAzIzleyici = izleyiciSayisi;
-        while (duvar.elapsed() < olcumMs) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        bool basladi = true;
+        bekle([&] {
             if (duvar.elapsed() - sonOrnek >= 1000) {
                 sonOrnek = duvar.elapsed();
                 rss.push_back(bellekMb("VmRSS"));
                 enAzIzleyici = std::min(enAzIzleyici, YayinServisi::ben().kareSunucusu.mjpegIstemciSayisi());
             }
-            if (aksam.oyunBitti() && !aksam.oyunBaslat()) {
-                durum.SkipWithError("the next game did not start");
-                return;
-            }
+            if (aksam.oyunBitti())
+                basladi = aksam.oyunBaslat();
+            return !basladi || duvar.elapsed() >= olcumMs;
+        }, olcumMs);
+        if (!basladi) {
+            durum.SkipWithError("the next game did not start");
+            return;
         }
         const double sn = static_cast<double>(duvar.elapsed()) / 1000;
         durum.SetIterationTime(sn);
