@@ -6,13 +6,19 @@
 // debounce, both sockets and both decodes. Each iteration is a whole game of
 // dots and boxes on the largest grid: seat 0 is the host's own player, who
 // moves at once; seats 1 and 2 are the clients, each drawing through its
-// mirror the first free edge as soon as its turn shows. Each device shows
-// its game on a 1280 × 720 window (offscreen) as the in-game page makes it,
-// so the wait goes on to the first paint of that window after the state
-// arrived: what the other player sees (target: p95 within 50 ms).
+// mirror the first free edge as soon as its turn shows.
+// With the argument ekran:1 each device also shows its game on a 1280 × 720
+// window (offscreen) as the in-game page makes it, and the wait goes on to
+// the first paint of that window after the state arrived: what the other
+// player sees (target: p95 within 50 ms). Here the host and both devices
+// share one thread, so each window's paints also hold up the host and the
+// other device, which real devices don't: the mirror's figure of ekran:0 is
+// the clean one, and boyama_ms (from the state's arrival to that paint, per
+// wait) what a device's screen adds to it.
 // Counters: p50_ms and p95_ms of the waits to the mirror, p50_ekran_ms and
-// p95_ekran_ms to the painted screen, ornek the number of waits,
-// debounce_ms the host's state debounce within them. The mirror's should
+// p95_ekran_ms to the painted screen, p50_boyama_ms and p95_boyama_ms the
+// part after the mirror, ornek the number of waits, debounce_ms the host's
+// state debounce within them. The mirror's should
 // stay within a millisecond or so of the debounce: with Nagle's algorithm on
 // the host's sockets, a state to a device that had sent nothing since the
 // last one waited for that device's delayed acknowledgement (p95 about 42 ms
@@ -44,6 +50,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,10 +111,12 @@ struct Cihaz {
     QWidget* gorunum = nullptr;
     BoyamaIsareti* isaret = nullptr;
 
-    explicit Cihaz(const QString& ad)
+    Cihaz(const QString& ad, bool ekranli)
     {
         oturum.profil.ad = ad;
         agi.istemciyeBagla(istemci);
+        if (!ekranli)
+            return;
         pencere.resize(1280, 720);
         new QVBoxLayout(&pencere);
         pencere.show();
@@ -117,6 +126,8 @@ struct Cihaz {
     // The view of the current mirror, or none.
     void gorunumuKur()
     {
+        if (!pencere.isVisible())
+            return;
         delete gorunum;
         gorunum = nullptr;
         if (UzakNoktaOyunu* a = ayna()) {
@@ -131,7 +142,7 @@ struct Cihaz {
 
 class GecikmeOlcumu {
 public:
-    GecikmeOlcumu()
+    explicit GecikmeOlcumu(bool ekranli)
     {
         KancaKaydi::hepsiniSifirla();
         kesfiYerelYap();
@@ -141,7 +152,7 @@ public:
         ev.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
         oda.baslat();
         for (std::size_t i = 0; i < cihazlar.size(); ++i) {
-            cihazlar[i] = std::make_unique<Cihaz>(QStringLiteral("Konuk %1").arg(i + 1));
+            cihazlar[i] = std::make_unique<Cihaz>(QStringLiteral("Konuk %1").arg(i + 1), ekranli);
             Cihaz& c = *cihazlar[i];
             c.isaret = new BoyamaIsareti(&c.pencere, [this, i] { _boyandi(i); });
             // A new mirror comes with every game. This device's watch comes
@@ -201,6 +212,7 @@ public:
 
     std::vector<double> ornekler;       // ms, to the mirror
     std::vector<double> ekranOrnekleri;  // ms, to the painted screen
+    std::vector<double> boyamaOrnekleri;  // ms, from the mirror to the painted screen
 
     KareSunucusu sunucu;
     YayinServisi servis{sunucu};
@@ -255,7 +267,7 @@ private:
             if (b.alici != i || n < b.hedef)
                 return false;
             ornekler.push_back(static_cast<double>(_saat.nsecsElapsed() - b.baslangic) / 1e6);
-            _boyaBekleyenler[i].push_back(b.baslangic);
+            _boyaBekleyenler[i].push_back({b.baslangic, _saat.nsecsElapsed()});
             return true;
         });
         // One action per state that shows the turn: the mirror may notify
@@ -272,8 +284,10 @@ private:
     void _boyandi(std::size_t i)
     {
         const qint64 simdi = _saat.nsecsElapsed();
-        for (const qint64 baslangic : _boyaBekleyenler[i])
+        for (const auto& [baslangic, aynada] : _boyaBekleyenler[i]) {
             ekranOrnekleri.push_back(static_cast<double>(simdi - baslangic) / 1e6);
+            boyamaOrnekleri.push_back(static_cast<double>(simdi - aynada) / 1e6);
+        }
         _boyaBekleyenler[i].clear();
     }
 
@@ -284,14 +298,15 @@ private:
     }();
     Sayac _evHamlesi;
     std::vector<Bekleyen> _bekleyenler;
-    // Per device, the start of each action its mirror showed and its window has not painted yet.
-    std::array<std::vector<qint64>, 2> _boyaBekleyenler;
+    // Per device, the start of each action its mirror showed and its window
+    // has not painted yet, with the moment the mirror showed it.
+    std::array<std::vector<std::pair<qint64, qint64>>, 2> _boyaBekleyenler;
     std::array<int, 2> _hamleSonrasi{-1, -1};
 };
 
 void BM_OdaUctanUcaGecikme(benchmark::State& state)
 {
-    GecikmeOlcumu olcum;
+    GecikmeOlcumu olcum(state.range(0) != 0);
     if (!olcum.hazirla()) {
         state.SkipWithError("the clients did not join");
         return;
@@ -304,12 +319,16 @@ void BM_OdaUctanUcaGecikme(benchmark::State& state)
     }
     state.counters["p50_ms"] = yuzdelik(olcum.ornekler, 0.50);
     state.counters["p95_ms"] = yuzdelik(olcum.ornekler, 0.95);
-    state.counters["p50_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.50);
-    state.counters["p95_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.95);
+    if (state.range(0) != 0) {
+        state.counters["p50_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.50);
+        state.counters["p95_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.95);
+        state.counters["p50_boyama_ms"] = yuzdelik(olcum.boyamaOrnekleri, 0.50);
+        state.counters["p95_boyama_ms"] = yuzdelik(olcum.boyamaOrnekleri, 0.95);
+    }
     state.counters["ornek"] = static_cast<double>(olcum.ornekler.size());
     state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
 }
-BENCHMARK(BM_OdaUctanUcaGecikme)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OdaUctanUcaGecikme)->ArgName("ekran")->Arg(0)->Arg(1)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
