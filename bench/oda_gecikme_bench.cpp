@@ -7,17 +7,19 @@
 // dots and boxes on the largest grid: seat 0 is the host's own player, who
 // moves at once; seats 1 and 2 are the clients, each drawing through its
 // mirror the first free edge as soon as its turn shows.
-// With the argument ekran:1 each device also shows its game on a 1280 × 720
-// window (offscreen) as the in-game page makes it, and the wait goes on to
-// the first paint of that window after the state arrived: what the other
-// player sees (target: p95 within 50 ms). Here the host and both devices
-// share one thread, so each window's paints also hold up the host and the
-// other device, which real devices don't: the mirror's figure of ekran:0 is
-// the clean one, and boyama_ms (from the state's arrival to that paint, per
-// wait) what a device's screen adds to it.
+// With the argument ekran:1 the second device also shows its game on a
+// 1280 × 720 window (offscreen) as the in-game page makes it, and the waits
+// for the first device's actions go on to the first paint of that window
+// after the state arrived: what the other player sees (target: p95 within
+// 50 ms). The host and both devices share one thread here, so the window's
+// paints also hold up the host and the first device, which real devices
+// don't (one window only, so that no device waits for another's paint): the
+// mirror's figure of ekran:0 is the clean one, and boyama_ms (from the
+// state's arrival to that paint, per wait) what the screen adds to it.
 // Counters: p50_ms and p95_ms of the waits to the mirror, p50_ekran_ms and
 // p95_ekran_ms to the painted screen, p50_boyama_ms and p95_boyama_ms the
-// part after the mirror, ornek the number of waits, debounce_ms the host's
+// part after the mirror, ornek the number of waits to the mirror and
+// ekran_ornek of those to the screen, debounce_ms the host's
 // state debounce within them. The mirror's should
 // stay within a millisecond or so of the debounce: with Nagle's algorithm on
 // the host's sockets, a state to a device that had sent nothing since the
@@ -152,7 +154,7 @@ public:
         ev.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
         oda.baslat();
         for (std::size_t i = 0; i < cihazlar.size(); ++i) {
-            cihazlar[i] = std::make_unique<Cihaz>(QStringLiteral("Konuk %1").arg(i + 1), ekranli);
+            cihazlar[i] = std::make_unique<Cihaz>(QStringLiteral("Konuk %1").arg(i + 1), ekranli && i == 1);
             Cihaz& c = *cihazlar[i];
             c.isaret = new BoyamaIsareti(&c.pencere, [this, i] { _boyandi(i); });
             // A new mirror comes with every game. This device's watch comes
@@ -267,7 +269,8 @@ private:
             if (b.alici != i || n < b.hedef)
                 return false;
             ornekler.push_back(static_cast<double>(_saat.nsecsElapsed() - b.baslangic) / 1e6);
-            _boyaBekleyenler[i].push_back({b.baslangic, _saat.nsecsElapsed()});
+            if (c.pencere.isVisible())
+                _boyaBekleyenler[i].push_back({b.baslangic, _saat.nsecsElapsed()});
             return true;
         });
         // One action per state that shows the turn: the mirror may notify
@@ -324,6 +327,7 @@ void BM_OdaUctanUcaGecikme(benchmark::State& state)
         state.counters["p95_ekran_ms"] = yuzdelik(olcum.ekranOrnekleri, 0.95);
         state.counters["p50_boyama_ms"] = yuzdelik(olcum.boyamaOrnekleri, 0.50);
         state.counters["p95_boyama_ms"] = yuzdelik(olcum.boyamaOrnekleri, 0.95);
+        state.counters["ekran_ornek"] = static_cast<double>(olcum.ekranOrnekleri.size());
     }
     state.counters["ornek"] = static_cast<double>(olcum.ornekler.size());
     state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
