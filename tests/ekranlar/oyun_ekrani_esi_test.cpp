@@ -7,6 +7,7 @@
 #include "oda_ekrani_yardimcisi.h"
 #include "kelime_oyuncusu.h"
 #include "oyun_ekrani_yardimcisi.h"
+#include "tamdal_dokunuslari.h"
 
 #include "../oda/oda_esi_sureci.h"
 
@@ -135,8 +136,6 @@ protected:
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
     }
-
-    static bool tamdalOyna(TamdalGorunum* ekran);
 
     // For a failure message: the peer's log and events, and this device's
     // network log.
@@ -290,44 +289,6 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
     }
 }
 
-// What this device's player does next on the Tamdal screen: the question
-// half as the panel asks, then the biggest move the gold allows. False when
-// the screen offers nothing to tap.
-bool OyunEkraniEsTest::tamdalOyna(TamdalGorunum* ekran)
-{
-    TamdalGorunumu& g = ekran->g();
-    auto etkin = [&](const QString& ad) {
-        QAbstractButton* b = buton(ekran, ad);
-        return b && b->isEnabled() ? b : nullptr;
-    };
-    std::vector<QString> sirayla;
-    if (g.faz() == 0 && g.benimSiram()) {
-        sirayla = {QStringLiteral("Soru öner"), QStringLiteral("Gönder")};
-    } else if (g.faz() == 1 && ekran->cevabim->isVisible()) {
-        ekran->cevabim->setText(QStringLiteral("bilmem"));
-        QTest::keyClick(ekran->cevabim, Qt::Key_Return);
-        return true;
-    } else if (g.faz() == 3 && g.benimSiram()) {
-        sirayla = {QStringLiteral("Puanları gönder")};
-    } else if (g.faz() == 4) {
-        sirayla = {QStringLiteral("🚪 İçeri gir"), QStringLiteral("🚪 Kapıya tekme (10💰)"), QStringLiteral("🎴 Kura çek")};
-        for (const TamdalArac& a : tamdalAraclar)
-            sirayla.push_back(QStringLiteral("%1 %2 kare (%3💰)").arg(a.ad).arg(a.kare).arg(a.altin));
-        sirayla.push_back(QStringLiteral("👣 1 kare (2💰)"));
-    }
-    bool dokundu = false;
-    for (const QString& ad : sirayla) {
-        if (QAbstractButton* b = etkin(ad)) {
-            tikla(b);
-            dokundu = true;
-            // The writing form's suggestion is sent by its "Gönder"; a move is one tap.
-            if (g.faz() != 0)
-                break;
-        }
-    }
-    return dokundu;
-}
-
 // A joined device here, the host in the peer: Tamdal in the question mode
 // and in the chance mode, each played to the podium through the mirror by
 // taps on the screen.
@@ -364,13 +325,14 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         EXPECT_TRUE(ekran->katilimci());
         ASSERT_EQ(dynamic_cast<TamdalGorunumu&>(*ekran->gorunum()).mod(), mod);
         int dokunuslar = 0;
+        Rastgele rastgele(5);
         QElapsedTimer sure;
         sure.start();
         while (!bitti() && sure.elapsed() < 4 * oyunSiniriMs) {
             // Once per state of the host: a tap waits for the host's answer.
             const int once = durumlar;
             auto* tg = ekran ? ekran->findChild<TamdalGorunum*>() : nullptr;
-            if (tg && tamdalOyna(tg)) {
+            if (tg && tamdal_dokunuslari::oyna(tg, rastgele)) {
                 if (++dokunuslar == 6)
                     ikiBoyuttaKaydet(QStringLiteral("oyun_tamdal_katilimci_mod%1").arg(mod));
                 gercekBekle([&] { return durumlar != once || bitti() || !ekran; }, 5000);

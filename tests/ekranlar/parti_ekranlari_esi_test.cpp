@@ -7,6 +7,7 @@
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 #include "oyun_ekrani_yardimcisi.h"
+#include "parti_dokunuslari.h"
 
 #include "../oda/oda_esi_sureci.h"
 
@@ -18,7 +19,6 @@
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 
-#include <QLineEdit>
 #include <QWebSocket>
 
 #include <map>
@@ -183,30 +183,20 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     auto* amiral = dynamic_cast<AmiralGorunumu*>(ekran->gorunum());
     ASSERT_NE(amiral, nullptr);
     ASSERT_TRUE(gercekBekle([&] { return ekran->findChild<AmiralYerlesim*>() != nullptr; }));
-    tikla(buton(ekran, QStringLiteral("Karıştır")));
     QTest::qWait(10);
-    tikla(buton(ekran, QStringLiteral("Hazırım")));
+    ASSERT_TRUE(parti_dokunuslari::filoyuYerlestir(ekran));
     ASSERT_TRUE(gercekBekle([&] { return !amiral->yerlesim(); }, 60'000));
     ASSERT_TRUE(AmiralGorunumu::benimFilom.has_value()) << "the fleet placed here is drawn here";
     int atislar = 0;
+    Rastgele rastgele(3);
     QElapsedTimer sure;
     sure.start();
     while (atislar < 4 && !amiral->bitti() && sure.elapsed() < 120'000) {
-        auto* savas = ekran->findChild<AmiralSavas*>();
-        if (savas && amiral->benimSiram() && !amiral->carkAktif()) {
-            for (int i = 0; i < int(amiral->atis().size()); ++i) {
-                if (!savas->hedefMi(i))
-                    continue;
-                const auto once = amiral->atis();
-                const auto& a = once[std::size_t(i)];
-                const int hucre = int(std::find(a.begin(), a.end(), 0) - a.begin());
-                auto* t = savas->findChild<QWidget*>(QStringLiteral("deniz%1").arg(i))->findChild<TahtaKutusu*>();
-                const QRectF k = t->kutu();
-                QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier,
-                                  (k.topLeft() + QPointF((hucre % 10 + 0.5) * k.width() / 10, (hucre / 10 + 0.5) * k.width() / 10)).toPoint());
+        if (amiral->benimSiram() && !amiral->carkAktif()) {
+            const auto once = amiral->atis();
+            if (parti_dokunuslari::atesEt(ekran, *amiral, rastgele)) {
                 ++atislar;
                 gercekBekle([&] { return amiral->atis() != once; }, 5000);
-                break;
             }
         }
         QTest::qWait(5);
@@ -233,13 +223,10 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
             auto* tuval = ekran->findChild<QWidget*>(QStringLiteral("tuval"));
             ASSERT_NE(tuval, nullptr);
             const int s = tuval->width();
-            QTest::mousePress(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(s / 4, s / 4));
-            for (int x = s / 4; x < 3 * s / 4; x += 10) {
-                QMouseEvent hareket(QEvent::MouseMove, QPointF(x, x), tuval->mapToGlobal(QPointF(x, x)), Qt::NoButton,
-                                    Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(tuval, &hareket);
-            }
-            QTest::mouseRelease(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(3 * s / 4, 3 * s / 4));
+            std::vector<QPointF> yol;
+            for (int x = s / 4; x < 3 * s / 4; x += 10)
+                yol.emplace_back(x, x);
+            parti_dokunuslari::cizgiCiz(tuval, yol);
             cizdim = true;
             QTest::qWait(200);
             ikiBoyuttaKaydet(QStringLiteral("oyun_ciz_tahmin_katilimci_cizen"));
@@ -250,10 +237,7 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
                 ikiBoyuttaKaydet(QStringLiteral("oyun_ciz_tahmin_katilimci_tahminci"));
             }
             if (!tahminEttim) {
-                auto* alan = ekran->findChild<QLineEdit*>(QStringLiteral("tahmin"));
-                ASSERT_NE(alan, nullptr);
-                yaz(alan, QStringLiteral("zzyzx"));
-                QTest::keyClick(alan, Qt::Key_Return);
+                ASSERT_TRUE(parti_dokunuslari::tahminEt(ekran, QStringLiteral("zzyzx")));
                 tahminEttim = true;
             }
         }

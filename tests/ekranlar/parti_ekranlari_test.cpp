@@ -5,6 +5,7 @@
 // host; and their pictures.
 #include "ekran_yardimcisi.h"
 #include "oyun_ekrani_yardimcisi.h"
+#include "parti_dokunuslari.h"
 
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/sahte_oyun.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <map>
 
 namespace {
 
@@ -90,13 +90,9 @@ protected:
         isle();
     }
 
-    // Taps the middle of a cell of a 10 × 10 sea.
     void hucreyeDokun(TahtaKutusu* t, int hucre)
     {
-        const QRectF k = t->kutu();
-        const qreal c = k.width() / 10;
-        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier,
-                          (k.topLeft() + QPointF((hucre % 10 + 0.5) * c, (hucre / 10 + 0.5) * c)).toPoint());
+        parti_dokunuslari::denizeDokun(t, hucre);
         isle();
     }
 
@@ -168,9 +164,9 @@ TEST_F(PartiTesti, MemoryFromAFaultyHostDrawsWhatItCanAndTakesNoWrongTap)
     ASSERT_FALSE(t->kartKutusu(5).isEmpty());
     resim();
     // A face-up card takes no tap; a face-down one asks the view.
-    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(0).center().toPoint());
+    ASSERT_TRUE(parti_dokunuslari::kartaDokun(g, 0));
     EXPECT_EQ(h.acilan, -1);
-    QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(5).center().toPoint());
+    ASSERT_TRUE(parti_dokunuslari::kartaDokun(g, 5));
     EXPECT_EQ(h.acilan, 5);
 }
 
@@ -182,47 +178,13 @@ TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(metin(g, QStringLiteral("siraSatiri")), QStringLiteral("Oyuncu 1: bir kart aç"));
 
-    std::map<int, int> bilinen;
-    const auto ogren = [&] {
-        const auto yuz = m.yuz();
-        for (int i = 0; i < int(yuz.size()); ++i) {
-            if (yuz[std::size_t(i)] > 0)
-                bilinen[i] = yuz[std::size_t(i)];
-        }
-    };
+    parti_dokunuslari::HafizaBellegi bellek;
+    Rastgele rastgele(3);
     const auto dokun = [&](int kart) {
-        QTest::mouseClick(t, Qt::LeftButton, Qt::NoModifier, t->kartKutusu(kart).center().toPoint());
+        ASSERT_TRUE(parti_dokunuslari::kartaDokun(g, kart));
         isle();
     };
-    const auto kapali = [&](int kart) { return m.yuz()[std::size_t(kart)] < 0; };
-    // The card to turn: the partner of a known face, else an unknown card,
-    // else any face-down one.
-    const auto sec = [&]() -> int {
-        const int n = int(m.yuz().size());
-        if (m.acik().size() == 1) {
-            const int ilk = m.acik().front();
-            for (const auto& [kart, yuz] : bilinen) {
-                if (kart != ilk && kapali(kart) && yuz == m.yuz()[std::size_t(ilk)])
-                    return kart;
-            }
-        } else {
-            for (const auto& [a, ya] : bilinen) {
-                for (const auto& [b, yb] : bilinen) {
-                    if (a < b && ya == yb && kapali(a) && kapali(b) && m.sahip()[std::size_t(a)] < 0)
-                        return a;
-                }
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            if (kapali(i) && !bilinen.contains(i))
-                return i;
-        }
-        for (int i = 0; i < n; ++i) {
-            if (kapali(i))
-                return i;
-        }
-        return -1;
-    };
+    const auto sec = [&] { return bellek.sec(m, rastgele); };
 
     bool botSirasiDenendi = false;
     bool bekleyenDenendi = false;
@@ -230,7 +192,7 @@ TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
     for (int hamle = 0; !m.bitti(); ++hamle) {
         ASSERT_LT(hamle, 200);
         ASSERT_TRUE(bekle([&] {
-            ogren();
+            bellek.ogren(m);
             if (!botSirasiDenendi && !m.benimSiram() && !m.bekliyor() && !m.bitti()) {
                 // The bot's turn: a tap turns nothing.
                 const auto once = m.yuz();
@@ -263,7 +225,7 @@ TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
             EXPECT_EQ(t->flip(kart), 1);
             flipGoruldu = true;
         }
-        ogren();
+        bellek.ogren(m);
         if (hamle == 5)
             resimler(QStringLiteral("hafiza_orta"));
         if (acikOnce == 1 && m.bekliyor() && !bekleyenDenendi) {
@@ -358,8 +320,7 @@ TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
             if (ilkSecim)
                 resimler(QStringLiteral("tas_kagit_makas_orta"));
             ortaResim = true;
-            const QString ad = std::array{QStringLiteral("Taş"), QStringLiteral("Kâğıt"), QStringLiteral("Makas")}[std::size_t(secim)];
-            QAbstractButton* karo = buton(g, ad);
+            QAbstractButton* karo = parti_dokunuslari::makasKarosu(g, secim);
             EXPECT_NE(karo, nullptr);
             if (!karo)
                 return true;
@@ -623,13 +584,10 @@ TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
     auto* tuval = cizen->findChild<QWidget*>(QStringLiteral("tuval"));
     const int kenar = tuval->width();
     ASSERT_EQ(kenar, tuval->height());
-    QTest::mousePress(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(kenar / 2, kenar / 4));
-    for (int x = kenar / 2; x <= kenar + 40; x += 20) {
-        QMouseEvent hareket(QEvent::MouseMove, QPointF(x, kenar / 3), tuval->mapToGlobal(QPointF(x, kenar / 3)), Qt::NoButton,
-                            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tuval, &hareket);
-    }
-    QTest::mouseRelease(tuval, Qt::LeftButton, Qt::NoModifier, QPoint(kenar + 40, kenar / 3));
+    std::vector<QPointF> yol{QPointF(kenar / 2, kenar / 4)};
+    for (int x = kenar / 2; x <= kenar + 40; x += 20)
+        yol.emplace_back(x, kenar / 3);
+    parti_dokunuslari::cizgiCiz(tuval, yol);
     ASSERT_EQ(m.cizgiler().size(), 1u);
     const CizCizgi& cizgi = m.cizgiler().front();
     EXPECT_EQ(cizgi.renk, 5);

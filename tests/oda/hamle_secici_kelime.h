@@ -69,7 +69,14 @@ bool sozHamlesi(SozGorunumu& g, int koltuk, Rastgele& rastgele);
 // heartbeats) waiting for a while.
 void sozKaliplariniKur();
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele);
+// The seat's wrong guesses of this round, in lower case.
+QSet<QString> cizTahminleri(const CizGorunumu& g, int koltuk);
+// The draw-and-guess words that fit the mask, but those already guessed.
+std::vector<QString> cizAdaylari(const CizGorunumu& g, const QSet<QString>& denenen);
 bool amiralHamlesi(AmiralGorunumu& g, int koltuk, Rastgele& rastgele);
+// The unshot cell of a sea of side n to fire at: one beside a hit ship
+// first; -1 when every cell is shot.
+int atisHucresi(const std::vector<int>& deniz, int n, Rastgele& rastgele);
 bool tamdalHamlesi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele);
 
 }  // namespace hamle_secici::kelime

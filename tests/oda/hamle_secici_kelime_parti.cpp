@@ -70,51 +70,15 @@ bool cizerek(CizGorunumu& g, int koltuk, Rastgele& rastgele)
 
 bool tahminle(CizGorunumu& g, int koltuk, Rastgele& rastgele)
 {
-    QSet<QString> denenen;
-    for (const CizMesaj& m : g.sohbet()) {
-        if (m.kim == koltuk && m.metin)
-            denenen.insert(metin::trKucuk(*m.metin));
-    }
+    const QSet<QString> denenen = cizTahminleri(g, koltuk);
     if (static_cast<int>(denenen.size()) * tahminAraligi > g.sure() - g.kalan())
         return false;
-    const QStringList maske = g.maske();
-    std::vector<QString> adaylar;
-    for (const QString& kelime : cizKelimeListesi()) {
-        if (kelime.size() != maske.size() || denenen.contains(kelime))
-            continue;
-        bool uyar = true;
-        for (qsizetype i = 0; i < maske.size() && uyar; ++i)
-            uyar = maske.at(i).isEmpty() ? kelime.at(i) != QLatin1Char(' ') : maske.at(i) == kelime.mid(i, 1);
-        if (uyar)
-            adaylar.push_back(kelime);
-    }
-    if (adaylar.empty() || !Tekrar(g, koltuk).yeni(maske.join(QLatin1Char('|')) + QString::number(denenen.size())))
+    const std::vector<QString> adaylar = cizAdaylari(g, denenen);
+    if (adaylar.empty()
+        || !Tekrar(g, koltuk).yeni(g.maske().join(QLatin1Char('|')) + QString::number(denenen.size())))
         return false;
     g.tahmin(rastgeleOge(adaylar, rastgele));
     return true;
-}
-
-// The unshot cell to fire at: beside a hit ship first.
-int atisHucresi(const std::vector<int>& deniz, int n, Rastgele& rastgele)
-{
-    std::vector<int> yaninda;
-    std::vector<int> bos;
-    for (int h = 0; h < static_cast<int>(deniz.size()); ++h) {
-        if (deniz[static_cast<std::size_t>(h)] != 0)
-            continue;
-        bos.push_back(h);
-        const int r = h / n;
-        const int c = h % n;
-        const std::array<std::pair<int, int>, 4> komsular{{{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}}};
-        for (const auto& [kr, kc] : komsular) {
-            if (kr >= 0 && kr < n && kc >= 0 && kc < n && deniz[static_cast<std::size_t>(kr * n + kc)] == 2) {
-                yaninda.push_back(h);
-                break;
-            }
-        }
-    }
-    const auto& liste = yaninda.empty() ? bos : yaninda;
-    return liste.empty() ? -1 : rastgeleOge(liste, rastgele);
 }
 
 // The bank's answers by question, for the questions a person would know.
@@ -228,6 +192,54 @@ bool tamdalHareketi(TamdalGorunumu& g, int koltuk, Rastgele& rastgele, const QSt
 }
 
 }  // namespace
+
+QSet<QString> cizTahminleri(const CizGorunumu& g, int koltuk)
+{
+    QSet<QString> denenen;
+    for (const CizMesaj& m : g.sohbet()) {
+        if (m.kim == koltuk && m.metin)
+            denenen.insert(metin::trKucuk(*m.metin));
+    }
+    return denenen;
+}
+
+std::vector<QString> cizAdaylari(const CizGorunumu& g, const QSet<QString>& denenen)
+{
+    const QStringList maske = g.maske();
+    std::vector<QString> adaylar;
+    for (const QString& kelime : cizKelimeListesi()) {
+        if (kelime.size() != maske.size() || denenen.contains(kelime))
+            continue;
+        bool uyar = true;
+        for (qsizetype i = 0; i < maske.size() && uyar; ++i)
+            uyar = maske.at(i).isEmpty() ? kelime.at(i) != QLatin1Char(' ') : maske.at(i) == kelime.mid(i, 1);
+        if (uyar)
+            adaylar.push_back(kelime);
+    }
+    return adaylar;
+}
+
+int atisHucresi(const std::vector<int>& deniz, int n, Rastgele& rastgele)
+{
+    std::vector<int> yaninda;
+    std::vector<int> bos;
+    for (int h = 0; h < static_cast<int>(deniz.size()); ++h) {
+        if (deniz[static_cast<std::size_t>(h)] != 0)
+            continue;
+        bos.push_back(h);
+        const int r = h / n;
+        const int c = h % n;
+        const std::array<std::pair<int, int>, 4> komsular{{{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}}};
+        for (const auto& [kr, kc] : komsular) {
+            if (kr >= 0 && kr < n && kc >= 0 && kc < n && deniz[static_cast<std::size_t>(kr * n + kc)] == 2) {
+                yaninda.push_back(h);
+                break;
+            }
+        }
+    }
+    const auto& liste = yaninda.empty() ? bos : yaninda;
+    return liste.empty() ? -1 : rastgeleOge(liste, rastgele);
+}
 
 bool cizHamlesi(CizGorunumu& g, int koltuk, Rastgele& rastgele)
 {
