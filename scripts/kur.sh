@@ -13,7 +13,7 @@ PAKETLER=(
   qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
   espeak-ng sox libsox-fmt-all ffmpeg
   fonts-noto-color-emoji fonts-dejavu-core librsvg2-bin
-  clang libclang-rt-dev chromium
+  clang libclang-rt-dev lld chromium
   python3 wordnet-base curl
   xvfb xauth python3-xlib
   iproute2 nftables socat python3-zeroconf

@@ -16,15 +16,20 @@ export CCACHE_NOHASHDIR=1
 # Every test program links the libraries statically: with full debug info
 # the two builds took 15 GB, so they keep line tables only (enough for the
 # sanitizers' and a crash's stack traces with file and line).
+# Both link with lld, about four times as fast as GNU ld on these programs.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=ON \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 cmake --build build -j"$IS"
 
 if [ "${KOVIRTA_SANITIZE_ATLA:-0}" != "1" ]; then
-  # clang, so that the fuzz targets build here from the same objects.
+  # clang, so that the fuzz targets build here from the same objects; -O1,
+  # as the sanitizers advise: at -O0 the same tests and fuzz runs took three
+  # to five times as long.
   cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_C_FLAGS_DEBUG="-gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only"
+    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
   cmake --build build-san -j"$IS"
   (cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900)
 fi

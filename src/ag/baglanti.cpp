@@ -35,6 +35,7 @@ WsBaglantisi::WsBaglantisi(QWebSocket* soket, QString adres, quint64 enUzunBayt,
     _metin = QObject::connect(soket, &QWebSocket::textMessageReceived, [this](const QString& m) { metniBildir(m); });
     _son = QObject::connect(soket, &QWebSocket::disconnected, [this] { kapandiginiBildir(); });
     _hata = QObject::connect(soket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this](QAbstractSocket::SocketError) {
+        _bozuk = true;
         kapandiginiBildir();
     });
 }
@@ -46,6 +47,10 @@ WsBaglantisi::~WsBaglantisi()
     QObject::disconnect(_hata);
     if (!_soket || _soket->state() == QAbstractSocket::UnconnectedState)
         return;
+    if (_bozuk) {
+        _soket->abort();
+        return;
+    }
     // The server deletes the socket at its end; one whose peer ignores the
     // close is cut, so no socket outlives the room for long.
     _soket->close();
@@ -57,7 +62,7 @@ WsBaglantisi::~WsBaglantisi()
 
 void WsBaglantisi::gonder(const QString& metin)
 {
-    if (_soket && _soket->state() == QAbstractSocket::ConnectedState) {
+    if (_soket && !_bozuk && _soket->state() == QAbstractSocket::ConnectedState) {
         _soket->sendTextMessage(metin);
         _bekleyeniDenetle();
     }
@@ -72,7 +77,11 @@ void WsBaglantisi::_bekleyeniDenetle()
 
 void WsBaglantisi::kapat(int kod)
 {
-    if (_soket)
+    if (!_soket)
+        return;
+    if (_bozuk)
+        _soket->abort();
+    else
         _soket->close(static_cast<QWebSocketProtocol::CloseCode>(kod));
 }
 

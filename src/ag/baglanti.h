@@ -68,6 +68,13 @@ private:
 
     QPointer<QWebSocket> _soket;
     QString _adres;
+    // Qt tells of a broken stream (the peer gone, a failed read or write)
+    // from inside that read or write: the descriptor is closed already while
+    // the socket still says it is connected, and Qt cuts it right after. A
+    // send or a close frame written there would be queued on no descriptor
+    // (with a write notifier made for -1), so a broken socket is only ever
+    // aborted.
+    bool _bozuk = false;
     qint64 _bekleyenSiniri;
     Sayac _denetim;
     QMetaObject::Connection _metin, _son, _hata;

@@ -11,7 +11,7 @@
 
 #include "altyapi/rastgele.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
-#include "ekranlar/oyun/sira_bandi.h"
+#include "tema/ogeler/zar_kilit.h"
 
 #include <QHash>
 
@@ -85,12 +85,14 @@ inline const QHash<QString, Oyuncu>& oyuncular()
 }
 
 // One allowed move of this device on the page's game, through its screen;
-// whether it made one. Nothing is tapped while the wheel spins or a turn
-// banner covers the board: the caller lets time pass and asks again.
+// whether it made one. Nothing is tapped while the wheel spins, something
+// moves on the screen (dice, slides, board scenes) or a turn banner is due
+// or shown: the caller lets time pass and asks again.
 inline bool oyna(OyunEkrani* ekran, Rastgele& rastgele)
 {
     OyunGorunumu* g = ekran ? ekran->gorunum() : nullptr;
-    if (!g || g->bitti() || g->carkAktif() || oyun_ekrani_testi::gorunen<SiraBandi>(ekran))
+    const ZarKilit& kilit = ZarKilit::ben();
+    if (!g || g->bitti() || g->carkAktif() || kilit.kapali() || kilit.bantBekliyor)
         return false;
     const auto oyuncu = oyuncular().find(g->oyunKodu());
     if (oyuncu == oyuncular().end()) {

@@ -5,6 +5,7 @@
 // for events with a deadline.
 #include "katil_yardimcisi.h"
 
+#include "../ag/soket_uyarilari.h"
 #include "../oda/oda_esi_sureci.h"
 
 #include "ekranlar/lobi/oda_ekrani.h"
@@ -128,25 +129,13 @@ TEST_F(KatilAdAlaniTest, AgdaBulunanOdaListelenirVeKatilinir)
     }
 }
 
-// Qt's socket warnings during a test; a warning of a socket notifier on no
-// socket means a descriptor was used after its close.
-QStringList* soketUyarilari = nullptr;
-
-void soketUyarisiTopla(QtMsgType tur, const QMessageLogContext&, const QString& metin)
-{
-    if (soketUyarilari && tur != QtDebugMsg && metin.contains(QLatin1String("QSocketNotifier")))
-        soketUyarilari->append(metin);
-}
-
 TEST_F(KatilAdAlaniTest, BaglantidaIlkAdresReddedinceSonrakineKatilir)
 {
     // The host's link with an address first where nothing listens on its port.
     const QString link = qEnvironmentVariable("KOVIRTA_KATIL_BAGLANTI");
     if (link.isEmpty())
         GTEST_SKIP() << "Yalnız tests/ekranlar/katil_ad_alani.sh'in ağ ad alanında çalışır (gerçek keşif)";
-    QStringList uyarilar;
-    soketUyarilari = &uyarilar;
-    const QtMessageHandler onceki = qInstallMessageHandler(soketUyarisiTopla);
+    const SoketUyarilari uyarilar;
     KatilEkrani* ekran = katilAc();
     bolumAc("qrBolumu");
     ekran->baglantiAlani()->setText(link);
@@ -156,9 +145,7 @@ TEST_F(KatilAdAlaniTest, BaglantidaIlkAdresReddedinceSonrakineKatilir)
     OdaIstemcisi::ben().ayril();
     pencere.reset();
     isle();
-    qInstallMessageHandler(onceki);
-    soketUyarilari = nullptr;
-    EXPECT_TRUE(uyarilar.isEmpty()) << uyarilar.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(uyarilar.liste().isEmpty()) << uyarilar.metin();
 }
 
 }  // namespace

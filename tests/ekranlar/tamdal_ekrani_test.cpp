@@ -23,6 +23,7 @@
 #include "tema/tamdal/tamdal_tahta.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <set>
@@ -563,6 +564,14 @@ TEST_F(TamdalEkraniTesti, MoveButtonsFollowGoldCellDoorAndRivals)
         for (const QString& b : d.yok)
             EXPECT_EQ(buton(tg, b), nullptr) << b.toStdString();
     }
+    // A second later the count is new in the same panel: nothing is built
+    // again for it.
+    const QPointer<QAbstractButton> girButonu = buton(tg, gir);
+    const int kalan = m->kalan();
+    isle(1000);
+    ASSERT_EQ(m->kalan(), kalan - 1);
+    EXPECT_EQ(buton(tg, gir), girButonu.data());
+    EXPECT_EQ(durumSatiri(tg), QStringLiteral("🏃 Şimdi ilerleme zamanı! (%1 sn)").arg(kalan - 1));
     // Held by the pit: the pit line and no buttons.
     TamdalSahnesi::kilitle(*m, 0);
     emit m->bildirici()->degisti();

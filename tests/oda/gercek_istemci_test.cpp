@@ -4,6 +4,7 @@
 
 #include "../ag/ham_istemci.h"
 #include "../ag/olay_dongusu.h"
+#include "../ag/soket_uyarilari.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_parti_oyunlari.h"
@@ -11,7 +12,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QPointer>
 #include <QTcpServer>
+#include <QWebSocket>
 
 #include <algorithm>
 #include <array>
@@ -108,6 +111,79 @@ TEST_F(OdaGercekIstemci, RoomClientJoinsOverARealWebSocket)
     istemci.ayril();
     EXPECT_EQ(istemci.durum(), Durum::bosta);
     EXPECT_TRUE(bekle([&] { return oturum.oyuncular.size() == 1u && oda->baglantiSayisi() == 0; }));
+
+    bool durdu = false;
+    oda->durdur([&] { durdu = true; });
+    EXPECT_TRUE(bekle([&] { return durdu; }));
+}
+
+// A link that breaks without a close frame (the host's socket cut, a device
+// gone from the network) is noticed by the end that is left. That end never
+// writes to the socket that broke under it: Qt would warn of a notifier on no
+// socket. The device cut off from the host comes back to its seat, also when
+// the link breaks again as soon as its first return reaches the host.
+TEST_F(OdaGercekIstemci, ALinkCutWithoutACloseEndsCleanlyAndTheDeviceRejoinsItsSeat)
+{
+    oda->baslat();
+    ASSERT_TRUE(bekle([&] { return oda->acik() && sunucu.port(); }));
+    // The host's end of every connection, to cut; the room takes each as usual.
+    std::vector<QPointer<QWebSocket>> odaUclari;
+    int donusteKes = 0;
+    sunucu.wsBaglantisi.kur([&](QWebSocket* soket, const QString& adres) {
+        odaUclari.emplace_back(soket);
+        oda->yeniBaglanti(std::make_unique<WsBaglantisi>(soket, adres));
+        if (odaUclari.size() > 1 && donusteKes > 0) {
+            --donusteKes;
+            soket->abort();
+        }
+    });
+    using Durum = OdaIstemcisi::BaglantiDurumu;
+
+    for (const int kesilenDonus : {0, 1}) {
+        SCOPED_TRACE(kesilenDonus);
+        odaUclari.clear();
+        const SoketUyarilari uyarilar;
+        Oturum konukOturumu;
+        konukOturumu.profil.ad = QStringLiteral("Deniz");
+        OdaIstemcisi istemci(konukOturumu);
+        std::vector<Durum> durumlar;
+        istemci.dinle(&sunucu, [&] {
+            if (durumlar.empty() || durumlar.back() != istemci.durum())
+                durumlar.push_back(istemci.durum());
+        });
+        istemci.baglan(QStringLiteral("127.0.0.1"), *sunucu.port());
+        ASSERT_TRUE(bekle([&] { return istemci.durum() == Durum::bagli; })) << istemci.mesaj().toStdString();
+        const int koltuk = istemci.koltuk();
+        const std::size_t oyuncular = oturum.oyuncular.size();
+
+        donusteKes = kesilenDonus;
+        ASSERT_EQ(odaUclari.size(), 1u);
+        odaUclari[0]->abort();
+        ASSERT_TRUE(bekle([&] { return istemci.durum() == Durum::yenidenBaglaniyor; }));
+        ASSERT_TRUE(bekle([&] { return istemci.durum() == Durum::bagli; })) << istemci.mesaj().toStdString();
+        EXPECT_EQ(donusteKes, 0);
+        EXPECT_EQ(istemci.koltuk(), koltuk);
+        EXPECT_EQ(oturum.oyuncular.size(), oyuncular);
+        EXPECT_EQ(durumlar, (std::vector<Durum>{Durum::baglaniyor, Durum::bagli, Durum::yenidenBaglaniyor, Durum::bagli}));
+        EXPECT_TRUE(bekle([&] { return oda->baglantiSayisi() == 1; }));
+
+        istemci.ayril();
+        EXPECT_TRUE(bekle([&] { return oturum.oyuncular.size() == oyuncular - 1; }));
+        EXPECT_TRUE(uyarilar.liste().isEmpty()) << uyarilar.metin();
+    }
+
+    // The host's side: a joined device whose link breaks is dropped, and its
+    // seat waits for its return.
+    const SoketUyarilari uyarilar;
+    WsIstemcisi cihaz(*sunucu.port());
+    cihaz.yaz(cihaz.elSikisma());
+    ASSERT_TRUE(cihaz.yukseltildi());
+    cihaz.yaz(WsIstemcisi::cerceve(1, QByteArray::fromStdString(jsonYaz(katilIstegi(kimlik(12))))));
+    ASSERT_TRUE(bekle([&] { return oda->baglantiSayisi() == 1; }));
+    cihaz.soket.abort();
+    EXPECT_TRUE(bekle([&] { return oda->baglantiSayisi() == 0; }));
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Koptu: Konuk (30 sn bekleniyor)")));
+    EXPECT_TRUE(uyarilar.liste().isEmpty()) << uyarilar.metin();
 
     bool durdu = false;
     oda->durdur([&] { durdu = true; });

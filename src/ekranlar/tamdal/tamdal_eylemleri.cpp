@@ -77,16 +77,16 @@ QWidget* eylemler(TamdalGorunum& ekran, int k)
                                  gri));
         return kap;
     }
-    QString durum;
+    QLabel* durum = durumSatiri({}, hak < 1 ? gri : QColor::fromRgba(tema::murekkep));
     if (kapali)
-        durum = QStringLiteral("⏳ İlerleme süresi bitti. Animasyonlar bitince yeni soru gelecek.");
+        durum->setText(QStringLiteral("⏳ İlerleme süresi bitti. Animasyonlar bitince yeni soru gelecek."));
     else if (mod != 2)
-        durum = QStringLiteral("🏃 Şimdi ilerleme zamanı! (%1 sn)").arg(g.kalan());
+        tamdal_ogeleri::saniyeli(durum, QStringLiteral("🏃 Şimdi ilerleme zamanı! (%1 sn)"), g.kalan());
     else if (hak < 1)
-        durum = QStringLiteral("⏳ Sıra %1 oyuncusunda, bekle.").arg(ad(g, g.sira()));
+        durum->setText(QStringLiteral("⏳ Sıra %1 oyuncusunda, bekle.").arg(ad(g, g.sira())));
     else
-        durum = QStringLiteral("Sıra sende! Kura çek (%1 sn)").arg(g.kalan());
-    y->addWidget(durumSatiri(durum, hak < 1 ? gri : QColor::fromRgba(tema::murekkep)));
+        tamdal_ogeleri::saniyeli(durum, QStringLiteral("Sıra sende! Kura çek (%1 sn)"), g.kalan());
+    y->addWidget(durum);
 
     std::vector<QWidget*> butonlar;
     if (kapida && g.kapiAcik()) {

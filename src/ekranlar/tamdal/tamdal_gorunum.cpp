@@ -6,6 +6,7 @@
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
+#include "ekranlar/tamdal/tamdal_ogeleri.h"
 #include "ekranlar/tamdal/tamdal_paneli.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
@@ -312,17 +313,18 @@ QString TamdalGorunum::_panelAnahtari() const
       << sayilar(g.hak()) << '|' << g.kullanilan().size() << '|' << g.benimSiram() << '|';
     for (const OyuncuRef& o : g.oyuncular())
         a << o->ad << ',';
-    // The seconds show in the panel only in the move phase and in mode 1.
-    if (g.faz() == 4 || g.mod() == 1)
-        a << '|' << g.kalan();
     return s;
 }
 
+// The panel is built again only when what it shows changed; the seconds
+// left are written into their lines in place.
 void TamdalGorunum::_yenile()
 {
     const QString anahtar = _panelAnahtari();
-    if (_panel && anahtar == _sonPanelAnahtari)
+    if (_panel && anahtar == _sonPanelAnahtari) {
+        tamdal_ogeleri::saniyeleriYaz(_panel, _g.kalan());
         return;
+    }
     _sonPanelAnahtari = anahtar;
     yenidenKur();
 }

@@ -15,12 +15,35 @@
 
 namespace tamdal_ogeleri {
 
-QWidget* duyuru(const QString& metin, qreal boyut)
+QLabel* duyuru(const QString& metin, qreal boyut)
 {
     auto* e = sayfa::etiket(metin, tema::yazi(boyut), Qt::AlignHCenter);
     e->setObjectName(QStringLiteral("duyuru"));
     e->setContentsMargins(0, 6, 0, 6);
     return e;
+}
+
+namespace {
+const char* const saniyeSablonu = "saniyeSablonu";
+}
+
+QLabel* saniyeli(QLabel* etiket, const QString& sablon, int kalan)
+{
+    etiket->setProperty(saniyeSablonu, sablon);
+    etiket->setText(sablon.arg(kalan));
+    return etiket;
+}
+
+void saniyeleriYaz(QWidget* kok, int kalan)
+{
+    for (auto* e : kok->findChildren<QLabel*>()) {
+        const QVariant sablon = e->property(saniyeSablonu);
+        if (!sablon.isValid())
+            continue;
+        const QString metin = sablon.toString().arg(kalan);
+        if (metin != e->text())
+            e->setText(metin);
+    }
 }
 
 QWidget* soruKutusu(const QString& soru, const QString& soran)

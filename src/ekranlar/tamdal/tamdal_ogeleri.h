@@ -22,7 +22,13 @@ inline constexpr QRgb dogruSik = 0xFFA5D6A7;
 inline constexpr QRgb secilenSik = 0xFFFFE066;
 
 // A notice: the text centred, 6 above and below it.
-QWidget* duyuru(const QString& metin, qreal boyut = 18);
+QLabel* duyuru(const QString& metin, qreal boyut = 18);
+
+// A line that tells the phase's seconds left: sablon's "%1" is the count.
+// The page writes the new count into it each second (saniyeleriYaz)
+// rather than building the panel again.
+QLabel* saniyeli(QLabel* etiket, const QString& sablon, int kalan);
+void saniyeleriYaz(QWidget* kok, int kalan);
 
 // The question in an ink box, under "<name> soruyor:" when a name is given.
 QWidget* soruKutusu(const QString& soru, const QString& soran);

@@ -282,7 +282,8 @@ QWidget* coktan(TamdalGorunum& ekran, int k, bool sigdir)
     } else if (gecti) {
         y->addWidget(duyuru(QStringLiteral("🚪 Kapıdan geçtin, izliyorsun")));
     } else if (!secti) {
-        y->addWidget(duyuru(QStringLiteral("Hızlı cevapla: en hızlı doğru en yüksek puanı alır (%1 sn)").arg(g.kalan())));
+        y->addWidget(saniyeli(duyuru({}), QStringLiteral("Hızlı cevapla: en hızlı doğru en yüksek puanı alır (%1 sn)"),
+                              g.kalan()));
     } else {
         y->addWidget(duyuru(QStringLiteral("Cevabın alındı ") + sayim(say(g))
                             + QStringLiteral(" — ne kadar hızlı o kadar çok puan!")));
