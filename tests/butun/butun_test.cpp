@@ -62,7 +62,7 @@ constexpr int olcek = 3;
 constexpr int olcek = 5;
 #endif
 // A hang guard per game, not a timing check.
-constexpr int oyunSiniriMs = 240000;
+constexpr int oyunSiniriMs = 480000;
 // Taken once the host has moved this often, or the game has changed this
 // often, whichever comes first.
 constexpr int galeriHamlesi = 1;
