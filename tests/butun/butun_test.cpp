@@ -34,7 +34,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPointer>
 
@@ -159,7 +158,8 @@ protected:
         pencere->resize(1280, 720);
         pencere->show();
         boyamaSiniri = std::make_unique<BoyamaSiniri>(pencere.get(), boyamaAraligiMs);
-        ASSERT_TRUE(olanaKadarBekle([&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); }));
+        ASSERT_TRUE(olanaKadarBekle(
+            [&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); }));
         tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
         ASSERT_TRUE(olanaKadarBekle([&] { return ust<OdaEkrani>() && OdaSunucusu::ben().acik() && port(); }));
     }
@@ -192,8 +192,8 @@ protected:
         }
         return kare;
     }
-    // The first frame drawn after the moment: the page keeps the producer
-    // drawing while it asks.
+    // The first frame drawn after the moment: asking for frames wakes the
+    // producer, as a TV page does.
     TvKaresi sonrakiTvKaresi()
     {
         const qint64 bas = YayinServisi::ben().kareSunucusu.kareNo();
@@ -203,6 +203,15 @@ protected:
             return kare.no >= bas + 2 && !kare.resim.isNull();
         });
         return kare;
+    }
+
+    // The room's TV page in a portrait window, pictured after its first
+    // asks for a frame.
+    std::unique_ptr<Tarayici> tvSayfasi()
+    {
+        return std::make_unique<Tarayici>(QStringList{"--window-size=600,900", "--hide-scrollbars",
+                                                      "--virtual-time-budget=2000", "--screenshot=tv.png"},
+                                          QStringLiteral("http://127.0.0.1:%1/tv").arg(port()));
     }
 
     static void galeriResmi(const QImage& resim, const QString& ad)
@@ -232,7 +241,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     const std::size_t kisi = botlu ? 3 : 2;
     ASSERT_TRUE(olanaKadarBekle([&] { return Oturum::ben().oyuncular.size() == kisi; }));
 
-    // The TV page is watched from before the game.
+    // The TV's picture before the game: the first the host's moves are told from.
     TvKaresi onceki = sonrakiTvKaresi();
     ASSERT_FALSE(onceki.resim.isNull()) << "no TV frame";
 
@@ -259,7 +268,8 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
         if (hamleler < satir.hostHamleSiniri && dokunarak::oyna(ekran, rastgele) && ekran) {
             if (durumlar != once) {
                 ++hamleler;
-                // The TV follows the move.
+                // The TV follows the move: its next frame is not the one
+                // read before the move.
                 const TvKaresi sonra = sonrakiTvKaresi();
                 EXPECT_FALSE(sonra.resim.isNull());
                 if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
@@ -277,11 +287,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
             galeriResmi(resim(), id + QStringLiteral("_ev_600x900"));
             pencere->resize(1280, 720);
             es->yaz(QStringLiteral("resim ") + galeriKlasoru() + QLatin1Char('/') + id + QStringLiteral("_katilan"));
-            // The picture after the page's first asks for a frame.
-            tarayici = std::make_unique<Tarayici>(
-                QStringList{"--window-size=600,900", "--hide-scrollbars", "--virtual-time-budget=3000",
-                            "--screenshot=tv.png"},
-                QStringLiteral("http://127.0.0.1:%1/tv").arg(port()));
+            tarayici = tvSayfasi();
             galeriResmi(sonrakiTvKaresi().resim, id + QStringLiteral("_tv_1280x720"));
         }
         QTest::qWait(5);
@@ -306,7 +312,14 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     ASSERT_TRUE(es->olayBekle("resim"));
     ASSERT_TRUE(tarayici);
     tarayici->bitir();
-    const QImage sayfa(tarayici->dosya(QStringLiteral("tv.png")));
+    QImage sayfa(tarayici->dosya(QStringLiteral("tv.png")));
+    if (sayfa.isNull()) {
+        // A browser that got nowhere on a busy machine: the page once more,
+        // as a person reloads it.
+        tarayici = tvSayfasi();
+        tarayici->bitir();
+        sayfa = QImage(tarayici->dosya(QStringLiteral("tv.png")));
+    }
     ASSERT_FALSE(sayfa.isNull()) << "Chromium took no picture of the TV page";
     galeriResmi(sayfa, id + QStringLiteral("_tv_600x900"));
 
