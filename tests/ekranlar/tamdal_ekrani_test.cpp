@@ -62,6 +62,27 @@ TEST(TamdalYerlesimi, LandscapeAndPortraitFollowTheRule)
 
 // The seat this device plays for is inside the list, also with no players,
 // and every list read is checked.
+// A boxed button's size follows its label: a new label is measured anew,
+// however often the same width was asked for before.
+TEST(TamdalEkrani, BoxedButtonMeasuresANewLabelAnew)
+{
+    KutuDugmesi::Bicim bicim;
+    bicim.satir = 2;
+    KutuDugmesi dugme(QStringLiteral("🚪 Kapıya tekme"), bicim, [] {});
+    const int tekSatir = dugme.heightForWidth(1000);
+    const int genislik = dugme.sizeHint().width();
+    EXPECT_EQ(dugme.heightForWidth(1000), tekSatir);
+
+    dugme.setText(QStringLiteral("🚪 Kapıya tekme at, içeri gir ve altınları topla 💰"));
+    EXPECT_GT(dugme.sizeHint().width(), genislik);
+    EXPECT_GT(dugme.heightForWidth(genislik), tekSatir) << "the longer label takes two lines";
+    EXPECT_EQ(dugme.heightForWidth(1000), tekSatir);
+
+    dugme.setText(QStringLiteral("🚪 Kapıya tekme"));
+    EXPECT_EQ(dugme.sizeHint().width(), genislik);
+    EXPECT_EQ(dugme.heightForWidth(genislik), tekSatir);
+}
+
 TEST(TamdalEkrani, SeatAndNamesOfAFaultyMirror)
 {
     UzakTamdalOyunu bos([] { return 5; }, [](const QString&, const Json&) {});

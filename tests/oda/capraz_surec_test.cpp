@@ -167,12 +167,7 @@ TEST(OdaCaprazSurec, EveryGameReachesItsEndOnAHostAndTwoJoinedDevices)
         for (const Es* es : {&bir, &iki}) {
             const auto durumlar = es->olaylar("durum", es == &bir ? b0 : i0);
             EXPECT_GT(durumlar.size(), 1u);
-            for (const Json& o : durumlar) {
-                const auto bulunan = hostDurumlari.find(o["ozet"].get<std::string>());
-                ASSERT_NE(bulunan, hostDurumlari.end()) << "a state the host never sent: " << jsonYaz(o).substr(0, 300);
-                ASSERT_EQ(bulunan->second, o["dokum"]) << "host:   " << jsonYaz(bulunan->second)
-                                                       << "\ndevice: " << jsonYaz(o["dokum"]);
-            }
+            ASSERT_NO_FATAL_FAILURE(durumlarHostunkiyleAyni(hostDurumlari, durumlar));
         }
         // A device outside the game watches: it follows every state and sends nothing.
         if (izleyen) {

@@ -1,10 +1,12 @@
 // The room test peer, for tests that run a room across processes:
 //   oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N] [--kesif-gercek]
 //   oda_esi istemci (--adres HOST:PORT | --baglanti LINK) [--sifre S] [--ad A] [--olcek K] [--oyna] [--tohum N]
+//                   [--ekran]
 // Events go to the output as JSON lines, the log to the error stream;
 // commands come one a line on the input (see the two roles). Discovery stays
 // on loopback unless --kesif-gercek is given, which only a test inside a
-// network namespace of its own may pass.
+// network namespace of its own may pass. With --ekran the joined device runs
+// the program's screens offscreen and acts by taps on them.
 #include "oda_esi.h"
 
 #include "../cekirdek/ses_kaydedici.h"
@@ -16,12 +18,13 @@
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "yerel_kesif.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -46,11 +49,6 @@ Json lobiDokumu(const OyuncuListesi& oyuncular)
                              {"bagli", o.bagli}});
     }
     return liste;
-}
-
-QString ozet(const QString& metin)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(metin.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 void girdiyiDinle(std::function<void(std::optional<QString>)> satirGeldi)
@@ -87,6 +85,10 @@ std::optional<oda_esi::Secenekler> secenekleriOku(const QStringList& args)
             s.kesifGercek = true;
             continue;
         }
+        if (ad == QLatin1String("--ekran")) {
+            s.ekran = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return std::nullopt;
         const QString deger = args[++i];
@@ -114,6 +116,8 @@ std::optional<oda_esi::Secenekler> secenekleriOku(const QStringList& args)
     }
     if (s.rol == QLatin1String("istemci") && s.adres.isEmpty() == s.baglanti.isEmpty())
         return std::nullopt;
+    if (s.ekran && s.rol != QLatin1String("istemci"))
+        return std::nullopt;
     if (s.port < 0 || s.port > 65535 || s.olcek < 1)
         return std::nullopt;
     return s;
@@ -123,14 +127,19 @@ std::optional<oda_esi::Secenekler> secenekleriOku(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication uygulama(argc, argv);
-    const auto secenekler = secenekleriOku(uygulama.arguments().mid(1));
+    // The screens need the widgets' application, offscreen unless told otherwise.
+    const bool ekran = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--ekran") == 0; });
+    if (ekran && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> uygulama(ekran ? new QApplication(argc, argv)
+                                                           : new QCoreApplication(argc, argv));
+    const auto secenekler = secenekleriOku(uygulama->arguments().mid(1));
     if (!secenekler) {
         std::fprintf(stderr,
                      "kullanım: oda_esi sunucu [--port P] [--dinle ADRES] [--sifre S] [--ad A] [--olcek K] [--tohum N]"
                      " [--kesif-gercek]\n"
                      "          oda_esi istemci (--adres HOST:PORT | --baglanti LINK) [--sifre S] [--ad A] [--olcek K]"
-                     " [--oyna] [--tohum N]\n");
+                     " [--oyna] [--tohum N] [--ekran]\n");
         return 2;
     }
     // Preferences in a folder of this process, never the user's.
@@ -152,12 +161,17 @@ int main(int argc, char** argv)
     // event loop from the heartbeats for a while at a high time scale.
     kelimeVerisiniYukle();
     hamle_secici::kelime::sozKaliplariniKur();
-    AgGunlugu::ben().dinle(&uygulama, [] {
+    AgGunlugu::ben().dinle(uygulama.get(), [] {
         std::fprintf(stderr, "%s\n", qPrintable(AgGunlugu::ben().satirlar().last()));
     });
 
-    const int sonuc = secenekler->rol == QLatin1String("sunucu") ? oda_esi::sunucuCalistir(*secenekler)
-                                                                  : oda_esi::istemciCalistir(*secenekler);
+    int sonuc = 0;
+    if (secenekler->rol == QLatin1String("sunucu"))
+        sonuc = oda_esi::sunucuCalistir(*secenekler);
+    else if (secenekler->ekran)
+        sonuc = oda_esi::ekranliIstemciCalistir(*secenekler);
+    else
+        sonuc = oda_esi::istemciCalistir(*secenekler);
     Zamanlayici::kur(nullptr);
     return sonuc;
 }

@@ -5,6 +5,7 @@
 #include "altyapi/json.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
+#include <QCryptographicHash>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,8 @@ struct Secenekler {
     QString adres;     // HOST:PORT
     QString baglanti;  // a room link's text
     bool oyna = false;
+    // A joined device with the program's screens, acting by taps on them.
+    bool ekran = false;
     // Discovery on the machine's real interfaces, for runs inside a network
     // namespace; without it everything stays on loopback.
     bool kesifGercek = false;
@@ -32,12 +35,16 @@ struct Secenekler {
 void olay(const char* ad, const Json& alanlar = Json::object());
 // The lobby's players as the "lobi" event lists them.
 Json lobiDokumu(const OyuncuListesi& oyuncular);
-// Hex SHA-1 of a text's UTF-8 bytes.
-QString ozet(const QString& metin);
+// Hex SHA-1 of a text's UTF-8 bytes: a state's name in the events.
+inline QString ozet(const QString& metin)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(metin.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
 // Each line of the input, and once more an empty optional at its end.
 void girdiyiDinle(std::function<void(std::optional<QString> satir)> satirGeldi);
 
 int sunucuCalistir(const Secenekler& s);
 int istemciCalistir(const Secenekler& s);
+int ekranliIstemciCalistir(const Secenekler& s);
 
 }  // namespace oda_esi

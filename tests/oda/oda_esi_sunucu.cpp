@@ -5,9 +5,9 @@
 // and "cik" (the room stops cleanly, then the process ends).
 #include "gorunum_dokumu.h"
 #include "hamle_secici.h"
+#include "izlenen_baglanti.h"
 #include "oda_esi.h"
 
-#include "ag/baglanti.h"
 #include "ag/kesif.h"
 #include "ag/oda_qr.h"
 #include "ag/oda_sunucusu.h"
@@ -29,29 +29,6 @@
 namespace oda_esi {
 namespace {
 
-// A device's connection whose every outgoing text is also handed to giden.
-class IzlenenBaglanti final : public Baglanti {
-public:
-    IzlenenBaglanti(std::unique_ptr<Baglanti> ic, std::function<void(const QString&)> giden)
-        : _ic(std::move(ic)), _giden(std::move(giden))
-    {
-        _ic->metinGeldi = [this](const QString& metin) { metniBildir(metin); };
-        _ic->kapandi = [this] { kapandiginiBildir(); };
-    }
-
-    void gonder(const QString& metin) override
-    {
-        _ic->gonder(metin);
-        _giden(metin);
-    }
-    void kapat(int kod = 1000) override { _ic->kapat(kod); }
-    QString adres() const override { return _ic->adres(); }
-
-private:
-    std::unique_ptr<Baglanti> _ic;
-    std::function<void(const QString&)> _giden;
-};
-
 class EsSunucu {
 public:
     explicit EsSunucu(const Secenekler& s) : _secenekler(s)
@@ -62,16 +39,7 @@ public:
         // The room's sockets as the program takes them, each watched: a state
         // sent to one device alone (the current one, to a device that comes
         // back) is told like the states sent to all.
-        OdaSunucusu::wsKancasi.kur([this](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
-            if (!yeni) {
-                _sunucu.wsBaglantisi.sifirla();
-                return;
-            }
-            _sunucu.wsBaglantisi.kur([this, yeni](QWebSocket* soket, const QString& adres) {
-                yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres),
-                                                       [this](const QString& metin) { _gitti(metin); }));
-            });
-        });
+        odaSoketleriniIzle(_sunucu, [this](const QString& metin) { _gitti(metin); });
         _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
         _oturum.odaAc();
         _oturum.sifre = s.sifre.value_or(QString());

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <signal.h>
 #include <string>
@@ -153,3 +154,15 @@ private:
     std::vector<Json> _olaylar;
     QString _gunluk;
 };
+
+// Every state a device applied (its "durum" events) is one the host sent,
+// showing what the host's view showed then: the host's dumps by the state's name.
+inline void durumlarHostunkiyleAyni(const std::map<std::string, Json>& hostDurumlari, const std::vector<Json>& durumlar)
+{
+    for (const Json& o : durumlar) {
+        const auto bulunan = hostDurumlari.find(o["ozet"].get<std::string>());
+        ASSERT_NE(bulunan, hostDurumlari.end()) << "a state the host never sent: " << jsonYaz(o).substr(0, 300);
+        ASSERT_EQ(bulunan->second, o["dokum"]) << "host:   " << jsonYaz(bulunan->second)
+                                               << "\ndevice: " << jsonYaz(o["dokum"]);
+    }
+}

@@ -6,6 +6,7 @@
 #include "ag/yerel_sunucu.h"
 #include "cekirdek/motor_surucusu.h"
 #include "oda/yerel_kesif.h"
+#include "tv/resim_farki.h"
 
 #include "ag/oda_sunucusu.h"
 #include "ag/oyun_agi.h"
@@ -21,22 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The share of pixels that differ clearly between two pictures of one size.
-double farkOrani(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1;
-    qint64 fark = 0;
-    for (int y = 0; y < a.height(); y += 2) {
-        for (int x = 0; x < a.width(); x += 2) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            fark += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60;
-        }
-    }
-    return double(fark) / (double(a.width() / 2) * (a.height() / 2));
-}
 
 class TvSayfasiChromium : public ::testing::Test {
 protected:

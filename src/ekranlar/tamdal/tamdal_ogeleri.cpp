@@ -103,6 +103,8 @@ qreal KutuDugmesi::_yaziGenisligi(int genislik) const
 
 QStringList KutuDugmesi::_satirlar(qreal genislik) const
 {
+    if (_olcu.genislik == genislik && _olcu.metin == text())
+        return _olcu.satirlar;
     const QFontMetricsF fm(_yaziTipi());
     QStringList satirlar;
     QString kalan = text();
@@ -124,14 +126,21 @@ QStringList KutuDugmesi::_satirlar(qreal genislik) const
         satirlar << kalan.left(kes);
         kalan = kalan.mid(kes + 1);
     }
+    _olcu = {text(), genislik, satirlar};
     return satirlar;
+}
+
+qreal KutuDugmesi::_tekSatirGenisligi() const
+{
+    if (!_tekSatir || _tekSatir->first != text())
+        _tekSatir = {text(), QFontMetricsF(_yaziTipi()).horizontalAdvance(text())};
+    return _tekSatir->second;
 }
 
 QSize KutuDugmesi::sizeHint() const
 {
-    const QFontMetricsF fm(_yaziTipi());
     const qreal isaret = _bicim.isaret ? _bicim.isaretBoyu.width() + _bicim.isaretAraligi : 0;
-    const qreal g = fm.horizontalAdvance(text()) + isaret + _bicim.ic.left() + _bicim.ic.right() + 2 * _bicim.cerceve;
+    const qreal g = _tekSatirGenisligi() + isaret + _bicim.ic.left() + _bicim.ic.right() + 2 * _bicim.cerceve;
     const int genislik = int(std::ceil(g)) + 1;
     return {genislik, heightForWidth(genislik)};
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class Akis;
 class QLabel;
@@ -82,4 +84,15 @@ private:
     qreal _yaziGenisligi(int genislik) const;
 
     Bicim _bicim;
+    // The last lines measured, by label and width: layouts ask for them again
+    // and again, and measuring a label with emoji decodes their pictures.
+    struct SatirOlcusu {
+        QString metin;
+        qreal genislik = -1;
+        QStringList satirlar;
+    };
+    mutable SatirOlcusu _olcu;
+    // The label's width on one line, by label.
+    mutable std::optional<std::pair<QString, qreal>> _tekSatir;
+    qreal _tekSatirGenisligi() const;
 };
