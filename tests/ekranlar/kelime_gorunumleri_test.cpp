@@ -622,6 +622,29 @@ TEST_F(KelimeGorunumTesti, SayingBoxesAdvanceWrapAndDelete)
     EXPECT_EQ(v->secili(), std::nullopt);
 }
 
+// A saying longer than its column wraps onto more rows, and every box of
+// every row shows, at both window shapes.
+TEST_F(KelimeGorunumTesti, ALongSayingWrapsAndShowsEveryBox)
+{
+    SahteSoz s;
+    s.oyuncularKur({0, 1});
+    s.bulmaca({QStringLiteral("________"), QStringLiteral("_____"), QStringLiteral("_a__a_"),
+               QStringLiteral("_______"), QStringLiteral("_____")});
+    for (const QSize boyut : {QSize(1280, 720), QSize(600, 900)}) {
+        SCOPED_TRACE(boyut.width());
+        auto* v = goster(new SozGorunum(s, false), boyut);
+        auto* tahta = v->findChild<QWidget*>(QStringLiteral("sozTahtasi"));
+        ASSERT_NE(tahta, nullptr);
+        for (int n = 0; n < 31; ++n) {
+            QWidget* k = kelime_oyuncusu::kutu(v, n);
+            ASSERT_NE(k, nullptr) << n;
+            const QRect yer(k->mapTo(tahta, QPoint(0, 0)), k->size());
+            EXPECT_TRUE(tahta->rect().contains(yer)) << "box " << n << " lies outside its board";
+            EXPECT_FALSE(k->visibleRegion().isEmpty()) << "box " << n << " is hidden";
+        }
+    }
+}
+
 TEST_F(KelimeGorunumTesti, SayingRaceOnAJoinedDeviceShowsNoRetryLine)
 {
     SahteSoz s;

@@ -8,7 +8,11 @@ Akis::Akis(Qt::Alignment hiza, int aralik, QWidget* ebeveyn)
     , _aralik(aralik)
     , _satirAraligi(aralik)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not fixed at its one-row hint: a column's layout would then hold it
+    // to one row however many its width needs.
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politika.setHeightForWidth(true);
+    setSizePolicy(politika);
 }
 
 void Akis::koy(std::vector<QWidget*> ogeler)

@@ -130,7 +130,7 @@ QWidget* eylemler(TamdalGorunum& ekran, int k)
             },
             {}, sayfa::acikMavi));
     }
-    auto* satir = tamdal_ogeleri::akis(Qt::AlignHCenter, 6);
+    auto* satir = new Akis(Qt::AlignHCenter, 6);
     satir->koy(std::move(butonlar));
     y->addWidget(satir);
     return kap;

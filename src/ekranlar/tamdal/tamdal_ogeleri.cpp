@@ -1,7 +1,6 @@
 #include "ekranlar/tamdal/tamdal_ogeleri.h"
 
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/akis.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/stil/tema.h"
 
@@ -60,15 +59,6 @@ QWidget* soruKutusu(const QString& soru, const QString& soran)
     auto* kutu = new CizgiKutu(icerik, QColor::fromRgba(tema::kartBeyazi), QMarginsF(10, 8, 10, 8));
     kutu->setObjectName(QStringLiteral("soruKutusu"));
     return kutu;
-}
-
-Akis* akis(Qt::Alignment hiza, int aralik)
-{
-    auto* a = new Akis(hiza, aralik);
-    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    politika.setHeightForWidth(true);
-    a->setSizePolicy(politika);
-    return a;
 }
 
 }  // namespace tamdal_ogeleri

@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-class Akis;
 class QLabel;
 
 // The small pieces Tamdal's panel, actions and question picker are built from.
@@ -32,9 +31,6 @@ void saniyeleriYaz(QWidget* kok, int kalan);
 
 // The question in an ink box, under "<name> soruyor:" when a name is given.
 QWidget* soruKutusu(const QString& soru, const QString& soran);
-
-// A wrapping row whose height in a column is the one its width needs.
-Akis* akis(Qt::Alignment hiza, int aralik);
 
 }  // namespace tamdal_ogeleri
 

@@ -154,7 +154,7 @@ QWidget* puanlamaFormu(TamdalGorunum& ekran)
         auto* icerik = new QWidget;
         auto* iy = sutun(icerik, 4);
         iy->addWidget(sayfa::etiket(ad(g, i) + QStringLiteral(": ") + cevap(g, i), tema::yazi(17)));
-        auto* cipler = akis(Qt::AlignLeft, 6);
+        auto* cipler = new Akis(Qt::AlignLeft, 6);
         const auto secim = ekran.puanSecimi.find(i);
         const int secilen = secim == ekran.puanSecimi.end() ? l.min : secim->second;
         std::vector<QWidget*> ogeler;
