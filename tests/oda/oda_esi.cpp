@@ -53,8 +53,11 @@ Json lobiDokumu(const OyuncuListesi& oyuncular)
 
 void girdiyiDinle(std::function<void(std::optional<QString>)> satirGeldi)
 {
-    auto* bildirici = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
-    QObject::connect(bildirici, &QSocketNotifier::activated, qApp, [bildirici, satirGeldi = std::move(satirGeldi)] {
+    // Not qApp: with the screens linked in it casts to QApplication, which a
+    // peer without a window does not make.
+    QObject* uygulama = QCoreApplication::instance();
+    auto* bildirici = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, uygulama);
+    QObject::connect(bildirici, &QSocketNotifier::activated, uygulama, [bildirici, satirGeldi = std::move(satirGeldi)] {
         std::string satir;
         if (!std::getline(std::cin, satir)) {
             bildirici->setEnabled(false);

@@ -43,7 +43,7 @@ public:
         _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
         _oturum.odaAc();
         _oturum.sifre = s.sifre.value_or(QString());
-        _oda.dinle(qApp, [this] { _lobiDegisti(); });
+        _oda.dinle(QCoreApplication::instance(), [this] { _lobiDegisti(); });
     }
 
     ~EsSunucu() { _oyunuBirak(false); }
@@ -179,7 +179,7 @@ private:
         _sonDurum.clear();
         _bittiDendi = false;
         olay("oyun", Json{{"oyun", id}});
-        _motor->dinle(qApp, [this] { _secimPlanla(); });
+        _motor->dinle(QCoreApplication::instance(), [this] { _secimPlanla(); });
         _agi.hostBaslat(*_motor);
         // The joined devices learn their seats in this game.
         _oda.lobiYayinla();
