@@ -11,6 +11,7 @@
 // play (user + system seconds per wall second, 1 = one core busy); the
 // targets are 200 MB and one core. Run it on cores no build uses:
 //   taskset -c 4-7 build/bin/oda_yuku_bench
+#include "test_yollari.h"
 #include "qt_ana.h"
 #include "oda/hamle_secici.h"
 #include "oda/yerel_kesif.h"
@@ -137,7 +138,7 @@ public:
             auto& surec = _konuklar.emplace_back(std::make_unique<QProcess>());
             surec->setStandardOutputFile(QProcess::nullDevice());
             surec->setStandardErrorFile(QProcess::nullDevice());
-            surec->start(QStringLiteral(ODA_ESI), {QStringLiteral("istemci"), QStringLiteral("--adres"), adres,
+            surec->start(test_yollari::odaEsi(), {QStringLiteral("istemci"), QStringLiteral("--adres"), adres,
                                                    QStringLiteral("--ad"), QStringLiteral("Konuk %1").arg(i + 1),
                                                    QStringLiteral("--oyna")});
         }

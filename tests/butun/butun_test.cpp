@@ -8,6 +8,7 @@
 // sent it, and after each move of the host the TV frame the page reads must
 // change. Mid-game the three are pictured at both sizes for the gallery.
 // Time runs faster on both devices by the same scale.
+#include "test_yollari.h"
 #include "../ag/ham_istemci.h"
 #include "../ag/tarayici.h"
 #include "../ekranlar/boyama_siniri.h"
@@ -71,7 +72,7 @@ constexpr int boyamaAraligiMs = 250;
 
 QString galeriKlasoru()
 {
-    return QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI "/galeri");
+    return test_yollari::ekranGoruntuleri() + QStringLiteral("/galeri");
 }
 
 // What a game needs beyond the shortest settings and a bot in its free seat.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_yollari.h"
 #include "ag/oda_sunucusu_kancalari.h"
 #include "altyapi/sanal_saat.h"
 #include "cekirdek/ses_kaydedici.h"
@@ -168,7 +169,7 @@ protected:
 
     static void kaydet(const QImage& resim, const QString& ad)
     {
-        const QString klasor = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI);
+        const QString klasor = test_yollari::ekranGoruntuleri();
         QDir().mkpath(klasor);
         ASSERT_TRUE(resim.save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png")));
     }

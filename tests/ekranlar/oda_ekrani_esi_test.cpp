@@ -1,6 +1,7 @@
 // The room page against the room test peer in a second process, over real
 // WebSockets on loopback. Two processes share no virtual clock, so the page
 // runs on the real scheduler here and every wait has a deadline.
+#include "test_yollari.h"
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 
@@ -115,7 +116,7 @@ TEST_F(OdaEkraniEsTest, KurucuEkraniVeEsIstemci)
     tikla(buton(oda, QStringLiteral("QR kodu göster")));
     QTest::qWait(20);
     kaydet(oda->qrResmi()->grab().toImage(), QStringLiteral("oda_qr_es"));
-    EXPECT_EQ(zbarimg(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI) + QStringLiteral("/oda_qr_es.png")), oda->baglanti());
+    EXPECT_EQ(zbarimg(test_yollari::ekranGoruntuleri() + QStringLiteral("/oda_qr_es.png")), oda->baglanti());
 
     tikla(buton(oda, QStringLiteral("+ Bot")));
     Es es({QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port()),

@@ -1,5 +1,6 @@
 // The room page with the real room host, its HTTP server on loopback and
 // real room clients: in this process on loopback ends and the virtual clock.
+#include "test_yollari.h"
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 
@@ -147,7 +148,7 @@ TEST_F(OdaEkraniTest, OdaKurHostuBaslatirQrKoduBaglantiyaCozulur)
     isle();
     ASSERT_TRUE(oda->qrResmi()->isVisible());
     EXPECT_EQ(oda->qrResmi()->size(), QSize(210, 210));
-    const QString dosya = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI) + QStringLiteral("/oda_qr.png");
+    const QString dosya = test_yollari::ekranGoruntuleri() + QStringLiteral("/oda_qr.png");
     kaydet(oda->qrResmi()->grab().toImage(), QStringLiteral("oda_qr"));
     EXPECT_EQ(zbarimg(dosya), link);
 

@@ -1,6 +1,7 @@
 // The game menu and the game settings: the cards and their reasons, the
 // grid, the setting steps, the start through a real room host with joined
 // clients on loopback ends, and the game icons.
+#include "test_yollari.h"
 #include "ekran_yardimcisi.h"
 
 #include "../ag/olay_dongusu.h"
@@ -655,7 +656,7 @@ TEST(OyunIkonlari, HerOyununIkonuVarVeCizilir)
         ++i;
     }
     p.end();
-    const QString klasor = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI);
+    const QString klasor = test_yollari::ekranGoruntuleri();
     QDir().mkpath(klasor);
     EXPECT_TRUE(sayfa.save(klasor + QStringLiteral("/oyun_ikonlari.png")));
 }

@@ -1,6 +1,7 @@
 // The web-server page against the real HTTP server on loopback: its address
 // and QR code, copy and share, the phone-mute switch, and the background
 // request it releases however it is left.
+#include "test_yollari.h"
 #include "ayarlar_yardimcisi.h"
 
 #include "ag/kanal_ikizi.h"
@@ -64,7 +65,7 @@ TEST_F(WebSunucuTest, AdresQrKopyalaPaylasVeSessiz)
     ASSERT_TRUE(ekran->qrResmi()->isVisibleTo(ekran));
     EXPECT_EQ(ekran->qrResmi()->size(), QSize(250, 250));
     kaydet(ekran->qrResmi()->grab().toImage(), QStringLiteral("web_sunucusu_qr_kodu"));
-    EXPECT_EQ(zbarimg(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI) + QStringLiteral("/web_sunucusu_qr_kodu.png")),
+    EXPECT_EQ(zbarimg(test_yollari::ekranGoruntuleri() + QStringLiteral("/web_sunucusu_qr_kodu.png")),
               beklenenAdres());
     resimler(QStringLiteral("web_sunucusu_qr"));
     tikla(buton(ekran, QStringLiteral("QR kodunu gizle")));

@@ -1,5 +1,6 @@
 // The room host behind the real HTTP server, driven by WebSocket clients the
 // project did not write (python3-websockets) on loopback.
+#include "test_yollari.h"
 #include "gercek_oda.h"
 
 #include "../ag/ham_istemci.h"
@@ -33,7 +34,7 @@ TEST_F(OdaGercekIstemci, PythonWebsocketsClientsJoinTalkAndAreRefused)
 
     QProcess betik;
     betik.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(ODA_ISTEMCI_BETIGI), QString::number(*sunucu.port())});
+                {test_yollari::programKlasoru() + QStringLiteral("/ws_istemcisi.py"), QString::number(*sunucu.port())});
     ASSERT_TRUE(bekle([&] { return betik.state() == QProcess::NotRunning; }));
     const QByteArray cikti = betik.readAllStandardOutput();
     ASSERT_EQ(betik.exitCode(), 0) << betik.readAllStandardError().toStdString();

@@ -1,9 +1,10 @@
 #pragma once
 
-// The room test peer (`oda_esi`, ODA_ESI) as a child process: the JSON-line
-// events it tells as they come, commands on its input, its log for failure
-// messages. Peers keep their own time, so every wait runs the real event loop
+// The room test peer (`oda_esi`, beside the test program) as a child
+// process: the JSON-line events it tells as they come, commands on its input,
+// its log for failure messages. Peers keep their own time, so every wait runs the real event loop
 // (the host may be in this process) and has a deadline.
+#include "test_yollari.h"
 #include "../ag/olay_dongusu.h"
 #include "altyapi/json.h"
 
@@ -40,7 +41,7 @@ public:
             QObject::connect(&_surec, &QProcess::readyReadStandardError, &_surec,
                              [this] { _gunluk += QString::fromUtf8(_surec.readAllStandardError()); });
         QObject::connect(&_surec, &QProcess::readyReadStandardOutput, &_surec, [this] { _oku(); });
-        _surec.start(QStringLiteral(ODA_ESI), argumanlar);
+        _surec.start(test_yollari::odaEsi(), argumanlar);
     }
 
     // The end of its input ends the peer (a host closes its room, a device

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_yollari.h"
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -8,7 +9,7 @@
 // Pictures the figure tests save for a person to look at.
 inline void goruntuKaydet(const QImage& resim, const QString& ad)
 {
-    const QString klasor = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI);
+    const QString klasor = test_yollari::ekranGoruntuleri();
     QDir().mkpath(klasor);
     resim.save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
 }

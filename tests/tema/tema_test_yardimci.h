@@ -1,5 +1,6 @@
 #pragma once
 
+#include "test_yollari.h"
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -37,7 +38,7 @@ inline QImage ciz(QWidget* w, QSize boyut, QColor zemin = Qt::transparent)
 // PNGs for a person to look at; the tests never compare them.
 inline void kaydet(const QImage& resim, const QString& ad)
 {
-    const QString klasor = QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI);
+    const QString klasor = test_yollari::ekranGoruntuleri();
     QDir().mkpath(klasor);
     ASSERT_TRUE(resim.save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png")));
 }

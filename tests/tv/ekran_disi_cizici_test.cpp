@@ -1,5 +1,6 @@
 // The off-screen renderer and the frame encoders, on real rendered frames.
 
+#include "test_yollari.h"
 #include "altyapi/sanal_saat.h"
 #include "ortak/karakter.h"
 #include "tema/karakter/avatar_onbellek.h"
@@ -137,7 +138,7 @@ TEST(EkranDisiCizici, GenislikKadarRgbaBaytVeAyniSahneAyniBaytlar)
         EXPECT_LE(fark(piksel(*kare, int(80 * oran), int(26 * oran)), 0xFFFBF6E6), 2) << s.genislik;
         EXPECT_EQ(qAlpha(piksel(*kare, int(80 * oran), int(26 * oran))), 255);
         if (s.genislik == 1280)
-            resimOf(*kare).save(QDir(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI)).filePath(QStringLiteral("tv_kagit_sahnesi.png")));
+            resimOf(*kare).save(QDir(test_yollari::ekranGoruntuleri()).filePath(QStringLiteral("tv_kagit_sahnesi.png")));
     }
 
     // The same scene gives the same bytes, captured again or built anew.

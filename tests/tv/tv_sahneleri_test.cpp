@@ -2,6 +2,7 @@
 // game, read back through the off-screen renderer; their pictures go to the
 // build's screenshot folder.
 
+#include "test_yollari.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
 #include "cekirdek/zar_ve_cizgi_yardimcilari.h"
@@ -117,8 +118,8 @@ protected:
                      QImage::Format_RGBX8888);
         resim = resim.copy();
         if (!ad.isEmpty()) {
-            QDir().mkpath(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI));
-            resim.save(QDir(QStringLiteral(KOVIRTA_EKRAN_GORUNTULERI)).filePath(ad + QStringLiteral(".png")));
+            QDir().mkpath(test_yollari::ekranGoruntuleri());
+            resim.save(QDir(test_yollari::ekranGoruntuleri()).filePath(ad + QStringLiteral(".png")));
         }
         return resim;
     }
