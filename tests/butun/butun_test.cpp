@@ -262,7 +262,16 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     std::unique_ptr<Tarayici> tarayici;
     QElapsedTimer sure;
     sure.start();
+    int oncekiDurumu = durumlar;
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
+        // The TV's picture of the state this device's move starts from: the
+        // others' moves since the last one may have brought back a picture
+        // the TV showed before (two drawn rounds of rock-paper-scissors).
+        if (hamleler < satir.hostHamleSiniri && g->benimSiram() && durumlar != oncekiDurumu) {
+            const int simdi = durumlar;
+            onceki = sonrakiTvKaresi();
+            oncekiDurumu = simdi;
+        }
         const int once = durumlar;
         // A move of the host changes its engine as the tap lands; a tap that
         // only chose a piece or a letter on this screen is none.
@@ -276,6 +285,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
                 if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
                     ++tvDegisti;
                 onceki = sonra;
+                oncekiDurumu = durumlar;
             }
         }
         if (!galeri && !g->carkAktif() && !g->bitti() && (hamleler >= galeriHamlesi || durumlar >= galeriDurumu)) {
