@@ -8,19 +8,22 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// One family's player. It holds a sound effect and a media player, each made
-// when its first file of that kind plays, so a family may mix WAV and MP3.
+// One family's player. It holds a sound effect, made when its first WAV
+// plays, and a media player for the compressed file playing now, so a family
+// may mix WAV and MP3.
 class QtSesCalar final : public SesCalar {
 public:
+    ~QtSesCalar() override { _birak(); }
+
     void durdur() override
     {
         if (_efekt)
             _efekt->stop();
-        if (_oynatici)
-            _oynatici->stop();
+        _birak();
     }
 
     void sesSeviyesi(double seviye) override
@@ -28,8 +31,8 @@ public:
         _seviye = std::clamp(seviye, 0.0, 1.0);
         if (_efekt)
             _efekt->setVolume(static_cast<float>(_seviye));
-        if (_cikis)
-            _cikis->setVolume(static_cast<float>(_seviye));
+        if (_oynatici)
+            _oynatici->audioOutput()->setVolume(static_cast<float>(_seviye));
     }
 
     void dongu(bool acik) override
@@ -57,10 +60,10 @@ public:
                 efekt.setSource(adres);
             efekt.play();
         } else {
-            auto& oynatici = _oynaticiHazirla();
-            if (oynatici.source() != adres)
-                oynatici.setSource(adres);
-            oynatici.play();
+            _birak();
+            _oynatici = _yeniOynatici();
+            _oynatici->setSource(adres);
+            _oynatici->play();
         }
     }
 
@@ -75,23 +78,49 @@ private:
         return *_efekt;
     }
 
-    QMediaPlayer& _oynaticiHazirla()
+    QMediaPlayer* _yeniOynatici() const
     {
-        if (!_oynatici) {
-            _cikis = std::make_unique<QAudioOutput>();
-            _cikis->setVolume(static_cast<float>(_seviye));
-            _oynatici = std::make_unique<QMediaPlayer>();
-            _oynatici->setAudioOutput(_cikis.get());
-            _oynatici->setLoops(_dongu ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        auto* oynatici = new QMediaPlayer;
+        // A child of the player: it goes after the player's own teardown.
+        auto* cikis = new QAudioOutput(oynatici);
+        cikis->setVolume(static_cast<float>(_seviye));
+        oynatici->setAudioOutput(cikis);
+        oynatici->setLoops(_dongu ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        return oynatici;
+    }
+
+    // Qt 6.4's GStreamer player can lock the UI thread for good when its
+    // pipeline is flushed (stopped, or given another file) while its decoder
+    // is still adding pads: the UI thread waits on the streaming thread, which
+    // waits on the UI thread. So a media player plays one file and is never
+    // stopped: to let it go it is muted, and it is deleted once its file has
+    // ended or failed.
+    void _birak()
+    {
+        QMediaPlayer* oynatici = std::exchange(_oynatici, nullptr);
+        if (!oynatici)
+            return;
+        oynatici->audioOutput()->setMuted(true);
+        oynatici->setLoops(QMediaPlayer::Once);
+        const auto bitti = [](QMediaPlayer::MediaStatus durum) {
+            return durum == QMediaPlayer::EndOfMedia || durum == QMediaPlayer::InvalidMedia
+                || durum == QMediaPlayer::NoMedia;
+        };
+        if (bitti(oynatici->mediaStatus())) {
+            oynatici->deleteLater();
+            return;
         }
-        return *_oynatici;
+        QObject::connect(oynatici, &QMediaPlayer::mediaStatusChanged, oynatici,
+                         [oynatici, bitti](QMediaPlayer::MediaStatus durum) {
+                             if (bitti(durum))
+                                 oynatici->deleteLater();
+                         });
     }
 
     double _seviye = 1.0;
     bool _dongu = false;
     std::unique_ptr<QSoundEffect> _efekt;
-    std::unique_ptr<QAudioOutput> _cikis;      // declared before the player: it outlives it
-    std::unique_ptr<QMediaPlayer> _oynatici;
+    QMediaPlayer* _oynatici = nullptr;
 };
 
 }  // namespace

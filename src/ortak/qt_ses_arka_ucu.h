@@ -8,8 +8,9 @@
 void medyaArkaUcunuSec();
 
 // The program's audio: QSoundEffect for WAV files (low latency, mixed in
-// memory), QMediaPlayer with a QAudioOutput for everything else. Files come
-// from the data folder. Without an audio device both fail silently.
+// memory), a QMediaPlayer with a QAudioOutput for each compressed file it
+// plays. Files come from the data folder. Without an audio device both fail
+// silently.
 class QtSesArkaUcu final : public SesArkaUcu {
 public:
     QtSesArkaUcu();

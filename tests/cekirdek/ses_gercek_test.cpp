@@ -167,3 +167,26 @@ TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
     EXPECT_FALSE(yuklu("libffmpegmediaplugin"));
     ses.arkaUcKur(nullptr);  // the players go while this clock still lives
 }
+
+// Voice lines one after another, faster than a player loads its file, each
+// cutting the one before short, and the players let go while they load (Qt
+// 6.4's GStreamer player could lock the UI thread for good when it was
+// stopped or given the next file while its decoder was still adding pads:
+// about one run in a hundred of the test above under load).
+TEST(GercekSes, VoiceLinesFasterThanTheyLoadNeverLockThePlayer)
+{
+    SanalSaat saat;
+    auto& ses = Ses::ben();
+    ses.arkaUcKur(nullptr);
+    ses.telefonSessiz = false;
+
+    const char* anahtarlar[] = {"selam", "sevinc", "alkis", "uzgun", "kazandi"};
+    for (int n = 0; n < 150; ++n) {
+        ses.konus(QString::fromUtf8(anahtarlar[n % 5]), n % 2);
+        if (n % 10 == 9)
+            olayDongusu([] { return false; }, n % 7);
+    }
+    saat.bitireKadar(60'000);
+    olayDongusu([] { return false; }, 100);
+    ses.arkaUcKur(nullptr);
+}
