@@ -81,6 +81,10 @@ struct OyunSatiri {
     bool bot = true;
     // The host's player stops after this many moves and lets its turns run out.
     int hostHamleSiniri = std::numeric_limits<int>::max();
+    // The others' moves can bring back a picture the TV showed before, so
+    // the TV is read again before the host's move (not done everywhere: in
+    // the word races a host slowed by those reads lost every round).
+    bool tvHamleOncesi = false;
 };
 
 OyunSatiri oyunSatiri(const QString& id)
@@ -95,6 +99,9 @@ OyunSatiri oyunSatiri(const QString& id)
         {QStringLiteral("son_harf"), {.ayarlar = {}, .bot = true, .hostHamleSiniri = 6}},
         // Four pawns of each seat go round the board: two seats are enough.
         {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false}},
+        // Two drawn rounds in a row look alike on the TV, which shows who
+        // has chosen, not the hands.
+        {QStringLiteral("tas_kagit_makas"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
     };
     const auto bulunan = satirlar.find(id);
     return bulunan == satirlar.end() ? OyunSatiri{} : bulunan->second;
@@ -264,10 +271,10 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     sure.start();
     int oncekiDurumu = durumlar;
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
-        // The TV's picture of the state this device's move starts from: the
-        // others' moves since the last one may have brought back a picture
-        // the TV showed before (two drawn rounds of rock-paper-scissors).
-        if (hamleler < satir.hostHamleSiniri && g->benimSiram() && durumlar != oncekiDurumu) {
+        // The TV's picture of the state this device's move starts from,
+        // where the others' moves since the last one may have brought back
+        // a picture the TV showed before.
+        if (satir.tvHamleOncesi && hamleler < satir.hostHamleSiniri && g->benimSiram() && durumlar != oncekiDurumu) {
             const int simdi = durumlar;
             onceki = sonrakiTvKaresi();
             oncekiDurumu = simdi;
