@@ -2,7 +2,7 @@
 // three games and Tamdal in two modes to the end against the room test peer
 // as the host, tapping through the game views; and the host's page here
 // leaves a running game through its exit question while the peer takes
-// part. Time runs faster on both sides by the same scale (Tamdal's twice).
+// part. Time runs faster on both sides by the same scale.
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 #include "kelime_oyuncusu.h"
@@ -41,9 +41,8 @@ constexpr int oyunSiniriMs = 120000;
 
 class OyunEkraniEsTest : public EkranTesti, protected OdaEkraniOrtami {
 protected:
-    explicit OyunEkraniEsTest(int zamanOlcegi = olcek)
-        : _olcek(zamanOlcegi)
-        , zamanlayici(zamanOlcegi)
+    OyunEkraniEsTest()
+        : zamanlayici(olcek)
     {
     }
 
@@ -94,7 +93,7 @@ protected:
     QStringList hostArgumanlari() const
     {
         return {QStringLiteral("sunucu"), QStringLiteral("--ad"), QStringLiteral("Ece"), QStringLiteral("--olcek"),
-                QString::number(_olcek), QStringLiteral("--tohum"), QStringLiteral("7")};
+                QString::number(olcek), QStringLiteral("--tohum"), QStringLiteral("7")};
     }
 
     // "Bora" here joins the peer's room and waits on the room page.
@@ -130,7 +129,7 @@ protected:
         EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
         ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
         EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
-        QTest::qWait(3000 / _olcek);  // the podium has risen
+        QTest::qWait(3000 / olcek);  // the podium has risen
         ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
@@ -145,20 +144,11 @@ protected:
                + AgGunlugu::ben().satirlar().mid(AgGunlugu::ben().satirlar().size() - 20).join(QLatin1Char('\n')).toStdString();
     }
 
-    const int _olcek;
     QtZamanlayici zamanlayici;
 };
 
-// Tamdal's rounds wait on timers: both sides run twice as fast as the others.
-constexpr int tamdalOlcegi = 2 * olcek;
-
-class TamdalEsTest : public OyunEkraniEsTest {
-protected:
-    TamdalEsTest()
-        : OyunEkraniEsTest(tamdalOlcegi)
-    {
-    }
-};
+// Tamdal's games are the longest: CTest starts them before the others.
+class TamdalEsTest : public OyunEkraniEsTest {};
 
 // A joined device here, the host in the peer: XOX, dots and boxes and
 // hangman, each played to the podium by taps on this page.
