@@ -37,12 +37,6 @@ const QString yardim = QStringLiteral(
     "\n"
     "Oyuncuların katılabilmesi için ana ekrandan \"Oda kur\"a bas. Cihazlar aynı Wi-Fi'de olmalı.");
 
-const YerelKanal& agKanali()
-{
-    static const YerelKanal kanal(QStringLiteral("kovirta/ag"));
-    return kanal;
-}
-
 QColor gri()
 {
     return QColor::fromRgba(tema::griMurekkep);
