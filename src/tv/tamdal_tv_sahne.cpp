@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr QRgb gri = 0xFF7A7366;
 constexpr QRgb yesil = 0xFF2E7D32;
 
 QString ad(const TamdalGorunumu& g, int koltuk)
@@ -99,7 +98,7 @@ protected:
             f.setBold(kalin);
             return f;
         };
-        bloklar.push_back({TamdalTvSahne::fazSatiri(_g), tema::yazi(u).font, QColor(gri), 0});
+        bloklar.push_back({TamdalTvSahne::fazSatiri(_g), tema::yazi(u).font, QColor(tema::griMurekkep), 0});
         const QString soru = _g.soru();
         if (_g.faz() > 0 && !soru.isEmpty())
             bloklar.push_back({QStringLiteral("❓ ") + soru, govde(1.2, true), QColor::fromRgba(tema::murekkep), 0.3 * u});

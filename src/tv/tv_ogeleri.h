@@ -32,6 +32,9 @@ private:
     qreal _yaricap;
 };
 
+// Text in the style that wraps its words at the widget's width.
+QWidget* sarmaliYazi(const QString& metin, const tema::YaziStili& stil);
+
 // The widgets in rows from the left that wrap at genislik, at their size
 // hints: the TV canvas has one width, so the rows are known when it is built.
 QLayout* satirlara(const std::vector<QWidget*>& ogeler, int genislik, int ara, int satirAra);

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr QRgb gri = 0xFF7A7366;
 
 QString ad(const OyunGorunumu& g, int koltuk)
 {
@@ -109,7 +108,7 @@ QWidget* amiral(const AmiralMotoru& g)
         for (int i = 0; i < n; ++i) {
             const bool hazir = i < int(g.hazir().size()) && g.hazir()[std::size_t(i)];
             d->addWidget(new TekSatirYazi((hazir ? QStringLiteral("✓ ") : QStringLiteral("… ")) + ad(g, i),
-                                      tema::yazi(54, QColor(hazir ? tema::murekkep : gri))));
+                                      tema::yazi(54, QColor(hazir ? tema::murekkep : tema::griMurekkep))));
         }
         d->addStretch(1);
         return w;
@@ -170,7 +169,7 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     auto* sag = new QVBoxLayout;
     sag->setSpacing(8);
     sag->addStretch(1);
-    sag->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur()).arg(g.toplamTur()), tema::yazi(36, QColor(gri))));
+    sag->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur()).arg(g.toplamTur()), tema::yazi(36, QColor(tema::griMurekkep))));
     sag->addWidget(new TekSatirYazi(QStringLiteral("Ebe: ") + ad(g, g.cizen()), tema::yazi(48)));
     sag->addSpacing(10);
     if (g.turBitti()) {
