@@ -1,5 +1,6 @@
 #include "tv/tv_ogeleri.h"
 
+#include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/stil/kagit_cizimleri.h"
 #include "tema/stil/yazi_etiketi.h"
 
@@ -29,6 +30,11 @@ void TvKutu::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const Koseler k{_yaricap, _yaricap, _yaricap, _yaricap};
     cizgiKutuCiz(p, QRectF(rect()), _dolgu, k, _cizgi);
+}
+
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
 }
 
 QWidget* sarmaliYazi(const QString& metin, const tema::YaziStili& stil)

@@ -46,11 +46,6 @@ namespace {
 // the score column.
 constexpr int alanGenisligi = 1150;
 
-QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
-{
-    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
-}
-
 QVBoxLayout* dikeyDuzen(QWidget* w, int ara = 0)
 {
     auto* d = new QVBoxLayout(w);
