@@ -80,8 +80,7 @@ QStringList hedefler()
 
 void multicast(bool acik, std::function<void()> bitti)
 {
-    static const YerelKanal kanal(QStringLiteral("kovirta/ag"));
-    kanal.cagir(QStringLiteral("multicastKilidi"), QVariantMap{{QStringLiteral("acik"), acik}},
+    agKanali().cagir(QStringLiteral("multicastKilidi"), QVariantMap{{QStringLiteral("acik"), acik}},
                 [bitti = std::move(bitti)](const KanalYaniti&) {
                     if (bitti)
                         bitti();

@@ -85,6 +85,12 @@ KanalYaniti YerelKanal::yereldenCagir(const QString& kanal, const QString& yonte
     return {};
 }
 
+const YerelKanal& agKanali()
+{
+    static const YerelKanal kanal(QStringLiteral("kovirta/ag"));
+    return kanal;
+}
+
 YerelOlayKanali::YerelOlayKanali(QString ad)
     : _ad(std::move(ad))
 {

@@ -50,6 +50,9 @@ private:
     QString _ad;
 };
 
+// The channel "kovirta/ag": the multicast lock, the web assets, sharing.
+const YerelKanal& agKanali();
+
 // A named event channel from the native side ("kovirta/ts"). A subscription
 // asks the native side to "listen" and, when it ends, to "cancel" (through
 // YerelKanal::yerelTaraf). The native side sends each event, on the UI thread

@@ -1,27 +1,14 @@
 #include "ortak/karakter.h"
 
+#include "altyapi/iceriyor.h"
 #include "altyapi/rastgele.h"
+#include "ortak/karakter_ozelligi.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ozellikSayisi = 16;
-constexpr int sonTemelOzellik = 12;
-
-enum Ozellik {
-    goz = 2,
-    kas = 3,
-    agiz = 4,
-    sac = 5,
-    sapka = 7,
-    gozluk = 9,
-    sakal = 10,
-    zemin = 12,
-    cinsiyet = 13,
-    altKiyafet = 14,
-    altRenk = 15,
-};
+using namespace karakter_ozelligi;
 
 int sayisi(int ozellik)
 {
@@ -48,11 +35,6 @@ qint64 _toplamEk()
 {
     static const qint64 deger = carpim(sonTemelOzellik + 1, ozellikSayisi - 1);
     return deger;
-}
-
-bool iceriyor(const std::vector<int>& liste, int deger)
-{
-    return std::find(liste.begin(), liste.end(), deger) != liste.end();
 }
 
 bool uyar(int ozellik, int deger, int cins)

@@ -4,6 +4,8 @@
 
 #include "ortak/karakter.h"
 
+#include "ortak/karakter_ozelligi.h"
+
 #include <QHash>
 #include <QPair>
 
@@ -13,21 +15,7 @@
 
 namespace {
 
-enum Ozellik {
-    ten = 0,
-    yuz = 1,
-    goz = 2,
-    kas = 3,
-    agiz = 4,
-    sac = 5,
-    sacRengi = 6,
-    sapka = 7,
-    sapkaRengi = 8,
-    gozluk = 9,
-    sakal = 10,
-    kiyafet = 11,
-    zemin = 12,
-};
+using namespace karakter_ozelligi;
 
 constexpr int basortusu = 8;
 

@@ -29,10 +29,10 @@ struct Hamle {
 // Directions: 0 up (row - 1), 1 down, 2 left (column - 1), 3 right.
 constexpr int yukari = 0, asagi = 1, sol = 2, sag = 3;
 
-struct KomsuTablosu {
+struct DamaKomsulari {
     std::array<std::array<std::int8_t, 4>, 64> h{};
 
-    constexpr KomsuTablosu()
+    constexpr DamaKomsulari()
     {
         for (int c = 0; c < 64; ++c) {
             const int satir = c / 8, sutun = c % 8;
@@ -43,7 +43,7 @@ struct KomsuTablosu {
         }
     }
 };
-constexpr KomsuTablosu komsular;
+constexpr DamaKomsulari komsular;
 
 int komsu(int hucre, int yon)
 {
@@ -55,7 +55,7 @@ constexpr std::array<int, 3> adam0Yonleri{yukari, sol, sag};
 constexpr std::array<int, 3> adam1Yonleri{asagi, sol, sag};
 constexpr std::array<int, 4> damaYonleri{yukari, asagi, sol, sag};
 
-std::span<const int> yonler(int tas)
+std::span<const int> tasYonleri(int tas)
 {
     if (tas >= 2)
         return damaYonleri;
@@ -100,7 +100,7 @@ public:
         for (int i = 0; i < n; ++i) {
             const int bas = taslar[i];
             const int tas = _t[bas];
-            for (const int yon : yonler(tas)) {
+            for (const int yon : tasYonleri(tas)) {
                 for (int k = komsu(bas, yon); k >= 0 && _t[k] == -1; k = komsu(k, yon)) {
                     Hamle h;
                     h.bas = static_cast<std::int8_t>(bas);
@@ -128,7 +128,7 @@ private:
     void _ara(int tas, int hucre)
     {
         bool devam = false;
-        for (const int yon : yonler(tas)) {
+        for (const int yon : tasYonleri(tas)) {
             int hedef = komsu(hucre, yon);
             if (tas >= 2) {
                 while (hedef >= 0 && _t[hedef] == -1)
@@ -176,7 +176,7 @@ bool hamleVar(const Izgara& t, int kim)
     for (int c = 0; c < 64; ++c) {
         if (t[c] < 0 || (t[c] & 1) != kim)
             continue;
-        for (const int yon : yonler(t[c])) {
+        for (const int yon : tasYonleri(t[c])) {
             const int k = komsu(c, yon);
             if (k >= 0 && t[k] == -1)
                 return true;
@@ -186,7 +186,7 @@ bool hamleVar(const Izgara& t, int kim)
         const int tas = t[c];
         if (tas < 0 || (tas & 1) != kim)
             continue;
-        for (const int yon : yonler(tas)) {
+        for (const int yon : tasYonleri(tas)) {
             int hedef = komsu(c, yon);
             if (tas >= 2) {
                 while (hedef >= 0 && t[hedef] == -1)
@@ -258,7 +258,7 @@ int degerFarki(const Izgara& t, const Hamle& h, int p)
     return fark;
 }
 
-constexpr int sonsuz = 999999;
+constexpr int damaSonsuz = 999999;
 
 // deg is the evaluation of t from the root seat's side.
 int ab(const Izgara& t, int deg, int sira, int derinlik, int alfa, int beta, int kok)
@@ -268,7 +268,7 @@ int ab(const Izgara& t, int deg, int sira, int derinlik, int alfa, int beta, int
         legal.reserve(32);
         uret(t, sira, legal);
         if (!legal.empty()) {
-            AlfaBetaDugumu dugum(sira == kok, alfa, beta, sonsuz);
+            AlfaBetaDugumu dugum(sira == kok, alfa, beta, damaSonsuz);
             for (const Hamle& h : legal) {
                 Izgara sonra = t;
                 uygula(sonra, h);
@@ -459,13 +459,13 @@ void DamaMotoru::_botHamle()
         secim = static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())));
     } else {
         const int simdi = deger(t, ben);
-        int enIyi = -sonsuz;
+        int enIyi = -damaSonsuz;
         for (std::size_t i = 0; i < legal.size(); ++i) {
             Izgara sonra = t;
             uygula(sonra, legal[i]);
             const int sonraki = simdi + degerFarki(t, legal[i], ben);
             const int puan = seviye == 1 ? sonraki + rastgele.sayi(30)
-                                         : ab(sonra, sonraki, 1 - ben, 2, -sonsuz, sonsuz, ben) + rastgele.sayi(10);
+                                         : ab(sonra, sonraki, 1 - ben, 2, -damaSonsuz, damaSonsuz, ben) + rastgele.sayi(10);
             if (puan > enIyi) {
                 enIyi = puan;
                 secim = i;

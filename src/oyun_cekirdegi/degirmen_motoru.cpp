@@ -1,5 +1,6 @@
 #include "oyun_cekirdegi/degirmen_motoru.h"
 
+#include "altyapi/iceriyor.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
@@ -14,11 +15,11 @@ using Tahta = DegirmenGorunumu::Tahta;
 constexpr int varsayilanSure = 25;
 constexpr int botGecikmesi = 650;
 
-struct KomsuTablosu {
+struct DegirmenKomsulari {
     std::array<std::array<int, 4>, 24> nokta{};
     std::array<int, 24> sayi{};
 
-    constexpr KomsuTablosu()
+    constexpr DegirmenKomsulari()
     {
         for (int p = 0; p < 24; ++p) {
             const int halka = p / 8, yer = p % 8;
@@ -34,7 +35,7 @@ struct KomsuTablosu {
         }
     }
 };
-constexpr KomsuTablosu komsuTablosu;
+constexpr DegirmenKomsulari komsuTablosu;
 
 // The two mill lines through every point, as indexes into degirmenHatlari.
 struct HatTablosu {
@@ -65,11 +66,6 @@ int tehdit(const Tahta& t, int nokta, int kim)
         n += tutulan == 2;
     }
     return n;
-}
-
-bool iceriyor(const std::vector<int>& liste, int deger)
-{
-    return std::find(liste.begin(), liste.end(), deger) != liste.end();
 }
 
 }  // namespace

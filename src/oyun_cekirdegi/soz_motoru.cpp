@@ -1,5 +1,6 @@
 #include "oyun_cekirdegi/soz_motoru.h"
 
+#include "altyapi/iceriyor.h"
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
@@ -21,11 +22,6 @@ const QString siklik = QStringLiteral("aeilnrkdmutsyobşzgçhpcvğfjöüı");
 bool sessizMi(const QString& harf)
 {
     return !unluler.contains(harf);
-}
-
-bool iceriyor(const std::vector<int>& liste, int deger)
-{
-    return std::find(liste.begin(), liste.end(), deger) != liste.end();
 }
 
 // A letter in a status line: the general upper case, as the screens show it.

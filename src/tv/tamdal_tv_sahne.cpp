@@ -2,9 +2,11 @@
 
 #include "altyapi/sinirla.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/stil/kagit_cizimleri.h"
 #include "tema/stil/tema.h"
 #include "tema/tamdal/tamdal_tahta.h"
+#include "tv/tv_ogeleri.h"
 #include "tv/tv_oyun_sahnesi.h"
 #include "tv/tv_tahta_gorunumu.h"
 
@@ -16,19 +18,9 @@
 
 namespace {
 
-constexpr QRgb gri = 0xFF7A7366;
 constexpr QRgb yesil = 0xFF2E7D32;
 
-QString ad(const TamdalGorunumu& g, int koltuk)
-{
-    return koltukVar(g, koltuk) ? g.oyuncular()[std::size_t(koltuk)]->ad : QString();
-}
-
-template <typename T>
-T oge(const std::vector<T>& liste, int i, T yedek)
-{
-    return i >= 0 && i < int(liste.size()) ? liste[std::size_t(i)] : yedek;
-}
+using tahta_boyayicilari::oge;
 
 QString harf(int i)
 {
@@ -99,7 +91,7 @@ protected:
             f.setBold(kalin);
             return f;
         };
-        bloklar.push_back({TamdalTvSahne::fazSatiri(_g), tema::yazi(u).font, QColor(gri), 0});
+        bloklar.push_back({TamdalTvSahne::fazSatiri(_g), tema::yazi(u).font, QColor(tema::griMurekkep), 0});
         const QString soru = _g.soru();
         if (_g.faz() > 0 && !soru.isEmpty())
             bloklar.push_back({QStringLiteral("❓ ") + soru, govde(1.2, true), QColor::fromRgba(tema::murekkep), 0.3 * u});
@@ -158,7 +150,7 @@ private:
 
 QString TamdalTvSahne::fazSatiri(const TamdalGorunumu& g)
 {
-    const QString isim = ad(g, g.sira());
+    const QString isim = koltukAdi(g, g.sira());
     const QString n = QString::number(g.kalan());
     if (g.mod() == 2)
         return QStringLiteral("🎴 Kura zamanı! (") + n + QStringLiteral(" sn)");
@@ -182,7 +174,7 @@ QString TamdalTvSahne::fazSatiri(const TamdalGorunumu& g)
 
 QString TamdalTvSahne::satir(const TamdalGorunumu& g, int koltuk)
 {
-    const QString isim = ad(g, koltuk);
+    const QString isim = koltukAdi(g, koltuk);
     if (g.mod() == 2) {
         QString s = isim + QStringLiteral(": 📍") + QString::number(oge(g.basamak(), koltuk, 0));
         if (oge(g.hak(), koltuk, 0) > 0)

@@ -1,6 +1,8 @@
 #include "tv/tv_ogeleri.h"
 
+#include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "tema/stil/kagit_cizimleri.h"
+#include "tema/stil/yazi_etiketi.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,6 +30,18 @@ void TvKutu::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const Koseler k{_yaricap, _yaricap, _yaricap, _yaricap};
     cizgiKutuCiz(p, QRectF(rect()), _dolgu, k, _cizgi);
+}
+
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
+{
+    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
+}
+
+QWidget* sarmaliYazi(const QString& metin, const tema::YaziStili& stil)
+{
+    auto* etiket = new YaziEtiketi(metin, stil);
+    etiket->setWordWrap(true);
+    return etiket;
 }
 
 QLayout* satirlara(const std::vector<QWidget*>& ogeler, int genislik, int ara, int satirAra)

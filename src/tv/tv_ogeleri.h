@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class OyunGorunumu;
 class QLayout;
 
 // Small elements the TV scenes are built of. Each is laid out once per frame
@@ -31,6 +32,12 @@ private:
     qreal _cizgi;
     qreal _yaricap;
 };
+
+// The name of a seat; empty for a seat the view has not.
+QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
+
+// Text in the style that wraps its words at the widget's width.
+QWidget* sarmaliYazi(const QString& metin, const tema::YaziStili& stil);
 
 // The widgets in rows from the left that wrap at genislik, at their size
 // hints: the TV canvas has one width, so the rows are known when it is built.

@@ -42,24 +42,9 @@
 
 namespace {
 
-constexpr QRgb gri = 0xFF7A7366;
-constexpr QRgb sari = 0xFFFFF3B0;
-constexpr QRgb yesil = 0xFFA9E0B4;
 // The board area's width on the 1920-wide canvas: the paper's content less
 // the score column.
 constexpr int alanGenisligi = 1150;
-
-QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
-{
-    return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
-}
-
-QWidget* yazi(const QString& metin, const tema::YaziStili& stil)
-{
-    auto* etiket = new YaziEtiketi(metin, stil);
-    etiket->setWordWrap(true);
-    return etiket;
-}
 
 QVBoxLayout* dikeyDuzen(QWidget* w, int ara = 0)
 {
@@ -151,7 +136,7 @@ QWidget* merdiven(const HarfGorunumu& g)
                                           {}, kutu));
         satir->addSpacing(20);
         const QString yazar = a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim);
-        satir->addWidget(new TekSatirYazi(yazar, tema::yazi(44, QColor::fromRgba(gri))), 1);
+        satir->addWidget(new TekSatirYazi(yazar, tema::yazi(44, QColor::fromRgba(tema::griMurekkep))), 1);
         d->addLayout(satir);
     }
     return w;
@@ -199,10 +184,10 @@ QWidget* soz(const SozGorunumu& g)
     ust->setSpacing(20);
     ust->addWidget(new TvKutu(new TekSatirYazi(g.kategoriAdi(), tema::yazi(42)), QColor(0xFF9CC8F5), 3, 12, 6));
     ust->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.gosterilenTur()).arg(g.toplamTur()),
-                                tema::yazi(42, QColor::fromRgba(gri))));
+                                tema::yazi(42, QColor::fromRgba(tema::griMurekkep))));
     ust->addStretch(1);
     d->addLayout(ust);
-    d->addWidget(yazi(yonerge(g), tema::yazi(42)));
+    d->addWidget(sarmaliYazi(yonerge(g), tema::yazi(42)));
 
     const auto kelimeler = g.kutular();
     int harf = 0;
@@ -229,10 +214,10 @@ QWidget* soz(const SozGorunumu& g)
         d->addWidget(new TekSatirYazi(harfler.join(QLatin1Char(' ')), stil));
     }
     if (!g.turBitti() && !g.mesaj().isEmpty())
-        d->addWidget(yazi(g.mesaj(), tema::yazi(40, QColor::fromRgba(tema::kirmizi))));
+        d->addWidget(sarmaliYazi(g.mesaj(), tema::yazi(40, QColor::fromRgba(tema::kirmizi))));
     if (g.turBitti()) {
         const QString metin = g.turNotu() + QLatin1Char('\n') + QStringLiteral("“") + g.cozumMetni() + QStringLiteral("”");
-        d->addWidget(new TvKutu(yazi(metin, tema::yazi(48)), QColor(g.cozuldu() ? yesil : sari), 4, 14, 14));
+        d->addWidget(new TvKutu(sarmaliYazi(metin, tema::yazi(48)), QColor(g.cozuldu() ? tema::yesil : tema::soluk), 4, 14, 14));
     }
     d->addStretch(1);
     return w;
@@ -279,11 +264,11 @@ QWidget* asmaca(const AsmacaGorunumu& g)
     std::sort(yanlis.begin(), yanlis.end());
     for (QString& h : yanlis)
         h = metin::trBuyuk(h);
-    sag->addWidget(yazi(yanlis.isEmpty() ? QStringLiteral("Yanlış harf yok")
+    sag->addWidget(sarmaliYazi(yanlis.isEmpty() ? QStringLiteral("Yanlış harf yok")
                                          : QStringLiteral("Yanlışlar: ") + yanlis.join(QLatin1Char(' ')),
-                        tema::yazi(44, QColor::fromRgba(gri))));
+                        tema::yazi(44, QColor::fromRgba(tema::griMurekkep))));
     if (!g.mesaj().isEmpty())
-        sag->addWidget(yazi(g.mesaj(), tema::yazi(40)));
+        sag->addWidget(sarmaliYazi(g.mesaj(), tema::yazi(40)));
     sag->addStretch(1);
     govde->addLayout(sag, 6);
     return w;
@@ -327,10 +312,10 @@ QWidget* cark(const OyunGorunumu& oyun, int carkMs)
     auto* d = dikeyDuzen(w, 20);
     d->addStretch(1);
     d->addWidget(new TekSatirYazi(durum.bitti ? QStringLiteral("İlk sıra:") : QStringLiteral("İlk sıra kimde?"),
-                              tema::yazi(52, QColor::fromRgba(gri)), Qt::AlignHCenter));
+                              tema::yazi(52, QColor::fromRgba(tema::griMurekkep)), Qt::AlignHCenter));
     d->addWidget(new TekSatirYazi(koltukAdi(oyun, koltuk), tema::baslikYazi(130), Qt::AlignHCenter));
     const qint64 kod = koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->avatar : 1;
-    d->addWidget(new TvKutu(new Avatar(kod, 340), QColor(durum.bitti ? sari : tema::kagit), 4, 20, 16), 0,
+    d->addWidget(new TvKutu(new Avatar(kod, 340), QColor(durum.bitti ? tema::soluk : tema::kagit), 4, 20, 16), 0,
                  Qt::AlignHCenter);
     d->addStretch(1);
     return w;
@@ -343,7 +328,7 @@ QWidget* sonuc(OyunMotoru& oyun, int ms, TvSahneParcalari* parcalar)
     auto* d = dikeyDuzen(sutun, 12);
     d->addWidget(baslikSatiri(QStringLiteral("Oyun bitti"), ciz ? 110 : 80));
     if (!oyun.mesaj().isEmpty())
-        d->addWidget(yazi(oyun.mesaj(), tema::yazi(ciz ? 40 : 32)));
+        d->addWidget(sarmaliYazi(oyun.mesaj(), tema::yazi(ciz ? 40 : 32)));
     const qreal olcek = ciz ? 2.6 : 2;
     OyunMotoru* g = &oyun;
     d->addWidget(new OranliCizim([g, ms, olcek](QPainter& p, QSizeF boyut) { Podyum{*g, ms, olcek}.ciz(p, boyut); },
@@ -371,7 +356,7 @@ QWidget* skor(const OyunGorunumu& oyun)
         const OyuncuRef& o = oyuncular[std::size_t(i)];
         if (!o)
             continue;
-        auto* satir = new Dolgu(siraGoster && i == oyun.sira() ? std::optional<QColor>(QColor(sari)) : std::nullopt);
+        auto* satir = new Dolgu(siraGoster && i == oyun.sira() ? std::optional<QColor>(QColor(tema::soluk)) : std::nullopt);
         satir->setObjectName(QStringLiteral("skor_%1").arg(i));
         auto* y = new QHBoxLayout(satir);
         y->setContentsMargins(8, 4, 12, 4);
@@ -540,7 +525,7 @@ QWidget* TvOyunSahnesi::govde() const
     ust->addWidget(new TekSatirYazi(oyun_tanimlari::oyunAdi(oyun.oyunKodu()), tema::baslikYazi(84)), 1);
     if (oynaniyor && oyun.sure() > 0) {
         auto* saat = new TvKutu(new TekSatirYazi(QString::number(oyun.kalan()) + QStringLiteral(" sn"), tema::baslikYazi(66)),
-                                QColor(oyun.kalan() > 5 ? yesil : 0xFFF4B8B3), 4, 14, 8);
+                                QColor(oyun.kalan() > 5 ? tema::yesil : 0xFFF4B8B3), 4, 14, 8);
         saat->setObjectName(QStringLiteral("saat"));
         ust->addWidget(saat);
     }

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr qreal kagitOlcegi = 2.2;
-constexpr QRgb gri = 0xFF7A7366;
 
 class Ikon : public QWidget {
 public:
@@ -97,13 +96,6 @@ QWidget* kisi(qint64 kod, int renk, const QString& ad, int boy, std::optional<Ka
     return karo;
 }
 
-QWidget* yazi(const QString& metin, const tema::YaziStili& stil)
-{
-    auto* etiket = new YaziEtiketi(metin, stil);
-    etiket->setWordWrap(true);
-    return etiket;
-}
-
 }  // namespace
 
 QWidget* tvIkonu(int boyut)
@@ -150,11 +142,11 @@ QWidget* TvSahne::olustur() const
 
     auto* sol = new QVBoxLayout;
     sol->setSpacing(24);
-    sol->addWidget(yazi(QStringLiteral("Uygulamada \"Odaya katıl\" de, odayı seç"), tema::yazi(44, QColor::fromRgba(gri))));
+    sol->addWidget(sarmaliYazi(QStringLiteral("Uygulamada \"Odaya katıl\" de, odayı seç"), tema::yazi(44, QColor::fromRgba(tema::griMurekkep))));
     sol->addWidget(new TvKutu(new TekSatirYazi(odaAdi(oyuncular), tema::baslikYazi(120)), Qt::white, 6, 16, 16));
-    sol->addWidget(yazi(adres, tema::yazi(40, QColor::fromRgba(gri))));
+    sol->addWidget(sarmaliYazi(adres, tema::yazi(40, QColor::fromRgba(tema::griMurekkep))));
     if (buyukYazi)
-        sol->addWidget(new TvKutu(yazi(*buyukYazi, tema::baslikYazi(130)), QColor(0xFFA9E0B4), 4, 16, 16));
+        sol->addWidget(new TvKutu(sarmaliYazi(*buyukYazi, tema::baslikYazi(130)), QColor(0xFFA9E0B4), 4, 16, 16));
     if (kareSayac) {
         const QString metin = QStringLiteral("Kare #") + QString::number(*kareSayac) + QStringLiteral("   ")
                               + saatMetni(saat.value_or(QTime::currentTime()));

@@ -32,12 +32,6 @@
 
 namespace {
 
-constexpr QRgb gri = 0xFF7A7366;
-
-QString ad(const OyunGorunumu& g, int koltuk)
-{
-    return koltukVar(g, koltuk) ? g.oyuncular()[std::size_t(koltuk)]->ad : QString();
-}
 
 QWidget* cizim(OranliCizim::Cizim ciz, qreal oran)
 {
@@ -108,8 +102,8 @@ QWidget* amiral(const AmiralMotoru& g)
         d->addSpacing(20);
         for (int i = 0; i < n; ++i) {
             const bool hazir = i < int(g.hazir().size()) && g.hazir()[std::size_t(i)];
-            d->addWidget(new TekSatirYazi((hazir ? QStringLiteral("✓ ") : QStringLiteral("… ")) + ad(g, i),
-                                      tema::yazi(54, QColor(hazir ? tema::murekkep : gri))));
+            d->addWidget(new TekSatirYazi((hazir ? QStringLiteral("✓ ") : QStringLiteral("… ")) + koltukAdi(g, i),
+                                      tema::yazi(54, QColor(hazir ? tema::murekkep : tema::griMurekkep))));
         }
         d->addStretch(1);
         return w;
@@ -125,7 +119,7 @@ QWidget* amiral(const AmiralMotoru& g)
             if (k < n) {
                 const int gemi = k < int(g.kalanGemi().size()) ? g.kalanGemi()[std::size_t(k)] : 0;
                 const int puan = k < int(g.puan().size()) ? g.puan()[std::size_t(k)] : 0;
-                const QString metin = ad(g, k) + QStringLiteral(" · ") + QString::number(puan) + QStringLiteral(" puan · ")
+                const QString metin = koltukAdi(g, k) + QStringLiteral(" · ") + QString::number(puan) + QStringLiteral(" puan · ")
                                       + (gemi > 0 ? QString::number(gemi) + QStringLiteral(" gemi") : QStringLiteral("elendi"));
                 sd->addWidget(new TekSatirYazi(metin, tema::yazi(yazi, QColor(k == g.sira() ? tema::kirmizi : tema::murekkep))));
                 const AmiralMotoru* m = &g;
@@ -170,8 +164,8 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     auto* sag = new QVBoxLayout;
     sag->setSpacing(8);
     sag->addStretch(1);
-    sag->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur()).arg(g.toplamTur()), tema::yazi(36, QColor(gri))));
-    sag->addWidget(new TekSatirYazi(QStringLiteral("Ebe: ") + ad(g, g.cizen()), tema::yazi(48)));
+    sag->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.tur()).arg(g.toplamTur()), tema::yazi(36, QColor(tema::griMurekkep))));
+    sag->addWidget(new TekSatirYazi(QStringLiteral("Ebe: ") + koltukAdi(g, g.cizen()), tema::yazi(48)));
     sag->addSpacing(10);
     if (g.turBitti()) {
         auto* e = new YaziEtiketi(g.mesaj(), tema::yazi(46, QColor::fromRgba(tema::kirmizi)));
@@ -189,7 +183,7 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     for (int i = 0; i < int(g.oyuncular().size()); ++i) {
         const bool bildiMi = std::find(bildi.begin(), bildi.end(), i) != bildi.end();
         const int puan = i < int(g.puan().size()) ? g.puan()[std::size_t(i)] : 0;
-        sag->addWidget(new TekSatirYazi((bildiMi ? QStringLiteral("✓ ") : QString()) + ad(g, i)
+        sag->addWidget(new TekSatirYazi((bildiMi ? QStringLiteral("✓ ") : QString()) + koltukAdi(g, i)
                                         + (i == g.cizen() ? QStringLiteral(" ✎") : QString()) + QStringLiteral(" · ")
                                         + QString::number(puan),
                                     tema::yazi(40, bildiMi ? QColor(0xFF2E7D32) : QColor::fromRgba(tema::murekkep))));
@@ -246,7 +240,7 @@ TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
 
 QString TvTahtaGorunumu::baslik() const
 {
-    const QString isim = ad(oyun, oyun.sira());
+    const QString isim = koltukAdi(oyun, oyun.sira());
     return oyun.mesaj().isEmpty() ? isim + QStringLiteral(" oynuyor") : isim + QStringLiteral(" · ") + oyun.mesaj();
 }
 

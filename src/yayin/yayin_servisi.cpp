@@ -16,12 +16,6 @@ namespace {
 const QString tvSenkronAnahtari = QStringLiteral("tv_senkron_v2");
 const QString testKlibiYolu = QStringLiteral("assets/test/test.ts");
 
-const YerelKanal& agKanali()
-{
-    static const YerelKanal kanal(QStringLiteral("kovirta/ag"));
-    return kanal;
-}
-
 }  // namespace
 
 YayinServisi& YayinServisi::ben()

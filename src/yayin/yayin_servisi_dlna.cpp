@@ -13,16 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-const YerelKanal& agKanali()
-{
-    static const YerelKanal kanal(QStringLiteral("kovirta/ag"));
-    return kanal;
-}
-
-}  // namespace
-
 void YayinServisi::_sonra(qint64 ms, std::function<void()> is)
 {
     Zamanlayici::ben().birKez(ms, [bekci = QPointer<YayinServisi>(this), is = std::move(is)] {

@@ -2,6 +2,7 @@
 
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ortak/karakter_hareketleri.h"
+#include "ortak/karakter_ozelligi.h"
 #include "ortak/ses.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/gezgin.h"
@@ -23,9 +24,7 @@
 
 namespace {
 
-constexpr int cinsiyet = 13;
-constexpr int zemin = 12;
-constexpr double figurBoyu = 150;
+constexpr double editorFigurBoyu = 150;
 
 // The round arrow button either side of a feature row: a 46 × 46 cream
 // circle in a 3 px ink ring with a chevron 28 high.
@@ -93,7 +92,7 @@ KarakterEkrani::KarakterEkrani(QWidget* ebeveyn)
     _k.cinsiyetTahmin();
 
     // The fixed part: the figure and its emotes.
-    _figur = new HareketliKarakter(_k.kod(), figurBoyu, _poz, _seq, [this] { oyna(int(KarakterPoz::sevin)); });
+    _figur = new HareketliKarakter(_k.kod(), editorFigurBoyu, _poz, _seq, [this] { oyna(int(KarakterPoz::sevin)); });
     _seridi = new HareketSeridi([this](int poz) { oyna(poz); });
     auto* sabit = new QWidget;
     auto* sabitYerlesim = new QVBoxLayout(sabit);
@@ -178,8 +177,8 @@ QString KarakterEkrani::deger(int ozellik) const
 
 void KarakterEkrani::degistir(int ozellik, int yon)
 {
-    const int g = _k.degerler[cinsiyet];
-    const std::vector<int> izinli = ozellik == cinsiyet ? std::vector<int>{0, 1} : izinliDegerler(ozellik, g);
+    const int g = _k.degerler[karakter_ozelligi::cinsiyet];
+    const std::vector<int> izinli = ozellik == karakter_ozelligi::cinsiyet ? std::vector<int>{0, 1} : izinliDegerler(ozellik, g);
     const int sayi = karakterOzellikleri()[std::size_t(ozellik)].sayi;
     // Wraps at both ends and skips values the gender does not allow.
     int v = _k.degerler[std::size_t(ozellik)];
@@ -188,7 +187,7 @@ void KarakterEkrani::degistir(int ozellik, int yon)
         if (std::find(izinli.begin(), izinli.end(), v) != izinli.end())
             break;
     }
-    if (ozellik == cinsiyet)
+    if (ozellik == karakter_ozelligi::cinsiyet)
         _k.cinsiyetVarsayilani(v);
     else
         _k.degerler[std::size_t(ozellik)] = v;
@@ -204,7 +203,7 @@ void KarakterEkrani::oyna(int pozIndeksi)
     _poz = hareket->ikinciPoz.value_or(hareket->poz);
     ++_seq;
     yenile();
-    Ses::ben().hareket(pozIndeksi, _k.degerler[cinsiyet]);
+    Ses::ben().hareket(pozIndeksi, _k.degerler[karakter_ozelligi::cinsiyet]);
 }
 
 void KarakterEkrani::rastgele()
@@ -218,7 +217,7 @@ void KarakterEkrani::kaydet()
     Oturum& oturum = Oturum::ben();
     oturum.profil.ad = _ad->text().trimmed();
     oturum.profil.avatar = _k.kod();
-    oturum.profil.renk = _k.degerler[zemin];
+    oturum.profil.renk = _k.degerler[karakter_ozelligi::zemin];
     oturum.karakterVar = true;
     oturum.profilKaydet();
     if (Gezgin* gezgin = Gezgin::bul(this))
@@ -229,11 +228,11 @@ void KarakterEkrani::yenile()
 {
     _figur->ayarla(_k.kod(), _poz, _seq);
     _seridi->seciliAyarla(_secili);
-    const int g = _k.degerler[cinsiyet];
+    const int g = _k.degerler[karakter_ozelligi::cinsiyet];
     for (const int i : ozellikSirasi) {
         const Satir& s = _satirlar.at(std::size_t(i));
         // A feature the gender leaves one value of has nothing to choose.
-        s.kutu->setVisible(i == cinsiyet || izinliDegerler(i, g).size() >= 2);
+        s.kutu->setVisible(i == karakter_ozelligi::cinsiyet || izinliDegerler(i, g).size() >= 2);
         s.deger->setText(deger(i));
     }
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString yok = QStringLiteral("—");
 
 }  // namespace
 
@@ -88,8 +87,8 @@ QString AgTestEkrani::durumMetni()
     const std::optional<quint16> port = http.port();
 
     QString m = QStringLiteral("Sunucu: ") + (sunucu.acik() ? QStringLiteral("AÇIK") : QStringLiteral("kapalı"))
-                + QStringLiteral(" · ") + http.ip.value_or(yok) + QLatin1Char(':')
-                + (port ? QString::number(*port) : yok);
+                + QStringLiteral(" · ") + http.ip.value_or(sayfa::yokIsareti) + QLatin1Char(':')
+                + (port ? QString::number(*port) : sayfa::yokIsareti);
     m += QStringLiteral("\nOda: ")
          + (Oturum::ben().sifre.isEmpty() ? QStringLiteral("şifresiz") : QStringLiteral("şifreli"));
     m += QStringLiteral("\nBağlı cihaz: ") + QString::number(sunucu.baglantiSayisi());

@@ -20,19 +20,10 @@ using namespace tahta_ekranlari;
 
 namespace {
 
-const QString digerMetin = QStringLiteral("{ad} oynuyor…");
-
 template <typename Dizi>
 TahtaDegerleri degerler(const Dizi& dizi)
 {
     return TahtaDegerleri(dizi.begin(), dizi.end());
-}
-
-void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
-{
-    auto* yerlesim = new QVBoxLayout(gorunum);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(_duzen(tahta, panel));
 }
 
 // A slide of a fixed length with one tick at its end, without the dice lock.

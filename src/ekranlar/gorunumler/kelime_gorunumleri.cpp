@@ -22,16 +22,14 @@
 
 #include <algorithm>
 
+using tahta_ekranlari::griYazi;
+
 namespace {
 
 constexpr QRgb turuncu = tema::tohum;
 constexpr QRgb kagitRengi = tema::kartBeyazi;
 constexpr QRgb secimMavisi = 0xFFCFE3FA;
 
-tema::YaziStili griYazi(qreal boyut)
-{
-    return tema::yazi(boyut, QColor::fromRgba(tema::griMurekkep));
-}
 
 // The hint and the tiles of the word being written, in the yellow box.
 QWidget* yazilanKutusu(QLabel* ipucu, Akis* kutular)

@@ -40,13 +40,7 @@ namespace {
 
 using tahta_boyayicilari::oge;
 using tahta_boyayicilari::tahtada;
-
-// The name of a seat; empty for a seat the view does not have.
-QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
-{
-    const auto& oyuncular = oyun.oyuncular();
-    return tahtada(koltuk, oyuncular.size()) ? oyuncular[std::size_t(koltuk)]->ad : QString();
-}
+using tahta_ekranlari::koltukAdi;
 
 qint64 koltukAvatari(const OyunGorunumu& oyun, int koltuk)
 {
@@ -62,10 +56,6 @@ QLabel* adliEtiket(const QString& ad, const QString& metin, const tema::YaziStil
     return e;
 }
 
-QColor gri()
-{
-    return QColor::fromRgba(tema::griMurekkep);
-}
 
 // Replaces the scroll area's content, deleting the old one later: a rebuild
 // may be asked from inside a click on the old content.
@@ -214,7 +204,7 @@ HafizaGorunum::HafizaGorunum(HafizaGorunumu& oyun, QWidget* ebeveyn)
     sutun->addWidget(tahta_ekranlari::_satir(oyun, QStringLiteral("{ad}: bir kart aç"), QStringLiteral("{ad} oynuyor…")));
     sutun->addWidget(_bulunan);
     sutun->addWidget(sayfa::etiket(
-        QStringLiteral("İki kartı aç; aynıysa çifti alıp tekrar oynarsın, değilse sıra geçer."), tema::yazi(13, gri())));
+        QStringLiteral("İki kartı aç; aynıysa çifti alıp tekrar oynarsın, değilse sıra geçer."), tema::yazi(13, sayfa::gri())));
     sutun->addStretch(1);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
@@ -282,7 +272,7 @@ void MakasGorunum::_yenile()
     sutun->setSpacing(0);
     sutun->addWidget(adliEtiket(QStringLiteral("baslik"),
                                 QStringLiteral("Eleme turu %1 · maçı ilk %2 galibiyet alan kazanır").arg(_oyun.tur()).arg(_oyun.hedef()),
-                                tema::yazi(15, gri())));
+                                tema::yazi(15, sayfa::gri())));
     if (!_oyun.mesaj().isEmpty() && !_oyun.bitti())
         sutun->addWidget(adliEtiket(QStringLiteral("mesaj"), _oyun.mesaj(), tema::yazi(15, QColor::fromRgba(tema::kirmizi))));
     sutun->addSpacing(8);
@@ -413,7 +403,7 @@ QWidget* MakasGorunum::_secimler()
     const bool secti = oge(_oyun.secildi(), ben, false);
     sutun->addWidget(adliEtiket(QStringLiteral("bekleme"),
                                 secti ? QStringLiteral("Seçtin ✓  Rakip bekleniyor…") : QStringLiteral("Sıra diğer oyuncuda, seçimler gizli."),
-                                tema::yazi(16, gri()), Qt::AlignCenter));
+                                tema::yazi(16, sayfa::gri()), Qt::AlignCenter));
     return kap;
 }
 
@@ -499,9 +489,9 @@ void AmiralGorunum::_sec()
             const bool h = oge(hazir, i, false);
             y->addWidget(adliEtiket(QStringLiteral("hazir%1").arg(i),
                                     (h ? QStringLiteral("✓ ") : QStringLiteral("… ")) + koltukAdi(_oyun, i),
-                                    tema::yazi(20, h ? QColor::fromRgba(tema::murekkep) : gri())));
+                                    tema::yazi(20, h ? QColor::fromRgba(tema::murekkep) : sayfa::gri())));
         }
-        y->addWidget(sayfa::etiket(QStringLiteral("Herkes hazır olunca savaş başlar."), tema::yazi(14, gri()), Qt::AlignCenter));
+        y->addWidget(sayfa::etiket(QStringLiteral("Herkes hazır olunca savaş başlar."), tema::yazi(14, sayfa::gri()), Qt::AlignCenter));
         auto* kap = new QWidget;
         kap->setObjectName(QStringLiteral("amiralBekle"));
         auto* orta = new QGridLayout(kap);
@@ -675,7 +665,7 @@ void AmiralYerlesim::_panelYenile()
         _panel->addWidget(kap);
     }
     _panel->addWidget(sayfa::etiket(QStringLiteral("Gemi seç, haritaya dokun. Yerleştirilen gemiye dokunursan kalkar."),
-                                    tema::yazi(13, gri())));
+                                    tema::yazi(13, sayfa::gri())));
     _panel->addStretch(1);
 }
 
@@ -719,7 +709,7 @@ public:
         if (hedef)
             metin += QStringLiteral(" · %1 atış").arg(oge(o.hak(), _koltuk, 0));
         _baslik->metinAyarla(metin);
-        _baslik->stilAyarla(tema::yazi(14, hedef ? QColor::fromRgba(tema::murekkep) : gri()));
+        _baslik->stilAyarla(tema::yazi(14, hedef ? QColor::fromRgba(tema::murekkep) : sayfa::gri()));
         _tahta->update();
     }
 
@@ -772,7 +762,7 @@ bool AmiralSavas::hedefMi(int koltuk) const
 AmiralSavas::AmiralSavas(AmiralGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _haklar(adliEtiket(QStringLiteral("haklar"), {}, tema::yazi(14, gri())))
+    , _haklar(adliEtiket(QStringLiteral("haklar"), {}, tema::yazi(14, sayfa::gri())))
     , _skor(adliEtiket(QStringLiteral("skorSatiri"), {}, tema::yazi(14)))
 {
     setObjectName(QStringLiteral("amiralSavas"));
@@ -798,7 +788,7 @@ AmiralSavas::AmiralSavas(AmiralGorunumu& oyun, QWidget* ebeveyn)
                                                        QStringLiteral("{ad} atış yapıyor…")),
                                _haklar, _skor,
                                sayfa::etiket(QStringLiteral("İsabet +1 ve aynı haritada yeni atış · gemi batırmak +3 · filoyu bitirmek +5"),
-                                             tema::yazi(12, gri()))});
+                                             tema::yazi(12, sayfa::gri()))});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(tahta_ekranlari::_duzen(denizler, panel));
@@ -904,7 +894,7 @@ protected:
             p.setPen(QPen(QColor::fromRgba(tema::murekkep), i == _ekran._renk ? 4 : 1.5));
             p.drawEllipse(d.adjusted(1, 1, -1, -1));
             if (i == silgi)
-                tahta_boyayicilari::_yaz(p, QStringLiteral("✦"), d.center(), 16, gri());
+                tahta_boyayicilari::_yaz(p, QStringLiteral("✦"), d.center(), 16, sayfa::gri());
         }
     }
     void mouseReleaseEvent(QMouseEvent* olay) override
@@ -942,12 +932,12 @@ CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _tuval(new Tuval(*this))
-    , _turSatiri(adliEtiket(QStringLiteral("turSatiri"), {}, tema::yazi(14, gri())))
+    , _turSatiri(adliEtiket(QStringLiteral("turSatiri"), {}, tema::yazi(14, sayfa::gri())))
     , _kelime(adliEtiket(QStringLiteral("kelime"), {}, tema::yazi(22)))
     , _maske(new Akis(Qt::AlignHCenter, 5))
     , _palet(new QWidget)
     , _sohbetAlani(sayfa::kaydirmaAlani(new QWidget))
-    , _girisNotu(adliEtiket(QStringLiteral("girisNotu"), {}, tema::yazi(15, gri())))
+    , _girisNotu(adliEtiket(QStringLiteral("girisNotu"), {}, tema::yazi(15, sayfa::gri())))
     , _giris(new QWidget)
     , _tahmin(new QLineEdit)
     , _gonderDugmesi(sayfa::buton(QStringLiteral("Gönder"), sayfa::yesil, 16, [this] { _gonder(); }))

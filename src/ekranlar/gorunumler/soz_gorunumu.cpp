@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QScrollArea>
 
+using tahta_ekranlari::griYazi;
+
 namespace {
 
 constexpr QRgb mavi = 0xFFCFE3FA;
@@ -40,10 +42,6 @@ QColor kutuRengi(KutuRengi r)
     return QColor::fromRgba(tema::kartBeyazi);
 }
 
-tema::YaziStili griYazi(qreal boyut)
-{
-    return tema::yazi(boyut, QColor::fromRgba(tema::griMurekkep));
-}
 
 QLabel* adliEtiket(const char* ad, const QString& metin, const tema::YaziStili& stil,
                    Qt::Alignment hiza = Qt::AlignLeft)

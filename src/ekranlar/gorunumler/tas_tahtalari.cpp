@@ -22,8 +22,6 @@ using tahta_boyayicilari::tahtada;
 namespace {
 
 const QString benimMetin = QStringLiteral("{ad}: bir taşını seç, sonra gideceği yere dokun");
-const QString digerMetin = QStringLiteral("{ad} oynuyor…");
-
 // A cell some legal move starts from (the even places of the flat list).
 bool baslangic(const std::vector<int>& hamleler, int hucre)
 {
@@ -70,13 +68,6 @@ Kayma* tasKaymasi(Gorunum& oyun, int (*sure)(int), QWidget* tahta)
     return new Kayma([&oyun] { return degerler(oyun.tahta()); }, {},
                      [&oyun, sure](const TahtaDegerleri&, const TahtaDegerleri&) { return sure(sonAdim(oyun)); },
                      [&oyun](const TahtaDegerleri&, const TahtaDegerleri&) { return sonAdim(oyun); }, false, tahta);
-}
-
-void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
-{
-    auto* yerlesim = new QVBoxLayout(gorunum);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(_duzen(tahta, panel));
 }
 
 }  // namespace

@@ -26,15 +26,6 @@ using tahta_boyayicilari::tahtada;
 
 namespace {
 
-const QString digerMetin = QStringLiteral("{ad} oynuyor…");
-
-void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
-{
-    auto* yerlesim = new QVBoxLayout(gorunum);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(_duzen(tahta, panel));
-}
-
 // The name of a seat for a card; "Oyuncu" for a seat the view has not.
 QString kartAdi(const OyunGorunumu& oyun, int koltuk)
 {

@@ -17,7 +17,7 @@
 namespace {
 
 // The check's state for the whole run; emptied between tests like the hooks.
-struct Durum final : KancaKaydi {
+struct GuncellemeDurumu final : KancaKaydi {
     QPointer<QDialog> pencere;  // the open update dialog
     // Monotonic time of the last check that read a valid manifest.
     std::optional<qint64> sonDenetim;
@@ -37,9 +37,9 @@ struct Durum final : KancaKaydi {
     }
 };
 
-Durum& durum()
+GuncellemeDurumu& durum()
 {
-    static auto* tek = new Durum;  // never freed, like the program's other services
+    static auto* tek = new GuncellemeDurumu;  // never freed, like the program's other services
     return *tek;
 }
 
@@ -65,7 +65,7 @@ bool Guncelleme::denetliyor()
 
 void Guncelleme::denetle(QWidget* baglam, bool zorla)
 {
-    Durum& d = durum();
+    GuncellemeDurumu& d = durum();
     const qint64 simdi = Zamanlayici::ben().simdi();
     if (!baglam || d.pencere || d.suren || !GuncellemeOrtami::ayarlar().tanimli())
         return;
@@ -74,7 +74,7 @@ void Guncelleme::denetle(QWidget* baglam, bool zorla)
     const QPointer<QWidget> ben(baglam);
     // Owned by the context: a check outlives neither the page nor the window.
     d.suren = guncelleme::yeniVarMi(baglam, [ben, simdi](guncelleme::DenetimSonucu sonuc) {
-        Durum& d = durum();
+        GuncellemeDurumu& d = durum();
         d.suren.clear();
         // Only a check that reached a valid manifest holds the next one back.
         if (sonuc.basarili && (!d.sonDenetim || *d.sonDenetim < simdi))
@@ -108,7 +108,7 @@ KurulumIndirmesi* Guncelleme::indirVeKur(const SurumBilgisi& bilgi, KurulumIndir
 
 void Guncelleme::programiBitir()
 {
-    Durum& d = durum();
+    GuncellemeDurumu& d = durum();
     if (d.bitiyor)
         return;
     d.bitiyor = true;
@@ -120,7 +120,7 @@ void Guncelleme::programiBitir()
 
 void Guncelleme::cik()
 {
-    Durum& d = durum();
+    GuncellemeDurumu& d = durum();
     if (!d.bitiyor || d.cikti)
         return;
     d.cikti = true;

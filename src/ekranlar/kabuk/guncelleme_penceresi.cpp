@@ -17,7 +17,7 @@ namespace {
 constexpr int ilerlemeAdimi = 1000;
 constexpr int kenar = 24;         // inside the card
 constexpr int yanBosluk = 40;     // between the window's sides and the card
-constexpr int dikeyBosluk = 24;   // between the window's top or bottom and the card
+constexpr int pencereDikeyBosluk = 24;   // between the window's top or bottom and the card
 constexpr int enDarKart = 280, enGenisKart = 560;
 
 QLabel* duzMetin(const QString& metin, const tema::YaziStili& stil)
@@ -138,7 +138,7 @@ void GuncellemePenceresi::yerlestir()
     if (_notAlani) {
         const int tam = _notlar->heightForWidth(genislik - 2 * kenar);
         _notAlani->setFixedHeight(0);
-        notlar = std::clamp(height() - 2 * dikeyBosluk - kart()->layout()->totalHeightForWidth(genislik), 0, tam);
+        notlar = std::clamp(height() - 2 * pencereDikeyBosluk - kart()->layout()->totalHeightForWidth(genislik), 0, tam);
         _notAlani->setFixedHeight(notlar);
     }
     const int yukseklik = kart()->layout()->totalHeightForWidth(genislik);

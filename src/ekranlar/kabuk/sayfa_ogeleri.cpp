@@ -107,6 +107,11 @@ tema::YaziStili kalin(tema::YaziStili stil)
     return stil;
 }
 
+QColor gri()
+{
+    return QColor::fromRgba(tema::griMurekkep);
+}
+
 QLineEdit* adAlani(const QString& ad)
 {
     auto* alan = new QLineEdit(ad);

@@ -62,6 +62,12 @@ QLabel* etiket(const QString& metin, const tema::YaziStili& stil, Qt::Alignment 
 // The style in bold.
 tema::YaziStili kalin(tema::YaziStili stil);
 
+// The grey ink of secondary text.
+QColor gri();
+
+// What stands in place of a value that is missing.
+inline const QString yokIsareti = QStringLiteral("—");
+
 // The one-line name field: at most 16 units, no frame, hint "Adını yaz ✎".
 QLineEdit* adAlani(const QString& ad);
 

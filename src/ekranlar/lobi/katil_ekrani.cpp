@@ -32,10 +32,6 @@ constexpr int icerikGenisligi = 760;
 constexpr int etiketSiniri = 63;
 constexpr qreal alanCizgisi = 3;
 
-QColor gri()
-{
-    return QColor::fromRgba(tema::griMurekkep);
-}
 
 // A room found on the network: icon, name, address, seats and lock.
 class OdaKarti : public QAbstractButton {
@@ -50,7 +46,7 @@ public:
         auto* ikon = sayfa::etiket(QStringLiteral("🏠"), tema::yazi(30));
         auto* ad = sayfa::etiket(oda.ad, tema::yazi(24));
         ad->setObjectName(QStringLiteral("odaAdi"));
-        auto* ip = sayfa::etiket(oda.ip, tema::yazi(15, gri()));
+        auto* ip = sayfa::etiket(oda.ip, tema::yazi(15, sayfa::gri()));
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(0);
         metinler->addWidget(ad);
@@ -221,7 +217,7 @@ KatilEkrani::KatilEkrani(QWidget* ebeveyn)
     setObjectName(QStringLiteral("katilEkrani"));
 
     _aramaSatiri = sayfa::etiket(
-        QStringLiteral("Oda aranıyor… Oda kuran kişinin odası burada kendiliğinden görünür."), tema::yazi(18, gri()));
+        QStringLiteral("Oda aranıyor… Oda kuran kişinin odası burada kendiliğinden görünür."), tema::yazi(18, sayfa::gri()));
     _aramaSatiri->setObjectName(QStringLiteral("aramaSatiri"));
     auto* odalar = new QWidget;
     _odaListesi = new QVBoxLayout(odalar);

@@ -37,14 +37,13 @@ namespace {
 
 using Durum = OdaIstemcisi::BaglantiDurumu;
 
-constexpr int genisAra = 16;
+constexpr int odaGenisAra = 16;
 constexpr int koltukAra = 4;
 constexpr int qrKenari = 190;
 constexpr int qrBoslugu = 10;
 constexpr int sifreSiniri = 16;
 constexpr int enAzKoltukYuksekligi = 144;
 
-const QColor gri = QColor::fromRgba(tema::griMurekkep);
 
 QWidget* bosKutu(QBoxLayout* yerlesim)
 {
@@ -99,92 +98,92 @@ public:
     QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), minimumHeight()}; }
 };
 
-// A 12 px dot in a player's colour with a 2 px ink ring.
-class RenkNoktasi : public QWidget {
-public:
-    RenkNoktasi() { setFixedSize(16, 16); }
-    void renkAyarla(QRgb renk)
-    {
-        _renk = renk;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(tema::murekkep), 2));
-        p.setBrush(QColor::fromRgba(_renk));
-        p.drawEllipse(QRectF(2, 2, 12, 12));
-    }
-
-private:
-    QRgb _renk = bosKoltukRengi;
-};
-
-// A name on one line, cut with an ellipsis when the row is too narrow.
-class AdEtiketi : public QLabel {
-public:
-    AdEtiketi()
-    {
-        setObjectName(QStringLiteral("ad"));
-        tema::uygula(this, tema::yazi(20));
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(QPalette::WindowText));
-        const QString kisa = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-        p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, kisa);
-    }
-};
-
-// The ready state of a seat on a rounded patch of its colour.
-class Rozet : public QLabel {
-public:
-    Rozet()
-    {
-        setObjectName(QStringLiteral("rozet"));
-        tema::uygula(this, tema::yazi(16));
-        setAlignment(Qt::AlignCenter);
-        setContentsMargins(10, 2, 10, 2);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-    void ayarla(const QString& metin, QRgb renk)
-    {
-        setText(metin);
-        _renk = renk;
-        update();
-    }
-    QRgb renk() const { return _renk; }
-
-protected:
-    void paintEvent(QPaintEvent* olay) override
-    {
-        {
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.5));
-            p.setBrush(QColor::fromRgba(_renk));
-            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
-        }
-        QLabel::paintEvent(olay);
-    }
-
-private:
-    QRgb _renk = tema::soluk;
-};
-
 }  // namespace
 
 // One seat of the list: the figure tile, the colour dot, the name, the
 // host's remove button and the ready badge.
 class OdaEkrani::Satir : public QWidget {
+    // A 12 px dot in a player's colour with a 2 px ink ring.
+    class RenkNoktasi : public QWidget {
+    public:
+        RenkNoktasi() { setFixedSize(16, 16); }
+        void renkAyarla(QRgb renk)
+        {
+            _renk = renk;
+            update();
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor::fromRgba(tema::murekkep), 2));
+            p.setBrush(QColor::fromRgba(_renk));
+            p.drawEllipse(QRectF(2, 2, 12, 12));
+        }
+
+    private:
+        QRgb _renk = bosKoltukRengi;
+    };
+
+    // A name on one line, cut with an ellipsis when the row is too narrow.
+    class AdEtiketi : public QLabel {
+    public:
+        AdEtiketi()
+        {
+            setObjectName(QStringLiteral("ad"));
+            tema::uygula(this, tema::yazi(20));
+            setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            p.setFont(font());
+            p.setPen(palette().color(QPalette::WindowText));
+            const QString kisa = fontMetrics().elidedText(text(), Qt::ElideRight, width());
+            p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, kisa);
+        }
+    };
+
+    // The ready state of a seat on a rounded patch of its colour.
+    class Rozet : public QLabel {
+    public:
+        Rozet()
+        {
+            setObjectName(QStringLiteral("rozet"));
+            tema::uygula(this, tema::yazi(16));
+            setAlignment(Qt::AlignCenter);
+            setContentsMargins(10, 2, 10, 2);
+            setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        }
+        void ayarla(const QString& metin, QRgb renk)
+        {
+            setText(metin);
+            _renk = renk;
+            update();
+        }
+        QRgb renk() const { return _renk; }
+
+    protected:
+        void paintEvent(QPaintEvent* olay) override
+        {
+            {
+                QPainter p(this);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.5));
+                p.setBrush(QColor::fromRgba(_renk));
+                p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
+            }
+            QLabel::paintEvent(olay);
+        }
+
+    private:
+        QRgb _renk = tema::soluk;
+    };
+
 public:
     Satir(std::function<void()> cikar)
         : _kutu(new KarakterKutu(1, 0, std::nullopt, 0))
@@ -270,7 +269,7 @@ OdaEkrani::OdaEkrani(QWidget* ebeveyn)
     _denetimKaydirma = sayfa::kaydirmaAlani(_denetimler);
 
     _govde = new QBoxLayout(QBoxLayout::LeftToRight);
-    _govde->setSpacing(genisAra);
+    _govde->setSpacing(odaGenisAra);
     _govde->addWidget(bosKutu(_solYerlesim), 6);
     _govde->addWidget(_denetimKaydirma, 4);
 
@@ -345,7 +344,7 @@ QWidget* OdaEkrani::kurucuBasligi()
     qr->addWidget(sayfa::etiket(QStringLiteral("QR ile katıl"), tema::baslikYazi(28)));
     qr->addWidget(sayfa::etiket(
         QStringLiteral("Diğer cihazlar \"QR ile katıl\" deyip bunu okutur; şifre ya da IP yazmak gerekmez."),
-        tema::yazi(16, gri)));
+        tema::yazi(16, sayfa::gri())));
     _qrResmi = new sayfa::QrResmi(qrKenari, qrBoslugu);
     qr->addWidget(_qrResmi, 0, Qt::AlignHCenter);
     _qrDugmesi = sayfa::metinButonu(QStringLiteral("QR kodu göster"));
@@ -361,7 +360,7 @@ QWidget* OdaEkrani::kurucuBasligi()
     dugmeler->addWidget(_kopyala);
     dugmeler->addStretch();
     qr->addLayout(dugmeler);
-    _adresYok = sayfa::etiket(QStringLiteral("Yerel ağ adresi bulunamadı (Wi-Fi bağlı mı?)."), tema::yazi(16, gri));
+    _adresYok = sayfa::etiket(QStringLiteral("Yerel ağ adresi bulunamadı (Wi-Fi bağlı mı?)."), tema::yazi(16, sayfa::gri()));
     _adresYok->setObjectName(QStringLiteral("adresYok"));
     qr->addWidget(_adresYok);
     qr->addStretch();
@@ -373,7 +372,7 @@ QWidget* OdaEkrani::kurucuBasligi()
     auto* sifre = new QVBoxLayout(sifreIcerik);
     sifre->setContentsMargins(0, 0, 0, 0);
     sifre->setSpacing(8);
-    sifre->addWidget(sayfa::etiket(QStringLiteral("Oda şifresi (isteğe bağlı)"), tema::yazi(16, gri)));
+    sifre->addWidget(sayfa::etiket(QStringLiteral("Oda şifresi (isteğe bağlı)"), tema::yazi(16, sayfa::gri())));
     _sifre = new QLineEdit;
     _sifre->setObjectName(QStringLiteral("sifreAlani"));
     _sifre->setMaxLength(sifreSiniri);
@@ -381,7 +380,7 @@ QWidget* OdaEkrani::kurucuBasligi()
     _sifre->setPlaceholderText(QStringLiteral("boş bırakırsan herkes girebilir"));
     tema::uygula(_sifre, tema::yazi(20));
     QPalette palet = _sifre->palette();
-    palet.setColor(QPalette::PlaceholderText, gri);
+    palet.setColor(QPalette::PlaceholderText, sayfa::gri());
     _sifre->setPalette(palet);
     connect(_sifre, &QLineEdit::textChanged, this, [this] { sifreYenile(); });
     connect(_sifre, &QLineEdit::returnPressed, this, [this] {
@@ -392,7 +391,7 @@ QWidget* OdaEkrani::kurucuBasligi()
     _sifreButonu = sayfa::buton(QStringLiteral("Kaydet"), tema::tohum, 20, [this] { sifreyiKaydet(); });
     _sifreButonu->setObjectName(QStringLiteral("sifreButonu"));
     sifre->addWidget(_sifreButonu);
-    _sifreSatiri = sayfa::etiket({}, tema::yazi(16, gri));
+    _sifreSatiri = sayfa::etiket({}, tema::yazi(16, sayfa::gri()));
     _sifreSatiri->setObjectName(QStringLiteral("sifreSatiri"));
     sifre->addWidget(_sifreSatiri);
     sifre->addStretch();
@@ -413,7 +412,7 @@ QWidget* OdaEkrani::katilimciBasligi()
 {
     _odaBasligi = sayfa::etiket({}, tema::baslikYazi(32));
     _odaBasligi->setObjectName(QStringLiteral("odaBasligi"));
-    _gecikme = sayfa::etiket({}, tema::yazi(18, gri), Qt::AlignRight);
+    _gecikme = sayfa::etiket({}, tema::yazi(18, sayfa::gri()), Qt::AlignRight);
     _gecikme->setObjectName(QStringLiteral("gecikme"));
     _gecikme->setWordWrap(false);
     auto* satir = new QHBoxLayout;
@@ -451,7 +450,7 @@ QWidget* OdaEkrani::kurucuDenetimleri()
             gezgin->itele(new OyunMenuEkrani);
     });
     yerlesim->addWidget(_oyunSec);
-    _azOyuncu = sayfa::etiket(QStringLiteral("En az 2 oyuncu gerekir (+ Bot ekleyebilirsin)."), tema::yazi(16, gri),
+    _azOyuncu = sayfa::etiket(QStringLiteral("En az 2 oyuncu gerekir (+ Bot ekleyebilirsin)."), tema::yazi(16, sayfa::gri()),
                               Qt::AlignHCenter);
     _azOyuncu->setObjectName(QStringLiteral("azOyuncu"));
     yerlesim->addWidget(_azOyuncu);
@@ -465,7 +464,7 @@ QWidget* OdaEkrani::katilimciDenetimleri()
     QVBoxLayout* yerlesim = denetimSutunu(w);
 
     _oyunSeciliyor =
-        sayfa::etiket(QStringLiteral("Oda sahibi oyun seçiyor…"), tema::yazi(18, gri), Qt::AlignHCenter);
+        sayfa::etiket(QStringLiteral("Oda sahibi oyun seçiyor…"), tema::yazi(18, sayfa::gri()), Qt::AlignHCenter);
     _oyunSeciliyor->setObjectName(QStringLiteral("oyunSeciliyor"));
     yerlesim->addWidget(_oyunSeciliyor);
     auto* oyunIcerik = new QWidget;
@@ -619,7 +618,7 @@ void OdaEkrani::katilimciYenile()
         tema::uygula(_gecikme, tema::yazi(18, QColor::fromRgba(tema::kirmizi)));
         _gecikme->setText(QStringLiteral("yeniden bağlanıyor…"));
     } else {
-        tema::uygula(_gecikme, tema::yazi(18, gri));
+        tema::uygula(_gecikme, tema::yazi(18, sayfa::gri()));
         _gecikme->setText(istemci.gecikme() >= 0 ? QString::number(istemci.gecikme()) + QStringLiteral(" ms")
                                                  : QString());
     }
@@ -658,7 +657,7 @@ void OdaEkrani::oyunOzetiYenile()
     _oyunMetni = metin;
     sayfa::bosalt(_oyunSatirlari);
     for (qsizetype i = 0; i < metin.size(); ++i)
-        _oyunSatirlari->addWidget(sayfa::etiket(metin[i], i == 0 ? tema::yazi(22) : tema::yazi(17, gri)));
+        _oyunSatirlari->addWidget(sayfa::etiket(metin[i], i == 0 ? tema::yazi(22) : tema::yazi(17, sayfa::gri())));
 }
 
 void OdaEkrani::koltukCikar(int koltuk)

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr qreal pasifOpaklik = 0.35;
+constexpr qreal ayarPasifOpaklik = 0.35;
 
 // The step button of a setting: a 40 × 36 orange box in a 3 px ink border
 // with rounded corners, faded when it has nothing to propose.
@@ -41,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        tahta_boyayicilari::saydamCiz(p, QRectF(rect()), isEnabled() ? 1.0 : pasifOpaklik, [this](QPainter& k) { ciz(k); });
+        tahta_boyayicilari::saydamCiz(p, QRectF(rect()), isEnabled() ? 1.0 : ayarPasifOpaklik, [this](QPainter& k) { ciz(k); });
     }
 
 private:

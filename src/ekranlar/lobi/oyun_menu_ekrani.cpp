@@ -28,18 +28,6 @@ constexpr qreal ikonBoyu = 64;
 constexpr qreal kartIcBoslugu = 12;
 constexpr qreal pasifOpaklik = 0.6;
 
-struct Duzen {
-    int sutun;
-    qreal oran;  // width to height of a card
-};
-
-Duzen duzen(int pencereGenisligi)
-{
-    if (pencereGenisligi >= OyunMenuEkrani::genisEsigi)
-        return {4, 1.05};
-    return {2, 1.0};
-}
-
 }  // namespace
 
 OyunUygunlugu OyunUygunlugu::hesapla(const OyunTanimi& oyun, const OyuncuListesi& oyuncular)
@@ -87,6 +75,18 @@ std::shared_ptr<const SvgResim> OyunMenuEkrani::ikon(const QString& ad)
 // each card as high as its width over the ratio.
 class OyunMenuEkrani::Izgara : public QWidget {
 public:
+    struct Duzen {
+        int sutun;
+        qreal oran;  // width to height of a card
+    };
+
+    static Duzen duzen(int pencereGenisligi)
+    {
+        if (pencereGenisligi >= OyunMenuEkrani::genisEsigi)
+            return {4, 1.05};
+        return {2, 1.0};
+    }
+
     Izgara()
     {
         QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -288,7 +288,7 @@ void OyunMenuEkrani::resizeEvent(QResizeEvent* olay)
 
 void OyunMenuEkrani::_izgaralariAyarla()
 {
-    const Duzen d = duzen(window()->width());
+    const Izgara::Duzen d = Izgara::duzen(window()->width());
     for (Izgara* izgara : _izgaralar)
         izgara->duzenAyarla(d);
 }

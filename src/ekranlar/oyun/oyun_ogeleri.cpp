@@ -33,7 +33,7 @@ constexpr QRgb siraSarisi = 0xFFFFD21F;
 constexpr int seritBoyu = 32;
 constexpr int rozetBoyu = 62;
 constexpr int rozetEnCok = 150;
-constexpr double figurBoyu = 52;
+constexpr double rozetFigurBoyu = 52;
 constexpr int rozetIcBosluk = 8;
 constexpr int ogeAraligi = 6;
 constexpr int dugmeCapi = 54;
@@ -320,7 +320,7 @@ QFont ikinciYazi()
 
 qreal figurGenisligi()
 {
-    return KarakterBoy::kutuBoyutu(figurBoyu).width();
+    return KarakterBoy::kutuBoyutu(rozetFigurBoyu).width();
 }
 
 }  // namespace
@@ -389,8 +389,8 @@ void OyuncuRozeti::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(kalinlik / 2, kalinlik / 2, -kalinlik / 2, -kalinlik / 2), 10, 10);
 
     p.save();
-    p.translate(rozetIcBosluk, (height() - figurBoyu) / 2);
-    KarakterBoy::ciz(p, oyuncu.avatar, 0, KarakterPoz::bekle, figurBoyu);
+    p.translate(rozetIcBosluk, (height() - rozetFigurBoyu) / 2);
+    KarakterBoy::ciz(p, oyuncu.avatar, 0, KarakterPoz::bekle, rozetFigurBoyu);
     p.restore();
 
     const qreal x = rozetIcBosluk + figurGenisligi() + ogeAraligi;

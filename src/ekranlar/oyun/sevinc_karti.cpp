@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr double figurBoyu = 150;
-constexpr double ustBosluk = 18;
-constexpr double araBosluk = 10;
+constexpr double kartFigurBoyu = 150;
+constexpr double kartUstBosluk = 18;
+constexpr double kartAraBosluk = 10;
 constexpr double etiketKosesi = 14;
 constexpr double etiketYatay = 14;
 constexpr double etiketDikey = 8;
@@ -83,12 +83,12 @@ void SevincKarti::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltu
 
     const tema::YaziStili stil = tema::yazi(20);
     const QFontMetricsF olcu(stil.font);
-    const QSizeF figur = KarakterBoy::kutuBoyutu(figurBoyu);
+    const QSizeF figur = KarakterBoy::kutuBoyutu(kartFigurBoyu);
     const QString metin = yazi(oyuncu.ad, emotePoz, uzgun);
-    const double yaziSiniri = std::max(60.0, alan.width() - 24 - figur.width() - araBosluk - 2 * etiketYatay);
+    const double yaziSiniri = std::max(60.0, alan.width() - 24 - figur.width() - kartAraBosluk - 2 * etiketYatay);
     const double yaziGenisligi = std::min(olcu.horizontalAdvance(metin) + 2, yaziSiniri);
     const QSizeF etiketBoyu(yaziGenisligi + 2 * etiketYatay, olcu.height() + 2 * etiketDikey);
-    const double toplam = figur.width() + araBosluk + etiketBoyu.width();
+    const double toplam = figur.width() + kartAraBosluk + etiketBoyu.width();
     const double ortaX = alan.width() / 2;
     const double solX = ortaX - toplam / 2;
 
@@ -96,22 +96,22 @@ void SevincKarti::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltu
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setOpacity(opaklik);
-    p.translate(ortaX, ustBosluk);
+    p.translate(ortaX, kartUstBosluk);
     p.scale(olcek, olcek);
-    p.translate(-ortaX, -ustBosluk);
+    p.translate(-ortaX, -kartUstBosluk);
 
     // A soft patch of ground under the feet keeps the figure on the board.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 40));
-    p.drawEllipse(QPointF(solX + figur.width() / 2, ustBosluk + figur.height() - 2), figur.width() * 0.42, 7);
+    p.drawEllipse(QPointF(solX + figur.width() / 2, kartUstBosluk + figur.height() - 2), figur.width() * 0.42, 7);
 
     p.save();
-    p.translate(solX, ustBosluk);
-    KarakterBoy::ciz(p, oyuncu.avatar, int(std::lround(e)), poz(emotePoz, uzgun), figurBoyu);
+    p.translate(solX, kartUstBosluk);
+    KarakterBoy::ciz(p, oyuncu.avatar, int(std::lround(e)), poz(emotePoz, uzgun), kartFigurBoyu);
     p.restore();
 
     const QColor renk = QColor::fromRgba(oyuncuRengi(std::clamp(oyuncu.renk, 0, 5)));
-    const QRectF etiket(solX + figur.width() + araBosluk, ustBosluk + figur.height() * 0.42 - etiketBoyu.height() / 2,
+    const QRectF etiket(solX + figur.width() + kartAraBosluk, kartUstBosluk + figur.height() * 0.42 - etiketBoyu.height() / 2,
                         etiketBoyu.width(), etiketBoyu.height());
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3));
     p.setBrush(renk);

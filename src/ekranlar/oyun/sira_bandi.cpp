@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr double figurBoyu = 130;
-constexpr double ustBosluk = 12;
+constexpr double bantFigurBoyu = 130;
+constexpr double bantUstBosluk = 12;
 constexpr double icBosluk = 16;
-constexpr double araBosluk = 14;
-constexpr double koseYaricapi = 22;
-constexpr QRgb kutuRengi = 0xF2FFFDF5;
+constexpr double bantAraBosluk = 14;
+constexpr double bantKoseYaricapi = 22;
+constexpr QRgb bantKutuRengi = 0xF2FFFDF5;
 
 // A soft shadow under a rounded box: a few widening layers, faint each.
 void yumusakGolge(QPainter& p, const QRectF& kutu, double yaricap)
@@ -69,39 +69,39 @@ void SiraBandi::ciz(QPainter& p, QSizeF alan, const OyunGorunumu& g, int koltuk,
     const tema::YaziStili altStil = tema::yazi(17, QColor::fromRgba(tema::griMurekkep));
     const QFontMetricsF adOlcu(adStili.font);
     const QFontMetricsF altOlcu(altStil.font);
-    const QSizeF figur = KarakterBoy::kutuBoyutu(figurBoyu);
+    const QSizeF figur = KarakterBoy::kutuBoyutu(bantFigurBoyu);
 
     // The box is sized for the longest line (three dots), so it keeps still
     // while the dots cycle, and never wider than the area.
     const double enGenisYazi = std::max(adOlcu.horizontalAdvance(oyuncu.ad),
                                         altOlcu.horizontalAdvance(altYazi(g, koltuk, 0.3)));
     const double yaziSiniri =
-        std::max(40.0, alan.width() - 24 - 2 * icBosluk - figur.width() - araBosluk);
+        std::max(40.0, alan.width() - 24 - 2 * icBosluk - figur.width() - bantAraBosluk);
     const double yaziGenisligi = std::min(enGenisYazi, yaziSiniri);
-    const QSizeF kutuBoyu(2 * icBosluk + figur.width() + araBosluk + yaziGenisligi + 6,
+    const QSizeF kutuBoyu(2 * icBosluk + figur.width() + bantAraBosluk + yaziGenisligi + 6,
                           figur.height() + 2 * icBosluk);
     const double ortaX = alan.width() / 2;
-    const QRectF kutu(ortaX - kutuBoyu.width() / 2, ustBosluk, kutuBoyu.width(), kutuBoyu.height());
+    const QRectF kutu(ortaX - kutuBoyu.width() / 2, bantUstBosluk, kutuBoyu.width(), kutuBoyu.height());
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setOpacity(opaklik);
-    p.translate(ortaX, ustBosluk);
+    p.translate(ortaX, bantUstBosluk);
     p.scale(olcek, olcek);
-    p.translate(-ortaX, -ustBosluk);
+    p.translate(-ortaX, -bantUstBosluk);
 
-    yumusakGolge(p, kutu, koseYaricapi);
+    yumusakGolge(p, kutu, bantKoseYaricapi);
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3));
-    p.setBrush(QColor::fromRgba(kutuRengi));
-    p.drawRoundedRect(kutu.adjusted(1.5, 1.5, -1.5, -1.5), koseYaricapi - 1.5, koseYaricapi - 1.5);
+    p.setBrush(QColor::fromRgba(bantKutuRengi));
+    p.drawRoundedRect(kutu.adjusted(1.5, 1.5, -1.5, -1.5), bantKoseYaricapi - 1.5, bantKoseYaricapi - 1.5);
 
     p.save();
     p.translate(kutu.left() + icBosluk, kutu.top() + icBosluk);
-    KarakterBoy::ciz(p, oyuncu.avatar, int(std::lround(OyunTepkileri::bantSuresiMs * t)), KarakterPoz::selam, figurBoyu);
+    KarakterBoy::ciz(p, oyuncu.avatar, int(std::lround(OyunTepkileri::bantSuresiMs * t)), KarakterPoz::selam, bantFigurBoyu);
     p.restore();
 
-    const double yaziX = kutu.left() + icBosluk + figur.width() + araBosluk;
+    const double yaziX = kutu.left() + icBosluk + figur.width() + bantAraBosluk;
     const double adYuksekligi = adOlcu.height();
     const double toplam = adYuksekligi + 4 + altOlcu.height();
     const double yaziY = kutu.center().y() - toplam / 2;

@@ -72,6 +72,13 @@ QWidget* _duzen(QWidget* tahta, QWidget* panel)
     });
 }
 
+void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
+{
+    auto* yerlesim = new QVBoxLayout(gorunum);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(_duzen(tahta, panel));
+}
+
 QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
 {
     return new YonluDuzen([=](bool yatay) {

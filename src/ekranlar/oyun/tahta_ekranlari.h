@@ -43,6 +43,8 @@ int _adim(int a, int b);
 // scrolling vertically), above it in portrait (the panel at its natural
 // height). Follows the window's shape.
 QWidget* _duzen(QWidget* tahta, QWidget* panel);
+// Fills the view with the board and the panel in that arrangement.
+void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel);
 
 // The word games' arrangement. Landscape: ust over the free height above
 // bilgi on the left (4 parts), the panel scrolling on the right (6 parts);
@@ -56,6 +58,8 @@ QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
 // at each of them.
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
 QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
+// The turn line of a board game while another seat moves.
+inline const QString digerMetin = QStringLiteral("{ad} oynuyor…");
 
 // A label of the panel in the style, named for tests to find.
 QLabel* bilgiEtiketi(const char* ad, const tema::YaziStili& stil);

@@ -33,12 +33,7 @@ namespace {
 
 constexpr int rozetMs = 400;
 constexpr int sutunSayisi = 5;
-const QString yok = QStringLiteral("—");
 
-QColor gri()
-{
-    return QColor::fromRgba(tema::griMurekkep);
-}
 
 QVBoxLayout* sutun(QWidget* kap, int aralik = 0)
 {
@@ -78,7 +73,7 @@ const TamdalSeviye& seviye(const TamdalGorunumu& g)
 QString cevap(const TamdalGorunumu& g, int koltuk)
 {
     const QString c = deger(g.cevaplar(), koltuk, QString());
-    return c.isEmpty() ? yok : c;
+    return c.isEmpty() ? sayfa::yokIsareti : c;
 }
 
 // --- Writing, answering and scoring (mode 0) ------------------------------------
@@ -146,7 +141,7 @@ QWidget* puanlamaFormu(TamdalGorunum& ekran)
     y->addSpacing(4);
     y->addWidget(soruKutusu(g.soru(), ad(g, g.sira())));
     y->addWidget(sayfa::etiket(QStringLiteral("Doğru cevap: ") + deger(g.cevaplar(), g.sira(), QString()),
-                               tema::yazi(16, gri())));
+                               tema::yazi(16, sayfa::gri())));
     const int n = int(g.oyuncular().size());
     for (int i = 0; i < n; ++i) {
         if (i == g.sira() || deger(g.gecti(), i, false))
@@ -352,7 +347,7 @@ QWidget* panel(TamdalGorunum& ekran, bool sigdir)
     kap->setObjectName(QStringLiteral("tamdalPaneli"));
     auto* y = sutun(kap);
     if (!g.mesaj().isEmpty()) {
-        auto* m = sayfa::etiket(g.mesaj(), tema::yazi(15, gri()));
+        auto* m = sayfa::etiket(g.mesaj(), tema::yazi(15, sayfa::gri()));
         m->setObjectName(QStringLiteral("panelMesaji"));
         y->addWidget(m);
     }
@@ -493,7 +488,7 @@ void CoktanSonuc::paintEvent(QPaintEvent*)
         const QRectF kutu(x, adYeri.bottom(), hucreG, 0.78 * a + 26);
         if (j >= _bilen.size()) {
             p.setFont(tema::yazi(22).font);
-            p.setPen(gri());
+            p.setPen(sayfa::gri());
             p.drawText(kutu, Qt::AlignCenter, QStringLiteral("✘"));
             continue;
         }

@@ -34,10 +34,6 @@
 
 namespace {
 
-QColor gri()
-{
-    return QColor::fromRgba(tema::griMurekkep);
-}
 
 QString ondalik(double sayi, int basamak)
 {
@@ -170,7 +166,7 @@ public:
 
         // A renderer's name never widens the page: it is cut to the row.
         auto* ad = new TekSatirYazi(cihaz.ad, tema::yazi(20));
-        auto* adres = sayfa::etiket(cihaz.ip, tema::yazi(15, gri()));
+        auto* adres = sayfa::etiket(cihaz.ip, tema::yazi(15, sayfa::gri()));
         auto* metinler = new QVBoxLayout;
         metinler->setSpacing(0);
         metinler->addWidget(ad);
@@ -246,7 +242,7 @@ void TvYayinEkrani::_kur()
     auto* adresYerlesimi = new QVBoxLayout(adresIcerik);
     adresYerlesimi->setContentsMargins(0, 0, 0, 0);
     adresYerlesimi->setSpacing(2);
-    adresYerlesimi->addWidget(sayfa::etiket(QStringLiteral("Tarayıcı / TV tarayıcısı adresi"), tema::yazi(16, gri())));
+    adresYerlesimi->addWidget(sayfa::etiket(QStringLiteral("Tarayıcı / TV tarayıcısı adresi"), tema::yazi(16, sayfa::gri())));
     _adres = sayfa::etiket({}, sayfa::kalin(tema::yazi(20)));
     _adres->setObjectName(QStringLiteral("adres"));
     _adres->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -256,7 +252,7 @@ void TvYayinEkrani::_kur()
     _ara = sayfa::buton(QStringLiteral("TV ara (DLNA)"), sayfa::acikMavi, 20, [] { YayinServisi::ben().kesfet(); });
     liste->addWidget(_ara);
     _cihazYok = sayfa::etiket(QStringLiteral("Henüz cihaz yok. Telefon ve TV aynı Wi-Fi'de olmalı."),
-                              tema::yazi(16, gri()));
+                              tema::yazi(16, sayfa::gri()));
     _cihazYok->setObjectName(QStringLiteral("cihazYok"));
     liste->addWidget(_cihazYok);
     _cihazlar = new QVBoxLayout;
@@ -282,7 +278,7 @@ void TvYayinEkrani::_kur()
     _otomatik->setObjectName(QStringLiteral("otomatikSenkron"));
     tema::uygula(_otomatik, tema::yazi(19));
     connect(_otomatik, &QCheckBox::clicked, this, [](bool acik) { YayinServisi::ben().otomatikSenkronAyarla(acik); });
-    _otomatikAlt = sayfa::etiket({}, tema::yazi(15, gri()));
+    _otomatikAlt = sayfa::etiket({}, tema::yazi(15, sayfa::gri()));
     _otomatikAlt->setObjectName(QStringLiteral("otomatikAlt"));
     _otomatikAlt->setContentsMargins(26, 0, 0, 0);
     liste->addWidget(_otomatik);
@@ -317,7 +313,7 @@ QWidget* TvYayinEkrani::_gelismisBolum()
     yerlesim->addWidget(_senkronEtiketi);
 
     yerlesim->addWidget(sayfa::etiket(QStringLiteral("Kodlayıcı ayarı (yayını DURDURUP yeniden başlatınca geçerli)"),
-                                      tema::yazi(16, gri())));
+                                      tema::yazi(16, sayfa::gri())));
     const auto ayar = [&servis](YayinServisi::CanliAyar a) { servis.canliAyarDegistir(a); };
     yerlesim->addWidget(_secenekSatiri(
         QStringLiteral("Çözünürlük:"), {1280, 960, 640}, [&servis] { return servis.genislik; },

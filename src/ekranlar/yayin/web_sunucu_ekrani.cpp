@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int sutunGenisligi = 640;
+constexpr int webSutunGenisligi = 640;
 
 const QString arkaPlanAnahtari = QStringLiteral("web");
 
@@ -37,16 +37,6 @@ const QString yardim = QStringLiteral(
     "\n"
     "Oyuncuların katılabilmesi için ana ekrandan \"Oda kur\"a bas. Cihazlar aynı Wi-Fi'de olmalı.");
 
-const YerelKanal& agKanali()
-{
-    static const YerelKanal kanal(QStringLiteral("kovirta/ag"));
-    return kanal;
-}
-
-QColor gri()
-{
-    return QColor::fromRgba(tema::griMurekkep);
-}
 
 }  // namespace
 
@@ -70,7 +60,7 @@ WebSunucuEkrani::WebSunucuEkrani(QWidget* ebeveyn)
     _durumKutusu = new CizgiKutu(durumIcerik, QColor::fromRgba(tema::soluk), QMarginsF(14, 10, 14, 10));
 
     // The QR code, behind its button.
-    _qrYazisi = sayfa::etiket(QStringLiteral("Kamerayla okut: bağlantı doğrudan tarayıcıda açılır"), tema::yazi(17, gri()),
+    _qrYazisi = sayfa::etiket(QStringLiteral("Kamerayla okut: bağlantı doğrudan tarayıcıda açılır"), tema::yazi(17, sayfa::gri()),
                               Qt::AlignHCenter);
     _qr = new sayfa::QrResmi(qrKenari, qrBoslugu);
     _qrDugmesi = sayfa::metinButonu(QStringLiteral("QR kodu göster"));
@@ -105,7 +95,7 @@ WebSunucuEkrani::WebSunucuEkrani(QWidget* ebeveyn)
     _bilgiSatiri->setObjectName(QStringLiteral("bilgi"));
 
     auto* govde = new QWidget;
-    govde->setMaximumWidth(sutunGenisligi);
+    govde->setMaximumWidth(webSutunGenisligi);
     govde->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* sutun = new QVBoxLayout(govde);
     sutun->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +108,7 @@ WebSunucuEkrani::WebSunucuEkrani(QWidget* ebeveyn)
     sutun->addWidget(_sessizAcik);
     sutun->addWidget(_sessizKapali);
     sutun->addWidget(_bilgiSatiri);
-    sutun->addWidget(sayfa::etiket(yardim, tema::yazi(16, gri())));
+    sutun->addWidget(sayfa::etiket(yardim, tema::yazi(16, sayfa::gri())));
     sutun->addWidget(sayfa::buton(QStringLiteral("Kapat"), sayfa::beyaz, 22, [this] { _kapat(); }));
 
     auto* icerik = new QWidget;

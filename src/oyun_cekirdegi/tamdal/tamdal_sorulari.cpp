@@ -14,7 +14,7 @@ using namespace tamdal_sorulari;
 
 namespace {
 
-const QChar ayirac(0x203A);  // ›
+const QChar kategoriAyiraci(0x203A);  // ›
 
 std::vector<TamdalSorusu> banka(bool tr)
 {
@@ -27,7 +27,7 @@ std::vector<TamdalSorusu> banka(bool tr)
 
 bool kategoride(const QString& yol, const QString& kategori)
 {
-    return yol == kategori || yol.startsWith(kategori + ayirac);
+    return yol == kategori || yol.startsWith(kategori + kategoriAyiraci);
 }
 
 std::vector<TamdalSorusu> kategoriSorulari(bool tr, const std::optional<QString>& kategori)
@@ -40,7 +40,7 @@ std::vector<TamdalSorusu> kategoriSorulari(bool tr, const std::optional<QString>
 
 QString ustKategori(const QString& yol)
 {
-    return yol.section(ayirac, 0, 0);
+    return yol.section(kategoriAyiraci, 0, 0);
 }
 
 // The answer as a whole number: optional sign and decimal digits, after the
@@ -270,7 +270,7 @@ std::vector<TamdalKategoriDali> tamdalKategoriAgaci()
     const bool tr = tamdalTurkce();
     std::vector<TamdalKategoriDali> agac;
     const auto ekle = [&](const QString& yol) {
-        const QStringList parcalar = yol.split(ayirac);
+        const QStringList parcalar = yol.split(kategoriAyiraci);
         auto dal = std::find_if(agac.begin(), agac.end(), [&](const auto& d) { return d.ad == parcalar.at(0); });
         if (dal == agac.end()) {
             agac.push_back({parcalar.at(0), {}});

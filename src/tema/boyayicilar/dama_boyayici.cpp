@@ -15,14 +15,6 @@
 using namespace tahta_boyayicilari;
 using namespace tas_boyayicilari;
 
-namespace {
-
-constexpr QRgb zemin = tema::tahtaZemini;
-constexpr QRgb sonHamle = tema::acikSari;
-constexpr QRgb isaret = tema::altin;
-
-}  // namespace
-
 std::optional<int> DamaBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
     const auto hucre = karedeHucre(yer, boyut, 8);
@@ -56,7 +48,7 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.fillRect(QRectF(0, 0, s, s), renk(zemin));
+    p.fillRect(QRectF(0, 0, s, s), renk(tema::tahtaZemini));
     p.setPen(_kalem(renk(tema::murekkep), 1.5 * olcek));
     for (int k = 0; k <= 8; ++k) {
         p.drawLine(QPointF(k * c, 0), QPointF(k * c, s));
@@ -67,7 +59,7 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const int sonSon = gorunum.sonSon();
     for (int h : {sonBas, sonSon}) {
         if (tahtada(h, tahta.size()))
-            p.fillRect(QRectF((h % 8) * c, (h / 8) * c, c, c), renk(sonHamle, 0.6));
+            p.fillRect(QRectF((h % 8) * c, (h / 8) * c, c, c), renk(tema::acikSari, 0.6));
     }
 
     const auto g = Gecis::hesapla(
@@ -133,9 +125,9 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         if (koltuk >= 0 && std::find(kazananlar.begin(), kazananlar.end(), koltuk) != kazananlar.end())
             _kazananHalkasi(p, yer, 0.46 * c, nabiz, olcek);
         if (isaretler && koltuk == sira && baslar.contains(i) && i != secili)
-            halka(p, merkez(i), 0.44 * c, 0.44 * c, _kalem(renk(isaret), 2 * olcek));
+            halka(p, merkez(i), 0.44 * c, 0.44 * c, _kalem(renk(tema::altin), 2 * olcek));
         if (i == secili)
-            halka(p, merkez(i), 0.46 * c, 0.46 * c, _kalem(renk(isaret), 4.5 * olcek));
+            halka(p, merkez(i), 0.46 * c, 0.46 * c, _kalem(renk(tema::altin), 4.5 * olcek));
     }
 
     QColor hedefRengi = _oyuncuRengi(gorunum, sira);

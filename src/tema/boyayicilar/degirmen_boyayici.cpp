@@ -15,19 +15,6 @@
 using namespace tahta_boyayicilari;
 using namespace tas_boyayicilari;
 
-namespace {
-
-constexpr QRgb zemin = tema::tahtaZemini;
-constexpr QRgb isaret = tema::altin;
-constexpr QRgb alinacak = tema::koyuKirmizi;
-
-qreal uzaklik(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
-
-}  // namespace
-
 QPointF DegirmenBoyayici::birim(int nokta)
 {
     const qreal b = 0.07 + 0.143 * (nokta / 8);
@@ -81,7 +68,7 @@ void DegirmenBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.fillRect(QRectF(0, 0, s, s), renk(zemin));
+    p.fillRect(QRectF(0, 0, s, s), renk(tema::tahtaZemini));
     p.setPen(_kalem(renk(tema::murekkep), 3 * olcek));
     p.setBrush(Qt::NoBrush);
     for (int r = 0; r < 3; ++r)
@@ -136,10 +123,10 @@ void DegirmenBoyayici::ciz(QPainter& p, QSizeF boyut) const
             if (std::find(kazananlar.begin(), kazananlar.end(), v) != kazananlar.end())
                 _kazananHalkasi(p, tasYeri, 1.9 * m, nabiz, olcek);
             if (dokunulur.contains(i))
-                halka(p, P, 1.75 * m, 1.75 * m, _kalem(renk(almali ? alinacak : isaret), 3.5 * olcek));
+                halka(p, P, 1.75 * m, 1.75 * m, _kalem(renk(almali ? tema::koyuKirmizi : tema::altin), 3.5 * olcek));
         }
         if (i == secili)
-            halka(p, P, 1.9 * m, 1.9 * m, _kalem(renk(isaret), 5 * olcek));
+            halka(p, P, 1.9 * m, 1.9 * m, _kalem(renk(tema::altin), 5 * olcek));
         if (i == son && v >= 0 && !g)
             disk(p, P, 0.5 * m, Qt::white);
     }

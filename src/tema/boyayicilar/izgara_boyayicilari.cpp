@@ -22,11 +22,6 @@ constexpr QRgb reversiZemini = 0xFFDDEBD0;
 constexpr QRgb mangalaTahtasi = 0xFFF3E3C3;
 constexpr QRgb mangalaCukuru = 0xFFE6CFA0;
 
-QColor murekkep()
-{
-    return QColor::fromRgba(tema::murekkep);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- tic-tac-toe
@@ -39,7 +34,7 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(_kalem(murekkep(), 6 * olcek));
+    p.setPen(_kalem(renk(tema::murekkep), 6 * olcek));
     for (int k = 1; k <= 2; ++k) {
         p.drawLine(QPointF(k * c, 0.08 * c), QPointF(k * c, s - 0.08 * c));
         p.drawLine(QPointF(0.08 * c, k * c), QPointF(s - 0.08 * c, k * c));
@@ -78,7 +73,7 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
         QPainterPathStroker serit;
         serit.setWidth(12 * olcek);
         serit.setCapStyle(Qt::RoundCap);
-        p.setPen(QPen(murekkep(), 1.5 * olcek));
+        p.setPen(QPen(renk(tema::murekkep), 1.5 * olcek));
         p.setBrush(Qt::NoBrush);
         p.drawPath(serit.createStroke(hat));
     }
@@ -133,7 +128,7 @@ void UltimateBoyayici::ciz(QPainter& p, QSizeF boyut) const
         }
     };
     cizgiler({1, 2, 4, 5, 7, 8}, _kalem(QColor::fromRgba(tema::griMurekkep), 1.5 * olcek));
-    cizgiler({0, 3, 6, 9}, _kalem(murekkep(), 5 * olcek));
+    cizgiler({0, 3, 6, 9}, _kalem(renk(tema::murekkep), 5 * olcek));
 
     const auto& tahta = gorunum.tahta();
     const int son = gorunum.son();
@@ -146,7 +141,7 @@ void UltimateBoyayici::ciz(QPainter& p, QSizeF boyut) const
             const QPointF m(q * a + a / 2, r * a + a / 2);
             _isaret(p, m, v, 0.28 * a, 3.5 * olcek);
             if (hucre == son)
-                halka(p, m, 0.42 * a, 0.42 * a, _kalem(murekkep(), 1.5 * olcek));
+                halka(p, m, 0.42 * a, 0.42 * a, _kalem(renk(tema::murekkep), 1.5 * olcek));
         }
     }
 
@@ -194,14 +189,14 @@ void DortBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(_kalem(murekkep(), 3 * olcek));
+    p.setPen(_kalem(renk(tema::murekkep), 3 * olcek));
     p.setBrush(QColor::fromRgba(dortCercevesi));
     p.drawRoundedRect(QRectF(0, 0, 7 * c, 6 * c), 0.18 * c, 0.18 * c);
 
     const std::optional<int> dusen = dusenHucre();
     for (int i = 0; i < int(tahta.size()); ++i) {
         disk(p, merkez(i), 0.41 * c, QColor::fromRgba(dortDeligi));
-        halka(p, merkez(i), 0.41 * c, 0.41 * c, _kalem(murekkep(), 2 * olcek));
+        halka(p, merkez(i), 0.41 * c, 0.41 * c, _kalem(renk(tema::murekkep), 2 * olcek));
     }
 
     for (int i = 0; i < int(tahta.size()); ++i) {
@@ -213,7 +208,7 @@ void DortBoyayici::ciz(QPainter& p, QSizeF boyut) const
             m.setY(-c / 2 + (m.y() + c / 2) * egriGiris(std::clamp(anim, 0.0, 1.0)));
         const QColor dolgu = _oyuncuRengi(gorunum, v);
         disk(p, m, 0.37 * c, dolgu);
-        halka(p, m, 0.37 * c, 0.37 * c, _kalem(murekkep(), 2.5 * olcek));
+        halka(p, m, 0.37 * c, 0.37 * c, _kalem(renk(tema::murekkep), 2.5 * olcek));
         // The shine lies wholly on the disc: white at 0.35, drawn opaque.
         halka(p, m, 0.2 * c, 0.2 * c, _kalem(opakKarisim(dolgu, Qt::white, 0.35), 2 * olcek));
     }
@@ -256,7 +251,7 @@ void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
 
     p.fillRect(QRectF(0, 0, s, s), QColor::fromRgba(reversiZemini));
-    p.setPen(_kalem(murekkep(), 2 * olcek));
+    p.setPen(_kalem(renk(tema::murekkep), 2 * olcek));
     for (int k = 0; k <= 8; ++k) {
         p.drawLine(QPointF(k * c, 0), QPointF(k * c, s));
         p.drawLine(QPointF(0, k * c), QPointF(s, k * c));
@@ -284,7 +279,7 @@ void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
             _kazananHalkasi(p, m, 0.45 * c, guc, olcek);
         // Turning discs are squeezed across; the outline keeps its width.
         const qreal sikisma = cevrilen.contains(i) && anim < 1 ? 0.88 * anim + 0.12 : 1.0;
-        p.setPen(_kalem(murekkep(), 2.5 * olcek));
+        p.setPen(_kalem(renk(tema::murekkep), 2.5 * olcek));
         p.setBrush(_oyuncuRengi(gorunum, v));
         p.drawEllipse(m, 0.38 * c * sikisma, 0.38 * c);
         if (i == son)
@@ -317,7 +312,7 @@ void MangalaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(_kalem(murekkep(), 4 * olcek));
+    p.setPen(_kalem(renk(tema::murekkep), 4 * olcek));
     p.setBrush(QColor::fromRgba(mangalaTahtasi));
     p.drawRoundedRect(QRectF(0, 0, w, h), 0.5 * u, 0.5 * u);
 
@@ -344,7 +339,7 @@ void MangalaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         // The last-sown pit is ringed in ink: a seat's colour (red is seat 0's)
         // would vanish among that seat's own rings.
         const bool sonCukur = i == son;
-        p.setPen(_kalem(sonCukur ? murekkep() : sahipRengi, (sonCukur ? 5 : 3) * olcek));
+        p.setPen(_kalem(sonCukur ? renk(tema::murekkep) : sahipRengi, (sonCukur ? 5 : 3) * olcek));
         p.setBrush(dolgu);
         p.drawEllipse(c, 0.4 * m * k, 0.4 * m * k);
         _yaz(p, QString::number(sayi), c, 0.4 * m);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr QRgb bosKose = 0xFFD9D4C4;
 constexpr QRgb yildiz = tema::griMurekkep;
-constexpr QRgb altin = tema::altin;
 constexpr QRgb bitti = 0xFF2FA85A;
 
 // Row and column of a grid cell's top-left corner.
@@ -66,11 +65,6 @@ QRectF hucreAlani(Hucre h, qreal u)
 }
 
 constexpr std::array<Hucre, 4> evler{{{3, 3}, {3, 9}, {9, 9}, {9, 3}}};
-
-qreal uzaklik(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
 
 }  // namespace
 
@@ -246,7 +240,7 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const bool etkin = r.o == sira && gorunum.benimSiram()
             && std::find(hareketli.begin(), hareketli.end(), r.k) != hareketli.end();
         const QColor c = _oyuncuRengi(gorunum, r.o);
-        p.setPen(etkin ? _kalem(renk(altin), 3.5 * olcek) : _kalem(renk(tema::murekkep), 1.5 * olcek));
+        p.setPen(etkin ? _kalem(renk(tema::altin), 3.5 * olcek) : _kalem(renk(tema::murekkep), 1.5 * olcek));
         p.setBrush(c);
         p.drawEllipse(QPointF(x, y + 0.38 * u), 0.4 * u, 0.13 * u);
 
@@ -254,7 +248,7 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
             ? oyuncular[std::size_t(r.o)]->avatar
             : 0;
         if (!KarakterBoy::tuvalCiz(p, QPointF(x, y + 0.38 * u), r.faz, kod, 1.35 * u)) {
-            p.setPen(etkin ? _kalem(renk(altin), 4 * olcek) : _kalem(renk(tema::murekkep), 2 * olcek));
+            p.setPen(etkin ? _kalem(renk(tema::altin), 4 * olcek) : _kalem(renk(tema::murekkep), 2 * olcek));
             p.setBrush(c);
             p.drawEllipse(QPointF(x, y), 0.36 * u, 0.36 * u);
         }

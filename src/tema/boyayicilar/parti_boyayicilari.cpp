@@ -37,7 +37,6 @@ constexpr QRgb isabetCarpisi = tema::koyuKirmizi;
 constexpr QRgb sonAtisRengi = tema::kirmizi;
 
 constexpr QRgb acikMaviKart = 0xFFCFE3F7;
-constexpr QRgb acikYesil = 0xFFA9E0B4;
 
 // An ink pen of the symbols with round caps and joins; 4 units wide, the
 // heavy outline.
@@ -322,7 +321,7 @@ MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, QWidget* ebeveyn)
         satir->addWidget(tabloDurumu(oyun, b, o));
         satir->addWidget(tabloTarafi(oyun, b, true, o), 1);
         const bool bitti = oge(oyun.macBitti(), a, false) && oge(oyun.macBitti(), b, false);
-        auto* kutu = new CizgiKutu(ic, bitti ? renk(acikYesil, 0.35) : QColor::fromRgba(tema::kartBeyazi),
+        auto* kutu = new CizgiKutu(ic, bitti ? renk(tema::yesil, 0.35) : QColor::fromRgba(tema::kartBeyazi),
                                    QMarginsF(8 * o, 4 * o, 8 * o, 4 * o));
         kutu->setObjectName(QStringLiteral("mac%1_%2").arg(a).arg(b));
         sutun->addWidget(kutu);

@@ -19,11 +19,8 @@ namespace {
 
 constexpr QRgb acik = tema::tahtaZemini;
 constexpr QRgb koyu = 0xFFD3B07A;
-constexpr QRgb sonHamle = tema::acikSari;
 constexpr QRgb sah = tema::parlakKirmizi;
-constexpr QRgb isaret = tema::altin;
 constexpr QRgb bosHedef = 0xFF2F7D32;
-constexpr QRgb alinacak = tema::koyuKirmizi;
 
 QPolygonF cokgen(QPointF merkez, qreal u, std::initializer_list<QPointF> noktalar)
 {
@@ -130,7 +127,7 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const int sonSon = gorunum.sonSon();
     for (int h : {sonBas, sonSon}) {
         if (tahtada(h, tahta.size()))
-            p.fillRect(kareAlani(h), renk(sonHamle, 0.6));
+            p.fillRect(kareAlani(h), renk(tema::acikSari, 0.6));
     }
 
     const double nabiz = bitisNabzi(bitisMs);
@@ -172,11 +169,11 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
     if (isaretler) {
         for (int b : baslar) {
             if (b != secili)
-                halka(p, merkez(b), 0.46 * c, 0.46 * c, _kalem(renk(isaret), 1.8 * olcek));
+                halka(p, merkez(b), 0.46 * c, 0.46 * c, _kalem(renk(tema::altin), 1.8 * olcek));
         }
     }
     if (tahtada(secili, tahta.size()))
-        p.fillRect(kareAlani(secili), renk(isaret, 0.45));
+        p.fillRect(kareAlani(secili), renk(tema::altin, 0.45));
 
     const int beyaz = gorunum.beyaz();
     const auto tasRengi = [&](int v) { return _oyuncuRengi(gorunum, v % 2 == 0 ? beyaz : 1 - beyaz); };
@@ -217,7 +214,7 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
         if (tahta[std::size_t(h)] < 0)
             disk(p, merkez(h), 0.14 * c, renk(bosHedef, 0.7));
         else
-            halka(p, merkez(h), 0.46 * c, 0.46 * c, _kalem(renk(alinacak), 3.5 * olcek));
+            halka(p, merkez(h), 0.46 * c, 0.46 * c, _kalem(renk(tema::koyuKirmizi), 3.5 * olcek));
     }
     p.restore();
 }

@@ -102,6 +102,11 @@ void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem)
     p.drawEllipse(merkez, rx, ry);
 }
 
+qreal uzaklik(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
 namespace {
 
 // The cell of a coordinate, with lines at k · c: a point on line k is in cell

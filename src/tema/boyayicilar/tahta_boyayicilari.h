@@ -61,6 +61,8 @@ QColor opakKarisim(QColor alt, QColor ust, qreal opaklik);
 void disk(QPainter& p, QPointF merkez, qreal r, const QBrush& dolgu);
 // An unfilled ellipse.
 void halka(QPainter& p, QPointF merkez, qreal rx, qreal ry, const QPen& kalem);
+// The distance between two points.
+qreal uzaklik(QPointF a, QPointF b);
 // A tap inside the square of the shorter side, as column and row of n a side;
 // none on or past the right and bottom edges. A tap on a grid line belongs to
 // the cell right of it or below it.

@@ -318,7 +318,6 @@ void ZarIkonBoyayici::ciz(QPainter& p, QSizeF boyut) const
 
 namespace {
 
-constexpr QRgb kartZemini = 0xFFFFFDF5;
 constexpr QRgb iyiRenk = 0xFF2E8B57;
 constexpr QRgb kotuRenk = tema::koyuKirmizi;
 constexpr QRgb golgeRengi = 0x55000000;
@@ -482,7 +481,7 @@ void ZarOlayKarti::paintEvent(QPaintEvent*)
     p.drawImage(golgeYeri(k, _olcek), _golge);
     const qreal kenar = 4 * _olcek;
     p.setPen(QPen(vurgu(), kenar));
-    p.setBrush(QColor::fromRgba(kartZemini));
+    p.setBrush(QColor::fromRgba(tema::kartZemini));
     // The border lies inside the box.
     p.drawRoundedRect(k.adjusted(kenar / 2, kenar / 2, -kenar / 2, -kenar / 2), yaricap - kenar / 2,
                       yaricap - kenar / 2);

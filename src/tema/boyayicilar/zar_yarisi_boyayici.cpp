@@ -27,7 +27,6 @@ namespace {
 const QString kazKodu = QStringLiteral("kaz");
 
 constexpr QRgb numaraRengi = tema::griMurekkep;
-constexpr QRgb altin = tema::altin;
 constexpr QRgb basamak = 0xFFC08A4A;
 constexpr QRgb korkuluk = 0xFF8D5B2B;
 constexpr QRgb dil = tema::canliKirmizi;
@@ -397,7 +396,7 @@ void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const std::size_t s = std::size_t(t.koltuk);
         const QColor c = _oyuncuRengi(gorunum, t.koltuk);
         const bool sirada = t.koltuk == gorunum.sira();
-        p.setPen(sirada ? _kalem(renk(altin), 3 * olcek) : _kalem(renk(tema::murekkep), 1.5 * olcek));
+        p.setPen(sirada ? _kalem(renk(tema::altin), 3 * olcek) : _kalem(renk(tema::murekkep), 1.5 * olcek));
         p.setBrush(c);
         p.drawEllipse(t.yer + QPointF(0, 0.3 * h), 0.28 * h, 0.085 * h);
 

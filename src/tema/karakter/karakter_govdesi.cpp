@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 const QColor murekkep = QColor::fromRgba(tema::murekkep);
 
 double kesir(double x)

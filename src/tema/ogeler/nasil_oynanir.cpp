@@ -86,9 +86,8 @@ QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zo
 
 namespace {
 
-constexpr QRgb kartZemini = 0xFFFFFDF5;
 constexpr QRgb butonRengi = tema::yesil;
-constexpr qreal kartYaricapi = 18;
+constexpr qreal kuralKartiYaricapi = 18;
 constexpr qreal kartKenari = 2;
 constexpr int enGenisKart = 460;
 constexpr int yanBosluk = 40;     // between the window's sides and the card
@@ -222,8 +221,8 @@ void NasilOynanirDiyalogu::paintEvent(QPaintEvent*)
     // The border lies inside the card's edge.
     const qreal ic = kartKenari / 2;
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), kartKenari));
-    p.setBrush(QColor::fromRgba(kartZemini));
-    p.drawRoundedRect(QRectF(kart()->geometry()).adjusted(ic, ic, -ic, -ic), kartYaricapi - ic, kartYaricapi - ic);
+    p.setBrush(QColor::fromRgba(tema::kartZemini));
+    p.drawRoundedRect(QRectF(kart()->geometry()).adjusted(ic, ic, -ic, -ic), kuralKartiYaricapi - ic, kuralKartiYaricapi - ic);
 }
 
 void NasilOynanirDiyalogu::resizeEvent(QResizeEvent*)

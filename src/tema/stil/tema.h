@@ -28,6 +28,7 @@ inline constexpr QRgb yesil = 0xFFA9E0B4;         // go buttons, the right answe
 inline constexpr QRgb altin = 0xFFE0A100;         // marks on boards, gold pieces
 inline constexpr QRgb acikSari = 0xFFFFE08A;      // the last move, lit squares
 inline constexpr QRgb tahtaZemini = 0xFFF3E6C4;   // light squares of the wooden boards
+inline constexpr QRgb kartZemini = 0xFFFFFDF5;    // cards laid over the page: the rules, dice events
 inline constexpr QRgb perde = 0x8A000000;         // the dimmed window behind a dialog's card
 
 // Font families as the program names them; tema::yaziTipleriniYukle maps them

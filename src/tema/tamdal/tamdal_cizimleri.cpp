@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // Places a drawing: the origin on the centre, one unit boyut pixels.
 void yerlestir(QPainter& p, QPointF merkez, qreal boyut, const std::function<void()>& cizim)
@@ -103,7 +103,6 @@ void kirikCizgi(QPainter& p, const std::array<QPointF, 3>& n, QRgb renk, qreal g
     p.drawPolyline(n.data(), int(n.size()));
 }
 
-constexpr QRgb murekkep = tema::murekkep;
 constexpr QRgb beyaz = 0xFFF7F7F2;
 constexpr QRgb kirmizi = tema::canliKirmizi;
 constexpr QRgb mavi = 0xFF42A5F5;
@@ -283,7 +282,7 @@ void tamdalCizAt(QPainter& p, QPointF merkez, qreal boyut, double t)
         bas.addRoundedRect(QRectF(0.3, -0.38, 0.25, 0.13), 0.06, 0.06);
         yol(p, bas, govde);
         yol(p, cokgen({{0.26, -0.1}, {0.31, -0.36}, {0.36, -0.35}, {0.31, -0.08}}), koyuKahve, 0.03);
-        daire(p, {0.43, -0.33}, murekkep, 0.017, 0);
+        daire(p, {0.43, -0.33}, tema::murekkep, 0.017, 0);
         kutu(p, QRectF(-0.1, -0.17, 0.22, 0.1), 0xFFD32F2F, 0.03);
         bacak(p, -0.15, t, pi, govde);
         bacak(p, 0.24, t, 0, govde);
@@ -315,7 +314,7 @@ void tamdalCizKartal(QPainter& p, QPointF merkez, qreal boyut, double t)
             cizgi(p, {x, 0.2}, {x, 0.28}, altinSarisi, 0.03);
         daire(p, {-0.02, -0.2}, beyaz, 0.1);
         yol(p, cokgen({{-0.09, -0.23}, {-0.2, -0.19}, {-0.09, -0.15}}), altinSarisi, 0.03);
-        daire(p, {-0.05, -0.23}, murekkep, 0.017, 0);
+        daire(p, {-0.05, -0.23}, tema::murekkep, 0.017, 0);
     });
 }
 
@@ -339,8 +338,8 @@ void tamdalCizAslan(QPainter& p, QPointF merkez, qreal boyut, double t)
         daire(p, {-0.38, -0.25}, altin, 0.045, 0.03);
         daire(p, {-0.2, -0.25}, altin, 0.045, 0.03);
         daire(p, {-0.29, -0.13}, altin, 0.13);
-        daire(p, {-0.34, -0.16}, murekkep, 0.016, 0);
-        daire(p, {-0.24, -0.16}, murekkep, 0.016, 0);
+        daire(p, {-0.34, -0.16}, tema::murekkep, 0.016, 0);
+        daire(p, {-0.24, -0.16}, tema::murekkep, 0.016, 0);
         yol(p, cokgen({{-0.33, -0.1}, {-0.27, -0.1}, {-0.3, -0.07}}), 0xFF4E2A0A, 0.02);
         yol(p, cokgen({{-0.34, -0.045}, {-0.325, -0.045}, {-0.332, -0.015}}), beyaz, 0.012);
         yol(p, cokgen({{-0.275, -0.045}, {-0.26, -0.045}, {-0.267, -0.015}}), beyaz, 0.012);
@@ -368,10 +367,10 @@ void tamdalCizGoril(QPainter& p, QPointF merkez, qreal boyut, double t)
         daire(p, {0, -0.24}, koyu, 0.15);
         elips(p, QRectF(-0.1, -0.27, 0.2, 0.16), 0xFFD2B48C, 0.03);
         cizgi(p, {-0.09, -0.27}, {0.09, -0.27}, koyu, 0.02);
-        daire(p, {-0.045, -0.225}, murekkep, 0.017, 0);
-        daire(p, {0.045, -0.225}, murekkep, 0.017, 0);
-        daire(p, {-0.02, -0.175}, murekkep, 0.01, 0);
-        daire(p, {0.02, -0.175}, murekkep, 0.01, 0);
+        daire(p, {-0.045, -0.225}, tema::murekkep, 0.017, 0);
+        daire(p, {0.045, -0.225}, tema::murekkep, 0.017, 0);
+        daire(p, {-0.02, -0.175}, tema::murekkep, 0.01, 0);
+        daire(p, {0.02, -0.175}, tema::murekkep, 0.01, 0);
         p.setPen(kontur(0.02));
         p.drawLine(QPointF(-0.04, -0.135), QPointF(0.04, -0.135));
     });
@@ -401,7 +400,7 @@ void tamdalCizYilan(QPainter& p, QPointF merkez, qreal boyut, double t)
         p.drawLine(dilUcu, dilUcu + QPointF(-0.03, 0.025));
         elips(p, QRectF(bas.x() - 0.11, bas.y() - 0.07, 0.2, 0.14), yesil);
         daire(p, bas + QPointF(-0.04, -0.025), sari, 0.024, 0.015);
-        daire(p, bas + QPointF(-0.045, -0.025), murekkep, 0.01, 0);
+        daire(p, bas + QPointF(-0.045, -0.025), tema::murekkep, 0.01, 0);
     });
 }
 
@@ -439,7 +438,7 @@ void tamdalCizAkrep(QPainter& p, QPointF merkez, qreal boyut, double t)
             cizgi(p, {-0.2, y * 0.5}, {-0.34, y - 0.02}, renk, 0.04);
             kiskac(p, {-0.34, y - 0.02}, acilma);
         }
-        daire(p, {-0.21, 0.0}, murekkep, 0.016, 0);
+        daire(p, {-0.21, 0.0}, tema::murekkep, 0.016, 0);
     });
 }
 
@@ -485,7 +484,7 @@ void tamdalCizSandik(QPainter& p, QPointF merkez, bool yariDolu, qreal boyut, do
         kutu(p, QRectF(-0.26, -0.05, 0.08, 0.4), kayis, 0.01, 0.03);
         kutu(p, QRectF(0.18, -0.05, 0.08, 0.4), kayis, 0.01, 0.03);
         kutu(p, QRectF(-0.07, -0.03, 0.14, 0.14), kayis, 0.02, 0.03);
-        daire(p, {0, 0.03}, murekkep, 0.02, 0);
+        daire(p, {0, 0.03}, tema::murekkep, 0.02, 0);
         p.setPen(kontur(0.02));
         p.drawLine(QPointF(0, 0.03), QPointF(0, 0.08));
     });
@@ -575,7 +574,7 @@ void tamdalCizTahtaZemin(QPainter& p, const QRectF& alan)
     p.setPen(Qt::NoPen);
     p.setBrush(dolu(0xFF1A0F05));
     p.drawEllipse(alan.center(), 0.4 * w, 0.4 * h);
-    p.setPen(QPen(QColor::fromRgba(murekkep), 1.2));
+    p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.2));
     for (int r = 0; r < 4; ++r) {
         const qreal ust = alan.top() + r * h / 4;
         const qreal tahtaBoyu = h / 4 - 1;
@@ -598,7 +597,7 @@ void tamdalCizTahtaZemin(QPainter& p, const QRectF& alan)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgba(murekkep), 1.5));
+    p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.5));
     p.drawRect(alan);
     p.restore();
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr QRgb toz = 0xFFBEA06E;
 constexpr QRgb toprakRengi = 0xFF8A5A2B;
 constexpr QRgb cimenRengi = 0xFF4CAF50;

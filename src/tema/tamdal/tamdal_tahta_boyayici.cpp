@@ -24,7 +24,6 @@ using tahta_boyayicilari::tahtada;
 
 namespace {
 
-constexpr QRgb murekkep = tema::murekkep;
 constexpr QRgb cayir = 0xFFCDE9B8;
 
 // One line of "PatrickHand" centred on the point; with kartli on a pale card,
@@ -54,7 +53,7 @@ QPainterPath yuvarlak(const QRectF& r, qreal yaricap)
 void cerceveliKare(QPainter& p, const QRectF& r, qreal yaricap, QRgb dolgu)
 {
     p.setBrush(QColor::fromRgba(dolgu));
-    p.setPen(QPen(QColor::fromRgba(murekkep), 1.6));
+    p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.6));
     p.drawRoundedRect(r, yaricap, yaricap);
 }
 
@@ -231,7 +230,7 @@ void TamdalTahtaBoyayici::_kare(QPainter& p, const Izgara& iz, int k, bool sade)
         tamdalCizTahtaZemin(p, r);
         p.restore();
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor::fromRgba(murekkep), 1.6));
+        p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.6));
         p.drawRoundedRect(r, yaricap, yaricap);
     } else {
         const QRgb dolgu = t >= 1 && t <= 5 ? 0xFFFFC9C9 : (k % 2 ? 0xFFFFE19A : 0xFFFFEFC2);
@@ -252,7 +251,7 @@ void TamdalTahtaBoyayici::_baslangic(QPainter& p, const Izgara& iz) const
     const qreal c = iz.hucre;
     const QRectF r = iz.kare(0, 0).adjusted(0.04 * c, 0.04 * c, -0.04 * c, -0.04 * c);
     cerceveliKare(p, r, 0.12 * c, 0xFFA5D6A7);
-    yaz(p, QStringLiteral("🚩"), r.topLeft() + QPointF(0.2 * c, 0.2 * c), murekkep, 0.3 * c);
+    yaz(p, QStringLiteral("🚩"), r.topLeft() + QPointF(0.2 * c, 0.2 * c), tema::murekkep, 0.3 * c);
     yaz(p, QStringLiteral("BAŞLA"), QPointF(r.center().x(), r.bottom() - 0.1 * c), 0xFF1B5E20,
         sinirla(0.2 * c, 7.0, 13.0), true);
 }
