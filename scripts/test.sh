@@ -22,16 +22,29 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=O
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 cmake --build build -j"$IS"
 
-if [ "${KOVIRTA_SANITIZE_ATLA:-0}" != "1" ]; then
-  # clang, so that the fuzz targets build here from the same objects; -O1,
-  # as the sanitizers advise: at -O0 the same tests and fuzz runs took three
-  # to five times as long.
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
-  cmake --build build-san -j"$IS"
-  (cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900)
+if [ "${KOVIRTA_SANITIZE_ATLA:-0}" = "1" ]; then
+  cd build && exec ctest --no-tests=error --output-on-failure -j"$IS" --timeout 600
 fi
 
-cd build && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 600
+# The shipped build's tests run while the sanitizer build compiles: their
+# longest tests mostly wait on their processes and clocks, and the compiler,
+# a lower priority, takes the cores they leave. Their report follows the
+# sanitizer build's.
+(cd build && exec ctest --no-tests=error --output-on-failure -j"$IS" --timeout 600 > ctest.log 2>&1) &
+gemi=$!
+trap 'kill "$gemi" 2>/dev/null || true' EXIT
+# clang, so that the fuzz targets build here from the same objects; -O1,
+# as the sanitizers advise: at -O0 the same tests and fuzz runs took three
+# to five times as long.
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON -DKOVIRTA_TESTS=ON -DKOVIRTA_BENCH=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
+nice -n 10 cmake --build build-san -j"$IS"
+san=0
+(cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900) || san=$?
+gemi_sonucu=0
+wait "$gemi" || gemi_sonucu=$?
+echo "=== The shipped build's tests"
+cat build/ctest.log
+[ "$san" = 0 ] && [ "$gemi_sonucu" = 0 ]
