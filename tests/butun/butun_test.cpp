@@ -67,8 +67,6 @@ constexpr int oyunSiniriMs = 480000;
 // often, whichever comes first.
 constexpr int galeriHamlesi = 1;
 constexpr int galeriDurumu = 4;
-// On the fast clock the window paints as a device of four frames a second.
-constexpr int boyamaAraligiMs = 250;
 
 QString galeriKlasoru()
 {
@@ -100,8 +98,11 @@ OyunSatiri oyunSatiri(const QString& id)
         // Four pawns of each seat go round the board: two seats are enough.
         {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false}},
         // Two drawn rounds in a row look alike on the TV, which shows who
-        // has chosen, not the hands.
-        {QStringLiteral("tas_kagit_makas"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
+        // has chosen, not the hands. The TV is read before each choice: on
+        // the shortest choice time a busy machine's reads outlasted every
+        // round, and the host's player never chose.
+        {QStringLiteral("tas_kagit_makas"),
+         {.ayarlar = {{QStringLiteral("sure"), 30}}, .bot = true, .tvHamleOncesi = true}},
     };
     const auto bulunan = satirlar.find(id);
     return bulunan == satirlar.end() ? OyunSatiri{} : bulunan->second;
@@ -165,7 +166,7 @@ protected:
         pencere = std::make_unique<KovirtaApp>();
         pencere->resize(1280, 720);
         pencere->show();
-        boyamaSiniri = std::make_unique<BoyamaSiniri>(pencere.get(), boyamaAraligiMs);
+        boyamaSiniri = std::make_unique<BoyamaSiniri>(pencere.get());
         ASSERT_TRUE(olanaKadarBekle(
             [&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); }));
         tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));

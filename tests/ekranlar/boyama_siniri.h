@@ -13,7 +13,10 @@
 
 class BoyamaSiniri : public QObject {
 public:
-    BoyamaSiniri(QWidget* pencere, int aralikMs)
+    // A device of four frames a second.
+    static constexpr int dortKareAraligiMs = 250;
+
+    explicit BoyamaSiniri(QWidget* pencere, int aralikMs = dortKareAraligiMs)
         : _pencere(pencere), _aralikMs(aralikMs)
     {
         _pencere->installEventFilter(this);

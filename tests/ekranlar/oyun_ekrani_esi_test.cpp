@@ -3,6 +3,7 @@
 // as the host, tapping through the game views; and the host's page here
 // leaves a running game through its exit question while the peer takes
 // part. Time runs faster on both sides by the same scale.
+#include "boyama_siniri.h"
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 #include "kelime_oyuncusu.h"
@@ -68,6 +69,9 @@ protected:
         pencere = std::make_unique<KovirtaApp>();
         pencere->resize(boyut);
         pencere->show();
+        // On the fast clock Tamdal's board would repaint as fast as the
+        // processor allows, and take a core from every other test.
+        boyamaSiniri = std::make_unique<BoyamaSiniri>(pencere.get());
         QTest::qWait(20);
     }
 
@@ -145,6 +149,7 @@ protected:
     }
 
     QtZamanlayici zamanlayici;
+    std::unique_ptr<BoyamaSiniri> boyamaSiniri;
 };
 
 // Tamdal's games are the longest: CTest starts them before the others.

@@ -28,8 +28,6 @@ namespace oda_esi {
 namespace {
 
 constexpr QSize boyutlar[] = {{1280, 720}, {600, 900}};
-// On the fast clock the window paints as a device of four frames a second.
-constexpr int boyamaAraligiMs = 250;
 
 void isle()
 {
@@ -71,7 +69,8 @@ int ekranliIstemciCalistir(const Secenekler& s)
     KovirtaApp& pencere = *pencereSahibi;
     pencere.resize(boyutlar[0]);
     pencere.show();
-    const BoyamaSiniri siniri(&pencere, boyamaAraligiMs);
+    // On the fast clock the window paints as a slow device does.
+    const BoyamaSiniri siniri(&pencere);
     isle();
 
     const auto sayfadaki = [&pencere](UzakOyun& ayna) -> OyunEkrani* {
