@@ -28,9 +28,11 @@ fi
 
 # The shipped build's tests run while the sanitizer build compiles: their
 # longest tests mostly wait on their processes and clocks, and the compiler,
-# a lower priority, takes the cores they leave. Their report follows the
+# a lower priority, takes the cores they leave. For that waiting they also
+# run two more at a time than there are cores: on two cores, two slots were
+# held by games on the clock for most of the run. Their report follows the
 # sanitizer build's.
-(cd build && exec ctest --no-tests=error --output-on-failure -j"$IS" --timeout 600 > ctest.log 2>&1) &
+(cd build && exec ctest --no-tests=error --output-on-failure -j"$((IS + 2))" --timeout 600 > ctest.log 2>&1) &
 gemi=$!
 trap 'kill "$gemi" 2>/dev/null || true' EXIT
 # clang, so that the fuzz targets build here from the same objects; -O1,

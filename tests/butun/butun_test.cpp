@@ -190,27 +190,21 @@ protected:
         QByteArray jpeg;
         qint64 no = -1;
     };
-    TvKaresi tvKaresi()
-    {
-        const HamYanit yanit = istek(port(), "/kare.jpg");
-        TvKaresi kare;
-        if (yanit.durum == 200) {
-            kare.no = yanit.baslik("x-kare-no").value_or("-1").toLongLong();
-            kare.jpeg = yanit.govde;
-            kare.resim = QImage::fromData(yanit.govde, "JPEG");
-        }
-        return kare;
-    }
     // The first frame drawn after the moment: asking for frames wakes the
-    // producer, as a TV page does.
+    // producer, as a TV page does. Only that frame is decoded.
     TvKaresi sonrakiTvKaresi()
     {
         const qint64 bas = YayinServisi::ben().kareSunucusu.kareNo();
         TvKaresi kare;
         olanaKadarBekle([&] {
-            kare = tvKaresi();
-            return kare.no >= bas + 2 && !kare.resim.isNull();
+            const HamYanit yanit = istek(port(), "/kare.jpg");
+            if (yanit.durum != 200)
+                return false;
+            kare.no = yanit.baslik("x-kare-no").value_or("-1").toLongLong();
+            kare.jpeg = yanit.govde;
+            return kare.no >= bas + 2;
         });
+        kare.resim = QImage::fromData(kare.jpeg, "JPEG");
         return kare;
     }
 
