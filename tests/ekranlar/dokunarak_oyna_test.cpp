@@ -4,6 +4,7 @@
 // each mode from the board's last stretch), the others for a few moves
 // (their whole games by the same tappers are the board, small and word
 // screens' tests).
+#include "boyama_siniri.h"
 #include "dokunarak_oyna.h"
 #include "ekran_yardimcisi.h"
 #include "oyun_ekrani_yardimcisi.h"
@@ -93,6 +94,9 @@ TEST_P(DokunarakOyna, TheOneTapperPlaysTheGame)
     if (oyun.ikinciInsan)
         Oturum::ben().uzakOyuncuEkle(QStringLiteral("Deniz"), 0, QStringLiteral("deniz"), 2);
     baslat();
+    // Hours of the virtual clock pass in seconds: painted at every step,
+    // the board took most of the test's time.
+    const BoyamaSiniri siniri(pencere.get());
     OyunEkrani* ekran = ac();
     OyunGorunumu* g = ekran->gorunum();
     ASSERT_NE(g, nullptr);

@@ -4,6 +4,7 @@
 // against a bot, the piece games' selection, promotion and turned board, the
 // slides' timings, the dice games' rolls, cards and move queue, a faulty
 // host's numbers, and the pictures.
+#include "boyama_siniri.h"
 #include "ekran_yardimcisi.h"
 #include "oyun_ekrani_yardimcisi.h"
 
@@ -89,6 +90,9 @@ TEST_P(TumOyun, DokunarakPodyumaKadar)
     OyunEkrani* ekran = ac(id);
     OyunGorunumu* g = ekran->gorunum();
     ASSERT_NE(g, nullptr);
+    // Hours of the virtual clock pass in seconds: painted at every step,
+    // the board took most of the test's time.
+    const BoyamaSiniri siniri(pencere.get());
     const bool zarli = id == QLatin1String("ludo") || id == QLatin1String("kaz")
         || id == QLatin1String("yilan_merdiven");
     int hamleler = 0;
