@@ -98,11 +98,8 @@ OyunSatiri oyunSatiri(const QString& id)
         // Four pawns of each seat go round the board: two seats are enough.
         {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false}},
         // Two drawn rounds in a row look alike on the TV, which shows who
-        // has chosen, not the hands. The TV is read before each choice: on
-        // the shortest choice time a busy machine's reads outlasted every
-        // round, and the host's player never chose.
-        {QStringLiteral("tas_kagit_makas"),
-         {.ayarlar = {{QStringLiteral("sure"), 30}}, .bot = true, .tvHamleOncesi = true}},
+        // has chosen, not the hands.
+        {QStringLiteral("tas_kagit_makas"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
     };
     const auto bulunan = satirlar.find(id);
     return bulunan == satirlar.end() ? OyunSatiri{} : bulunan->second;
@@ -174,12 +171,19 @@ protected:
     }
 
     // The game with the shortest settings the menu offers: each at its
-    // lowest, but those of the game's own line.
+    // lowest, but the turn time and those of the game's own line. Every
+    // player moves at once, so the turn time only bounds a turn nobody
+    // plays: at its shortest, a busy machine's host, slowed by the TV reads
+    // around its moves, lost its turns to the clock and never moved. Where
+    // the host's player lets its turns run out, they stay short.
     static void oyunuSec(const OyunTanimi& oyun, const OyunSatiri& satir)
     {
         Oturum::ben().oyunSec(oyun);
-        for (const AyarTanimi& ayar : oyun.ayarlar)
-            Oturum::ben().ayar.ayarla(ayar.anahtar, ayar.min);
+        const bool hostBekletir = satir.hostHamleSiniri != std::numeric_limits<int>::max();
+        for (const AyarTanimi& ayar : oyun.ayarlar) {
+            const bool uzun = ayar.anahtar == QLatin1String("sure") && !hostBekletir;
+            Oturum::ben().ayar.ayarla(ayar.anahtar, uzun ? ayar.max : ayar.min);
+        }
         for (const auto& [anahtar, deger] : satir.ayarlar)
             Oturum::ben().ayar.ayarla(anahtar, deger);
     }
