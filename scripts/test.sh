@@ -27,11 +27,10 @@ if [ "${KOVIRTA_SANITIZE_ATLA:-0}" = "1" ]; then
 fi
 
 # The shipped build's tests run while the sanitizer build compiles: their
-# longest tests mostly wait on their processes and clocks, and the compiler,
-# a lower priority, takes the cores they leave. For that waiting they also
-# run two more at a time than there are cores: on two cores, two slots were
-# held by games on the clock for most of the run. Their report follows the
-# sanitizer build's.
+# longest tests mostly wait on their processes and clocks, and the compiler
+# takes the cores they leave. For that waiting they also run two more at a
+# time than there are cores: on two cores, two slots were held by games on
+# the clock for most of the run. Their report follows the sanitizer build's.
 (cd build && exec ctest --no-tests=error --output-on-failure -j"$((IS + 2))" --timeout 600 > ctest.log 2>&1) &
 gemi=$!
 trap 'kill "$gemi" 2>/dev/null || true' EXIT
@@ -42,9 +41,13 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVIRTA_SANITIZE=ON 
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS_DEBUG="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
-nice -n 10 cmake --build build-san -j"$IS"
+# At the same priority as the tests: at a lower one, four tests on two
+# cores left the compiler little, and the sanitizer build, which the
+# sanitizer tests wait for, took five minutes on a warm cache.
+cmake --build build-san -j"$IS"
 san=0
-(cd build-san && ctest --no-tests=error --output-on-failure -j"$IS" --timeout 900) || san=$?
+# One more than there are cores: a few of them wait on their processes.
+(cd build-san && ctest --no-tests=error --output-on-failure -j"$((IS + 1))" --timeout 900) || san=$?
 gemi_sonucu=0
 wait "$gemi" || gemi_sonucu=$?
 echo "=== The shipped build's tests"
