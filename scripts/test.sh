@@ -23,7 +23,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIRTA_TESTS=O
 cmake --build build -j"$IS"
 
 if [ "${KOVIRTA_SANITIZE_ATLA:-0}" = "1" ]; then
-  cd build && exec ctest --no-tests=error --output-on-failure -j"$IS" --timeout 600
+  cd build && exec ctest --no-tests=error --output-on-failure -j"$((IS + 2))" --timeout 600
 fi
 
 # The shipped build's tests run while the sanitizer build compiles: their

@@ -1,9 +1,9 @@
 #pragma once
 
-// A window that paints at most every aralikMs of real time, as a slow
-// device does: on a clock running many times faster, its animations would
-// otherwise repaint it as fast as the processor allows. What a paint would
-// show is only delayed; a grab of the window renders it anew.
+// A window that paints at most four times a second of real time, as a slow
+// device does: on a clock running many times faster, or a virtual one, its
+// animations would otherwise repaint it as fast as the processor allows.
+// What a paint would show is only delayed; a grab renders it anew.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -13,11 +13,8 @@
 
 class BoyamaSiniri : public QObject {
 public:
-    // A device of four frames a second.
-    static constexpr int dortKareAraligiMs = 250;
-
-    explicit BoyamaSiniri(QWidget* pencere, int aralikMs = dortKareAraligiMs)
-        : _pencere(pencere), _aralikMs(aralikMs)
+    explicit BoyamaSiniri(QWidget* pencere)
+        : _pencere(pencere)
     {
         _pencere->installEventFilter(this);
     }
@@ -53,7 +50,7 @@ private:
     }
 
     QPointer<QWidget> _pencere;
-    const int _aralikMs;
+    static constexpr int _aralikMs = 250;
     QElapsedTimer _son;
     bool _bekliyor = false;
     bool _geciyor = false;
