@@ -15,6 +15,7 @@
 #include "ekranlar/lobi/oda_ekrani.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "soru_bankasi/sozluk.h"
 #include "tema/ogeler/gezgin.h"
 #include "tema/ogeler/nasil_oynanir.h"
 #include "uygulama/oturum.h"
@@ -63,6 +64,10 @@ int ekranliIstemciCalistir(const Secenekler& s)
     // A person who has read every game's rules before.
     for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
         nasil_oynanir::_gizle(oyun.id, true);
+    // The word games' player reads the dictionary: loaded at its first word
+    // turn, it stopped the device long enough under the sanitizers to be
+    // dropped from the room in the middle of its turn.
+    Sozluk::ben().yukle();
     QApplication::setQuitOnLastWindowClosed(false);
     // Its pages go before the device that they tell of their changes.
     auto pencereSahibi = std::make_unique<KovirtaApp>();
