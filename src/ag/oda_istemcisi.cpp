@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -204,6 +205,8 @@ void OdaIstemcisi::_mesajGeldi(const QString& cerceve)
         return;
     const Json& m = *cozulen;
     _sonMesaj = simdi();
+    // The host announces a running game right after the join's acceptance.
+    const bool katilinca = std::exchange(_katilimYeni, false);
     const QString tip = *jsonMetin(m["tip"]);
     if (tip == u"meydan") {
         const bool sifreli = alan(m, "sifreli") == Json(true);
@@ -253,7 +256,7 @@ void OdaIstemcisi::_mesajGeldi(const QString& cerceve)
         _oturum.odaKapat();
     } else if (tip == u"oyun_baslat") {
         if (const auto oyun = jsonMetin(alan(m, "oyun")); oyun && kopru.baslat)
-            kopru.baslat(*oyun);
+            kopru.baslat(*oyun, katilinca);
     } else if (tip == u"oyun_durum") {
         if (kopru.durum)
             kopru.durum(m);
@@ -321,6 +324,7 @@ void OdaIstemcisi::_katilKabul(const Json& m)
         _oturum.katilimciOlarak();
     ArkaPlan::iste(QStringLiteral("katilim"), QStringLiteral("Odaya bağlı"));
     _gunluk.yaz(alan(m, "donus") == Json(true) ? QStringLiteral("Odaya geri dönüldü") : QStringLiteral("Odaya katıldı"));
+    _katilimYeni = true;
     _durumYap(BaglantiDurumu::bagli);
 }
 

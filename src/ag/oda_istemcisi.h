@@ -39,7 +39,9 @@ public:
 
     // Where the game messages go: the bridge on a joined device fills these.
     struct OyunKoprusu {
-        std::function<void(const QString& oyun)> baslat;
+        // katilinca: the announcement that came with the join, of the game
+        // that already runs (after a drop, the one this device played).
+        std::function<void(const QString& oyun, bool katilinca)> baslat;
         std::function<void(const Json& mesaj)> durum;
         std::function<void(const Json& mesaj)> ozel;
         std::function<void(const QString& metin)> hata;
@@ -104,6 +106,8 @@ private:
     qint64 _sonMesaj;
     std::optional<qint64> _kopmaZamani;
     bool _bilerekAyrildi = false;
+    // The last frame was the join's acceptance.
+    bool _katilimYeni = false;
     // Every open attempt, join and link join is a generation: a late answer
     // of an older one changes nothing.
     quint64 _acmaNesli = 0;

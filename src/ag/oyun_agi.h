@@ -71,7 +71,10 @@ public:
     // Points the client's game messages here and its action sender there.
     void istemciyeBagla(OdaIstemcisi& istemci);
 
-    void istemciBaslat(const QString& oyun);
+    // katilinca: announced with this device's join. A device back from a
+    // drop keeps the mirror of the game it was playing, so the page on it
+    // goes on; any other announcement makes a new mirror.
+    void istemciBaslat(const QString& oyun, bool katilinca = false);
     void istemciDurum(const Json& mesaj);
     void istemciOzel(const Json& mesaj);
     void istemciHata(const QString& metin);

@@ -7,7 +7,7 @@
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
 {
-    istemci.kopru.baslat = [this](const QString& oyun) { istemciBaslat(oyun); };
+    istemci.kopru.baslat = [this](const QString& oyun, bool katilinca) { istemciBaslat(oyun, katilinca); };
     istemci.kopru.durum = [this](const Json& m) { istemciDurum(m); };
     istemci.kopru.ozel = [this](const Json& m) { istemciOzel(m); };
     istemci.kopru.hata = [this](const QString& metin) { istemciHata(metin); };
@@ -34,8 +34,12 @@ void OyunAgi::_uzakOyunuBirak()
     _oncekiUzakOyun.reset();
 }
 
-void OyunAgi::istemciBaslat(const QString& oyun)
+void OyunAgi::istemciBaslat(const QString& oyun, bool katilinca)
 {
+    if (katilinca && _uzakOyun && !_uzakOyun->bitti() && _uzakOyun->oyunKodu() == oyun) {
+        _gunluk.yaz(QStringLiteral("Oyuna geri dönüldü: ") + gunlukMetni(oyun));
+        return;
+    }
     if (_uzakOyun)
         _uzakOyun->dispose();
     _oncekiUzakOyun = std::move(_uzakOyun);

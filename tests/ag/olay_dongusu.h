@@ -17,11 +17,11 @@ inline void olaylariIsle()
 
 // Runs the event loop until the condition holds. The deadline only keeps a
 // broken case from hanging; nothing is asserted on time.
-inline bool bekle(const std::function<bool()>& kosul)
+inline bool bekle(const std::function<bool()>& kosul, int sinirMs = 20000)
 {
     QElapsedTimer sure;
     sure.start();
-    while (!kosul() && sure.elapsed() < 20000)
+    while (!kosul() && sure.elapsed() < sinirMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return kosul();
 }

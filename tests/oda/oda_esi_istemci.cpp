@@ -24,8 +24,8 @@ EsIstemci::EsIstemci(const Secenekler& s, Oturum& oturum, OdaIstemcisi& istemci,
     _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Konuk") : s.ad;
     _agi.istemciyeBagla(_istemci);
     auto& kopru = _istemci.kopru;
-    kopru.baslat = [this, baslat = kopru.baslat](const QString& oyun) {
-        baslat(oyun);
+    kopru.baslat = [this, baslat = kopru.baslat](const QString& oyun, bool katilinca) {
+        baslat(oyun, katilinca);
         _aynaDenetle();
     };
     kopru.durum = [this, durum = kopru.durum](const Json& m) {

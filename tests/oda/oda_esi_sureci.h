@@ -15,6 +15,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <signal.h>
 #include <string>
@@ -155,6 +156,20 @@ private:
     std::vector<Json> _olaylar;
     QString _gunluk;
 };
+
+// A joined device, started again until it has joined (three tries): on a
+// fast time scale its first connection can run out of time on a busy
+// machine, as a phone's can on a slow network, and a person then simply
+// tries again. None when no try joined.
+inline std::unique_ptr<OdaEsiSureci> katilanEs(const QStringList& argumanlar, const OdaEsiSecenekleri& secenekler = {})
+{
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        auto es = std::make_unique<OdaEsiSureci>(argumanlar, secenekler);
+        if (es->bekle("katildi", 60000) >= 0)
+            return es;
+    }
+    return nullptr;
+}
 
 // Every state a device applied (its "durum" events) is one the host sent,
 // showing what the host's view showed then: the host's dumps by the state's name.

@@ -11,6 +11,8 @@
 
 #include "../cekirdek/motor_surucusu.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 #include <map>
@@ -411,4 +413,47 @@ TEST_F(OdaIstemcisiTesti, AWholeXoxGamePlayedThroughTheJoinedDevicesMirror)
     saat.ilerlet(1);
     EXPECT_EQ(istemciAgi.uzakOyun(), nullptr);
     motor->dispose();
+}
+
+// A device back from a drop keeps the mirror of the game it was playing, so
+// the page on it goes on with the game; a game the host starts anew (a
+// replay) still makes a new mirror.
+TEST_F(OdaIstemcisiTesti, ADeviceBackFromADropKeepsItsMirrorAReplayMakesANewOne)
+{
+    OyunAgi istemciAgi{istemciOturumu};
+    istemciAgi.istemciyeBagla(istemci);
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    // The host's seat starts.
+    auto motor = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+    agi.hostBaslat(*motor);
+    saat.ilerlet(oda::durumGecikmesiMs);
+    const QPointer<UzakOyun> ayna = istemciAgi.uzakOyun();
+    ASSERT_NE(ayna, nullptr);
+    int bildirim = 0;
+    istemciAgi.dinle(&istemciAgi, [&] { ++bildirim; });
+
+    hattiKes();
+    saat.ilerlet(1);
+    ASSERT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    // The host plays on meanwhile.
+    ASSERT_TRUE(motor->hamle(4));
+    saat.ilerlet(oda::yenidenAraligiMs + oda::durumGecikmesiMs);
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(istemciAgi.uzakOyun(), ayna.data());
+    EXPECT_EQ(bildirim, 0);
+    EXPECT_EQ(dynamic_cast<UzakXoxOyunu&>(*ayna).tahta(), motor->tahta());
+
+    auto yeni = carkiSecen<XoxMotoru>(1, {}, oturum.oyuncular);
+    agi.hostKapat(true);
+    agi.hostBaslat(*yeni);
+    saat.ilerlet(oda::durumGecikmesiMs);
+    EXPECT_NE(istemciAgi.uzakOyun(), ayna.data());
+    EXPECT_EQ(bildirim, 1);
+    agi.hostKapat();
+    saat.ilerlet(1);
+    EXPECT_EQ(istemciAgi.uzakOyun(), nullptr);
+    motor->dispose();
+    yeni->dispose();
 }

@@ -4,13 +4,10 @@
 // end; a host that dies is given up after the rejoin window, a host that
 // closes the room is left at once.
 #include "../ag/olay_dongusu.h"
+#include "baglanti_kesme.h"
 #include "oda_esi_sureci.h"
 #include "ag/oda_sureleri.h"
 #include "altyapi/json.h"
-
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +16,23 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// How much faster than the wall clock the peers run: a 30 s window is 3 s.
-constexpr int olcek = 10;
+// How much faster than the wall clock the peers run: a 30 s window is 6 s
+// (10 s under the sanitizers). A peer frozen by a busy machine for longer
+// than a scaled room deadline is dropped as a phone would be, so the scale
+// stays where such stalls are rare; every wait is a hang guard.
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+constexpr int olcek = 3;
+#else
+constexpr int olcek = 5;
+#endif
+constexpr int sinirMs = 120000;
 
 using Es = OdaEsiSureci;
+using namespace baglanti_kesme;
 
 // The connection states a joined device went through, from the bas-th event on.
 std::vector<std::string> durumlar(const Es& es, std::size_t bas = 0)
@@ -42,12 +47,13 @@ std::unique_ptr<Es> sunucuAc(int k, quint16& port)
 {
     auto ev = std::make_unique<Es>(QStringList{QStringLiteral("sunucu"), QStringLiteral("--olcek"), QString::number(k),
                                                QStringLiteral("--tohum"), QStringLiteral("11")});
-    if (!bekle([&] { return ev->son("acildi").has_value() || !ev->calisiyor(); }) || !ev->son("acildi"))
+    if (!bekle([&] { return ev->son("acildi").has_value() || !ev->calisiyor(); }, sinirMs) || !ev->son("acildi"))
         return nullptr;
     port = static_cast<quint16>((*ev->son("acildi"))["port"].get<int>());
     return ev;
 }
 
+// A device that has joined; none when three tries did not.
 std::unique_ptr<Es> istemciAc(quint16 port, const QString& ad, int k, bool oyna, int tohum)
 {
     QStringList argumanlar{QStringLiteral("istemci"), QStringLiteral("--adres"), QStringLiteral("127.0.0.1:%1").arg(port),
@@ -55,7 +61,7 @@ std::unique_ptr<Es> istemciAc(quint16 port, const QString& ad, int k, bool oyna,
                            QStringLiteral("--tohum"), QString::number(tohum)};
     if (oyna)
         argumanlar << QStringLiteral("--oyna");
-    return std::make_unique<Es>(argumanlar);
+    return katilanEs(argumanlar);
 }
 
 std::string sonDurum(const Es& es)
@@ -81,30 +87,6 @@ std::optional<Json> lobidekiOyuncu(const Es& es, const QString& ad)
     return std::nullopt;
 }
 
-// Runs a command to its end; its output, or nullopt when it failed.
-std::optional<QString> calistir(const QString& program, const QStringList& argumanlar)
-{
-    QProcess surec;
-    surec.start(program, argumanlar);
-    if (!surec.waitForFinished(10000) || surec.exitStatus() != QProcess::NormalExit || surec.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(surec.readAllStandardOutput());
-}
-
-// The local address of a peer's connection to the host port, as ss lists it.
-std::optional<QString> soketAdresi(qint64 pid, quint16 port)
-{
-    const auto liste = calistir(QStringLiteral("ss"), {QStringLiteral("-tnpH"), QStringLiteral("dst"),
-                                                       QStringLiteral("127.0.0.1:%1").arg(port)});
-    if (!liste)
-        return std::nullopt;
-    const QRegularExpression satir(QStringLiteral(R"((127\.0\.0\.1:\d+)\s+127\.0\.0\.1:%1\s.*pid=%2,)").arg(port).arg(pid));
-    const auto eslesme = satir.match(*liste);
-    return eslesme.hasMatch() ? std::optional<QString>(eslesme.captured(1)) : std::nullopt;
-}
-
-enum class Kesme { durdur, tcpKes };
-
 class OdaKopmasi : public ::testing::TestWithParam<Kesme> {};
 
 // Host and two joined devices play dots and boxes; one device is cut off
@@ -113,21 +95,22 @@ class OdaKopmasi : public ::testing::TestWithParam<Kesme> {};
 // last state.
 TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
 {
-    if (GetParam() == Kesme::tcpKes && (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty()))
+    if (GetParam() == Kesme::soketKes && !soketKesilebilir())
         GTEST_SKIP() << "killing a socket with ss -K needs root and iproute2";
     quint16 port = 0;
     const auto ev = sunucuAc(olcek, port);
     ASSERT_TRUE(ev);
     const auto ada = istemciAc(port, QStringLiteral("Ada"), olcek, true, 12);
     const auto bora = istemciAc(port, QStringLiteral("Bora"), olcek, true, 13);
+    ASSERT_TRUE(ada && bora) << ev->dokum();
     ASSERT_TRUE(bekle([&] {
         const auto lobi = ev->son("lobi");
         return baglandi(*ada) && baglandi(*bora) && lobi && (*lobi)["oyuncular"].size() == 3u;
-    })) << ev->dokum() << ada->dokum();
+    }, sinirMs)) << ev->dokum() << ada->dokum();
     const int koltuk = (*ada->son("katildi"))["koltuk"].get<int>();
 
     ev->yaz(QStringLiteral("oyun nokta_kutu"));
-    ASSERT_TRUE(bekle([&] { return !ada->olaylar("durum").empty(); })) << ada->dokum();
+    ASSERT_TRUE(bekle([&] { return !ada->olaylar("durum").empty(); }, sinirMs)) << ada->dokum();
     const std::size_t kesik = ada->sayi();
     if (GetParam() == Kesme::durdur) {
         // Frozen until the host has dropped it for its silence.
@@ -135,16 +118,14 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
         EXPECT_TRUE(bekle([&] {
             const auto o = lobidekiOyuncu(*ev, QStringLiteral("Ada"));
             return o && (*o)["bagli"] == false;
-        })) << ev->dokum();
+        }, sinirMs)) << ev->dokum();
         ada->sinyal(SIGCONT);
     } else {
         // The kernel's socket killed, as a dropped Wi-Fi link ends it: both
         // ends get an error, nothing more.
-        const auto adres = soketAdresi(ada->pid(), port);
-        ASSERT_TRUE(adres);
-        calistir(QStringLiteral("ss"), {QStringLiteral("-K"), QStringLiteral("-tn"), QStringLiteral("src"), *adres,
-                                        QStringLiteral("dst"), QStringLiteral("127.0.0.1:%1").arg(port)});
-        if (soketAdresi(ada->pid(), port) == adres)
+        const auto kesildi = soketiKes(ada->pid(), port);
+        ASSERT_TRUE(kesildi.has_value()) << "no connection of the device to the host";
+        if (!*kesildi)
             GTEST_SKIP() << "this kernel can't destroy sockets (ss -K)";
     }
     EXPECT_TRUE(ev->son("bitti") == std::nullopt) << "the game ended before the cut";
@@ -152,18 +133,18 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
     ASSERT_TRUE(bekle([&] {
         const auto d = durumlar(*ada, kesik);
         return d.size() >= 2u && d.back() == "bagli";
-    })) << ada->dokum() << ev->dokum();
+    }, sinirMs)) << ada->dokum() << ev->dokum();
     EXPECT_EQ(durumlar(*ada, kesik), (std::vector<std::string>{"yenidenBaglaniyor", "bagli"}));
     for (const Json& katildi : ada->olaylar("katildi"))
         EXPECT_EQ(katildi["koltuk"], koltuk);
 
-    ASSERT_TRUE(bekle([&] { return ev->son("bitti") && ada->son("bitti") && bora->son("bitti"); }))
+    ASSERT_TRUE(bekle([&] { return ev->son("bitti") && ada->son("bitti") && bora->son("bitti"); }, sinirMs))
         << ev->dokum() << ada->dokum() << bora->dokum();
     // The last state each device applied is the host's last one, word for word.
     ASSERT_TRUE(bekle([&] {
         const Json sonOzet = (*ev->son("durum"))["ozet"];
         return (*ada->son("durum"))["ozet"] == sonOzet && (*bora->son("durum"))["ozet"] == sonOzet;
-    })) << ev->dokum() << ada->dokum() << bora->dokum();
+    }, sinirMs)) << ev->dokum() << ada->dokum() << bora->dokum();
     // Every state a device applied, the one it got on its return included,
     // is one the host told it sent.
     std::set<std::string> gonderilen;
@@ -180,11 +161,11 @@ TEST_P(OdaKopmasi, ADeviceCutOffMidGameRejoinsItsSeatAndTheGameEnds)
     EXPECT_EQ(durumlar(*bora), (std::vector<std::string>{"baglaniyor", "bagli"}));
 
     ev->yaz(QStringLiteral("kapat"));
-    EXPECT_TRUE(bekle([&] { return !ev->calisiyor(); }));
+    EXPECT_TRUE(bekle([&] { return !ev->calisiyor(); }, sinirMs));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kesmeler, OdaKopmasi, ::testing::Values(Kesme::durdur, Kesme::tcpKes),
-                         [](const auto& bilgi) { return bilgi.param == Kesme::durdur ? "SigStop" : "TcpKill"; });
+INSTANTIATE_TEST_SUITE_P(Kesmeler, OdaKopmasi, ::testing::Values(Kesme::durdur, Kesme::soketKes),
+                         [](const auto& bilgi) { return kesmeAdi(bilgi.param); });
 
 // A host that dies leaves its devices trying to rejoin: each says the room
 // is lost at the first rejoin tick past the window, never before it.
@@ -196,11 +177,12 @@ TEST(OdaKaybi, AfterAHostCrashTheDevicesGiveUpWhenTheRejoinWindowHasPassed)
     std::vector<std::unique_ptr<Es>> cihazlar;
     cihazlar.push_back(istemciAc(port, QStringLiteral("Ada"), olcek, false, 21));
     cihazlar.push_back(istemciAc(port, QStringLiteral("Bora"), olcek, false, 22));
-    ASSERT_TRUE(bekle([&] { return baglandi(*cihazlar[0]) && baglandi(*cihazlar[1]); }));
+    ASSERT_TRUE(cihazlar[0] && cihazlar[1]) << ev->dokum();
+    ASSERT_TRUE(bekle([&] { return baglandi(*cihazlar[0]) && baglandi(*cihazlar[1]); }, sinirMs));
 
     ev->sinyal(SIGKILL);
     for (const auto& c : cihazlar) {
-        ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
+        ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; }, sinirMs)) << c->dokum();
         const auto olaylar = c->olaylar("baglanti");
         EXPECT_EQ(durumlar(*c), (std::vector<std::string>{"baglaniyor", "bagli", "yenidenBaglaniyor", "koptu"}));
         const Json& kopma = olaylar[olaylar.size() - 2];
@@ -225,14 +207,15 @@ TEST(OdaKaybi, AfterAHostClosesTheRoomTheDevicesLeaveAtOnce)
     std::vector<std::unique_ptr<Es>> cihazlar;
     cihazlar.push_back(istemciAc(port, QStringLiteral("Ada"), 1, false, 31));
     cihazlar.push_back(istemciAc(port, QStringLiteral("Bora"), 1, false, 32));
-    ASSERT_TRUE(bekle([&] { return baglandi(*cihazlar[0]) && baglandi(*cihazlar[1]); }));
+    ASSERT_TRUE(cihazlar[0] && cihazlar[1]) << ev->dokum();
+    ASSERT_TRUE(bekle([&] { return baglandi(*cihazlar[0]) && baglandi(*cihazlar[1]); }, sinirMs));
 
     ev->yaz(QStringLiteral("kapat"));
-    ASSERT_TRUE(bekle([&] { return !ev->calisiyor(); })) << ev->dokum();
+    ASSERT_TRUE(bekle([&] { return !ev->calisiyor(); }, sinirMs)) << ev->dokum();
     EXPECT_EQ(ev->cikisKodu(), 0);
     EXPECT_TRUE(ev->son("kapandi"));
     for (const auto& c : cihazlar) {
-        ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; })) << c->dokum();
+        ASSERT_TRUE(bekle([&] { return sonDurum(*c) == "koptu"; }, sinirMs)) << c->dokum();
         EXPECT_EQ(durumlar(*c), (std::vector<std::string>{"baglaniyor", "bagli", "koptu"}));
         const auto olaylar = c->olaylar("baglanti");
         // Told by the host, and no rejoin was tried (none appears in the

@@ -585,13 +585,24 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
     agi.istemciyeBagla(istemci);
     istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
     ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
-    const qsizetype once = AgGunlugu::ben().satirlar().size();
     ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", "xox\n12:00:00 Katıldı: Sahte"}}));
     ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", std::string(500000, 'x')}}));
-    ASSERT_TRUE(olanaKadarBekle([&] { return AgGunlugu::ben().satirlar().size() >= once + 2; }));
-    const auto satirlar = AgGunlugu::ben().satirlar().mid(once);
-    ASSERT_EQ(satirlar.size(), 2);
-    EXPECT_EQ(satirlar[0].mid(9), QStringLiteral("Oyun başladı (katılımcı): xox12:00:00 Katıldı: Sahte"));
-    EXPECT_EQ(satirlar[1].mid(9), QStringLiteral("Oyun başladı (katılımcı): ") + QString(AgGunlugu::enUzunDisMetin, u'x'));
+    // The log is the process's: other work (the background service, the
+    // room) writes to it too, so only the lines of this kind are read.
+    static const QString onek = QStringLiteral("Oyun başladı (katılımcı): ");
+    const auto oyunSatirlari = [] {
+        QStringList liste;
+        for (const QString& satir : AgGunlugu::ben().satirlar()) {
+            if (satir.mid(9).startsWith(onek))
+                liste.push_back(satir.mid(9));
+        }
+        return liste;
+    };
+    ASSERT_TRUE(olanaKadarBekle([&] { return oyunSatirlari().size() >= 2; }));
+    EXPECT_EQ(oyunSatirlari(), (QStringList{onek + QStringLiteral("xox12:00:00 Katıldı: Sahte"),
+                                           onek + QString(AgGunlugu::enUzunDisMetin, u'x')}));
+    // The forged line break wrote no line of its own.
+    for (const QString& satir : AgGunlugu::ben().satirlar())
+        EXPECT_FALSE(satir.mid(9).startsWith(QStringLiteral("Katıldı: Sahte"))) << satir.toStdString();
     istemci.ayril();
 }
