@@ -29,6 +29,8 @@ public:
     // The cell of the last shot and the seat whose sea took it, -1 before the first.
     virtual int son() const = 0;
     virtual int sonHucre() const = 0;
+    // The cell of the last shot when it fell on the sea of koltuk, else -1.
+    int sonAtis(int koltuk) const { return sonHucre() == koltuk ? son() : -1; }
     // The seat that places a fleet on this device now, -1 none.
     virtual int yerlestiren() const = 0;
     // The own seat, -1 when this device plays every seat.

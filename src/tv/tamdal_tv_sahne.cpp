@@ -27,21 +27,11 @@ QString harf(int i)
     return QString(QChar(u'A' + i));
 }
 
-// One block of the column: wrapped to the width, at most 4 lines, the last
-// cut with an ellipsis.
-struct Blok {
-    QString metin;
-    QFont font;
-    QColor renk;
-    qreal ustBosluk;
-    qreal altBosluk = 0;
-};
-
 // Lays the block out at the width: the lines as text with their height.
-std::vector<QString> satirlar(const Blok& b, qreal genislik)
+std::vector<QString> satirlar(const TamdalTvSahne::Blok& b, const QFont& font, qreal genislik)
 {
     std::vector<QString> sonuc;
-    QTextLayout dizgi(b.metin, b.font);
+    QTextLayout dizgi(b.metin, font);
     dizgi.beginLayout();
     int son = 0;
     while (true) {
@@ -50,7 +40,7 @@ std::vector<QString> satirlar(const Blok& b, qreal genislik)
             break;
         satir.setLineWidth(genislik);
         if (sonuc.size() == 3) {
-            const QFontMetricsF fm(b.font);
+            const QFontMetricsF fm(font);
             sonuc.push_back(fm.elidedText(b.metin.mid(satir.textStart()), Qt::ElideRight, genislik));
             son = -1;
             break;
@@ -84,42 +74,20 @@ protected:
         if (genislik <= 0)
             return;
 
-        std::vector<Blok> bloklar;
-        const auto govde = [u](qreal k, bool kalin = false) {
-            QFont f = tema::yazi(k * u).font;
-            f.setFamily(QString::fromLatin1(tema::govdeAilesi));
-            f.setBold(kalin);
+        const auto yaziTipi = [u](const TamdalTvSahne::Blok& b) {
+            QFont f = tema::yazi(b.boyut * u).font;
+            f.setBold(b.kalin);
             return f;
         };
-        bloklar.push_back({TamdalTvSahne::fazSatiri(_g), tema::yazi(u).font, QColor(tema::griMurekkep), 0});
-        const QString soru = _g.soru();
-        if (_g.faz() > 0 && !soru.isEmpty())
-            bloklar.push_back({QStringLiteral("❓ ") + soru, govde(1.2, true), QColor::fromRgba(tema::murekkep), 0.3 * u});
-        if (_g.mod() == 1) {
-            const QStringList secenekler = _g.secenekler();
-            for (int i = 0; i < secenekler.size(); ++i) {
-                const bool dogru = _g.faz() >= 2 && i == _g.dogru();
-                bloklar.push_back({harf(i) + QStringLiteral(") ") + secenekler[i] + (dogru ? QStringLiteral("  ✅") : QString()),
-                                   govde(1.05), QColor(dogru ? yesil : tema::murekkep), 0.15 * u});
-            }
-        }
-        qreal bosluk = 0.4 * u;
-        if (_g.faz() > 0) {
-            const auto& gecti = _g.gecti();
-            for (int k = 0; k < int(_g.oyuncular().size()); ++k) {
-                if (oge<bool>(gecti, k, false))
-                    continue;
-                bloklar.push_back({TamdalTvSahne::satir(_g, k), govde(1),
-                                   QColor(k == _g.sira() ? yesil : tema::murekkep), bosluk, 0.2 * u});
-                bosluk = 0;
-            }
-        }
-
+        const std::vector<TamdalTvSahne::Blok> bloklar = TamdalTvSahne::sutun(_g);
         std::vector<std::vector<QString>> dizilmis;
+        std::vector<QFont> yazilar;
         qreal toplam = 0;
-        for (const Blok& b : bloklar) {
-            dizilmis.push_back(satirlar(b, genislik));
-            toplam += b.ustBosluk + b.altBosluk + QFontMetricsF(b.font).lineSpacing() * qreal(dizilmis.back().size());
+        for (const TamdalTvSahne::Blok& b : bloklar) {
+            yazilar.push_back(yaziTipi(b));
+            dizilmis.push_back(satirlar(b, yazilar.back(), genislik));
+            toplam += (b.ustBosluk + b.altBosluk) * u
+                      + QFontMetricsF(yazilar.back()).lineSpacing() * qreal(dizilmis.back().size());
         }
         p.translate(ic, ic);
         const qreal sigan = height() - 2 * ic;
@@ -129,16 +97,16 @@ protected:
         }
         qreal y = 0;
         for (std::size_t i = 0; i < bloklar.size(); ++i) {
-            const Blok& b = bloklar[i];
-            const QFontMetricsF fm(b.font);
-            y += b.ustBosluk;
-            p.setFont(b.font);
+            const TamdalTvSahne::Blok& b = bloklar[i];
+            const QFontMetricsF fm(yazilar[i]);
+            y += b.ustBosluk * u;
+            p.setFont(yazilar[i]);
             p.setPen(b.renk);
             for (const QString& s : dizilmis[i]) {
                 p.drawText(QPointF(0, y + fm.ascent()), s);
                 y += fm.lineSpacing();
             }
-            y += b.altBosluk;
+            y += b.altBosluk * u;
         }
     }
 
@@ -147,6 +115,40 @@ private:
 };
 
 }  // namespace
+
+std::vector<TamdalTvSahne::Blok> TamdalTvSahne::sutun(const TamdalGorunumu& g)
+{
+    std::vector<Blok> bloklar;
+    bloklar.push_back({.metin = fazSatiri(g), .renk = QColor::fromRgba(tema::griMurekkep)});
+    const QString soru = g.soru();
+    if (g.faz() > 0 && !soru.isEmpty())
+        bloklar.push_back({.metin = QStringLiteral("❓ ") + soru, .renk = QColor::fromRgba(tema::murekkep), .boyut = 1.2,
+                           .kalin = true, .ustBosluk = 0.3});
+    if (g.mod() == 1) {
+        const QStringList secenekler = g.secenekler();
+        for (int i = 0; i < secenekler.size(); ++i) {
+            const bool dogru = g.faz() >= 2 && i == g.dogru();
+            bloklar.push_back({.metin = harf(i) + QStringLiteral(") ") + secenekler[i] + (dogru ? QStringLiteral("  ✅") : QString()),
+                               .renk = QColor::fromRgba(dogru ? yesil : tema::murekkep),
+                               .boyut = 1.05,
+                               .ustBosluk = 0.15});
+        }
+    }
+    qreal bosluk = 0.4;
+    if (g.faz() > 0) {
+        const auto& gecti = g.gecti();
+        for (int k = 0; k < int(g.oyuncular().size()); ++k) {
+            if (oge<bool>(gecti, k, false))
+                continue;
+            bloklar.push_back({.metin = satir(g, k),
+                               .renk = QColor::fromRgba(k == g.sira() ? yesil : tema::murekkep),
+                               .ustBosluk = bosluk,
+                               .altBosluk = 0.2});
+            bosluk = 0;
+        }
+    }
+    return bloklar;
+}
 
 QString TamdalTvSahne::fazSatiri(const TamdalGorunumu& g)
 {
@@ -216,7 +218,7 @@ QWidget* TamdalTvSahne::olustur() const
     // The gap is u/2 of the area's height; the TV's board area is about 880 high.
     satir->setSpacing(17);
     QWidget* tahta = parcalar ? static_cast<QWidget*>(parcalar->tamdalTahta(oyun))
-                              : new TamdalTahta(oyun, false, nullptr, false);
+                              : new TamdalTahta(oyun, false);
     satir->addWidget(tahta, 13);
     satir->addWidget(new DurumPaneli(oyun), 7);
     return w;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+
+#include <vector>
 
 class QWidget;
 class TamdalGorunumu;
@@ -16,6 +19,21 @@ struct TamdalTvSahne {
     TvSahneParcalari* parcalar = nullptr;
 
     QWidget* olustur() const;
+
+    // One block of the status column, wrapped to the panel's width and cut
+    // after 4 lines with an ellipsis, in the theme's text face. Sizes and
+    // gaps in units of the panel's size unit.
+    struct Blok {
+        QString metin;
+        QColor renk;
+        qreal boyut = 1;
+        bool kalin = false;
+        qreal ustBosluk = 0;
+        qreal altBosluk = 0;
+    };
+    // The status column from the top: the phase line, the question, the
+    // options in the multiple-choice mode, a line per player on the board.
+    static std::vector<Blok> sutun(const TamdalGorunumu& g);
 
     static QString fazSatiri(const TamdalGorunumu& g);
     // The status line of one player.

@@ -51,7 +51,8 @@ QLayout* satirlara(const std::vector<QWidget*>& ogeler, int genislik, int ara, i
     QHBoxLayout* satir = nullptr;
     int dolu = 0;
     for (QWidget* oge : ogeler) {
-        const int g = oge->sizeHint().width();
+        // The width the row's layout will give it.
+        const int g = std::clamp(oge->sizeHint().width(), oge->minimumWidth(), oge->maximumWidth());
         if (!satir || dolu + ara + g > genislik) {
             if (satir)
                 satir->addStretch(1);

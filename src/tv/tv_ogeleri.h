@@ -33,6 +33,10 @@ private:
     qreal _yaricap;
 };
 
+// The board area's width on the 1920-wide canvas: the paper's content less
+// the score column. Rows that wrap are laid out for it.
+constexpr int tvAlanGenisligi = 1150;
+
 // The name of a seat; empty for a seat the view has not.
 QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
 

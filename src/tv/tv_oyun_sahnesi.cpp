@@ -42,10 +42,6 @@
 
 namespace {
 
-// The board area's width on the 1920-wide canvas: the paper's content less
-// the score column.
-constexpr int alanGenisligi = 1150;
-
 QVBoxLayout* dikeyDuzen(QWidget* w, int ara = 0)
 {
     auto* d = new QVBoxLayout(w);
@@ -204,7 +200,7 @@ QWidget* soz(const SozGorunumu& g)
             satir->addWidget(new HarfKutu(k.harf, kutuRengi(k.renk), {}, boyut));
         sozcukler.push_back(kw);
     }
-    d->addLayout(satirlara(sozcukler, alanGenisligi, int(boyut * 0.3), 12));
+    d->addLayout(satirlara(sozcukler, tvAlanGenisligi, int(boyut * 0.3), 12));
     if (g.kip() == SozKip::joker && !g.turBitti() && !g.yanlis().isEmpty()) {
         QStringList harfler;
         for (const QString& h : g.yanlis())
@@ -240,7 +236,7 @@ QWidget* asmaca(const AsmacaGorunumu& g)
                          [hata, maxHata](QPainter& p, QSizeF boyut) {
                              AsmacaBoyayici{.hata = hata, .maxHata = maxHata, .olcek = 2}.ciz(p, boyut);
                          },
-                         1 / 1.1),
+                         1.1),
                      4);
     auto* sag = new QVBoxLayout;
     sag->setSpacing(20);
@@ -402,7 +398,7 @@ TamdalTahta* TvSahneParcalari::tamdalTahta(TamdalGorunumu& oyun)
 {
     if (!_tamdal || _tamdalOyunu != &oyun) {
         delete _tamdal.data();
-        _tamdal = new TamdalTahta(oyun, false, nullptr, false);
+        _tamdal = new TamdalTahta(oyun, false);
         _tamdalOyunu = &oyun;
     }
     return _tamdal;

@@ -30,7 +30,7 @@ public:
     TvSahneParcalari& operator=(const TvSahneParcalari&) = delete;
 
     // The silent Tamdal board of the game, the same one frame after frame;
-    // it never holds the device's dice lock.
+    // like every Tamdal board it holds the dice lock while it animates.
     TamdalTahta* tamdalTahta(TamdalGorunumu& oyun);
     // The draw-and-guess picture, painted again only when its strokes
     // changed: a picture near the ink limit costs tens of milliseconds.

@@ -14,6 +14,7 @@
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
+#include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tas_boyayicilari.h"
@@ -123,20 +124,20 @@ QWidget* amiral(const AmiralMotoru& g)
                                       + (gemi > 0 ? QString::number(gemi) + QStringLiteral(" gemi") : QStringLiteral("elendi"));
                 sd->addWidget(new TekSatirYazi(metin, tema::yazi(yazi, QColor(k == g.sira() ? tema::kirmizi : tema::murekkep))));
                 const AmiralMotoru* m = &g;
-                sd->addWidget(cizim(
-                                  [m, k](QPainter& p, QSizeF boyut) {
-                                      const auto& atis = m->atis();
-                                      AmiralBoyayici{.gemiler = {},
-                                                     .yeniVurulan = {},
-                                                     .anim = 1,
-                                                     .atis = k < int(atis.size()) ? atis[std::size_t(k)]
-                                                                                  : std::vector<int>(100, 0),
-                                                     .sonAtis = m->son() == k ? m->sonHucre() : -1,
-                                                     .olcek = 2}
-                                          .ciz(p, boyut);
-                                  },
-                                  1),
-                              1);
+                QWidget* deniz = cizim(
+                    [m, k](QPainter& p, QSizeF boyut) {
+                        const auto& atis = m->atis();
+                        AmiralBoyayici{.gemiler = {},
+                                       .yeniVurulan = {},
+                                       .anim = 1,
+                                       .atis = k < int(atis.size()) ? atis[std::size_t(k)] : std::vector<int>(100, 0),
+                                       .sonAtis = m->sonAtis(k),
+                                       .olcek = 2}
+                            .ciz(p, boyut);
+                    },
+                    1);
+                deniz->setObjectName(QStringLiteral("deniz_%1").arg(k));
+                sd->addWidget(deniz, 1);
             }
             y->addWidget(slot, 1);
         }
@@ -145,12 +146,15 @@ QWidget* amiral(const AmiralMotoru& g)
     return w;
 }
 
+// Draw and guess: the canvas takes 3 parts of the area, the column beside it 2.
+constexpr int cizAra = 34;
+
 QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
 {
     auto* w = new QWidget;
     auto* y = new QHBoxLayout(w);
     y->setContentsMargins(0, 0, 0, 0);
-    y->setSpacing(34);
+    y->setSpacing(cizAra);
     const CizMotoru* m = &g;
     auto* tuval = cizim(
         [m, parcalar](QPainter& p, QSizeF boyut) {
@@ -172,11 +176,22 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
         e->setWordWrap(true);
         sag->addWidget(e);
     } else {
-        // The word itself never reaches the TV while the round runs.
-        QStringList hucreler;
-        for (const QString& h : g.maske())
-            hucreler << (h == QLatin1String(" ") ? QStringLiteral(" ") : h.isEmpty() ? QStringLiteral("_") : h.toUpper());
-        sag->addWidget(new TekSatirYazi(hucreler.join(QLatin1Char(' ')), tema::yazi(60)));
+        // The word itself never reaches the TV while the round runs: a cell
+        // per letter, "_" while hidden, the rows wrapping in the column.
+        std::vector<QWidget*> hucreler;
+        for (const QString& h : g.maske()) {
+            const bool bosluk = h == QLatin1String(" ");
+            auto* hucre = new TekSatirYazi(bosluk ? QString() : h.isEmpty() ? QStringLiteral("_") : metin::trBuyuk(h),
+                                           tema::yazi(60), Qt::AlignHCenter);
+            hucre->setFixedWidth(bosluk ? 24 : 44);
+            hucreler.push_back(hucre);
+        }
+        auto* maske = new QWidget;
+        maske->setObjectName(QStringLiteral("maske"));
+        QLayout* satirlar = satirlara(hucreler, (tvAlanGenisligi - cizAra) * 2 / 5, 8, 0);
+        satirlar->setContentsMargins(0, 0, 0, 0);
+        maske->setLayout(satirlar);
+        sag->addWidget(maske);
     }
     sag->addSpacing(16);
     const auto& bildi = g.bildi();

@@ -376,7 +376,8 @@ TEST_F(TvYayinTest, KareAraligiVeCanliPeriyodu)
     EXPECT_TRUE(servis().canli);
 }
 
-// The delay switch and the "TV gecikmesi" chips both set the service's delay.
+// The delay switch and the "TV gecikmesi" chips both set the service's delay;
+// every option row offers its values under their labels.
 TEST_F(TvYayinTest, GecikmeAnahtariVeSecenekleri)
 {
     ac(true);
@@ -391,22 +392,29 @@ TEST_F(TvYayinTest, GecikmeAnahtariVeSecenekleri)
 
     const struct {
         const char* satir;
+        QStringList etiketler;
         int cip;
         QString secili;
         std::function<qint64()> deger;
         qint64 beklenen;
     } durumlar[] = {
-        {"TV gecikmesi (sn):", 6, QStringLiteral("10"), [] { return servis().tvSenkronSn; }, 10},
-        {"Çözünürlük:", 2, QStringLiteral("360p"), [] { return servis().genislik; }, 640},
-        {"Kare/sn:", 0, QStringLiteral("10"), [] { return servis().fps; }, 10},
-        {"PCR önceliği (ms):", 1, QStringLiteral("50"), [] { return servis().pcrMs; }, 50},
-        {"Anahtar kare (sn):", 0, QStringLiteral("0.25"), [] { return servis().gopMs; }, 250},
-        {"Bit hızı (kb/sn):", 2, QStringLiteral("6000"), [] { return servis().bitKbps; }, 6000},
-        {"Dolgu (Mbps):", 3, QStringLiteral("10"), [] { return servis().dolguMbps; }, 10},
+        {"TV gecikmesi (sn):", {"oto", "0", "2", "4", "6", "8", "10"}, 6, QStringLiteral("10"),
+         [] { return servis().tvSenkronSn; }, 10},
+        {"Çözünürlük:", {"720p", "540p", "360p"}, 2, QStringLiteral("360p"), [] { return servis().genislik; }, 640},
+        {"Kare/sn:", {"10", "15", "25", "30"}, 0, QStringLiteral("10"), [] { return servis().fps; }, 10},
+        {"PCR önceliği (ms):", {"0", "50", "100", "200"}, 1, QStringLiteral("50"), [] { return servis().pcrMs; }, 50},
+        {"Anahtar kare (sn):", {"0.25", "0.5", "1.0"}, 0, QStringLiteral("0.25"), [] { return servis().gopMs; }, 250},
+        {"Bit hızı (kb/sn):", {"1500", "3000", "6000"}, 2, QStringLiteral("6000"), [] { return servis().bitKbps; },
+         6000},
+        {"Dolgu (Mbps):", {"yok", "3", "6", "10"}, 3, QStringLiteral("10"), [] { return servis().dolguMbps; }, 10},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.satir);
         const QString satir = QString::fromUtf8(d.satir);
+        QStringList etiketler;
+        for (const Cip* cip : ekran()->findChild<QWidget*>(satir)->findChildren<Cip*>())
+            etiketler << cip->text();
+        EXPECT_EQ(etiketler, d.etiketler);
         tikla(ekran()->findChild<QWidget*>(satir)->findChildren<Cip*>().at(d.cip));
         isle();
         EXPECT_EQ(d.deger(), d.beklenen);

@@ -1,9 +1,10 @@
 // The web-server page against the real HTTP server on loopback: its address
 // and QR code, copy and share, the phone-mute switch, and the background
-// request it releases however it is left.
+// request that only its "Kapat" releases.
 #include "test_yollari.h"
 #include "ayarlar_yardimcisi.h"
 
+#include "ag/arka_plan.h"
 #include "ag/kanal_ikizi.h"
 #include "ekranlar/yayin/web_sunucu_ekrani.h"
 #include "tv/tv_kare_uretici.h"
@@ -15,6 +16,13 @@ namespace {
 
 class WebSunucuTest : public AyarlarTesti {
 protected:
+    // A page left without "Kapat" keeps its request; the next test starts without it.
+    void TearDown() override
+    {
+        AyarlarTesti::TearDown();
+        ArkaPlan::birak(QStringLiteral("web"));
+    }
+
     WebSunucuEkrani* ac()
     {
         baslat();
@@ -115,10 +123,10 @@ TEST_F(WebSunucuTest, PaylasimYerelTarafYoksaBilgiVerir)
     resimler(QStringLiteral("web_sunucusu_paylasim_yok"));
 }
 
-// Kapat, the back key and the top bar's back button all end the page's
-// background request (the last one held, so the service stops); the server
-// keeps running.
-TEST_F(WebSunucuTest, HerCikistaWebIstegiBirakilir)
+// Only Kapat ends the page's background request (the last one held, so the
+// service stops); the back key and the top bar's back button leave it held.
+// The server keeps running either way.
+TEST_F(WebSunucuTest, YalnizKapatWebIsteginiBirakir)
 {
     enum class Yol { kapat, esc, geriButonu };
     for (const Yol yol : {Yol::kapat, Yol::esc, Yol::geriButonu}) {
@@ -141,11 +149,18 @@ TEST_F(WebSunucuTest, HerCikistaWebIstegiBirakilir)
             cik(Cikis::geriButonu);
             break;
         }
-        ASSERT_TRUE(bekle(
-            [&] { return gezgin().count() == 1 && ikiz.yontemler().contains(QStringLiteral("durdur")); }));
-        isle();
-        EXPECT_EQ(ikiz.yontemler(), (QStringList{QStringLiteral("baslat"), QStringLiteral("durdur")}));
+        const bool birakir = yol == Yol::kapat;
+        ASSERT_TRUE(bekle([&] {
+            return gezgin().count() == 1 && ikiz.yontemler().contains(QStringLiteral("durdur")) == birakir;
+        }));
+        isle(1000);
+        EXPECT_EQ(ikiz.yontemler().contains(QStringLiteral("durdur")), birakir);
         EXPECT_TRUE(YayinServisi::ben().kareSunucusu.port().has_value());
+        if (!birakir) {
+            // The request is still held: releasing it now stops the service.
+            ArkaPlan::birak(QStringLiteral("web"));
+            ASSERT_TRUE(bekle([&] { return ikiz.yontemler().contains(QStringLiteral("durdur")); }));
+        }
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(TvKareUreticiTest, AnEmoteIsDrawnAtEveryTickForItsOwnLength)
     }
 }
 
-TEST_F(TvKareUreticiTest, TheTamdalBoardLivesAcrossFramesHoldsNoLockAndGoesWithItsEngine)
+TEST_F(TvKareUreticiTest, TheTamdalBoardLivesAcrossFramesHoldsTheLockAndGoesWithItsEngine)
 {
     CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
     auto oyun = std::make_unique<TamdalMotoru>(AyarHaritasi{{QStringLiteral("mod"), 2}},
@@ -171,12 +171,14 @@ TEST_F(TvKareUreticiTest, TheTamdalBoardLivesAcrossFramesHoldsNoLockAndGoesWithI
     EXPECT_TRUE(tahta) << "one board for the whole game";
     EXPECT_EQ(tamdalTahtalari(), 1);
     EXPECT_TRUE(oynadi);
-    EXPECT_FALSE(kilitli) << "the TV's board never makes the device wait";
+    EXPECT_TRUE(kilitli) << "a timed-out move phase waits for the TV's board too";
 
-    // The engine goes (the game page left): its scene goes with it at once.
+    // The engine goes (the game page left): its scene goes with it at once,
+    // and with it the board's hold on the lock.
     agi.hostKapat(true);
     oyun.reset();
     EXPECT_EQ(tamdalTahtalari(), 0);
+    EXPECT_FALSE(ZarKilit::ben().mesgul());
     ilerle(1000);
     EXPECT_GT(uretici->cizilenKare(), 0);
 }
@@ -213,6 +215,7 @@ TEST_F(TvKareUreticiTest, NobodyWatchingDropsTheSceneAndItsAnimatedBoard)
     // The stream's request counts as a visit of the TV page for 6 s more.
     ilerle(KareSunucusu::izleyiciPenceresiSn * 1000);
     EXPECT_EQ(tamdalTahtalari(), 0);
+    EXPECT_FALSE(ZarKilit::ben().mesgul()) << "a board nobody watches holds nothing";
     agi.hostKapat(true);
     oyun.dispose();
 }

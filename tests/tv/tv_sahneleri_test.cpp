@@ -4,6 +4,8 @@
 
 #include "test_yollari.h"
 #include "cekirdek/motor_surucusu.h"
+#include "cekirdek/ozel_sozluk.h"
+#include "cekirdek/sahte_tamdal.h"
 #include "cekirdek/ses_kaydedici.h"
 #include "cekirdek/zar_ve_cizgi_yardimcilari.h"
 #include "tv_oyunculari.h"
@@ -11,6 +13,7 @@
 #include "altyapi/cihaz_dili.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
+#include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
@@ -18,6 +21,9 @@
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_cekirdegi/soz_motoru.h"
+#include "soru_bankasi/metin.h"
+#include "soru_bankasi/varlik_klasoru.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
@@ -38,6 +44,9 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -141,6 +150,30 @@ protected:
         return QRect(r.x() * 2 / 3, r.y() * 2 / 3, r.width() * 2 / 3, r.height() * 2 / 3);
     }
     static QColor renk(const QImage& resim, QPoint p) { return resim.pixelColor(p); }
+    // How many columns of the area hold ink (dark pixels).
+    static int murekkepGenisligi(const QImage& resim, QRect alan)
+    {
+        int n = 0;
+        for (int x = alan.left(); x <= alan.right(); ++x) {
+            bool var = false;
+            for (int y = alan.top(); y <= alan.bottom() && !var; ++y)
+                var = qGray(resim.pixel(x, y)) < 100;
+            n += var;
+        }
+        return n;
+    }
+    // The pixels of the area near the colour.
+    static int renkSayisi(const QImage& resim, QRect alan, QRgb hedef)
+    {
+        int n = 0;
+        for (int y = alan.top(); y <= alan.bottom(); ++y)
+            for (int x = alan.left(); x <= alan.right(); ++x) {
+                const QRgb c = resim.pixel(x, y);
+                n += std::abs(qRed(c) - qRed(hedef)) < 30 && std::abs(qGreen(c) - qGreen(hedef)) < 30
+                     && std::abs(qBlue(c) - qBlue(hedef)) < 30;
+            }
+        return n;
+    }
 
     SanalSaat saat;
     SesKaydedici sesler;
@@ -252,7 +285,7 @@ TEST_F(TvSahneTest, ScoreColumnMarksTheTurnAndShrinksForSixPlayers)
     ElleMotor m(9);
     resimleriYukle(m.oyuncular());
     m._sira = 2;
-    m._puan = {4, 0, 7, 1, 0, 0, 0, 0, 0};
+    m._puan = {10, 0, 7, 100, 0, 0, 0, 0, 0};
     QWidget* sahne = oyunSahnesi(m);
     const QImage resim = ciz(sahne, QStringLiteral("tv_elle_skor"));
     EXPECT_TRUE(sahne->findChild<QWidget*>(QStringLiteral("skor_7")));
@@ -261,6 +294,25 @@ TEST_F(TvSahneTest, ScoreColumnMarksTheTurnAndShrinksForSixPlayers)
     const QRect diger = yeri(sahne, QStringLiteral("skor_1"));
     EXPECT_EQ(renk(resim, sira.topLeft() + QPoint(sira.width() / 2, 2)), QColor(0xFFFFF3B0));
     EXPECT_NE(renk(resim, diger.topLeft() + QPoint(diger.width() / 2, 2)), QColor(0xFFFFF3B0));
+
+    // The slanted score, right-aligned, shows whole: as wide in its row as
+    // the same text drawn freely at the picture's scale.
+    const tema::YaziStili stil = tema::baslikYazi(TvOyunSahnesi::skorOlcusu(9).puan);
+    for (int koltuk : {0, 1, 3}) {
+        const QString puan = QString::number(m._puan[std::size_t(koltuk)]);
+        QImage serbest(400, 200, QImage::Format_RGB32);
+        serbest.fill(Qt::white);
+        {
+            QPainter p(&serbest);
+            p.scale(2.0 / 3, 2.0 / 3);
+            p.setFont(stil.font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(100, 200), puan);
+        }
+        const QRect satir = yeri(sahne, QStringLiteral("skor_%1").arg(koltuk));
+        const QRect sag(satir.right() - satir.width() / 4, satir.top(), satir.width() / 4, satir.height());
+        EXPECT_NEAR(murekkepGenisligi(resim, sag), murekkepGenisligi(serbest, serbest.rect()), 2) << puan.toStdString();
+    }
 }
 
 TEST_F(TvSahneTest, WheelThenBoardThenPodiumAfterTheEndDelay)
@@ -482,6 +534,217 @@ TEST_F(TvSahneTest, EveryGameMidGame)
         parcalar.birak();
         m->dispose();
     }
+}
+
+// Battleship: the last shot is ringed on the sea it fell on, at its cell, and
+// on no other sea.
+TEST_F(TvSahneTest, BattleshipRingsTheLastShotOnItsSea)
+{
+    const OyuncuListesi oyuncular = karakterliOyuncular(3);
+    resimleriYukle(oyuncular);
+    AmiralMotoru m({}, oyuncular);
+    const AmiralFilosu filo{{0, 1, 2, 3, 4}, {20, 21, 22, 23}, {40, 41, 42}, {60, 61, 62}, {80, 81}};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(m.filoKoy(i, amiralFiloJson(filo)), std::nullopt);
+    m.carkBitir();
+    const int hedef = (m.sira() + 1) % 3;
+    const int hucre = 57;  // a miss: the ships lie on the even rows
+    ASSERT_TRUE(m.hamle(hedef, hucre));
+    QWidget* sahne = oyunSahnesi(m);
+    const QImage resim = ciz(sahne, QStringLiteral("tv_amiral_son_atis"));
+    for (int k = 0; k < 3; ++k) {
+        const QRect deniz = yeri(sahne, QStringLiteral("deniz_%1").arg(k));
+        ASSERT_FALSE(deniz.isEmpty()) << k;
+        // The sea is the square centred in its slot.
+        const int kenar = std::min(deniz.width(), deniz.height());
+        const QRect kare(deniz.center() - QPoint(kenar / 2, kenar / 2), QSize(kenar, kenar));
+        const QRect hucreAlani(kare.left() + (hucre % 10) * kenar / 10, kare.top() + (hucre / 10) * kenar / 10,
+                               kenar / 10, kenar / 10);
+        const int halka = renkSayisi(resim, hucreAlani.adjusted(-4, -4, 4, 4), tema::kirmizi);
+        if (k == hedef)
+            EXPECT_GT(halka, 20) << "the ring on cell " << hucre;
+        EXPECT_EQ(renkSayisi(resim, kare, tema::kirmizi), k == hedef ? halka : 0) << k;
+    }
+    cizici.birak();
+    m.dispose();
+}
+
+// Draw and guess: the masked word is a cell per letter in rows that wrap
+// inside the column; a revealed letter shows its Turkish capital.
+TEST_F(TvSahneTest, DrawAndGuessWrapsTheMaskedWordInTurkishCapitals)
+{
+    const OyuncuListesi oyuncular = karakterliOyuncular(3);
+    resimleriYukle(oyuncular);
+    const QString kelime = QStringLiteral("iiiiiiiiii ııııııııı");
+    std::unique_ptr<CizMotoru> m;
+    {
+        VarlikKlasoru klasor;
+        klasor.yaz(QStringLiteral("assets/ciz_tahmin/orta.txt"), kelime);
+        m = carkiSecen<CizMotoru>(0, {}, oyuncular);
+    }
+    ASSERT_EQ(m->kelime(), kelime);
+    saat.ilerlet(3 * CizMotoru::ipucuMs);
+    const QStringList maske = m->maske();
+    QWidget* sahne = oyunSahnesi(*m);
+    ciz(sahne, QStringLiteral("tv_ciz_tahmin_uzun_kelime"));
+    auto* alan = sahne->findChild<QWidget*>(QStringLiteral("maske"));
+    ASSERT_TRUE(alan);
+    const auto hucreler = alan->findChildren<TekSatirYazi*>();
+    ASSERT_EQ(hucreler.size(), maske.size());
+    const QRect skor = yeri(sahne, QStringLiteral("skor_0"));
+    std::set<int> satirlar;
+    int acik = 0;
+    for (int i = 0; i < int(maske.size()); ++i) {
+        const QString& h = maske[i];
+        TekSatirYazi* hucre = hucreler[i];
+        const bool bosluk = h == QLatin1String(" ");
+        EXPECT_EQ(hucre->metin(), bosluk ? QString() : h.isEmpty() ? QStringLiteral("_") : metin::trBuyuk(h)) << i;
+        EXPECT_EQ(hucre->width(), bosluk ? 24 : 44) << i;
+        acik += !bosluk && !h.isEmpty();
+        const QPoint yer = hucre->mapTo(sahne, QPoint(0, 0));
+        satirlar.insert(yer.y());
+        EXPECT_LT((yer.x() + hucre->width()) * 2 / 3, skor.left()) << "cell " << i << " stays in the area";
+    }
+    EXPECT_EQ(acik, 3) << "a letter a hint";
+    EXPECT_GE(satirlar.size(), 3u) << "20 cells wrap";
+    for (const QString& h : QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ")) {
+        TekSatirYazi hucre(h, tema::yazi(60), Qt::AlignHCenter);
+        hucre.setFixedWidth(44);
+        EXPECT_EQ(hucre.gorunen(), h) << "a letter fits its cell";
+    }
+    cizici.birak();
+    m->dispose();
+}
+
+// The joker saying's wrong letters in Turkish capitals: "i" is "İ", "ı" is "I".
+TEST_F(TvSahneTest, JokerWrongLettersInTurkishCapitals)
+{
+    const OyuncuListesi oyuncular = karakterliOyuncular(2);
+    resimleriYukle(oyuncular);
+    OzelSozluk veri(QStringLiteral("ev\n"), QStringLiteral("A|Kara kara\n"));
+    auto m = carkiSecen<SozMotoru>(0, AyarHaritasi{{QStringLiteral("can"), 3}}, oyuncular, SozKip::joker,
+                                   std::cref(veri.liste));
+    m->harfSoyle(QStringLiteral("i"));
+    m->harfSoyle(QStringLiteral("ı"));
+    ASSERT_EQ(m->yanlis(), (QStringList{"i", "ı"}));
+    QWidget* sahne = oyunSahnesi(*m);
+    ciz(sahne, QStringLiteral("tv_joker_soz_yanlislar"));
+    EXPECT_TRUE(metinler(sahne).contains(QStringLiteral("İ I")));
+    cizici.birak();
+    m->dispose();
+}
+
+// Tamdal's status column, line by line, in the states a room reads from afar.
+TEST_F(TvSahneTest, TamdalStatusColumnLines)
+{
+    class ElleTamdal : public SahteTamdal {
+    public:
+        ElleTamdal()
+            : SahteTamdal(3)
+        {
+        }
+        int modNo = 0;
+        QString soruMetni;
+        QStringList cevapListesi;
+        std::vector<bool> verdiler = std::vector<bool>(3, false);
+        std::vector<int> kazanc = std::vector<int>(3, 0);
+        QStringList secenekListesi;
+        int dogruNo = -1;
+        std::vector<int> secimListesi;
+        std::vector<int> haklar = std::vector<int>(3, 0);
+        int mod() const override { return modNo; }
+        QString soru() const override { return soruMetni; }
+        QStringList cevaplar() const override { return cevapListesi; }
+        const std::vector<bool>& verdi() const override { return verdiler; }
+        const std::vector<int>& puanlar() const override { return kazanc; }
+        QStringList secenekler() const override { return secenekListesi; }
+        int dogru() const override { return dogruNo; }
+        std::vector<int> secimler() const override { return secimListesi; }
+        const std::vector<int>& hak() const override { return haklar; }
+    };
+    const QColor gri = QColor::fromRgba(tema::griMurekkep);
+    const QColor murekkep = QColor::fromRgba(tema::murekkep);
+    const QColor yesil(0xFF2E7D32);
+    using Satirlar = std::vector<std::pair<QString, QColor>>;
+    struct Durum {
+        const char* ad;
+        std::function<void(ElleTamdal&)> kur;
+        Satirlar beklenen;
+    };
+    const std::vector<Durum> durumlar{
+        {"mode 0, writing: the phase line alone", [](ElleTamdal&) {}, {{"Ali soru yazıyor…", gri}}},
+        {"mode 0, answering",
+         [](ElleTamdal& g) {
+             g.fazNo = 1;
+             g.kalanSn = 42;
+             g.soruMetni = QStringLiteral("Başkent?");
+             g.verdiler = {false, true, false};
+         },
+         {{"Cevaplar yazılıyor (42 sn)", gri},
+          {"❓ Başkent?", murekkep},
+          {"Ali: (soruyu sordu)", yesil},
+          {"Ece: ✔ cevapladı", murekkep},
+          {"Can: … yazıyor", murekkep}}},
+        {"mode 0, moving: the asker's answer, the others' with their gold",
+         [](ElleTamdal& g) {
+             g.fazNo = 4;
+             g.kalanSn = 9;
+             g.soruMetni = QStringLiteral("Başkent?");
+             g.cevapListesi = {"Ankara", "İzmir", ""};
+             g.kazanc = {0, 3, 0};
+         },
+         {{"🏃 Şimdi ilerleme zamanı! (9 sn)", gri},
+          {"❓ Başkent?", murekkep},
+          {"✅ Doğru cevap: Ankara", yesil},
+          {"Ece: İzmir  (+3💰)", murekkep},
+          {"Can: —  (+0💰)", murekkep}}},
+        {"mode 1, answers open: the right option green",
+         [](ElleTamdal& g) {
+             g.modNo = 1;
+             g.fazNo = 2;
+             g.siraKoltugu = 1;
+             g.soruMetni = QStringLiteral("En büyük?");
+             g.secenekListesi = {"a", "b", "c", "d"};
+             g.dogruNo = 2;
+             g.secimListesi = {2, 0, -1};
+             g.kazanc = {5, 0, 0};
+         },
+         {{"Doğru cevap!", gri},
+          {"❓ En büyük?", murekkep},
+          {"A) a", murekkep},
+          {"B) b", murekkep},
+          {"C) c  ✅", yesil},
+          {"D) d", murekkep},
+          {"Ali: C ✔ +5💰", murekkep},
+          {"Ece: A ✘", yesil},
+          {"Can: —", murekkep}}},
+        {"mode 2: cells and the draw turn; a seat through the door has no line",
+         [](ElleTamdal& g) {
+             g.modNo = 2;
+             g.fazNo = 4;
+             g.kalanSn = 7;
+             g.basamaklar = {3, 7, 61};
+             g.gectiler = {false, false, true};
+             g.haklar = {0, 1, 0};
+         },
+         {{"🎴 Kura zamanı! (7 sn)", gri}, {"Ali: 📍3", yesil}, {"Ece: 📍7  🎴 sırada", murekkep}}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ElleTamdal g;
+        d.kur(g);
+        Satirlar gorulen;
+        for (const TamdalTvSahne::Blok& b : TamdalTvSahne::sutun(g))
+            gorulen.emplace_back(b.metin, b.renk);
+        EXPECT_EQ(gorulen, d.beklenen);
+    }
+    // A very long question is cut after 4 lines.
+    ElleTamdal g;
+    g.fazNo = 1;
+    g.soruMetni = QString(60, QChar(u'ş')).split(QString()).join(QLatin1Char(' ')).repeated(3);
+    QWidget* sahne = TamdalTvSahne{.oyun = g}.olustur();
+    ciz(sahne, QStringLiteral("tv_tamdal_uzun_soru"));
+    cizici.birak();
 }
 
 }  // namespace

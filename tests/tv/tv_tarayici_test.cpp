@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class TvSayfasiChromium : public ::testing::Test {
@@ -85,6 +87,26 @@ TEST_F(TvSayfasiChromium, ShowsTheLobbyThenTheGameAndFollowsAMove)
     agi.hostBaslat(oyun);
     const QImage basta = sayfa();
     EXPECT_GT(farkOrani(lobi, basta), 0.05) << "the game scene replaced the lobby";
+    // The page's buttons leave the turn clock at the top right alone and sit
+    // at the bottom right.
+    ASSERT_GT(oyun.sure(), 0);
+    const auto say = [&basta](QRect alan, QRgb renk) {
+        int n = 0;
+        for (int y = alan.top(); y <= alan.bottom(); ++y)
+            for (int x = alan.left(); x <= alan.right(); ++x) {
+                const QColor c = basta.pixelColor(x, y);
+                n += std::abs(c.red() - qRed(renk)) < 24 && std::abs(c.green() - qGreen(renk)) < 24
+                     && std::abs(c.blue() - qBlue(renk)) < 24;
+            }
+        return n;
+    };
+    const QRgb saatYesili = 0xFFA9E0B4;
+    const QRgb dugmeGrisi = 0xFF444444;
+    const QRect sagUst(1000, 0, 280, 110);
+    const QRect sagAlt(1000, 610, 280, 110);
+    EXPECT_GT(say(sagUst, saatYesili), 2000) << "the clock box shows whole";
+    EXPECT_LT(say(sagUst, dugmeGrisi), 300) << "ink edges only, no button";
+    EXPECT_GT(say(sagAlt, dugmeGrisi), 2000) << "the buttons show";
 
     ASSERT_TRUE(oyun.hamle(4));
     const QImage sonra = sayfa();

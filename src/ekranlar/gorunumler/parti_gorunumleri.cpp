@@ -736,9 +736,7 @@ private:
                        .yeniVurulan = _anim->degisen(),
                        .anim = _anim->t(),
                        .atis = _atis(),
-                       // The view has the cell of the last shot in son and
-                       // the seat whose sea took it in sonHucre.
-                       .sonAtis = o.sonHucre() == _koltuk ? o.son() : -1});
+                       .sonAtis = o.sonAtis(_koltuk)});
     }
 
     AmiralSavas& _savas;

@@ -326,7 +326,7 @@ QWidget* TvYayinEkrani::_gelismisBolum()
                                        [ayar](qint64 v) { ayar({.pcrMs = v}); }));
     yerlesim->addWidget(_secenekSatiri(
         QStringLiteral("Anahtar kare (sn):"), {250, 500, 1000}, [&servis] { return servis.gopMs; },
-        [](qint64 v) { return QString::number(double(v) / 1000, 'f', v % 1000 == 0 ? 1 : 2); },
+        [](qint64 v) { return QString::number(double(v) / 1000, 'f', v % 100 == 0 ? 1 : 2); },
         [ayar](qint64 v) { ayar({.gopMs = v}); }));
     yerlesim->addWidget(_secenekSatiri(QStringLiteral("Bit hızı (kb/sn):"), {1500, 3000, 6000},
                                        [&servis] { return servis.bitKbps; }, sayi,

@@ -128,10 +128,9 @@ WebSunucuEkrani::WebSunucuEkrani(QWidget* ebeveyn)
 
 WebSunucuEkrani::~WebSunucuEkrani()
 {
+    // Only "Kapat" ends the background request: a page left by the back
+    // button keeps the server announced as running.
     disconnect(_dinleme);
-    // However the page is left (Kapat, the back button, a pop to the first
-    // page) the background request ends with it; the server keeps running.
-    ArkaPlan::birak(arkaPlanAnahtari);
 }
 
 std::optional<QString> WebSunucuEkrani::adres()

@@ -61,5 +61,5 @@ void TekSatirYazi::paintEvent(QPaintEvent*)
     p.setFont(_stil.font);
     p.setPen(_stil.renk);
     // The glyphs' overhang stays free on the right.
-    p.drawText(QRectF(rect()).adjusted(0, 0, -_tasma(), 0), int(_hiza | Qt::AlignVCenter), gorunen());
+    p.drawText(QRectF(rect()).adjusted(0, 0, -_tasma(), 0), int(_hiza | Qt::AlignVCenter | Qt::TextDontClip), gorunen());
 }

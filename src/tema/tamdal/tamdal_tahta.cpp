@@ -43,19 +43,17 @@ std::vector<T> hucreListesi(const std::vector<T>& kaynak)
 
 }  // namespace
 
-TamdalTahta::TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn, bool kilitTutar)
+TamdalTahta::TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _g(g)
     , _sesli(sesli)
-    , _kilitTutar(kilitTutar)
     , _t([this](qint64 gecen) { _adim(gecen); })
 {
 }
 
 TamdalTahta::~TamdalTahta()
 {
-    if (_kilitTutar)
-        ZarKilit::ben().mesgulAyarla(this, false, true);
+    ZarKilit::ben().mesgulAyarla(this, false, true);
     _t.durdur();
 }
 
@@ -138,8 +136,7 @@ void TamdalTahta::_adim(qint64 gecenMs)
     _isIlerlet();
     const bool kayiyor = _kayan >= 0;
     const bool mesgul = _aktifIs || !_kuyruk.empty() || kayiyor || (_kurban >= 0 && _zaman - _kurbanZamani < kurbanMs);
-    if (_kilitTutar)
-        ZarKilit::ben().mesgulAyarla(this, mesgul, true);
+    ZarKilit::ben().mesgulAyarla(this, mesgul, true);
     if (!_aktifIs && _kuyruk.empty() && !kayiyor) {
         // Idle: the tokens follow the game.
         const auto& kilitli = _g.kilitli();

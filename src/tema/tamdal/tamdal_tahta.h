@@ -23,13 +23,12 @@ struct TamdalOlay;
 // it. More than 7 jobs waiting behind one make that one play without its
 // scene, so a long series catches up. With sesli false (the TV's copy) it
 // plays no sound and behaves the same otherwise. Deleting it drops its jobs
-// and frees the lock. A copy made with kilitTutar false (the TV picture's,
-// which nobody on the device sees) never touches the lock: the device's own
-// screens and bots must not wait for it.
+// and frees the lock. The TV picture's copy holds the lock as well, so a
+// timed-out move phase also waits for the TV.
 class TamdalTahta : public QWidget {
     Q_OBJECT
 public:
-    TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn = nullptr, bool kilitTutar = true);
+    TamdalTahta(TamdalGorunumu& g, bool sesli, QWidget* ebeveyn = nullptr);
     ~TamdalTahta() override;
 
     // A job runs or waits, a token slides or walks: the next frame differs.
@@ -68,7 +67,6 @@ private:
 
     TamdalGorunumu& _g;
     const bool _sesli;
-    const bool _kilitTutar;
     bool _hareketliMi = false;
 
     KareSayaci _t;
