@@ -561,8 +561,9 @@ TEST_F(TvSahneTest, BattleshipRingsTheLastShotOnItsSea)
         const QRect hucreAlani(kare.left() + (hucre % 10) * kenar / 10, kare.top() + (hucre / 10) * kenar / 10,
                                kenar / 10, kenar / 10);
         const int halka = renkSayisi(resim, hucreAlani.adjusted(-4, -4, 4, 4), tema::kirmizi);
-        if (k == hedef)
+        if (k == hedef) {
             EXPECT_GT(halka, 20) << "the ring on cell " << hucre;
+        }
         EXPECT_EQ(renkSayisi(resim, kare, tema::kirmizi), k == hedef ? halka : 0) << k;
     }
     cizici.birak();
@@ -607,7 +608,8 @@ TEST_F(TvSahneTest, DrawAndGuessWrapsTheMaskedWordInTurkishCapitals)
     }
     EXPECT_EQ(acik, 3) << "a letter a hint";
     EXPECT_GE(satirlar.size(), 3u) << "20 cells wrap";
-    for (const QString& h : QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ")) {
+    for (const QChar harf : QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ")) {
+        const QString h(harf);
         TekSatirYazi hucre(h, tema::yazi(60), Qt::AlignHCenter);
         hucre.setFixedWidth(44);
         EXPECT_EQ(hucre.gorunen(), h) << "a letter fits its cell";
