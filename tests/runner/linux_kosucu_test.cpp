@@ -95,7 +95,7 @@ protected:
     IzlenenGomme gomme;
 };
 
-TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleBiter)
+TEST_F(LinuxKosucu, ArgumanlarUtf8GecerGorunumIlkKaresiniPenceredeCizerKapanincaSifirIleBiter)
 {
     const char* argv[] = {"kovirta", "a", "çğışİ", "\xF0\x9F\x98\x80", "\xFF"};
     LinuxPlatformu linuxPlatformu(5, argv, gomme);
@@ -103,14 +103,13 @@ TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleB
 
     QPointer<QWidget> pencere;
     bool gizliBasladi = false;
-    bool acildi = false;
-    platform.oncesinde = [&] {
-        pencere = gomme.son->kok()->window();
-        gizliBasladi = !pencere->isVisible();
-    };
-    platform.icinde = [&] {
-        // The frame drawn off screen has shown the window by now.
-        acildi = pencere->isVisible();
+    bool boyandi = false;
+    // The hosted view has painted its first frame on screen: the window and
+    // the view in it are visible.
+    const auto ilkKarede = [&] {
+        boyandi = true;
+        EXPECT_TRUE(pencere->isVisible());
+        EXPECT_TRUE(gomme.son->kok()->isVisible());
         EXPECT_EQ(pencere->windowTitle(), QStringLiteral("kovirta"));
         EXPECT_EQ(pencere->size(), QSize(1280, 720));
         KovirtaApp* kok = gomme.son->kok();
@@ -124,10 +123,16 @@ TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleB
         // As a window manager closes it.
         pencere->close();
     };
+    platform.oncesinde = [&] {
+        KovirtaApp* kok = gomme.son->kok();
+        pencere = kok->window();
+        gizliBasladi = !pencere->isVisible();
+        QObject::connect(kok, &KovirtaApp::ilkKareCizildi, kok, ilkKarede);
+    };
 
     EXPECT_EQ(kosucu::calistir(platform), 0);
     EXPECT_TRUE(gizliBasladi);
-    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(boyandi);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pencere.isNull());
 }
@@ -190,6 +195,22 @@ TEST_F(LinuxKosucu, KapanisCerceveninGozlemcileriniBekler)
     EXPECT_FALSE(oda.acik);
     EXPECT_EQ(pencere->pencere(), nullptr);
     EXPECT_TRUE(p.isNull());
+}
+
+// As SetParent: a child keeps its own visibility when it gets its parent, so
+// a view its embedding has not shown stays hidden in the shown window.
+TEST_F(LinuxKosucu, CocukEklemekGorunurluguDegistirmez)
+{
+    for (const bool gosterilmis : {false, true}) {
+        QWidget ust;
+        auto* cocuk = new QWidget;
+        if (gosterilmis)
+            cocuk->show();
+        sistem.cocukEkle(&ust, cocuk);
+        ust.show();
+        EXPECT_EQ(cocuk->parentWidget(), &ust);
+        EXPECT_EQ(cocuk->isVisible(), gosterilmis);
+    }
 }
 
 TEST_F(LinuxKosucu, GorunumPencereyiDoldurur)

@@ -131,9 +131,11 @@ void QtGorunumDenetleyicisi::hemenCiz()
 {
     if (!_kok)
         return;
-    // The window is still hidden, so nothing paints on screen yet: the frame
-    // is drawn once off screen (which also lays out the pages and loads what
-    // they draw), and then the frame callback comes.
+    // The view is shown in its host, as an engine's view is; the host is
+    // still hidden, so nothing paints on screen yet: the frame is drawn once
+    // off screen (which also lays out the pages and loads what they draw),
+    // and then the frame callback comes, which shows the host.
+    _kok->show();
     QImage kare(_kok->size(), QImage::Format_ARGB32_Premultiplied);
     kare.fill(Qt::transparent);
     _kok->render(&kare);
