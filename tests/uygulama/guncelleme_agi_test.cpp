@@ -48,12 +48,12 @@ protected:
     }
 
     // One check to its answer.
-    guncelleme::DenetimSonucu denetle()
+    std::optional<SurumBilgisi> denetle()
     {
-        std::optional<guncelleme::DenetimSonucu> sonuc;
-        guncelleme::yeniVarMi(&sahip, [&](guncelleme::DenetimSonucu s) { sonuc = std::move(s); });
+        std::optional<std::optional<SurumBilgisi>> sonuc;
+        guncelleme::yeniVarMi(&sahip, [&](std::optional<SurumBilgisi> s) { sonuc = std::move(s); });
         EXPECT_TRUE(bekle([&] { return sonuc.has_value(); }));
-        return sonuc.value_or(guncelleme::DenetimSonucu{});
+        return sonuc.value_or(std::nullopt);
     }
 
     // The offer of the installer at the path with the digest of govde.
@@ -116,11 +116,10 @@ TEST_F(GuncellemeAgiTest, YeniSurumYalnizBuyukseSunulur)
         surum = QString::fromUtf8(s.surum);
         sunucu.ayarla(QStringLiteral("/manifest.json"),
                       {200, manifestMetni(s.manifest, sunucu.adres(QStringLiteral("/k.exe")), "x")});
-        const guncelleme::DenetimSonucu sonuc = denetle();
-        EXPECT_TRUE(sonuc.basarili);
-        ASSERT_EQ(sonuc.yeni.has_value(), s.sunulur);
+        const std::optional<SurumBilgisi> sonuc = denetle();
+        ASSERT_EQ(sonuc.has_value(), s.sunulur);
         if (s.sunulur) {
-            EXPECT_EQ(sonuc.yeni->surum, s.manifest);
+            EXPECT_EQ(sonuc->surum, s.manifest);
         }
     }
 }
@@ -139,9 +138,7 @@ TEST_F(GuncellemeAgiTest, BozukYanitlarSessizceBasarisiz)
     for (const auto& [ad, yanit] : tablo) {
         SCOPED_TRACE(ad);
         sunucu.ayarla(QStringLiteral("/manifest.json"), yanit);
-        const guncelleme::DenetimSonucu sonuc = denetle();
-        EXPECT_FALSE(sonuc.basarili);
-        EXPECT_FALSE(sonuc.yeni);
+        EXPECT_FALSE(denetle());
     }
 }
 
@@ -149,7 +146,7 @@ TEST_F(GuncellemeAgiTest, AyarsizDerlemeHicSormaz)
 {
     GuncellemeOrtami::ayarKancasi.sifirla();  // the build's own: empty here
     bool cevap = false;
-    EXPECT_EQ(guncelleme::yeniVarMi(&sahip, [&](guncelleme::DenetimSonucu s) { cevap = !s.basarili; }), nullptr);
+    EXPECT_EQ(guncelleme::yeniVarMi(&sahip, [&](std::optional<SurumBilgisi> s) { cevap = !s; }), nullptr);
     EXPECT_TRUE(cevap);
     olaylariIsle();
     EXPECT_EQ(sunucu.istekSayisi(QStringLiteral("/manifest.json")), 0);
@@ -159,7 +156,7 @@ TEST_F(GuncellemeAgiTest, GuvenilmeyenSertifikaReddedilir)
 {
     GuncellemeOrtami::tlsKancasi.sifirla();
     sunucu.ayarla(QStringLiteral("/manifest.json"), {200, manifestMetni(58, sunucu.adres(QStringLiteral("/k.exe")), "x")});
-    EXPECT_FALSE(denetle().basarili);
+    EXPECT_FALSE(denetle());
 }
 
 TEST_F(GuncellemeAgiTest, ManifestSekizSaniyedeGelmezseBasarisiz)
@@ -167,15 +164,15 @@ TEST_F(GuncellemeAgiTest, ManifestSekizSaniyedeGelmezseBasarisiz)
     TlsSunucusu::Yanit yanit(200, manifestMetni(58, sunucu.adres(QStringLiteral("/k.exe")), "x"));
     yanit.duraklar = {10};
     sunucu.ayarla(QStringLiteral("/manifest.json"), yanit);
-    std::optional<guncelleme::DenetimSonucu> sonuc;
-    guncelleme::yeniVarMi(&sahip, [&](guncelleme::DenetimSonucu s) { sonuc = std::move(s); });
+    std::optional<std::optional<SurumBilgisi>> sonuc;
+    guncelleme::yeniVarMi(&sahip, [&](std::optional<SurumBilgisi> s) { sonuc = std::move(s); });
     ASSERT_TRUE(bekle([&] { return sunucu.bekliyor(); }));
     saat.ilerlet(7999);
     olaylariIsle();
     EXPECT_FALSE(sonuc);
     saat.ilerlet(1);
     ASSERT_TRUE(sonuc);
-    EXPECT_FALSE(sonuc->basarili);
+    EXPECT_FALSE(*sonuc);
 }
 
 // The manifest's span holds for the whole answer; the installer's counts
@@ -227,7 +224,7 @@ TEST_F(GuncellemeAgiTest, ManifestGovdesi64KBileSinirli)
             TlsSunucusu::Yanit yanit{200, gecerli + QByteArray(boyut - gecerli.size(), ' ')};
             yanit.uzunlukYok = uzunlukYok;
             sunucu.ayarla(QStringLiteral("/manifest.json"), yanit);
-            EXPECT_EQ(denetle().basarili, boyut == 64 * 1024);
+            EXPECT_EQ(denetle().has_value(), boyut == 64 * 1024);
         }
     }
 }
@@ -246,7 +243,7 @@ TEST_F(GuncellemeAgiTest, ManifestYonlendirmesiYalnizAyniSunucudaHttpsle)
     for (const auto& [hedef, izinli] : tablo) {
         SCOPED_TRACE(hedef.toStdString());
         sunucu.ayarla(QStringLiteral("/manifest.json"), {302, "", {{"Location", hedef.toUtf8()}}});
-        EXPECT_EQ(denetle().basarili, izinli);
+        EXPECT_EQ(denetle().has_value(), izinli);
         istenen += izinli ? 1 : 0;
         EXPECT_EQ(sunucu.istekSayisi(QStringLiteral("/yeni.json")), istenen);
     }
