@@ -2,6 +2,7 @@
 // run with its arguments and exit codes, the close that waits for the
 // frame's observers, the view filling the window and the title-bar choice.
 
+#include "ag/olay_dongusu.h"
 #include "ekranlar/ekran_yardimcisi.h"
 #include "ekranlar/kabuk/guncelleme.h"
 #include "runner/cekirdek/view_host_window.h"
@@ -9,8 +10,13 @@
 #include "runner/eklentiler/ses_eklentisi.h"
 #include "runner/linux/linux_platformu.h"
 #include "runner/qt/qt_gomme.h"
+#include "uygulama/guncelleme_ortami.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -195,6 +201,36 @@ TEST_F(LinuxKosucu, KapanisCerceveninGozlemcileriniBekler)
     EXPECT_FALSE(oda.acik);
     EXPECT_EQ(pencere->pencere(), nullptr);
     EXPECT_TRUE(p.isNull());
+}
+
+// The folder an earlier update's installer was started from goes only once
+// the first frame is on screen, in a build with update settings.
+TEST_F(LinuxKosucu, EskiKurulumKlasoruIlkKaredenSonraSilinir)
+{
+    QTemporaryDir gecici;
+    const QString klasor = gecici.filePath(QStringLiteral("kovirta-Ab12Cd"));
+    ASSERT_TRUE(QDir().mkdir(klasor));
+    QFile kurulum(klasor + QStringLiteral("/kovirta-57.exe"));
+    ASSERT_TRUE(kurulum.open(QIODevice::WriteOnly));
+    kurulum.close();
+    GuncellemeOrtami::geciciKlasorKancasi.kur([&gecici] { return gecici.path(); });
+    GuncellemeOrtami::ayarKancasi.kur([] {
+        return GuncellemeAyarlari{QStringLiteral("https://127.0.0.1/manifest.json"), QStringLiteral("127.0.0.1")};
+    });
+
+    const char* argv[] = {"kovirta"};
+    LinuxPlatformu linuxPlatformu(1, argv, gomme);
+    IzlenenPlatform platform(linuxPlatformu);
+    bool boyanmadanVardi = false;
+    platform.oncesinde = [&] {
+        // The window is open and its frame drawn off screen, not yet shown.
+        boyanmadanVardi = QFileInfo::exists(klasor);
+        QObject::connect(gomme.son->kok(), &KovirtaApp::ilkKareCizildi, gomme.son->kok(),
+                         [&] { gomme.son->kok()->window()->close(); });
+    };
+    EXPECT_EQ(kosucu::calistir(platform), 0);
+    EXPECT_TRUE(boyanmadanVardi);
+    EXPECT_TRUE(bekle([&] { return !QFileInfo::exists(klasor); }));
 }
 
 // As SetParent: a child keeps its own visibility when it gets its parent, so

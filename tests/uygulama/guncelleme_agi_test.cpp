@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         GuncellemeOrtami::ayarKancasi.kur([this] {
+            if (ayarsiz)
+                return GuncellemeAyarlari{};
             return GuncellemeAyarlari{sunucu.adres(QStringLiteral("/manifest.json")), QStringLiteral("127.0.0.1")};
         });
         GuncellemeOrtami::surumKancasi.kur([this] { return surum; });
@@ -92,6 +94,7 @@ protected:
     QObject sahip;
     QTemporaryDir gecici;
     QString surum = QStringLiteral("57");
+    bool ayarsiz = false;  // a build without update settings
     QString baslatmaHatasi;
     std::optional<Baslatilan> baslatilan;
 
@@ -288,9 +291,10 @@ TEST_F(GuncellemeAgiTest, DogrulananDosyaSessizBaslatilir)
     }
 }
 
-// The folder a started installer stayed in goes at the next start; folders
-// of other shapes or with anything else in them stay.
-TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriBaslarkenSilinir)
+// The folder a started installer stayed in goes on a later run; folders of
+// other shapes or with anything else in them stay. A build without update
+// settings looks at nothing.
+TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriSonrakiCalismadaSilinir)
 {
     const QByteArray govde("kurulum");
     sunucu.ayarla(QStringLiteral("/kovirta.exe"), TlsSunucusu::Yanit{200, govde});
@@ -314,7 +318,13 @@ TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriBaslarkenSilinir)
     ASSERT_TRUE(bosKurulum.open(QIODevice::WriteOnly));
     bosKurulum.close();
 
-    KurulumIndirmesi::eskileriTemizle();
+    ayarsiz = true;
+    EXPECT_TRUE(KurulumIndirmesi::eskileriTemizle().isFinished());
+    EXPECT_TRUE(QFileInfo::exists(kurulumKlasoru));
+    EXPECT_TRUE(kok.exists(QStringLiteral("kovirta-Zz9Zz9")));
+
+    ayarsiz = false;
+    KurulumIndirmesi::eskileriTemizle().waitForFinished();
     EXPECT_FALSE(QFileInfo::exists(kurulumKlasoru));
     EXPECT_FALSE(kok.exists(QStringLiteral("kovirta-Zz9Zz9")));
     for (const QString& ad : kalanlar)

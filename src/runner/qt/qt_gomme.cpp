@@ -52,9 +52,7 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
         _uygulama = std::make_unique<QApplication>(_argc, _argv.data());
     }
 
-    // The application's entry point. The installers of earlier updates
-    // have done their work: their folders go.
-    KurulumIndirmesi::eskileriTemizle();
+    // The application's entry point.
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
     tvUreticisiniBagla();
@@ -63,6 +61,10 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     _kok->setWindowFlag(Qt::FramelessWindowHint);
 #endif
     _kok->resize(genislik, yukseklik);
+    // The installers of earlier updates have done their work: their folders
+    // go, once the first frame is on screen, so the start never waits for
+    // the temporary folder.
+    QObject::connect(_kok, &KovirtaApp::ilkKareCizildi, _kok, [] { KurulumIndirmesi::eskileriTemizle(); });
     QObject::connect(_kok, &KovirtaApp::kapandi, _kok, [this] {
         _kapanabilir = true;
         ustPencereyiKapat();
