@@ -37,8 +37,10 @@ def main():
         sys.exit(77)
     with tempfile.TemporaryDirectory() as onek, open(os.path.join(onek, "hata.txt"), "w+") as hatalar:
         ortam = dict(os.environ, WINEPREFIX=os.path.join(onek, "wine"), WINEDEBUG="-all",
-                     # No prompt to install Wine's Mono or Gecko into the new prefix.
-                     WINEDLLOVERRIDES="mscoree,mshtml=")
+                     # No prompt to install Wine's Mono or Gecko into the new
+                     # prefix, and no menu entries for the user.
+                     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                     XDG_CONFIG_HOME=os.path.join(onek, "ayarlar"), XDG_DATA_HOME=os.path.join(onek, "veri"))
         baslangic = time.monotonic()
         surec = subprocess.Popen(["wine", program, "a", "çğışİ"], env=ortam, stdout=subprocess.PIPE,
                                  stderr=hatalar, text=True, encoding="utf-8", errors="replace")
