@@ -24,6 +24,9 @@ PAKETLER=(
   stress-ng
 )
 
+# Wine runs the cross-built Windows program in its test (64-bit only).
+PAKETLER+=(wine wine64)
+
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 

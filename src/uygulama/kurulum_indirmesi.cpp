@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -33,22 +34,29 @@ const QStringList& KurulumIndirmesi::sessizArgumanlar()
     return argumanlar;
 }
 
-void KurulumIndirmesi::eskileriTemizle()
+QFuture<void> KurulumIndirmesi::eskileriTemizle()
 {
-    static const QRegularExpression klasorAdi(QStringLiteral("^kovirta-[A-Za-z0-9]{6}$"));
-    static const QRegularExpression dosyaAdi(QStringLiteral("^kovirta-[0-9]+\\.exe$"));
-    const QDir gecici(GuncellemeOrtami::geciciKlasor());
-    for (const QFileInfo& klasor : gecici.entryInfoList({klasorOneki + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!klasorAdi.match(klasor.fileName()).hasMatch() || klasor.isSymLink())
-            continue;
-        const QFileInfoList icerik =
-            QDir(klasor.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        const bool yalnizKurulum = std::all_of(icerik.begin(), icerik.end(), [](const QFileInfo& f) {
-            return f.isFile() && !f.isSymLink() && dosyaAdi.match(f.fileName()).hasMatch();
-        });
-        if (yalnizKurulum)
-            QDir(klasor.filePath()).removeRecursively();
-    }
+    if (!GuncellemeOrtami::ayarlar().tanimli())
+        return QtFuture::makeReadyFuture();
+    // The hooks are read here, on the UI thread.
+    return QtConcurrent::run([klasor = GuncellemeOrtami::geciciKlasor()] {
+        static const QRegularExpression klasorAdi(QStringLiteral("^kovirta-[A-Za-z0-9]{6}$"));
+        static const QRegularExpression dosyaAdi(QStringLiteral("^kovirta-[0-9]+\\.exe$"));
+        const QDir gecici(klasor);
+        for (const QFileInfo& alt :
+             gecici.entryInfoList({klasorOneki + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!klasorAdi.match(alt.fileName()).hasMatch() || alt.isSymLink())
+                continue;
+            const QFileInfoList icerik = QDir(alt.filePath())
+                                             .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                            | QDir::NoDotAndDotDot);
+            const bool yalnizKurulum = std::all_of(icerik.begin(), icerik.end(), [](const QFileInfo& f) {
+                return f.isFile() && !f.isSymLink() && dosyaAdi.match(f.fileName()).hasMatch();
+            });
+            if (yalnizKurulum)
+                QDir(alt.filePath()).removeRecursively();
+        }
+    });
 }
 
 KurulumIndirmesi::KurulumIndirmesi(const SurumBilgisi& bilgi, Ilerleme ilerleme, Sonuc sonuc, QObject* ebeveyn)

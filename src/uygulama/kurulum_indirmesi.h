@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 
@@ -35,11 +36,14 @@ public:
     KurulumIndirmesi(const SurumBilgisi& bilgi, Ilerleme ilerleme, Sonuc sonuc, QObject* ebeveyn = nullptr);
     ~KurulumIndirmesi() override;
 
-    // Removes the folders that started installers were left in (a started
-    // installer keeps its folder while it runs): at the program's start,
-    // those of earlier updates are done. Only folders of this download's
-    // shape holding nothing but installers go; one still in use stays.
-    static void eskileriTemizle();
+    // Removes, on a worker thread, the folders that started installers were
+    // left in (a started installer keeps its folder while it runs): once the
+    // program runs, those of earlier updates are done. Only folders of this
+    // download's shape holding nothing but installers go; one still in use
+    // stays (Windows refuses to delete an open file). A build without update
+    // settings never downloads, so it looks at nothing. The future ends when
+    // the work does.
+    static QFuture<void> eskileriTemizle();
 
 private:
     std::optional<QString> yaz(QByteArrayView parca);

@@ -2,20 +2,11 @@
 
 #include <QUrl>
 
-#include <cmath>
-
 namespace {
 
-// A whole number in 1..2^53; a fraction is refused rather than cut.
+// A number cut to its integer part, which must be in 1..2^53.
 std::optional<qint64> surumOku(const Json& deger)
 {
-    if (!deger.is_number())
-        return std::nullopt;
-    if (deger.is_number_float()) {
-        const double d = deger.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d))
-            return std::nullopt;
-    }
     const std::optional<qint64> surum = jsonTamsayi(deger);
     if (!surum || *surum <= 0 || *surum > SurumBilgisi::enBuyukSurum)
         return std::nullopt;

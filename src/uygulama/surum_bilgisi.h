@@ -23,8 +23,8 @@ struct SurumBilgisi {
     QString notlar;    // release notes, "" when none
     GuncellemeDosyasi dosya;
 
-    // The manifest's offer, or none when a rule fails: "surum" a whole number
-    // in 1..2^53, "windows" with an https "url" on the host sunucu and a
-    // 64-digit hexadecimal "sha256", "ad" a text when present.
+    // The manifest's offer, or none when a rule fails: "surum" a number whose
+    // integer part is in 1..2^53, "windows" with an https "url" on the host
+    // sunucu and a 64-digit hexadecimal "sha256", "ad" a text when present.
     static std::optional<SurumBilgisi> coz(const Json& manifest, const QString& sunucu);
 };

@@ -7,11 +7,11 @@
 
 namespace guncelleme {
 
-QObject* yeniVarMi(QObject* sahip, std::function<void(DenetimSonucu)> sonuc)
+QObject* yeniVarMi(QObject* sahip, std::function<void(std::optional<SurumBilgisi>)> sonuc)
 {
     const GuncellemeAyarlari ayarlar = GuncellemeOrtami::ayarlar();
     if (!ayarlar.tanimli()) {
-        sonuc({});
+        sonuc(std::nullopt);
         return nullptr;
     }
     const GuncellemeSinirlari sinirlar = GuncellemeOrtami::sinirlar();
@@ -25,24 +25,19 @@ QObject* yeniVarMi(QObject* sahip, std::function<void(DenetimSonucu)> sonuc)
         },
         [govde, sunucu = ayarlar.guncellemeSunucusu, sonuc = std::move(sonuc)](std::optional<IstekHatasi> hata) {
             if (hata) {
-                sonuc({});
+                sonuc(std::nullopt);
                 return;
             }
             // The parser refuses invalid UTF-8 as well as anything that is no JSON.
             const std::optional<Json> manifest = jsonOku(std::string_view(govde->constData(), govde->size()));
             if (!manifest || !manifest->is_object()) {
-                sonuc({});
+                sonuc(std::nullopt);
                 return;
             }
             std::optional<SurumBilgisi> bilgi = SurumBilgisi::coz(*manifest, sunucu);
-            if (!bilgi) {
-                sonuc({});
-                return;
-            }
-            DenetimSonucu cevap{true, std::nullopt};
-            if (bilgi->surum > mevcutKod())
-                cevap.yeni = std::move(bilgi);
-            sonuc(std::move(cevap));
+            if (bilgi && bilgi->surum <= mevcutKod())
+                bilgi.reset();
+            sonuc(std::move(bilgi));
         },
         sahip);
 }

@@ -314,14 +314,30 @@ TEST_F(GuncellemePenceresiTest, OneGelinceOnDakikadaBirDenetlenir)
     EXPECT_EQ(istekler(), 2);
     sonra();
 
-    // A failed check (at 20 minutes) holds the next one back no more than
-    // the last good one (at 10) does.
+    // A failed check (at 20 minutes) holds the next one back as a good one
+    // does: with the server down, a return to the foreground does not wait
+    // for it again before 30 minutes.
     manifestiKur({}, 500);
     one(0);
     EXPECT_EQ(istekler(), 3);
     one(dakika);
+    one(9 * dakika - 1);
+    EXPECT_EQ(istekler(), 3);
+    one(1);
     EXPECT_EQ(istekler(), 4);
     EXPECT_EQ(penceresi(), nullptr);
+
+    // A forced check (at 35 minutes, failing too) counts as well: the next
+    // unforced one waits until 45.
+    one(5 * dakika);
+    EXPECT_EQ(istekler(), 4);
+    Guncelleme::denetleVeSor(acilis());
+    EXPECT_TRUE(bekle([] { return !Guncelleme::denetliyor(); }));
+    EXPECT_EQ(istekler(), 5);
+    one(10 * dakika - 1);
+    EXPECT_EQ(istekler(), 5);
+    one(1);
+    EXPECT_EQ(istekler(), 6);
 }
 
 }  // namespace

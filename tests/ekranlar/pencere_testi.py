@@ -36,6 +36,16 @@ def pencereyi_bul(ekran, pid):
     return None
 
 
+def kapat(ekran, pencere):
+    """Sends what a window manager sends when the user closes the window."""
+    protokoller = ekran.intern_atom("WM_PROTOCOLS")
+    sil = ekran.intern_atom("WM_DELETE_WINDOW")
+    olay = protocol.event.ClientMessage(window=pencere, client_type=protokoller,
+                                        data=(32, [sil, X.CurrentTime, 0, 0, 0]))
+    pencere.send_event(olay, event_mask=X.NoEventMask)
+    ekran.flush()
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as klasor, open(os.path.join(klasor, "hata.txt"), "w+") as hatalar:
@@ -72,13 +82,7 @@ def main():
         geometri = pencere.get_geometry()
         print("pencere %dx%d" % (geometri.width, geometri.height))
 
-        # What a window manager sends when the user closes the window.
-        protokoller = ekran.intern_atom("WM_PROTOCOLS")
-        sil = ekran.intern_atom("WM_DELETE_WINDOW")
-        olay = protocol.event.ClientMessage(window=pencere, client_type=protokoller,
-                                            data=(32, [sil, X.CurrentTime, 0, 0, 0]))
-        pencere.send_event(olay, event_mask=X.NoEventMask)
-        ekran.flush()
+        kapat(ekran, pencere)
         try:
             kod = surec.wait(timeout=CIKIS_SINIRI)
         except subprocess.TimeoutExpired:

@@ -2,6 +2,7 @@
 // run with its arguments and exit codes, the close that waits for the
 // frame's observers, the view filling the window and the title-bar choice.
 
+#include "ag/olay_dongusu.h"
 #include "ekranlar/ekran_yardimcisi.h"
 #include "ekranlar/kabuk/guncelleme.h"
 #include "runner/cekirdek/view_host_window.h"
@@ -9,8 +10,13 @@
 #include "runner/eklentiler/ses_eklentisi.h"
 #include "runner/linux/linux_platformu.h"
 #include "runner/qt/qt_gomme.h"
+#include "uygulama/guncelleme_ortami.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -95,7 +101,7 @@ protected:
     IzlenenGomme gomme;
 };
 
-TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleBiter)
+TEST_F(LinuxKosucu, ArgumanlarUtf8GecerGorunumIlkKaresiniPenceredeCizerKapanincaSifirIleBiter)
 {
     const char* argv[] = {"kovirta", "a", "çğışİ", "\xF0\x9F\x98\x80", "\xFF"};
     LinuxPlatformu linuxPlatformu(5, argv, gomme);
@@ -103,14 +109,13 @@ TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleB
 
     QPointer<QWidget> pencere;
     bool gizliBasladi = false;
-    bool acildi = false;
-    platform.oncesinde = [&] {
-        pencere = gomme.son->kok()->window();
-        gizliBasladi = !pencere->isVisible();
-    };
-    platform.icinde = [&] {
-        // The frame drawn off screen has shown the window by now.
-        acildi = pencere->isVisible();
+    bool boyandi = false;
+    // The hosted view has painted its first frame on screen: the window and
+    // the view in it are visible.
+    const auto ilkKarede = [&] {
+        boyandi = true;
+        EXPECT_TRUE(pencere->isVisible());
+        EXPECT_TRUE(gomme.son->kok()->isVisible());
         EXPECT_EQ(pencere->windowTitle(), QStringLiteral("kovirta"));
         EXPECT_EQ(pencere->size(), QSize(1280, 720));
         KovirtaApp* kok = gomme.son->kok();
@@ -124,10 +129,16 @@ TEST_F(LinuxKosucu, ArgumanlarUtf8GecerPencereIlkKareyleAcilirKapanincaSifirIleB
         // As a window manager closes it.
         pencere->close();
     };
+    platform.oncesinde = [&] {
+        KovirtaApp* kok = gomme.son->kok();
+        pencere = kok->window();
+        gizliBasladi = !pencere->isVisible();
+        QObject::connect(kok, &KovirtaApp::ilkKareCizildi, kok, ilkKarede);
+    };
 
     EXPECT_EQ(kosucu::calistir(platform), 0);
     EXPECT_TRUE(gizliBasladi);
-    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(boyandi);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pencere.isNull());
 }
@@ -190,6 +201,52 @@ TEST_F(LinuxKosucu, KapanisCerceveninGozlemcileriniBekler)
     EXPECT_FALSE(oda.acik);
     EXPECT_EQ(pencere->pencere(), nullptr);
     EXPECT_TRUE(p.isNull());
+}
+
+// The folder an earlier update's installer was started from goes only once
+// the first frame is on screen, in a build with update settings.
+TEST_F(LinuxKosucu, EskiKurulumKlasoruIlkKaredenSonraSilinir)
+{
+    QTemporaryDir gecici;
+    const QString klasor = gecici.filePath(QStringLiteral("kovirta-Ab12Cd"));
+    ASSERT_TRUE(QDir().mkdir(klasor));
+    QFile kurulum(klasor + QStringLiteral("/kovirta-57.exe"));
+    ASSERT_TRUE(kurulum.open(QIODevice::WriteOnly));
+    kurulum.close();
+    GuncellemeOrtami::geciciKlasorKancasi.kur([&gecici] { return gecici.path(); });
+    GuncellemeOrtami::ayarKancasi.kur([] {
+        return GuncellemeAyarlari{QStringLiteral("https://127.0.0.1/manifest.json"), QStringLiteral("127.0.0.1")};
+    });
+
+    const char* argv[] = {"kovirta"};
+    LinuxPlatformu linuxPlatformu(1, argv, gomme);
+    IzlenenPlatform platform(linuxPlatformu);
+    bool boyanmadanVardi = false;
+    platform.oncesinde = [&] {
+        // The window is open and its frame drawn off screen, not yet shown.
+        boyanmadanVardi = QFileInfo::exists(klasor);
+        QObject::connect(gomme.son->kok(), &KovirtaApp::ilkKareCizildi, gomme.son->kok(),
+                         [&] { gomme.son->kok()->window()->close(); });
+    };
+    EXPECT_EQ(kosucu::calistir(platform), 0);
+    EXPECT_TRUE(boyanmadanVardi);
+    EXPECT_TRUE(bekle([&] { return !QFileInfo::exists(klasor); }));
+}
+
+// As SetParent: a child keeps its own visibility when it gets its parent, so
+// a view its embedding has not shown stays hidden in the shown window.
+TEST_F(LinuxKosucu, CocukEklemekGorunurluguDegistirmez)
+{
+    for (const bool gosterilmis : {false, true}) {
+        QWidget ust;
+        auto* cocuk = new QWidget;
+        if (gosterilmis)
+            cocuk->show();
+        sistem.cocukEkle(&ust, cocuk);
+        ust.show();
+        EXPECT_EQ(cocuk->parentWidget(), &ust);
+        EXPECT_EQ(cocuk->isVisible(), gosterilmis);
+    }
 }
 
 TEST_F(LinuxKosucu, GorunumPencereyiDoldurur)

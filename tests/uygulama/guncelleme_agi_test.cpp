@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         GuncellemeOrtami::ayarKancasi.kur([this] {
+            if (ayarsiz)
+                return GuncellemeAyarlari{};
             return GuncellemeAyarlari{sunucu.adres(QStringLiteral("/manifest.json")), QStringLiteral("127.0.0.1")};
         });
         GuncellemeOrtami::surumKancasi.kur([this] { return surum; });
@@ -48,12 +50,12 @@ protected:
     }
 
     // One check to its answer.
-    guncelleme::DenetimSonucu denetle()
+    std::optional<SurumBilgisi> denetle()
     {
-        std::optional<guncelleme::DenetimSonucu> sonuc;
-        guncelleme::yeniVarMi(&sahip, [&](guncelleme::DenetimSonucu s) { sonuc = std::move(s); });
+        std::optional<std::optional<SurumBilgisi>> sonuc;
+        guncelleme::yeniVarMi(&sahip, [&](std::optional<SurumBilgisi> s) { sonuc = std::move(s); });
         EXPECT_TRUE(bekle([&] { return sonuc.has_value(); }));
-        return sonuc.value_or(guncelleme::DenetimSonucu{});
+        return sonuc.value_or(std::nullopt);
     }
 
     // The offer of the installer at the path with the digest of govde.
@@ -92,6 +94,7 @@ protected:
     QObject sahip;
     QTemporaryDir gecici;
     QString surum = QStringLiteral("57");
+    bool ayarsiz = false;  // a build without update settings
     QString baslatmaHatasi;
     std::optional<Baslatilan> baslatilan;
 
@@ -116,11 +119,10 @@ TEST_F(GuncellemeAgiTest, YeniSurumYalnizBuyukseSunulur)
         surum = QString::fromUtf8(s.surum);
         sunucu.ayarla(QStringLiteral("/manifest.json"),
                       {200, manifestMetni(s.manifest, sunucu.adres(QStringLiteral("/k.exe")), "x")});
-        const guncelleme::DenetimSonucu sonuc = denetle();
-        EXPECT_TRUE(sonuc.basarili);
-        ASSERT_EQ(sonuc.yeni.has_value(), s.sunulur);
+        const std::optional<SurumBilgisi> sonuc = denetle();
+        ASSERT_EQ(sonuc.has_value(), s.sunulur);
         if (s.sunulur) {
-            EXPECT_EQ(sonuc.yeni->surum, s.manifest);
+            EXPECT_EQ(sonuc->surum, s.manifest);
         }
     }
 }
@@ -139,9 +141,7 @@ TEST_F(GuncellemeAgiTest, BozukYanitlarSessizceBasarisiz)
     for (const auto& [ad, yanit] : tablo) {
         SCOPED_TRACE(ad);
         sunucu.ayarla(QStringLiteral("/manifest.json"), yanit);
-        const guncelleme::DenetimSonucu sonuc = denetle();
-        EXPECT_FALSE(sonuc.basarili);
-        EXPECT_FALSE(sonuc.yeni);
+        EXPECT_FALSE(denetle());
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(GuncellemeAgiTest, AyarsizDerlemeHicSormaz)
 {
     GuncellemeOrtami::ayarKancasi.sifirla();  // the build's own: empty here
     bool cevap = false;
-    EXPECT_EQ(guncelleme::yeniVarMi(&sahip, [&](guncelleme::DenetimSonucu s) { cevap = !s.basarili; }), nullptr);
+    EXPECT_EQ(guncelleme::yeniVarMi(&sahip, [&](std::optional<SurumBilgisi> s) { cevap = !s; }), nullptr);
     EXPECT_TRUE(cevap);
     olaylariIsle();
     EXPECT_EQ(sunucu.istekSayisi(QStringLiteral("/manifest.json")), 0);
@@ -159,7 +159,7 @@ TEST_F(GuncellemeAgiTest, GuvenilmeyenSertifikaReddedilir)
 {
     GuncellemeOrtami::tlsKancasi.sifirla();
     sunucu.ayarla(QStringLiteral("/manifest.json"), {200, manifestMetni(58, sunucu.adres(QStringLiteral("/k.exe")), "x")});
-    EXPECT_FALSE(denetle().basarili);
+    EXPECT_FALSE(denetle());
 }
 
 TEST_F(GuncellemeAgiTest, ManifestSekizSaniyedeGelmezseBasarisiz)
@@ -167,15 +167,15 @@ TEST_F(GuncellemeAgiTest, ManifestSekizSaniyedeGelmezseBasarisiz)
     TlsSunucusu::Yanit yanit(200, manifestMetni(58, sunucu.adres(QStringLiteral("/k.exe")), "x"));
     yanit.duraklar = {10};
     sunucu.ayarla(QStringLiteral("/manifest.json"), yanit);
-    std::optional<guncelleme::DenetimSonucu> sonuc;
-    guncelleme::yeniVarMi(&sahip, [&](guncelleme::DenetimSonucu s) { sonuc = std::move(s); });
+    std::optional<std::optional<SurumBilgisi>> sonuc;
+    guncelleme::yeniVarMi(&sahip, [&](std::optional<SurumBilgisi> s) { sonuc = std::move(s); });
     ASSERT_TRUE(bekle([&] { return sunucu.bekliyor(); }));
     saat.ilerlet(7999);
     olaylariIsle();
     EXPECT_FALSE(sonuc);
     saat.ilerlet(1);
     ASSERT_TRUE(sonuc);
-    EXPECT_FALSE(sonuc->basarili);
+    EXPECT_FALSE(*sonuc);
 }
 
 // The manifest's span holds for the whole answer; the installer's counts
@@ -227,7 +227,7 @@ TEST_F(GuncellemeAgiTest, ManifestGovdesi64KBileSinirli)
             TlsSunucusu::Yanit yanit{200, gecerli + QByteArray(boyut - gecerli.size(), ' ')};
             yanit.uzunlukYok = uzunlukYok;
             sunucu.ayarla(QStringLiteral("/manifest.json"), yanit);
-            EXPECT_EQ(denetle().basarili, boyut == 64 * 1024);
+            EXPECT_EQ(denetle().has_value(), boyut == 64 * 1024);
         }
     }
 }
@@ -246,7 +246,7 @@ TEST_F(GuncellemeAgiTest, ManifestYonlendirmesiYalnizAyniSunucudaHttpsle)
     for (const auto& [hedef, izinli] : tablo) {
         SCOPED_TRACE(hedef.toStdString());
         sunucu.ayarla(QStringLiteral("/manifest.json"), {302, "", {{"Location", hedef.toUtf8()}}});
-        EXPECT_EQ(denetle().basarili, izinli);
+        EXPECT_EQ(denetle().has_value(), izinli);
         istenen += izinli ? 1 : 0;
         EXPECT_EQ(sunucu.istekSayisi(QStringLiteral("/yeni.json")), istenen);
     }
@@ -291,9 +291,10 @@ TEST_F(GuncellemeAgiTest, DogrulananDosyaSessizBaslatilir)
     }
 }
 
-// The folder a started installer stayed in goes at the next start; folders
-// of other shapes or with anything else in them stay.
-TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriBaslarkenSilinir)
+// The folder a started installer stayed in goes on a later run; folders of
+// other shapes or with anything else in them stay. A build without update
+// settings looks at nothing.
+TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriSonrakiCalismadaSilinir)
 {
     const QByteArray govde("kurulum");
     sunucu.ayarla(QStringLiteral("/kovirta.exe"), TlsSunucusu::Yanit{200, govde});
@@ -317,7 +318,13 @@ TEST_F(GuncellemeAgiTest, EskiKurulumKlasorleriBaslarkenSilinir)
     ASSERT_TRUE(bosKurulum.open(QIODevice::WriteOnly));
     bosKurulum.close();
 
-    KurulumIndirmesi::eskileriTemizle();
+    ayarsiz = true;
+    EXPECT_TRUE(KurulumIndirmesi::eskileriTemizle().isFinished());
+    EXPECT_TRUE(QFileInfo::exists(kurulumKlasoru));
+    EXPECT_TRUE(kok.exists(QStringLiteral("kovirta-Zz9Zz9")));
+
+    ayarsiz = false;
+    KurulumIndirmesi::eskileriTemizle().waitForFinished();
     EXPECT_FALSE(QFileInfo::exists(kurulumKlasoru));
     EXPECT_FALSE(kok.exists(QStringLiteral("kovirta-Zz9Zz9")));
     for (const QString& ad : kalanlar)

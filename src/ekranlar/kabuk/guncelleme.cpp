@@ -19,7 +19,7 @@ namespace {
 // The check's state for the whole run; emptied between tests like the hooks.
 struct GuncellemeDurumu final : KancaKaydi {
     QPointer<QDialog> pencere;  // the open update dialog
-    // Monotonic time of the last check that read a valid manifest.
+    // Monotonic time of the last check that passed the throttle.
     std::optional<qint64> sonDenetim;
     QPointer<QObject> suren;  // the running check
     bool bitiyor = false;
@@ -71,17 +71,17 @@ void Guncelleme::denetle(QWidget* baglam, bool zorla)
         return;
     if (!zorla && d.sonDenetim && simdi - *d.sonDenetim < denetimAraligiMs)
         return;
+    // Whatever its answer, and forced or not: with the endpoint down, a
+    // return to the foreground must not wait for it again at once.
+    d.sonDenetim = simdi;
     const QPointer<QWidget> ben(baglam);
     // Owned by the context: a check outlives neither the page nor the window.
-    d.suren = guncelleme::yeniVarMi(baglam, [ben, simdi](guncelleme::DenetimSonucu sonuc) {
+    d.suren = guncelleme::yeniVarMi(baglam, [ben](std::optional<SurumBilgisi> yeni) {
         GuncellemeDurumu& d = durum();
         d.suren.clear();
-        // Only a check that reached a valid manifest holds the next one back.
-        if (sonuc.basarili && (!d.sonDenetim || *d.sonDenetim < simdi))
-            d.sonDenetim = simdi;
-        if (!sonuc.yeni || !ben || d.pencere)
+        if (!yeni || !ben || d.pencere)
             return;
-        auto* pencere = new GuncellemePenceresi(*sonuc.yeni, ben->window());
+        auto* pencere = new GuncellemePenceresi(*yeni, ben->window());
         d.pencere = pencere;
         // It counts as open until it closes; deleting it clears the pointer too.
         QObject::connect(pencere, &QDialog::finished, [pencere] {

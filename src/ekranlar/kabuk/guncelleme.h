@@ -12,8 +12,8 @@ class Guncelleme {
 public:
     Guncelleme() = delete;
 
-    // An unforced check runs at most this often, counted from the last check
-    // that read a valid manifest.
+    // An unforced check runs at most this often, counted from the start of
+    // the last check, forced or not, whatever its answer.
     static constexpr qint64 denetimAraligiMs = 10 * 60 * 1000;
 
     // Screen tests record the checks here; empty, the real check runs.
@@ -24,7 +24,7 @@ public:
 
     // Checks the update endpoint and offers a newer build in a dialog over
     // baglam's window. Nothing happens while the dialog is open or a check
-    // runs, nor without zorla within denetimAraligiMs of the last good check.
+    // runs, nor without zorla within denetimAraligiMs of the last check.
     // Every failure is silent.
     static void denetleVeSor(QWidget* baglam, bool zorla = true);
 

@@ -106,9 +106,11 @@ Dikdortgen QtPencereSistemi::istemciAlani(YerelPencere pencere)
 
 void QtPencereSistemi::cocukEkle(YerelPencere pencere, YerelPencere cocuk)
 {
+    // As SetParent, which leaves the child's own visibility as it was. Qt
+    // hides a widget it gives a parent, and shows one never hidden with it.
+    const bool gosterilmis = !widget(cocuk)->isHidden();
     widget(cocuk)->setParent(widget(pencere));
-    // A widget given a parent is hidden until shown again.
-    widget(cocuk)->show();
+    widget(cocuk)->setVisible(gosterilmis);
 }
 
 void QtPencereSistemi::cocuguYerlestir(YerelPencere cocuk, Dikdortgen alan)

@@ -52,9 +52,7 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
         _uygulama = std::make_unique<QApplication>(_argc, _argv.data());
     }
 
-    // The application's entry point. The installers of earlier updates
-    // have done their work: their folders go.
-    KurulumIndirmesi::eskileriTemizle();
+    // The application's entry point.
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
     tvUreticisiniBagla();
@@ -63,6 +61,10 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     _kok->setWindowFlag(Qt::FramelessWindowHint);
 #endif
     _kok->resize(genislik, yukseklik);
+    // The installers of earlier updates have done their work: their folders
+    // go, once the first frame is on screen, so the start never waits for
+    // the temporary folder.
+    QObject::connect(_kok, &KovirtaApp::ilkKareCizildi, _kok, [] { KurulumIndirmesi::eskileriTemizle(); });
     QObject::connect(_kok, &KovirtaApp::kapandi, _kok, [this] {
         _kapanabilir = true;
         ustPencereyiKapat();
@@ -131,9 +133,11 @@ void QtGorunumDenetleyicisi::hemenCiz()
 {
     if (!_kok)
         return;
-    // The window is still hidden, so nothing paints on screen yet: the frame
-    // is drawn once off screen (which also lays out the pages and loads what
-    // they draw), and then the frame callback comes.
+    // The view is shown in its host, as an engine's view is; the host is
+    // still hidden, so nothing paints on screen yet: the frame is drawn once
+    // off screen (which also lays out the pages and loads what they draw),
+    // and then the frame callback comes, which shows the host.
+    _kok->show();
     QImage kare(_kok->size(), QImage::Format_ARGB32_Premultiplied);
     kare.fill(Qt::transparent);
     _kok->render(&kare);
