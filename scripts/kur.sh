@@ -24,6 +24,12 @@ PAKETLER=(
   stress-ng
 )
 
+# The desktop's live encoder: H.264 (libx264, which libavcodec brings) in
+# MPEG-TS, built against FFmpeg's libraries.
+PAKETLER+=(
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+)
+
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
