@@ -166,9 +166,10 @@ void MasaustuKodlayici::_kare(const QVariant& argumanlar, YanitIslevi yanit)
 void masaustuKodlayiciyiBagla()
 {
     static MasaustuKodlayici* kodlayici = nullptr;
-    if (kodlayici)
-        return;
+    // A start after the hooks were emptied (as between tests) plugs a new one in.
+    if (!kodlayici)
+        // A run's thread ends while the application still takes its answers.
+        qAddPostRoutine([] { delete std::exchange(kodlayici, nullptr); });
+    delete kodlayici;
     kodlayici = new MasaustuKodlayici;
-    // A run's thread ends while the application still takes its answers.
-    qAddPostRoutine([] { delete std::exchange(kodlayici, nullptr); });
 }

@@ -45,5 +45,6 @@ private:
 };
 
 // Plugs the desktop's native side in for the rest of the program's run (at
-// start); it goes, with its run, when the application object does.
+// start), in place of one plugged in before; it goes, with its run, when the
+// application object does.
 void masaustuKodlayiciyiBagla();
