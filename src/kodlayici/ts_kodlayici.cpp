@@ -83,8 +83,7 @@ TsKodlayici::TsKodlayici(const KodlayiciAyari& ayar, int g, int y)
 {
     // The libraries' notes (libx264's summary of each run among them) stay
     // out of the program's output; errors still show.
-    static const bool sessiz = (av_log_set_level(AV_LOG_ERROR), true);
-    Q_UNUSED(sessiz);
+    [[maybe_unused]] static const bool sessiz = (av_log_set_level(AV_LOG_ERROR), true);
     Ic& ic = *_ic;
     ic.fps = ayar.fps;
     const int genislik = g & ~1;
