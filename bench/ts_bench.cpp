@@ -16,26 +16,17 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr qint64 parcaYuku = 150 * 188;  // one chunk of 150 TS packets
-
-double islemciMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 QByteArray parca(char tur, qint64 yuk)
 {
@@ -75,29 +66,6 @@ void BM_TsIkiIzleyiciyeAkis(benchmark::State& durum)
     durum.SetItemsProcessed(durum.iterations());
     durum.SetBytesProcessed(durum.iterations() * 2 * parcaYuku);
     durum.counters["atlanan"] = static_cast<double>(sunucu.atlananParca());
-}
-
-// Viewers as curl processes that read the stream and throw it away.
-std::vector<std::unique_ptr<QProcess>> curlIzleyiciler(quint16 port, const QString& yol, int sayi)
-{
-    std::vector<std::unique_ptr<QProcess>> liste;
-    for (int i = 0; i < sayi; ++i) {
-        auto surec = std::make_unique<QProcess>();
-        surec->start(QStringLiteral("curl"), {"-s", "-o", "/dev/null", QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(yol)});
-        surec->waitForStarted();
-        liste.push_back(std::move(surec));
-    }
-    return liste;
-}
-
-// Runs the event loop for ms of wall time; gives the CPU ms used meanwhile.
-double olcerekCalis(qint64 ms)
-{
-    const double cpu = islemciMs();
-    QEventLoop dongu;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &dongu, &QEventLoop::quit);
-    dongu.exec();
-    return islemciMs() - cpu;
 }
 
 void BM_TsYayinCpu(benchmark::State& durum)

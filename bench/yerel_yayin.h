@@ -5,11 +5,15 @@
 
 #include "yayin/kare_sunucusu.h"
 
+#include <QEventLoop>
 #include <QHostAddress>
+#include <QProcess>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -52,3 +56,36 @@ public:
 private:
     std::vector<std::unique_ptr<QTcpSocket>> _soketler;
 };
+
+// The process's CPU time so far, all threads, in ms.
+inline double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Runs the event loop for ms of wall time; gives the CPU ms used meanwhile.
+inline double olcerekCalis(qint64 ms)
+{
+    const double cpu = islemciMs();
+    QEventLoop dongu;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &dongu, &QEventLoop::quit);
+    dongu.exec();
+    return islemciMs() - cpu;
+}
+
+// Viewers as curl processes that read the stream and throw it away, so that
+// only the host's side is measured.
+inline std::vector<std::unique_ptr<QProcess>> curlIzleyiciler(quint16 port, const QString& yol, int sayi)
+{
+    std::vector<std::unique_ptr<QProcess>> liste;
+    for (int i = 0; i < sayi; ++i) {
+        auto surec = std::make_unique<QProcess>();
+        surec->start(QStringLiteral("curl"),
+                     {"-s", "-o", "/dev/null", QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(yol)});
+        surec->waitForStarted();
+        liste.push_back(std::move(surec));
+    }
+    return liste;
+}

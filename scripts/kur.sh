@@ -27,6 +27,12 @@ PAKETLER=(
 # Wine runs the cross-built Windows program in its test (64-bit only).
 PAKETLER+=(wine wine64)
 
+# The desktop's live encoder: H.264 (libx264, which libavcodec brings) in
+# MPEG-TS, built against FFmpeg's libraries.
+PAKETLER+=(
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+)
+
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 

@@ -56,8 +56,7 @@ YerelKanal::YerelKanal(QString ad)
 void YerelKanal::cagir(const QString& yontem, const QVariant& argumanlar, YanitIslevi yanit) const
 {
     if (!yerelTaraf) {
-        sonraBildir(std::move(yanit),
-                    {{}, QStringLiteral("Yerel taraf yok: %1 (%2)").arg(yontem, _ad)});
+        sonraBildir(std::move(yanit), yerelTarafYok(_ad, yontem));
         return;
     }
     // A native side may answer twice by mistake; only the first answer counts.
@@ -83,6 +82,11 @@ KanalYaniti YerelKanal::yereldenCagir(const QString& kanal, const QString& yonte
     const GelenCagriIslevi isleyici = *bulunan;  // the handler may replace itself
     isleyici(yontem, argumanlar);
     return {};
+}
+
+KanalYaniti YerelKanal::yerelTarafYok(const QString& kanal, const QString& yontem)
+{
+    return {{}, QStringLiteral("Yerel taraf yok: %1 (%2)").arg(yontem, kanal)};
 }
 
 const YerelKanal& agKanali()

@@ -21,9 +21,9 @@ using YanitIslevi = std::function<void(const KanalYaniti&)>;
 using GelenCagriIslevi = std::function<void(const QString& yontem, const QVariant& argumanlar)>;
 
 // A named method channel to the device's native side ("kovirta/arkaplan",
-// "kovirta/ag", …). The program ships no native side: every call fails, as on
-// a desktop, and callers swallow or log the failure. Tests put a double in
-// yerelTaraf.
+// "kovirta/ag", …). On the desktop the program is its own native side for the
+// live encoder's channels only (MasaustuKodlayici); every other call fails,
+// and callers swallow or log the failure. Tests put a double in yerelTaraf.
 class YerelKanal {
 public:
     explicit YerelKanal(QString ad);
@@ -45,6 +45,9 @@ public:
     // A call from the native side into the program, as a native side (or a
     // test standing in for one) makes it.
     static KanalYaniti yereldenCagir(const QString& kanal, const QString& yontem, const QVariant& argumanlar = {});
+
+    // The failure of a call that no native side serves.
+    static KanalYaniti yerelTarafYok(const QString& kanal, const QString& yontem);
 
 private:
     QString _ad;

@@ -5,6 +5,7 @@
 #include "ham_istemci.h"
 #include "kanal_ikizi.h"
 #include "ts_parcalari.h"
+#include "tv_gunlugu.h"
 
 #include "altyapi/varliklar.h"
 #include "yayin/dlna_zarflari.h"
@@ -12,7 +13,6 @@
 #include "yayin/yayin_servisi.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -35,22 +35,6 @@ QByteArray ornekJpeg()
     tampon.open(QIODevice::WriteOnly);
     resim.save(&tampon, "JPEG", 80);
     return jpeg;
-}
-
-// The renderer's source element logs each address it opens and the content
-// type of each answer; a fetch that failed logs its status.
-bool tvGetirdi(const QString& url, const QByteArray& tur)
-{
-    QFile dosya(qEnvironmentVariable("KOVIRTA_TV_GST_GUNLUGU"));
-    if (!dosya.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray gunluk = dosya.readAll();
-    const qsizetype bas = gunluk.indexOf("start(\"" + url.toUtf8() + "\")");
-    if (bas < 0)
-        return false;
-    const qsizetype tip = gunluk.indexOf("Content-Type: " + tur, bas);
-    const qsizetype hata = gunluk.indexOf("URL: " + url.toUtf8() + ",", bas);
-    return tip > bas && hata < 0;
 }
 
 class DlnaGercekTv : public ::testing::Test {

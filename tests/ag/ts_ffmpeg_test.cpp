@@ -2,6 +2,7 @@
 // routes as a renderer would: they find the video and decode seconds of it
 // without an error. Real time: the clip loop and the encoder double pace the
 // streams themselves.
+#include "dis_program.h"
 #include "ham_istemci.h"
 #include "yerel_sunucu.h"
 #include "kanal_ikizi.h"
@@ -11,32 +12,11 @@
 #include "yayin/kare_sunucusu.h"
 #include "yayin/yayin_servisi.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Cikti {
-    int kod = -1;
-    QByteArray cikti;
-    QByteArray hata;
-};
-
-// Runs the program with the event loop going, so the server keeps serving.
-Cikti calistir(const QString& program, const QStringList& argumanlar)
-{
-    QProcess surec;
-    surec.start(program, argumanlar);
-    if (!olanaKadarBekle([&] { return surec.state() == QProcess::NotRunning; }, 60000)) {
-        surec.kill();
-        surec.waitForFinished();
-        return {};
-    }
-    return {surec.exitStatus() == QProcess::NormalExit ? surec.exitCode() : -1, surec.readAllStandardOutput(),
-            surec.readAllStandardError()};
-}
 
 class TsFfmpegTest : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 
 #include "ag/oyun_agi.h"
 #include "ekranlar/yayin/tv_yayin_ekrani.h"
+#include "kodlayici/masaustu_kodlayici.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "tema/ogeler/cip.h"
 #include "tema/ogeler/ust_bant.h"
@@ -455,7 +456,8 @@ TEST_F(TvYayinTest, SenkronTestiGeriSayar)
 }
 
 // Against gmediarender in a network namespace: the real discovery, the live
-// start to it, the statistics of its answers, the stop.
+// start to it, the statistics of its answers, the stop; with the encoder's
+// double, and with the program's own encoder.
 class TvYayinGercekTv : public TvYayinTemeli {
 protected:
     void SetUp() override
@@ -519,6 +521,33 @@ TEST_F(TvYayinGercekTv, ListelerCanliBaslatirIstatistikGosterirDurdurur)
     EXPECT_EQ(servis().kareSunucusu.tsIstemciSayisi(), 0);
     EXPECT_TRUE(metin("istatistik").contains(QStringLiteral("Canlı: kapalı")));
     EXPECT_NE(dugme(QStringLiteral("Canlı yayın (H.264 / MPEG-TS)")), nullptr);
+}
+
+// The user's road with the program's own encoder: the page's lobby frames
+// are encoded, the TV plays them, and the stop ends the encoder's run.
+TEST_F(TvYayinGercekTv, KendiKodlayicisiylaLobiTvdeOynarDurdurmaKodlayiciyiBitirir)
+{
+    MasaustuKodlayici kodlayici;
+    ac(true);
+    tikla(dugme(QStringLiteral("TV ara (DLNA)")));
+    ASSERT_TRUE(bekle([&] { return gercekTv() != nullptr || !servis().kesfediliyor; }));
+    ASSERT_NE(gercekTv(), nullptr);
+    tikla(gercekTv());
+
+    tikla(dugme(QStringLiteral("Canlı yayın (H.264 / MPEG-TS)")));
+    ASSERT_TRUE(bekle([&] { return servis().canli && !ekran()->canliBekleniyor(); }));
+    ASSERT_TRUE(bekle([&] { return metin("istatistik").contains(QStringLiteral("TV durumu: PLAYING")); }))
+        << metin("istatistik").toStdString();
+    EXPECT_TRUE(kodlayici.calisiyor());
+    EXPECT_GT(servis().kodlayiciyaKare, 0);
+    EXPECT_GT(servis().uretilenParca, 0);
+    EXPECT_EQ(servis().hataSayisi, 0) << servis().sonHata.toStdString();
+
+    tikla(dugme(QStringLiteral("Canlı yayını durdur")));
+    ASSERT_TRUE(bekle([&] { return !ekran()->canliBekleniyor(); }));
+    EXPECT_FALSE(servis().canli);
+    EXPECT_FALSE(kodlayici.calisiyor());
+    EXPECT_EQ(servis().kareSunucusu.tsIstemciSayisi(), 0);
 }
 
 }  // namespace

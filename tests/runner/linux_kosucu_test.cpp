@@ -4,6 +4,7 @@
 
 #include "ag/olay_dongusu.h"
 #include "ekranlar/ekran_yardimcisi.h"
+#include "ag/yerel_kanal.h"
 #include "ekranlar/kabuk/guncelleme.h"
 #include "runner/cekirdek/view_host_window.h"
 #include "runner/eklentiler/kesif_eklentisi.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -125,6 +127,12 @@ TEST_F(LinuxKosucu, ArgumanlarUtf8GecerGorunumIlkKaresiniPenceredeCizerKapaninca
                   (std::vector<std::string>{"a", "çğışİ", "\xF0\x9F\x98\x80", ""}));
         EXPECT_EQ(gomme.son->eklentiler(), (std::vector<std::string>{sesEklentisiAdi, kesifEklentisiAdi}));
         EXPECT_FALSE(qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"));
+        // The program is its own native side for the live encoder.
+        std::optional<KanalYaniti> durdur;
+        if (YerelKanal::yerelTaraf)
+            YerelKanal::yerelTaraf(QStringLiteral("kovirta/kodlayici"), QStringLiteral("durdur"), {},
+                                   [&](const KanalYaniti& y) { durdur = y; });
+        EXPECT_TRUE(durdur && durdur->basarili());
         kaydet(pencere->grab().toImage(), QStringLiteral("kosucu_penceresi"));
         // As a window manager closes it.
         pencere->close();

@@ -4,6 +4,7 @@
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
+#include "kodlayici/masaustu_kodlayici.h"
 #include "tv/tv_kare_uretici.h"
 #include "uygulama/kurulum_indirmesi.h"
 #include "yayin/oda_baglantisi.h"
@@ -55,6 +56,7 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     // The application's entry point.
     ArkaPlan::odaKapatmaIstegi.kur(oda_kapatma::odaKapatmaSor);
     odaSunucusunuBagla(YayinServisi::ben());
+    masaustuKodlayiciyiBagla();
     tvUreticisiniBagla();
     _kok = new KovirtaApp;
 #ifdef _WIN32

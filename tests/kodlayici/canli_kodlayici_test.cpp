@@ -1,0 +1,253 @@
+// The live broadcast end to end: the casting service with the desktop's real
+// encoder, the TV frame producer drawing a game that the host plays, and the
+// stream "/yayin.ts" read by ffprobe and ffmpeg (programs the project did not
+// write) on loopback; and, in the network namespaces of
+// tests/ag/dlna_ad_alani.sh, handed to a real renderer (gmediarender), which
+// fetches and plays it. Real time: the encoder keeps to its own clock.
+#include "ag/dis_program.h"
+#include "ag/ham_istemci.h"
+#include "ag/tv_gunlugu.h"
+#include "ag/yerel_sunucu.h"
+#include "cekirdek/motor_surucusu.h"
+#include "tv/resim_farki.h"
+
+#include "ag/oyun_agi.h"
+#include "kodlayici/masaustu_kodlayici.h"
+#include "oyun_cekirdegi/xox_motoru.h"
+#include "tv/tv_kare_uretici.h"
+#include "uygulama/oturum.h"
+#include "yayin/dlna_zarflari.h"
+#include "yayin/kare_sunucusu.h"
+#include "yayin/yayin_servisi.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString tvAdi = QStringLiteral("Kovirta Test TV");
+
+// The host's game and its TV picture over the service: the producer sends
+// every frame it draws to the encoder while the live run is on.
+class CanliYayinOrtami : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        servis.canliDurdurYerel();
+        agi.hostKapat(true);
+        uretici.reset();
+    }
+
+    void oyunuBaslat()
+    {
+        oturum.oyuncular = testOyunculari({false, false});
+        oyun = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+        uretici = std::make_unique<TvKareUretici>(servis, agi, oturum);
+        uretici->baslat();
+        agi.hostBaslat(*oyun);
+    }
+
+    bool canliBaslat()
+    {
+        std::optional<bool> sonuc;
+        servis.canliBaslat([&](bool s) { sonuc = s; });
+        EXPECT_TRUE(olanaKadarBekle([&] { return sonuc.has_value(); }));
+        return sonuc.value_or(false);
+    }
+
+    // The host's move, once the TV has drawn the board as it was.
+    void oyna(int hucre)
+    {
+        const qint64 once = uretici->cizilenKare();
+        ASSERT_TRUE(olanaKadarBekle([&] { return uretici->cizilenKare() > once; }));
+        ASSERT_TRUE(oyun->hamle(hucre)) << hucre;
+    }
+
+    MasaustuKodlayici kodlayici;
+    KareSunucusu sunucu;
+    YayinServisi servis{sunucu};
+    Oturum oturum;
+    OyunAgi agi{oturum};
+    std::unique_ptr<XoxMotoru> oyun;
+    std::unique_ptr<TvKareUretici> uretici;
+};
+
+class CanliKodlayici : public CanliYayinOrtami {
+protected:
+    void SetUp() override
+    {
+        for (const char* program : {"ffmpeg", "ffprobe"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                GTEST_SKIP() << program << " yok (scripts/kur.sh)";
+        yerelDinle(sunucu);
+        ASSERT_TRUE(sunucu.baslat());
+    }
+
+    QString adres(const QString& yol) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(*sunucu.port()).arg(yol);
+    }
+
+    // The TV page's frame, as a browser polls it (which keeps the page's
+    // pictures coming).
+    QImage tvKaresi()
+    {
+        QImage resim;
+        resim.loadFromData(istek(*sunucu.port(), "/kare.jpg").govde, "JPEG");
+        return resim;
+    }
+
+    // The first frame that ffmpeg decodes from the live stream: the key frame
+    // that a new viewer makes the encoder send, a picture of now.
+    QImage akistanKare()
+    {
+        const QString yol = klasor.filePath(QStringLiteral("kare.png"));
+        QFile::remove(yol);
+        const Cikti c = calistir(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-analyzeduration", "200000",
+                                                             "-i", adres("/yayin.ts?s=1"), "-frames:v", "1", "-y", yol});
+        EXPECT_EQ(c.kod, 0) << c.hata.toStdString();
+        return QImage(yol).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir klasor;
+};
+
+}  // namespace
+
+TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
+{
+    servis.canliAyarDegistir({.genislik = 960, .fps = 15, .pcrMs = 100});
+    oyunuBaslat();
+    ASSERT_TRUE(canliBaslat());
+    EXPECT_TRUE(servis.sonHata.isEmpty()) << servis.sonHata.toStdString();
+    // A TV page watches from here on: the producer makes its JPEGs too.
+    ASSERT_TRUE(olanaKadarBekle([&] { return !tvKaresi().isNull(); }));
+    const QImage bos = tvKaresi().convertToFormat(QImage::Format_RGB32);
+    oyna(4);
+    oyna(0);
+    ASSERT_TRUE(olanaKadarBekle([&] { return servis.kodlayiciyaKare >= 2 && servis.uretilenParca >= 30; }));
+
+    // What a renderer finds in it: H.264 at the configured size and rate, in
+    // MPEG-TS whose program has a PCR PID.
+    const Cikti bulunan = calistir(
+        QStringLiteral("ffprobe"),
+        {"-v", "error", "-analyzeduration", "1000000", "-show_entries",
+         "format=format_name:stream=codec_name,width,height,r_frame_rate:program=pcr_pid", "-of",
+         "default=noprint_wrappers=1", adres("/yayin.ts?s=1")});
+    ASSERT_EQ(bulunan.kod, 0) << bulunan.hata.toStdString();
+    EXPECT_TRUE(bulunan.hata.isEmpty()) << bulunan.hata.toStdString();
+    const QString cikti = QString::fromUtf8(bulunan.cikti);
+    for (const char* satir : {"codec_name=h264", "width=960", "height=540", "r_frame_rate=15/1", "format_name=mpegts"})
+        EXPECT_TRUE(cikti.contains(QLatin1String(satir))) << satir << "\n" << cikti.toStdString();
+    const QRegularExpressionMatch pcr = QRegularExpression(QStringLiteral("pcr_pid=(\\d+)")).match(cikti);
+    ASSERT_TRUE(pcr.hasMatch()) << cikti.toStdString();
+    EXPECT_GT(pcr.captured(1).toInt(), 0);
+
+    // Three seconds decoded without an error, and without a continuity
+    // counter jump, which the demuxer reports only in its debug notes.
+    const Cikti cozulen = calistir(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "debug", "-analyzeduration", "1000000",
+                                                              "-i", adres("/yayin.ts?s=1"), "-t", "3", "-f", "null", "-"});
+    EXPECT_EQ(cozulen.kod, 0);
+    EXPECT_FALSE(cozulen.hata.contains("Continuity check failed")) << cozulen.hata.toStdString();
+    EXPECT_FALSE(cozulen.hata.contains("error while decoding")) << cozulen.hata.toStdString();
+
+    // A frame of the stream is the TV frame of the same moment: taken while
+    // the TV picture stays about the same before and after it (its turn
+    // clock moves each second, the seat's highlight all the time). The board
+    // before the moves is told apart.
+    oyna(8);
+    ASSERT_TRUE(olanaKadarBekle([&] { return farkOrani(tvKaresi(), bos) > 0.01; }));
+    std::optional<double> fark;
+    double bostanFark = 0;
+    for (int deneme = 0; deneme < 20 && !fark; ++deneme) {
+        const QImage tvOnce = tvKaresi().convertToFormat(QImage::Format_RGB32);
+        const QImage akista = akistanKare();
+        const QImage tvSonra = tvKaresi().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(akista.size(), QSize(960, 540));
+        if (farkOrani(tvOnce, tvSonra) > 0.002)
+            continue;
+        fark = std::min(farkOrani(akista, tvOnce), farkOrani(akista, tvSonra));
+        bostanFark = farkOrani(akista, bos);
+    }
+    ASSERT_TRUE(fark.has_value()) << "the TV picture never held still";
+    EXPECT_LT(*fark, 0.005);
+    EXPECT_GT(bostanFark, 3 * *fark);
+    EXPECT_EQ(servis.hataSayisi, 0) << servis.sonHata.toStdString();
+
+    // Stopping ends the encoder's run and frees it.
+    bool bitti = false;
+    servis.canliDurdur([&] { bitti = true; });
+    ASSERT_TRUE(olanaKadarBekle([&] { return bitti && !kodlayici.calisiyor(); }));
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 0);
+}
+
+namespace {
+
+// Runs only inside the network namespaces of tests/ag/dlna_ad_alani.sh,
+// where SSDP multicast can't leave and gmediarender plays the TV.
+class CanliKodlayiciGercekTv : public CanliYayinOrtami {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("KOVIRTA_DLNA_AD_ALANI"))
+            GTEST_SKIP() << "Yalnız tests/ag/dlna_ad_alani.sh'in ağ ad alanında çalışır (SSDP çoklu yayını)";
+        ASSERT_TRUE(servis.sunucuyuBaslat());
+    }
+
+    QString durum()
+    {
+        std::optional<DlnaYaniti> yanit;
+        servis.dlnaIstemci->soapGonder(QUrl(servis.secili->avTransportAdresi), QStringLiteral("GetTransportInfo"),
+                                       dlna::standartIstek(QStringLiteral("GetTransportInfo")).toUtf8(),
+                                       [&](const DlnaYaniti& y) { yanit = y; });
+        olanaKadarBekle([&] { return yanit.has_value(); });
+        static const QRegularExpression ifade(QStringLiteral("<CurrentTransportState>([^<]*)<"));
+        return yanit && yanit->basarili() ? ifade.match(QString::fromUtf8(yanit->govde)).captured(1) : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(CanliKodlayiciGercekTv, RendererOyununCanliYayininiGetirirVeOynatir)
+{
+    servis.kesfet(5000);
+    ASSERT_TRUE(olanaKadarBekle([&] { return !servis.kesfediliyor; }, 15000));
+    const auto bulunan = std::find_if(servis.cihazlar.begin(), servis.cihazlar.end(),
+                                      [](const DlnaCihazi& c) { return c.ad == tvAdi; });
+    ASSERT_NE(bulunan, servis.cihazlar.end());
+    servis.sec(*bulunan);
+
+    oyunuBaslat();
+    ASSERT_TRUE(canliBaslat());
+    EXPECT_TRUE(servis.sonHata.isEmpty()) << servis.sonHata.toStdString();
+    oyna(4);
+    std::optional<bool> verildi;
+    servis.canliTvyeVer([&](bool s) { verildi = s; });
+    ASSERT_TRUE(olanaKadarBekle([&] { return verildi.has_value(); }, 15000));
+    ASSERT_EQ(verildi, true) << servis.sonHata.toStdString();
+
+    // It fetches the stream, plays it, and its position moves on.
+    const QString canli = *sunucu.yayinAdresi() + QStringLiteral("?s=1");
+    EXPECT_TRUE(olanaKadarBekle([&] { return tvGetirdi(canli, "video/mpeg"); }, 10000));
+    EXPECT_TRUE(olanaKadarBekle([&] { return servis.tvBaglanmaMs > 0; }, 10000));
+    ASSERT_TRUE(olanaKadarBekle([&] { return servis.tvDurumu == u"PLAYING" && servis.tvKonumu >= 0; }, 15000))
+        << servis.tvDurumu.toStdString();
+    oyna(0);
+    const double ilk = servis.tvKonumu;
+    ASSERT_TRUE(olanaKadarBekle([&] { return servis.tvKonumu >= ilk + 2; }, 15000)) << servis.tvKonumu;
+    EXPECT_TRUE(servis.senkron.tahmin().has_value());
+    EXPECT_GT(servis.tvyeKbps, 0);
+    EXPECT_EQ(servis.hataSayisi, 0) << servis.sonHata.toStdString();
+
+    bool bitti = false;
+    servis.canliDurdur([&] { bitti = true; });
+    ASSERT_TRUE(olanaKadarBekle([&] { return bitti && !kodlayici.calisiyor(); }));
+    EXPECT_TRUE(olanaKadarBekle([&] { return durum() == u"STOPPED"; }, 10000));
+    EXPECT_EQ(sunucu.tsIstemciSayisi(), 0);
+}
