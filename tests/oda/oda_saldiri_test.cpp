@@ -9,6 +9,8 @@
 #include "../ag/olay_dongusu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sureleri.h"
+#include "ag/kesif.h"
+#include "ag/kesif_datagrami.h"
 #include "ag/protokol.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
@@ -18,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
+#include <QNetworkDatagram>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -31,6 +35,20 @@ QString icIceNabiz(int derinlik)
 {
     return QStringLiteral("{\"tip\":\"nabiz\",\"t\":") + QString(derinlik, u'[') + QString(derinlik, u']')
            + QStringLiteral("}");
+}
+
+// {"tip":"nabiz","t":5,"a0":0,"a1":0,…} with as many keys as fit in uzunluk
+// characters: each key read would be compared with all before it.
+QString cokAnahtarliNabiz(qsizetype uzunluk)
+{
+    QString metin = QStringLiteral("{\"tip\":\"nabiz\",\"t\":5");
+    for (int i = 0;; ++i) {
+        const QString uye = QStringLiteral(",\"a%1\":0").arg(i);
+        if (metin.size() + uye.size() + 1 > uzunluk)
+            break;
+        metin += uye;
+    }
+    return metin + u'}';
 }
 
 // A device that speaks the protocol byte by byte over a real socket, as a
@@ -233,6 +251,75 @@ TEST(OdaSaldirisiIstemci, DeeplyNestedFrameIsRefusedByAJoinedDevice)
     ASSERT_EQ(yanitlar.size(), 1u);
     EXPECT_EQ(yanitlar[0]["t"], 7);
     EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+}
+
+// A frame of thousands of keys, at the length cap of each path that reads
+// outside JSON: a joined device's frame to the host, a host's frame to a
+// joined device and a discovery request to the host's UDP port. It is refused
+// like any undecodable frame (so it costs the reader no more than its first
+// keys); the well-formed message behind it is answered once.
+TEST_F(OdaSaldirisi, FramesOfManyKeysAreRefusedOnEveryPath)
+{
+    HamCihaz cihaz(port);
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    QUdpSocket udp;
+    int kesifYanitlari = 0;
+    using Gonderici = std::function<void(const QString&)>;
+    struct Yol {
+        const char* ad;
+        QString agir;
+        QString duzgun;
+        std::function<Gonderici()> ac;  // opens the path, gives its sender
+        std::function<int()> yanitlar;
+    };
+    const QString nabiz = mesaj(QStringLiteral("nabiz"), Json{{"t", 7}});
+    const Yol yollar[] = {
+        {"to the host", cokAnahtarliNabiz(enUzunMesaj), nabiz,
+         [&] {
+             EXPECT_TRUE(cihaz.katil(kimlik(12)));
+             return Gonderici([&](const QString& m) { cihaz.gonder(m); });
+         },
+         [&] { return static_cast<int>(cihaz.tipler("nabiz_yanit").size()); }},
+        {"to a joined device", cokAnahtarliNabiz(enUzunSunucuMesaji), nabiz,
+         [&] {
+             istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+             EXPECT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+             return Gonderici([&](const QString& m) { ev.soket->sendTextMessage(m); });
+         },
+         [&] { return static_cast<int>(ev.tipler("nabiz_yanit").size()); }},
+        {"to the discovery port",
+         cokAnahtarliNabiz(enUzunMesaj).replace(QStringLiteral("\"nabiz\""), QStringLiteral("\"kesif_istek\"")),
+         QString::fromUtf8(kesifIstegi()),
+         [&] {
+             udp.bind(QHostAddress::LocalHost, 0);
+             const quint16 udpPortu = kesif::agKancasi().udpPortu;
+             return Gonderici([&, udpPortu](const QString& m) {
+                 udp.writeDatagram(m.toUtf8(), QHostAddress::LocalHost, udpPortu);
+             });
+         },
+         [&] {
+             while (udp.hasPendingDatagrams())
+                 kesifYanitlari += udp.receiveDatagram().data().contains("\"kesif\"") ? 1 : 0;
+             return kesifYanitlari;
+         }},
+    };
+    for (const auto& y : yollar) {
+        SCOPED_TRACE(y.ad);
+        const Gonderici gonder = y.ac();
+        QElapsedTimer sure;
+        sure.start();
+        gonder(y.agir);
+        gonder(y.duzgun);
+        ASSERT_TRUE(olanaKadarBekle([&] { return y.yanitlar() > 0; }));
+        std::printf("%s: the answer behind %lld characters of keys came after %lld ms\n", y.ad,
+                    static_cast<long long>(y.agir.size()), static_cast<long long>(sure.elapsed()));
+        EXPECT_EQ(y.yanitlar(), 1);
+    }
+    EXPECT_EQ(cihaz.tipler("nabiz_yanit")[0]["t"], 7);
+    EXPECT_EQ(ev.tipler("nabiz_yanit")[0]["t"], 7);
+    istemci.ayril();
 }
 
 // During a game, a "katil" with a connected player's client id and what every
