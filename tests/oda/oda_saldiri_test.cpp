@@ -462,12 +462,24 @@ struct YarimIstek {
     }
 };
 
+// A WebSocket upgrade whose lines end in a bare LF: whole to the HTTP
+// server's reader, never to the WebSocket handshake's.
+struct YalinLfYukseltmesi {
+    WsIstemcisi ws;
+    const bool& kapandi = ws.kapandi;
+    YalinLfYukseltmesi(quint16 port, const QHostAddress& kaynak) : ws(port, kaynak)
+    {
+        ws.yaz(ws.elSikisma().replace("\r\n", "\n"));
+    }
+};
+
 }  // namespace
 
-// Greeted sockets that never send "katil", four from each of four addresses,
-// re-opened whenever the host closes them, and the same through the HTTP
-// port's connection cap with half request heads from twelve addresses: a
-// legitimate device still joins, each time, while the attack runs.
+// Greeted sockets that never send "katil", four from each of four addresses
+// or one from each of many, re-opened whenever the host closes them, and the
+// same through the HTTP port's connection cap with half request heads or
+// upgrades of bare LF lines from twelve addresses: a legitimate device still
+// joins, each time, while the attack runs.
 TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
 {
     struct Durum {
@@ -483,6 +495,26 @@ TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
              });
              return std::function<int()>([k] { return k->surdur(); });
          }, 14, 16},
+        {"one unjoined socket from each of 24 addresses", [this] {
+             auto k = std::make_shared<Kusatma<HamCihaz>>(24, 1, [this](const QHostAddress& a) {
+                 return std::make_unique<HamCihaz>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 17, 16},
+        {"one unjoined socket from each of 64 addresses", [this] {
+             auto k = std::make_shared<Kusatma<HamCihaz>>(64, 1, [this](const QHostAddress& a) {
+                 return std::make_unique<HamCihaz>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 17, 16},
+        {"upgrades of bare LF lines", [this] {
+             sunucu.ayarlar.enFazlaBaglanti = 64;
+             sunucu.ayarlar.adresBasinaBaglanti = 8;
+             auto k = std::make_shared<Kusatma<YalinLfYukseltmesi>>(12, 8, [this](const QHostAddress& a) {
+                 return std::make_unique<YalinLfYukseltmesi>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 5, 64},
         {"connections of the HTTP port", [this] {
              sunucu.ayarlar.enFazlaBaglanti = 64;
              sunucu.ayarlar.adresBasinaBaglanti = 8;
@@ -522,6 +554,20 @@ TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
         }
         std::printf("%s: %d attacking connections opened\n", d.ad, surdur());
     }
+}
+
+// An upgrade of bare LF lines, which the WebSocket handshake never takes,
+// is closed at the request head's deadline.
+TEST_F(OdaSaldirisi, AnUpgradeTheHandshakeNeverTakesIsClosedAtTheHeadDeadline)
+{
+    sunucu.ayarlar.basSuresiMs = 300;
+    QElapsedTimer sure;
+    sure.start();
+    YalinLfYukseltmesi yukseltme(port, QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(olanaKadarBekle([&] { return yukseltme.kapandi; }));
+    std::printf("closed after %lld ms\n", static_cast<long long>(sure.elapsed()));
+    EXPECT_TRUE(yukseltme.ws.yanitBasi.isEmpty());
+    EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
 }
 
 // A rebinding page (its own name and port, resolved to this host) and pages of
