@@ -449,6 +449,9 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
 
 bool KareSunucusu::kokenUygun(const HttpIstek& istek) const
 {
+    const auto koken = istek.baslik("origin");
+    if (!koken)
+        return true;
     const auto evSahibi = istek.baslik("host");
     if (!evSahibi || !port())
         return false;
@@ -457,9 +460,6 @@ bool KareSunucusu::kokenUygun(const HttpIstek& istek) const
     if (!evSahibiUrl.isValid() || !_bizimAdimiz(evSahibiUrl.host()) || evSahibiUrl.port(*port()) != *port()
         || !evSahibiUrl.path().isEmpty() || !evSahibiUrl.userInfo().isEmpty())
         return false;
-    const auto koken = istek.baslik("origin");
-    if (!koken)
-        return true;
     const QUrl kokenUrl(QString::fromLatin1(*koken), QUrl::StrictMode);
     return kokenUrl.isValid() && kokenUrl.scheme() == u"http" && _bizimAdimiz(kokenUrl.host())
         && kokenUrl.port(80) == *port();

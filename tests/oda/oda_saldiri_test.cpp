@@ -18,6 +18,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QHostInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -572,7 +573,9 @@ TEST_F(OdaSaldirisi, AnUpgradeTheHandshakeNeverTakesIsClosedAtTheHeadDeadline)
 
 // A rebinding page (its own name and port, resolved to this host) and pages of
 // this host's name on another port are refused; the names and port of this
-// server pass.
+// server pass. Browsers send an Origin with every upgrade: a client without
+// one (the program's own, which may name the host by the device's name) is
+// taken by any name.
 TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
 {
     const QByteArray p = QByteArray::number(port);
@@ -583,15 +586,16 @@ TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
     };
     const Durum durumlar[] = {
         {"Host: evil.example:" + p + "\r\nOrigin: http://evil.example:" + p + "\r\n", 403},
-        {"Host: evil.example:" + p + "\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1:" + baska + "\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: https://127.0.0.1:" + p + "\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: null\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://evil.example:" + p + "\r\n", 403},
-        {"Host: 127.0.0.1:" + baska + "\r\n", 403},
-        {"Host: 127.0.0.2:" + p + "\r\n", 403},
-        {"", 403},
+        {"Host: 127.0.0.2:" + p + "\r\nOrigin: http://127.0.0.2:" + p + "\r\n", 403},
+        {"Origin: http://127.0.0.1:" + p + "\r\n", 403},
+        {"Host: oturma-odasi:" + p + "\r\n", 101},
+        {"Host: oturma-odasi.local\r\n", 101},
+        {"Host: 127.0.0.1:" + baska + "\r\n", 101},
         {"Host: 127.0.0.1:" + p + "\r\n", 101},
         {"Host: 127.0.0.1\r\n", 101},
         {"Host: LocalHost:" + p + "\r\nOrigin: http://localhost:" + p + "\r\n", 101},
@@ -607,6 +611,25 @@ TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
             EXPECT_TRUE(olanaKadarBekle([&] { return !ws.cerceveler.empty(); }));
         }
     }
+}
+
+// The program's own client joins by the machine's name, as a user types the
+// device's name on the join screen.
+TEST_F(OdaSaldirisi, TheProgramsClientJoinsByTheDevicesName)
+{
+    const QString ad = QHostInfo::localHostName();
+    const QList<QHostAddress> adresler = QHostInfo::fromName(ad).addresses();
+    if (!adresler.contains(QHostAddress(QHostAddress::LocalHost)))
+        GTEST_SKIP() << "the machine's name doesn't reach 127.0.0.1, where the test's server listens";
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    istemci.baglan(ad, port);
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        return oturum.oyuncular.size() == 2 || istemci.durum() == OdaIstemcisi::BaglantiDurumu::koptu;
+    }));
+    EXPECT_EQ(oturum.oyuncular.size(), 2u);
+    EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+    istemci.ayril();
 }
 
 // One seated device changes something without pause (its ready flag, then
