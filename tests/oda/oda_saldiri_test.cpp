@@ -711,22 +711,36 @@ TEST_F(OdaSaldirisi, AFloodOfFramesFromOneDeviceIsCutAndOthersAreServed)
     EXPECT_FALSE(oturum.oyuncular[1]->bagli);
 }
 
-// A name with controls, a terminal escape, line breaks and a right-to-left
-// override is seated and sent to every device without them.
-TEST_F(OdaSaldirisi, NamesReachNoDeviceWithControlOrBidiCharacters)
+// Names with controls, a terminal escape, line breaks and a right-to-left
+// override, or with zero-width characters and a byte order mark that make
+// them look like another player's, are seated and sent to every device
+// without them.
+TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
 {
     HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
     ASSERT_TRUE(diger.katil(kimlik(12, 'b')));
-    HamCihaz saldirgan(port);
-    ASSERT_TRUE(saldirgan.selamlandi());
-    saldirgan.gonder(katilIstegi(kimlik(12),
-                                 {{"ad", QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21)}}));
-    ASSERT_TRUE(olanaKadarBekle([&] {
-        const auto lobi = diger.tipler("lobi");
-        return !lobi.empty() && lobi.back()["oyuncular"].size() == 3;
-    }));
-    EXPECT_EQ(oturum.oyuncular[2]->ad, QStringLiteral("Ay[31mtxt.exe"));
-    EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][2]["ad"], "Ay[31mtxt.exe");
+    struct Durum {
+        QString ad;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21), QStringLiteral("Ay[31mtxt.exe")},
+        {QStringLiteral("\uFEFFE\u200Bv\u2060\u200C"), QStringLiteral("Ev")},
+    };
+    char kim = 'c';
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.beklenen.toStdString());
+        HamCihaz saldirgan(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(static_cast<int>(kim))));
+        ASSERT_TRUE(saldirgan.selamlandi());
+        saldirgan.gonder(katilIstegi(kimlik(12, kim++), {{"ad", d.ad}}));
+        const std::size_t koltuk = oturum.oyuncular.size();
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            const auto lobi = diger.tipler("lobi");
+            return !lobi.empty() && lobi.back()["oyuncular"].size() == koltuk + 1;
+        }));
+        EXPECT_EQ(oturum.oyuncular[koltuk]->ad, d.beklenen);
+        EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][koltuk]["ad"], d.beklenen.toStdString());
+    }
 }
 
 // A host's game id goes to the joined device's network log like every other
