@@ -12,6 +12,10 @@
 #include "ag/kesif.h"
 #include "ag/kesif_datagrami.h"
 #include "ag/protokol.h"
+#include "ag/uzak_parti_oyunlari.h"
+#include "ag/uzak_soz_oyunu.h"
+#include "ag/uzak_tahta_oyunlari.h"
+#include "ag/uzak_tamdal_oyunu.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include "../cekirdek/motor_surucusu.h"
@@ -763,5 +767,124 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
     ASSERT_EQ(satirlar.size(), 2);
     EXPECT_EQ(satirlar[0].mid(9), QStringLiteral("Oyun başladı (katılımcı): xox12:00:00 Katıldı: Sahte"));
     EXPECT_EQ(satirlar[1].mid(9), QStringLiteral("Oyun başladı (katılımcı): ") + QString(AgGunlugu::enUzunDisMetin, u'x'));
+    istemci.ayril();
+}
+
+namespace {
+
+// The longest of a view's lists of one entry per seat.
+template <typename Gorunum>
+std::size_t enUzunKoltukListesi(const UzakOyun& ayna, std::initializer_list<std::size_t (*)(const Gorunum&)> listeler)
+{
+    const auto* gorunum = dynamic_cast<const Gorunum*>(&ayna);
+    std::size_t enUzun = 0;
+    for (const auto liste : listeler)
+        enUzun = std::max(enUzun, gorunum ? liste(*gorunum) : std::numeric_limits<std::size_t>::max());
+    return enUzun;
+}
+
+}  // namespace
+
+// A host's lobby and states listing 100,000 players, and 20,000 entries in
+// each of a game's lists of one entry per seat: the joined device keeps 8
+// seats of each, as a room has at most 8.
+TEST(OdaSaldirisiIstemci, AHostsStateOfThousandsOfSeatsFillsNoMirrorPastEight)
+{
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    OyunAgi agi(konukOturumu);
+    agi.istemciyeBagla(istemci);
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    std::string oyuncular = "[{}";
+    for (int i = 1; i < 100000; ++i)
+        oyuncular += ",{}";
+    oyuncular += "]";
+    ev.soket->sendTextMessage(QString::fromStdString(R"({"tip":"lobi","koltuk":1,"oyuncular":)" + oyuncular + "}"));
+    ASSERT_TRUE(olanaKadarBekle([&] { return !konukOturumu.oyuncular.empty(); }));
+    EXPECT_EQ(konukOturumu.oyuncular.size(), std::size_t{enFazlaKoltuk});
+
+    struct Durum {
+        const char* oyun;
+        std::vector<const char*> anahtarlar;
+        std::function<std::size_t(const UzakOyun&)> enUzun;
+    };
+    const Durum durumlar[] = {
+        {"xox", {}, [](const UzakOyun&) { return std::size_t{0}; }},
+        {"tamdal", {"al", "bs", "gc", "bt", "v", "ca", "pr", "hk", "sc", "ky"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<TamdalGorunumu>(
+                 a, {[](const TamdalGorunumu& g) { return g.altin().size(); },
+                     [](const TamdalGorunumu& g) { return g.basamak().size(); },
+                     [](const TamdalGorunumu& g) { return g.gecti().size(); },
+                     [](const TamdalGorunumu& g) { return g.bitisSirasi().size(); },
+                     [](const TamdalGorunumu& g) { return g.verdi().size(); },
+                     [](const TamdalGorunumu& g) { return static_cast<std::size_t>(g.cevaplar().size()); },
+                     [](const TamdalGorunumu& g) { return g.puanlar().size(); },
+                     [](const TamdalGorunumu& g) { return g.hak().size(); },
+                     [](const TamdalGorunumu& g) { return g.secimler().size(); },
+                     [](const TamdalGorunumu& g) { return g.kilitli().size(); }});
+         }},
+        {"tas_kagit_makas", {"cl", "rk", "mb", "sd", "sc", "sk", "so"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<MakasGorunumu>(
+                 a, {[](const MakasGorunumu& g) { return g.canli().size(); },
+                     [](const MakasGorunumu& g) { return g.rakip().size(); },
+                     [](const MakasGorunumu& g) { return g.macBitti().size(); },
+                     [](const MakasGorunumu& g) { return g.secildi().size(); },
+                     [](const MakasGorunumu& g) { return g.secim().size(); },
+                     [](const MakasGorunumu& g) { return g.skor().size(); },
+                     [](const MakasGorunumu& g) { return g.sonuc().size(); }});
+         }},
+        {"ludo", {"ks"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<LudoGorunumu>(a, {[](const LudoGorunumu& g) { return g.koltuklar().size(); },
+                                                          [](const LudoGorunumu& g) { return g.piyon().size(); }});
+         }},
+        {"yilan_merdiven", {"k", "b"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<ZarYarisiGorunumu>(
+                 a, {[](const ZarYarisiGorunumu& g) { return g.konum().size(); },
+                     [](const ZarYarisiGorunumu& g) { return g.bekle().size(); }});
+         }},
+        {"joker_soz", {"jokerHak"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<SozGorunumu>(a, {[](const SozGorunumu& g) { return g.jokerHak().size(); }});
+         }},
+        {"ciz_tahmin", {"bi"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<CizGorunumu>(a, {[](const CizGorunumu& g) { return g.bildi().size(); }});
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oyun);
+        ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", d.oyun}}));
+        std::string durum = std::string(R"({"tip":"oyun_durum","oyun":")") + d.oyun + R"(","oyuncular":)" + oyuncular;
+        for (const char* liste : {"puan", "can"}) {
+            durum += std::string(",\"") + liste + "\":[1";
+            for (int i = 1; i < 20000; ++i)
+                durum += ",1";
+            durum += "]";
+        }
+        for (const char* anahtar : d.anahtarlar) {
+            durum += std::string(",\"") + anahtar + "\":[1";
+            for (int i = 1; i < 20000; ++i)
+                durum += ",1";
+            durum += "]";
+        }
+        durum += "}";
+        ASSERT_LE(durum.size(), std::size_t{enUzunSunucuMesaji});
+        ev.soket->sendTextMessage(QString::fromStdString(durum));
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            return agi.uzakOyun() && agi.uzakOyun()->oyunKodu() == QString::fromUtf8(d.oyun)
+                   && !agi.uzakOyun()->oyuncular().empty();
+        }));
+        const UzakOyun& ayna = *agi.uzakOyun();
+        EXPECT_EQ(ayna.oyuncular().size(), std::size_t{enFazlaKoltuk});
+        EXPECT_EQ(ayna.puan().size(), std::size_t{enFazlaKoltuk});
+        EXPECT_EQ(ayna.can().size(), std::size_t{enFazlaKoltuk});
+        EXPECT_LE(d.enUzun(ayna), std::size_t{enFazlaKoltuk});
+    }
     istemci.ayril();
 }
