@@ -11,6 +11,7 @@
 #include "ag/oda_sureleri.h"
 #include "ag/kesif.h"
 #include "ag/kesif_datagrami.h"
+#include "ag/mdns_yayini.h"
 #include "ag/protokol.h"
 #include "ag/uzak_parti_oyunlari.h"
 #include "ag/uzak_soz_oyunu.h"
@@ -887,4 +888,65 @@ TEST(OdaSaldirisiIstemci, AHostsStateOfThousandsOfSeatsFillsNoMirrorPastEight)
         EXPECT_LE(d.enUzun(ayna), std::size_t{enFazlaKoltuk});
     }
     istemci.ayril();
+}
+
+// A second room of the same name comes up beside the first, with the same
+// password flag or another: it takes a name of its own and says so, and the
+// first keeps its name.
+TEST(OdaSaldirisiMdns, ASecondRoomOfTheSameNameRenamesItself)
+{
+    const auto bosPort = [] {
+        QUdpSocket s;
+        s.bind(QHostAddress::LocalHost, 0);
+        return s.localPort();
+    };
+    // Two ends that hear only each other, on addresses the engines don't take
+    // for their own.
+    const auto uc = [](const char* kendi, quint16 kendiPortu, const char* karsi, quint16 karsiPortu) {
+        MdnsUcu u;
+        u.baglanti = QHostAddress(QString::fromLatin1(kendi));
+        u.baglantiPortu = kendiPortu;
+        u.grup = QHostAddress(QString::fromLatin1(karsi));
+        u.grupPortu = karsiPortu;
+        u.cokluYayin = false;
+        return u;
+    };
+    struct Durum {
+        const char* ad;
+        bool ilkSifreli;
+        bool ikinciSifreli;
+    };
+    const Durum durumlar[] = {{"equal flags", false, false}, {"the first without a password", false, true},
+                              {"the first with a password", true, false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AgGunlugu::ben().temizle();
+        const quint16 ilkPort = bosPort();
+        const quint16 ikinciPort = bosPort();
+        // The first is past its probes (it announces) before the second starts.
+        auto ikincininYeri = std::make_unique<QUdpSocket>();
+        ASSERT_TRUE(ikincininYeri->bind(QHostAddress(QStringLiteral("127.0.0.3")), ikinciPort));
+        MdnsYayini ilk(QStringLiteral("Ali"), 34001, d.ilkSifreli, {QStringLiteral("10.1.2.3")},
+                       uc("127.0.0.2", ilkPort, "127.0.0.3", ikinciPort));
+        QString hata;
+        ASSERT_TRUE(ilk.baslat(&hata)) << hata.toStdString();
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            while (ikincininYeri->hasPendingDatagrams()) {
+                const QByteArray veri = ikincininYeri->receiveDatagram().data();
+                if (veri.size() > 2 && (veri[2] & 0x80))
+                    return true;
+            }
+            return false;
+        }));
+        ikincininYeri.reset();
+        MdnsYayini ikinci(QStringLiteral("Ali"), 34003, d.ikinciSifreli, {QStringLiteral("10.1.2.4")},
+                          uc("127.0.0.3", ikinciPort, "127.0.0.2", ilkPort));
+        ASSERT_TRUE(ikinci.baslat(&hata)) << hata.toStdString();
+        EXPECT_TRUE(olanaKadarBekle([&] { return ikinci.ornekAdi() != QString::fromUtf8("Ali odası"); }));
+        EXPECT_EQ(ikinci.ornekAdi(), QString::fromUtf8("Ali (2) odası"));
+        EXPECT_EQ(ilk.ornekAdi(), QString::fromUtf8("Ali odası"));
+        EXPECT_TRUE(gunlukteVar(QString::fromUtf8("mDNS adı başka bir cihazda: Ali odası, yeni ad: Ali (2) odası")));
+        ilk.durdur();
+        ikinci.durdur();
+    }
 }
