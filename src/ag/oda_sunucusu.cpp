@@ -275,11 +275,10 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     const bool adresDolu = adreseGore[adres] >= oda::adresBasinaDogrulanmamis;
     if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
         return true;
-    const qint64 simdi = Zamanlayici::ben().simdi();
     if (!adresDolu) {
-        std::erase_if(_katilmayanlar, [simdi](const auto& y) { return simdi - y.second >= oda::katilmayanAdresBeklemesiMs; });
-        if (const auto katilmayan = _katilmayanlar.find(adres); katilmayan != _katilmayanlar.end()) {
-            katilmayan->second = simdi;
+        _eskiKatilmayanlariAt();
+        if (_katilmayanlar.contains(adres)) {
+            _katilmayanaYaz(adres);
             return false;
         }
     }
@@ -293,9 +292,23 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     // A copy: closing takes it out of the list the iterator points into.
     const BaglantiRef eski = *enEski;
     if (!adresDolu)
-        _katilmayanlar[eski->adres] = simdi;
+        _katilmayanaYaz(eski->adres);
     _kapat(eski, 1013);
     return true;
+}
+
+// The map holds only the addresses of the last while, so sockets from ever
+// new addresses can't grow it.
+void OdaSunucusu::_eskiKatilmayanlariAt()
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    std::erase_if(_katilmayanlar, [simdi](const auto& k) { return simdi - k.second >= oda::katilmayanAdresBeklemesiMs; });
+}
+
+void OdaSunucusu::_katilmayanaYaz(const QString& adres)
+{
+    _eskiKatilmayanlariAt();
+    _katilmayanlar[adres] = Zamanlayici::ben().simdi();
 }
 
 void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
@@ -304,7 +317,7 @@ void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
     if (!b || b->dogrulandi || !_listede(b))
         return;
     _gunluk.yaz(QStringLiteral("Doğrulanmadı, kapatıldı: ") + gunlukMetni(b->adres));
-    _katilmayanlar[b->adres] = Zamanlayici::ben().simdi();
+    _katilmayanaYaz(b->adres);
     _kapat(b);
 }
 

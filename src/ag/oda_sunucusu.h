@@ -89,6 +89,8 @@ private:
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
     // False when the newcomer of adres is to be turned away instead.
     bool _dogrulanmamisaYerAc(const QString& adres);
+    void _eskiKatilmayanlariAt();
+    void _katilmayanaYaz(const QString& adres);
     void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);
     bool _mesajSeli(const BaglantiRef& baglanti);
