@@ -6,6 +6,12 @@
 // seat may send at any time, so the game never ends under the loop).
 // BM_DurumYayini: one state message of a running game built and sent to 8
 // joined connections, and decoded by each of them.
+// BM_AgirCerceve: the host's CPU for one frame of a joined device that costs
+// it the most to read, of the room's length cap (20000 characters): 0 one key
+// with a long text; 1 one object of as many keys as fit (refused past the
+// key cap); 2 and 3 objects at the key cap, as many as fit, with keys of 3
+// and 16 characters. The target is at most 1 ms per frame; the device sends
+// one frame every 6 ms, under the rate at which it would be closed.
 #include "qt_ana.h"
 #include "oda/yerel_kesif.h"
 
@@ -24,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -47,8 +54,12 @@ struct Oda {
         oda.baslat();
         for (int n = 0; n < uzak; ++n) {
             auto [istemci, evUcu] = DonguBaglantisi::cift();
-            istemci->metinGeldi = [this](const QString& m) {
-                alinan += mesajCoz(m) ? 1 : 0;
+            // Answers the heartbeat, as a device does, so the host keeps it.
+            istemci->metinGeldi = [this, ucu = istemci.get()](const QString& m) {
+                const auto cozulen = mesajCoz(m);
+                alinan += cozulen ? 1 : 0;
+                if (cozulen && (*cozulen)["tip"] == "nabiz")
+                    ucu->gonder(mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", (*cozulen)["t"]}}));
             };
             oda.yeniBaglanti(std::move(evUcu));
             istemci->gonder(mesaj(QStringLiteral("katil"),
@@ -115,6 +126,54 @@ void BM_DurumYayini(benchmark::State& state)
     state.counters["debounce_ms"] = static_cast<double>(oda::durumGecikmesiMs);
 }
 BENCHMARK(BM_DurumYayini)->Unit(benchmark::kMicrosecond);
+
+// A frame of the room's length cap from a joined device, of the shape n.
+QString agirCerceve(int bicim)
+{
+    const std::string bas = R"({"tip":"oyun_eylem","e":"emote","v":)";
+    const std::size_t yer = static_cast<std::size_t>(enUzunMesaj) - bas.size() - 1;
+    if (bicim == 0)
+        return QString::fromStdString(bas + '"' + std::string(yer - 2, 'x') + "\"}");
+    const int anahtarBoyu = bicim == 3 ? 16 : 3;
+    const int nesneBasina = bicim == 1 ? std::numeric_limits<int>::max() : jsonEnFazlaAnahtar;
+    // Keys of one length that differ in their last characters: each
+    // comparison reads them whole.
+    const auto anahtar = [anahtarBoyu](int i) {
+        const std::string sayi = std::to_string(i);
+        return std::string(static_cast<std::size_t>(anahtarBoyu) - std::min<std::size_t>(sayi.size(), anahtarBoyu), 'a') + sayi;
+    };
+    std::string v = "[";
+    std::string nesne;
+    int n = 0;
+    for (int i = 0;; ++i) {
+        const std::string uye = (n ? ",\"" : "{\"") + anahtar(i) + "\":0";
+        if (v.size() + nesne.size() + uye.size() + 3 > yer)
+            break;
+        nesne += uye;
+        if (++n == nesneBasina) {
+            v += (v.size() > 1 ? "," : "") + nesne + "}";
+            nesne.clear();
+            n = 0;
+        }
+    }
+    if (!nesne.empty())
+        v += (v.size() > 1 ? "," : "") + nesne + "}";
+    return QString::fromStdString(bas + v + "]}");
+}
+
+void BM_AgirCerceve(benchmark::State& state)
+{
+    Oda oda(1, true);
+    const QString cerceve = agirCerceve(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        oda.istemciler[0]->gonder(cerceve);
+        oda.saat.ilerlet(6);
+    }
+    // The device must still be seated, or the loop measured a closed socket.
+    state.counters["bagli"] = oda.oturum.oyuncular[1]->bagli ? 1 : 0;
+    state.counters["karakter"] = static_cast<double>(cerceve.size());
+}
+BENCHMARK(BM_AgirCerceve)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <time.h>
 
 enum {
@@ -19,6 +20,13 @@ struct MdnsSarmal {
     MdnsYanitIslevi islev;
     void* baglam;
     int cakisma;
+    /* What the service advert holds, to tell another host's records for
+     * its name. */
+    char* ornek;
+    char* makine;
+    uint16_t port;
+    uint8_t* txt;
+    size_t txtUzunlugu;
     /* Off the stack: the message alone is about 70 KB. */
     struct message* mesaj;
     unsigned char* paket; /* MAX_PACKET_LEN */
@@ -177,9 +185,37 @@ void mdns_sil(MdnsSarmal* s)
         return;
     if (s->d)
         mdnsd_free(s->d);
+    free(s->ornek);
+    free(s->makine);
+    free(s->txt);
     free(s->mesaj);
     free(s->paket);
     free(s);
+}
+
+/* Two names alike but for ASCII case and a final dot. */
+static int adlarAyni(const char* a, const char* b)
+{
+    size_t na = strlen(a);
+    size_t nb = strlen(b);
+    na -= na > 0 && a[na - 1] == '.';
+    nb -= nb > 0 && b[nb - 1] == '.';
+    return na == nb && strncasecmp(a, b, na) == 0;
+}
+
+/* An answer that gives the advert's name other data than ours: another host
+ * holds the name. The library's own check misses a host whose records differ
+ * from ours in their TXT too (another password flag), which would take the
+ * name silently. */
+static int baskasininKaydi(const MdnsSarmal* s, const struct resource* r)
+{
+    if (!s->ornek || !r->name || !adlarAyni(r->name, s->ornek))
+        return 0;
+    if (r->type == QTYPE_SRV)
+        return r->known.srv.port != s->port || !r->known.srv.name || !adlarAyni(r->known.srv.name, s->makine);
+    if (r->type == QTYPE_TXT)
+        return r->rdlength != s->txtUzunlugu || (r->rdlength && (!r->rdata || memcmp(r->rdata, s->txt, r->rdlength) != 0));
+    return 0;
 }
 
 int mdns_gelen(MdnsSarmal* s, const uint8_t* veri, size_t boyut, uint32_t ip, uint16_t port)
@@ -197,6 +233,10 @@ int mdns_gelen(MdnsSarmal* s, const uint8_t* veri, size_t boyut, uint32_t ip, ui
      * section. The parser lays the additional records right behind it. */
     if (s->mesaj->header.qr && s->mesaj->nscount == 0 && s->mesaj->ar == s->mesaj->an + s->mesaj->ancount)
         s->mesaj->ancount = (unsigned short)(s->mesaj->ancount + s->mesaj->arcount);
+    if (s->mesaj->header.qr) {
+        for (int i = 0; i < s->mesaj->ancount; ++i)
+            s->cakisma |= baskasininKaydi(s, &s->mesaj->an[i]);
+    }
     struct in_addr adres;
     adres.s_addr = ip;
     mdnsd_in(s->d, s->mesaj, adres, port);
@@ -262,6 +302,16 @@ void mdns_hizmet(MdnsSarmal* s, const char* ornek, const char* tur, const char* 
     mdnsd_set_srv(s->d, r, 0, 0, port, (char*)makine);
     r = mdnsd_unique(s->d, ornek, QTYPE_TXT, KAYIT_OMRU_SN, cakisti, s);
     mdnsd_set_raw(s->d, r, (const char*)txt, (unsigned short)txtUzunlugu);
+    free(s->ornek);
+    free(s->makine);
+    free(s->txt);
+    s->ornek = strdup(ornek);
+    s->makine = strdup(makine);
+    s->port = port;
+    s->txt = malloc(txtUzunlugu ? txtUzunlugu : 1);
+    s->txtUzunlugu = s->txt ? txtUzunlugu : 0;
+    if (s->txt)
+        memcpy(s->txt, txt, txtUzunlugu);
 }
 
 void mdns_adres(MdnsSarmal* s, const char* makine, uint32_t ipv4)

@@ -163,6 +163,7 @@ void OdaSunucusu::durdur(std::function<void()> bitti)
     _tokenlar.clear();
     _koltukZamanlayicilari.clear();
     _katilimDenemeleri.clear();
+    _katilmayanlar.clear();
     // Discovery answers later, perhaps after this host is gone.
     _kesif.durdur([this, ben = QPointer<OdaSunucusu>(this), bitti = std::move(bitti)] {
         if (ben) {
@@ -220,7 +221,10 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
         soket->kapat(1001);
         return;
     }
-    _dogrulanmamisaYerAc(adres);
+    if (!_dogrulanmamisaYerAc(adres)) {
+        soket->kapat(1013);
+        return;
+    }
 
     auto baglanti = std::make_shared<BaglantiKaydi>();
     baglanti->soket = std::move(soket);
@@ -254,8 +258,11 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
 // refused newcomers would lock everyone out for whoever fills it. So at a cap
 // the newcomer is let in and the oldest waiting socket of its own address, or
 // (at the cap in all) of the address that holds the most, is closed ("try
-// again later"): whoever fills the caps pushes out only his own sockets.
-void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
+// again later"): whoever fills the caps pushes out only his own sockets. An
+// address whose socket went lately without joining doesn't push out others,
+// or sockets reopened from many addresses would push out one another, a
+// newcomer's among them, as fast as they come.
+bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
 {
     std::map<QString, int> adreseGore;
     int toplam = 0;
@@ -267,7 +274,14 @@ void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     }
     const bool adresDolu = adreseGore[adres] >= oda::adresBasinaDogrulanmamis;
     if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
-        return;
+        return true;
+    if (!adresDolu) {
+        _eskiKatilmayanlariAt();
+        if (_katilmayanlar.contains(adres)) {
+            _katilmayanaYaz(adres);
+            return false;
+        }
+    }
     int enCok = 0;
     for (const auto& sayi : adreseGore)
         enCok = std::max(enCok, sayi.second);
@@ -277,7 +291,24 @@ void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     });
     // A copy: closing takes it out of the list the iterator points into.
     const BaglantiRef eski = *enEski;
+    if (!adresDolu)
+        _katilmayanaYaz(eski->adres);
     _kapat(eski, 1013);
+    return true;
+}
+
+// The map holds only the addresses of the last while, so sockets from ever
+// new addresses can't grow it.
+void OdaSunucusu::_eskiKatilmayanlariAt()
+{
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    std::erase_if(_katilmayanlar, [simdi](const auto& k) { return simdi - k.second >= oda::katilmayanAdresBeklemesiMs; });
+}
+
+void OdaSunucusu::_katilmayanaYaz(const QString& adres)
+{
+    _eskiKatilmayanlariAt();
+    _katilmayanlar[adres] = Zamanlayici::ben().simdi();
 }
 
 void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
@@ -286,6 +317,7 @@ void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
     if (!b || b->dogrulandi || !_listede(b))
         return;
     _gunluk.yaz(QStringLiteral("Doğrulanmadı, kapatıldı: ") + gunlukMetni(b->adres));
+    _katilmayanaYaz(b->adres);
     _kapat(b);
 }
 

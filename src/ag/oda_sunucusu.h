@@ -87,7 +87,10 @@ private:
     using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
-    void _dogrulanmamisaYerAc(const QString& adres);
+    // False when the newcomer of adres is to be turned away instead.
+    bool _dogrulanmamisaYerAc(const QString& adres);
+    void _eskiKatilmayanlariAt();
+    void _katilmayanaYaz(const QString& adres);
     void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);
     bool _mesajSeli(const BaglantiRef& baglanti);
@@ -129,4 +132,6 @@ private:
     QMetaObject::Connection _oturumDinlemesi;
     // Refused joins per peer address, by monotonic time.
     std::map<QString, std::deque<qint64>> _katilimDenemeleri;
+    // Addresses whose waiting socket went without joining, with the time.
+    std::map<QString, qint64> _katilmayanlar;
 };

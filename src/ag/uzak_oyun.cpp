@@ -68,12 +68,14 @@ void UzakOyun::yolla(const QString& eylem, const Json& deger) const
         _gonderFn(eylem, deger);
 }
 
-std::vector<int> UzakOyun::intListe(const Json& x)
+std::vector<int> UzakOyun::intListe(const Json& x, std::size_t enFazla)
 {
     std::vector<int> liste;
     if (!x.is_array())
         return liste;
     for (const Json& oge : x) {
+        if (liste.size() == enFazla)
+            break;
         if (!oge.is_number())
             continue;
         if (const auto s = jsonTamsayi(oge))

@@ -3,11 +3,13 @@
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/json.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyuncu.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 // A joined device's stand-in for the host's engine: it keeps the last state
@@ -54,9 +56,11 @@ public:
     // Asked anew every time: the host may give or change the seat later.
     int benimKoltuk() const { return _koltukFn ? _koltukFn() : -1; }
 
-    // The numbers of a list, reals truncated, other items skipped; empty
-    // when the value is not a list.
-    static std::vector<int> intListe(const Json& x);
+    // The numbers of a list, reals truncated, other items skipped, at most
+    // enFazla of them; empty when the value is not a list.
+    static std::vector<int> intListe(const Json& x, std::size_t enFazla = std::numeric_limits<std::size_t>::max());
+    // A list of one number per seat: intListe of at most enFazlaKoltuk.
+    static std::vector<int> koltukListesi(const Json& x) { return intListe(x, enFazlaKoltuk); }
     // Exactly n items: the list's, then varsayilan.
     static std::vector<int> doldur(std::vector<int> liste, int n, int varsayilan);
     // The texts of a list, other items skipped.

@@ -110,7 +110,7 @@ void UzakCizOyunu::uygula(const Json& durum)
     _toplamTur = sayi(durum, "tt", 1);
     _turBitti = bayrak(durum, "tb");
     _maske = metinListe(anahtar(durum, "m"));
-    _bildi = intListe(anahtar(durum, "bi"));
+    _bildi = koltukListesi(anahtar(durum, "bi"));
     _sohbet.clear();
     if (const Json sh = anahtar(durum, "sh"); sh.is_array()) {
         for (const Json& satir : sh) {

@@ -63,7 +63,7 @@ void UzakSozOyunu::uygula(const Json& durum)
     _acik = harfler(metin(durum, "acik"));
     _dogru = harfler(metin(durum, "dogru"));
     _yanlis = harfler(metin(durum, "yanlis"));
-    _jokerHak = intListe(al("jokerHak"));
+    _jokerHak = koltukListesi(al("jokerHak"));
     notifyListeners();
 }
 

@@ -17,6 +17,11 @@ std::vector<int> liste(const Json& durum, const char* anahtar)
     return UzakOyun::intListe(al(durum, anahtar));
 }
 
+std::vector<int> koltukSayilari(const Json& durum, const char* anahtar)
+{
+    return UzakOyun::koltukListesi(al(durum, anahtar));
+}
+
 // A fixed board: the list's numbers, then varsayilan, exactly N of them.
 template <std::size_t N>
 std::array<int, N> tahtaOku(const Json& durum, const char* anahtar, int varsayilan)
@@ -27,10 +32,11 @@ std::array<int, N> tahtaOku(const Json& durum, const char* anahtar, int varsayil
     return tahta;
 }
 
-std::vector<bool> bayraklar(const Json& durum, const char* anahtar)
+// One flag per seat: only the number 1 is true.
+std::vector<bool> koltukBayraklari(const Json& durum, const char* anahtar)
 {
     std::vector<bool> sonuc;
-    for (const int x : liste(durum, anahtar))
+    for (const int x : koltukSayilari(durum, anahtar))
         sonuc.push_back(x == 1);
     return sonuc;
 }
@@ -192,13 +198,13 @@ void UzakMakasOyunu::uygula(const Json& durum)
     _faz = sayi(durum, "f", 0);
     _tur = sayi(durum, "tr", 1);
     _hedef = sayi(durum, "hd", 2);
-    _canli = bayraklar(durum, "cl");
-    _rakip = liste(durum, "rk");
-    _macBitti = bayraklar(durum, "mb");
-    _secildi = bayraklar(durum, "sd");
-    _secim = liste(durum, "sc");
-    _skor = liste(durum, "sk");
-    _sonuc = liste(durum, "so");
+    _canli = koltukBayraklari(durum, "cl");
+    _rakip = koltukSayilari(durum, "rk");
+    _macBitti = koltukBayraklari(durum, "mb");
+    _secildi = koltukBayraklari(durum, "sd");
+    _secim = koltukSayilari(durum, "sc");
+    _skor = koltukSayilari(durum, "sk");
+    _sonuc = koltukSayilari(durum, "so");
     notifyListeners();
 }
 
@@ -283,7 +289,7 @@ void UzakLudoOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
     // The seats come first: they cut the flat pawn list.
-    _koltuklar = liste(durum, "ks");
+    _koltuklar = koltukSayilari(durum, "ks");
     const auto duz = liste(durum, "p");
     _piyon.assign(_koltuklar.size(), Piyonlar{-1, -1, -1, -1});
     for (std::size_t i = 0; i < _piyon.size(); ++i) {
@@ -321,8 +327,8 @@ UzakZarYarisiOyunu::UzakZarYarisiOyunu(KoltukFn koltukFn, GonderFn gonderFn, QSt
 void UzakZarYarisiOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
-    _konum = liste(durum, "k");
-    _bekle = liste(durum, "b");
+    _konum = koltukSayilari(durum, "k");
+    _bekle = koltukSayilari(durum, "b");
     _zar = liste(durum, "z");
     notifyListeners();
 }

@@ -10,10 +10,10 @@ UzakTamdalOyunu::UzakTamdalOyunu(KoltukFn koltukFn, GonderFn gonderFn)
 {
 }
 
-std::vector<bool> UzakTamdalOyunu::bayraklar(const Json& x)
+std::vector<bool> UzakTamdalOyunu::bayraklar(const std::vector<int>& sayilar)
 {
     std::vector<bool> liste;
-    for (const int v : intListe(x))
+    for (const int v : sayilar)
         liste.push_back(v == 1);
     return liste;
 }
@@ -23,8 +23,11 @@ QStringList UzakTamdalOyunu::yerindeMetinler(const Json& x)
     QStringList liste;
     if (!x.is_array())
         return liste;
-    for (const Json& oge : x)
+    for (const Json& oge : x) {
+        if (liste.size() == enFazlaKoltuk)
+            break;
         liste << (oge.is_string() ? QString::fromStdString(oge.get<std::string>()) : QString());
+    }
     return liste;
 }
 
@@ -57,30 +60,30 @@ void UzakTamdalOyunu::uygula(const Json& durum)
     temelUygula(durum);
     const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
     _faz = sayi(durum, "f", 0);
-    _altin = intListe(al("al"));
-    _basamak = intListe(al("bs"));
-    _gecti = bayraklar(al("gc"));
-    _bitisSirasi = intListe(al("bt"));
+    _altin = koltukListesi(al("al"));
+    _basamak = koltukListesi(al("bs"));
+    _gecti = bayraklar(koltukListesi(al("gc")));
+    _bitisSirasi = koltukListesi(al("bt"));
     _kapiTekme = sayi(durum, "kt", 0);
     // Sent as 1 or 0; only the number 1 opens the door.
     _kapiAcik = sayi(durum, "ka", 0) == 1;
     _zorluk = sayi(durum, "zr", 0);
     _soru = metin(durum, "q");
-    _verdi = bayraklar(al("v"));
+    _verdi = bayraklar(koltukListesi(al("v")));
     _cevaplar = yerindeMetinler(al("ca"));
-    _puanlar = intListe(al("pr"));
+    _puanlar = koltukListesi(al("pr"));
     _olaySayac = sayi(durum, "os", 0);
     _olaylar = olayListesi(al("ev"));
     // The host sends all cells; what arrives is kept as it is.
     _gorunenTuzak = intListe(al("tz"));
-    _hazineAcik = bayraklar(al("hz"));
-    _kilitli = bayraklar(al("ky"));
+    _hazineAcik = bayraklar(intListe(al("hz")));
+    _kilitli = bayraklar(koltukListesi(al("ky")));
     _ilerlemeKapali = sayi(durum, "ik", 0) == 1;
-    _hak = intListe(al("hk"));
+    _hak = koltukListesi(al("hk"));
     _mod = sayi(durum, "md", 0);
     _secenekler = metinListe(al("so"));
     _dogru = sayi(durum, "dg", -1);
-    _secimler = intListe(al("sc"));
+    _secimler = koltukListesi(al("sc"));
     _hazineDegeri = intListe(al("hv"));
     _kullanilan = metinListe(al("ks"));
     notifyListeners();

@@ -57,9 +57,9 @@ public:
     static inline const QString cevapYokMetni = QStringLiteral("Şimdi cevap veremezsin.");
 
     // A list of 0/1 numbers as flags: only the number 1 is true.
-    static std::vector<bool> bayraklar(const Json& x);
-    // One text per item: an item that is no text becomes the empty text, so
-    // the answers stay on their seats.
+    static std::vector<bool> bayraklar(const std::vector<int>& sayilar);
+    // One text per seat: an item that is no text becomes the empty text, so
+    // the answers stay on their seats; at most enFazlaKoltuk.
     static QStringList yerindeMetinler(const Json& x);
     // Items of at least six numbers; shorter ones and other values skipped.
     static std::vector<TamdalOlay> olayListesi(const Json& x);

@@ -2,19 +2,32 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
 // The library's own tree builder, which gives up (and so fails the parse)
-// at the first array or object past the depth limit.
+// at the first array or object past the depth limit and at the first key past
+// an object's cap.
 class SinirliOkuyucu : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     explicit SinirliOkuyucu(Json& sonuc) : json_sax_dom_parser(sonuc, false) {}
 
-    bool start_object(std::size_t n) { return ++_derinlik <= jsonEnDerinlik && json_sax_dom_parser::start_object(n); }
+    bool start_object(std::size_t n)
+    {
+        if (++_derinlik > jsonEnDerinlik)
+            return false;
+        _anahtarlar.push_back(0);
+        return json_sax_dom_parser::start_object(n);
+    }
+    bool key(Json::string_t& anahtar)
+    {
+        return ++_anahtarlar.back() <= jsonEnFazlaAnahtar && json_sax_dom_parser::key(anahtar);
+    }
     bool end_object()
     {
         --_derinlik;
+        _anahtarlar.pop_back();
         return json_sax_dom_parser::end_object();
     }
     bool start_array(std::size_t n) { return ++_derinlik <= jsonEnDerinlik && json_sax_dom_parser::start_array(n); }
@@ -26,6 +39,8 @@ public:
 
 private:
     int _derinlik = 0;
+    // The keys so far of each open object, innermost last.
+    std::vector<int> _anahtarlar;
 };
 
 }  // namespace

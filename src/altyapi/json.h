@@ -36,7 +36,12 @@ std::string jsonYaz(const Json& deger);
 // from the network could exhaust the stack; no message or file of ours comes
 // near it.
 inline constexpr int jsonEnDerinlik = 64;
+// The most keys one object may hold in what jsonOku takes. An object finds a
+// key by walking its members, so reading n keys costs n²/2 comparisons: a
+// cap keeps the cost of any text linear in its length. The widest map of
+// ours (a game's state) has about fifty.
+inline constexpr int jsonEnFazlaAnahtar = 64;
 
-// Parses JSON text; nullopt when it is no valid JSON or nests deeper than
-// jsonEnDerinlik.
+// Parses JSON text; nullopt when it is no valid JSON, nests deeper than
+// jsonEnDerinlik or has an object of more than jsonEnFazlaAnahtar keys.
 std::optional<Json> jsonOku(std::string_view metin);

@@ -32,11 +32,15 @@ QString karakterleriAt(const QString& metin, Kosul at)
 }
 
 // Characters that change how the text around them shows rather than showing
-// themselves: C0 and C1 controls, line and paragraph separators, and the
+// themselves: C0 and C1 controls, line and paragraph separators, the
 // bidirectional marks, embeddings, overrides and isolates (U+202E turns what
-// follows around). Joiners and variation selectors stay: emoji need them.
+// follows around), and the zero-width ones (spaces, the non-joiner, the word
+// joiner, invisible operators, the byte order mark), which make two names
+// that look alike differ. The zero-width joiner and variation selectors stay:
+// emoji need them.
 inline bool gorunmezDenetim(char32_t kod)
 {
     return kod < 0x20 || (kod >= 0x7F && kod <= 0x9F) || kod == 0x2028 || kod == 0x2029 || kod == 0x061C
-        || kod == 0x200E || kod == 0x200F || (kod >= 0x202A && kod <= 0x202E) || (kod >= 0x2066 && kod <= 0x2069);
+        || kod == 0x200E || kod == 0x200F || (kod >= 0x202A && kod <= 0x202E) || (kod >= 0x2066 && kod <= 0x2069)
+        || kod == 0x200B || kod == 0x200C || (kod >= 0x2060 && kod <= 0x2064) || kod == 0xFEFF || kod == 0x180E;
 }

@@ -31,14 +31,18 @@ void oku(const Json& m, const char* anahtar, QString& hedef)
         hedef = jsonMetin(*it).value_or(hedef);
 }
 
+// A list of one entry per seat: its first enFazlaKoltuk entries.
 void oku(const Json& m, const char* anahtar, std::vector<int>& hedef)
 {
     const auto it = m.find(anahtar);
     if (it == m.end() || !it->is_array())
         return;
     hedef.clear();
-    for (const Json& oge : *it)
+    for (const Json& oge : *it) {
+        if (hedef.size() == enFazlaKoltuk)
+            break;
         hedef.push_back(tamsayi(oge).value_or(0));
+    }
 }
 
 }  // namespace
@@ -50,8 +54,11 @@ OrtakDurum OrtakDurum::jsondan(const Json& m)
         return d;
     oku(m, "oyun", d.oyun);
     if (const auto it = m.find("oyuncular"); it != m.end() && it->is_array()) {
-        for (const Json& oyuncu : *it)
+        for (const Json& oyuncu : *it) {
+            if (d.oyuncular.size() == enFazlaKoltuk)
+                break;
             d.oyuncular.push_back(yeniOyuncu(Oyuncu::jsondan(oyuncu)));
+        }
     }
     oku(m, "puan", d.puan);
     oku(m, "can", d.can);

@@ -35,6 +35,7 @@ struct OrtakDurum {
     Json json() const;
     // Reads what a host sent: a missing or mistyped key keeps its default,
     // numbers are saturated to int (a list entry that is none reads 0, so
-    // the seats keep their places), players are read with Oyuncu::jsondan.
+    // the seats keep their places), players are read with Oyuncu::jsondan;
+    // the players, scores and lives of at most enFazlaKoltuk seats.
     static OrtakDurum jsondan(const Json& m);
 };

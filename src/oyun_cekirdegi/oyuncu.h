@@ -30,6 +30,10 @@ struct Oyuncu {
 // The longest player name, in UTF-16 units; a room is named after its first player.
 inline constexpr int oyuncuAdiSiniri = 24;
 
+// The most seats of a room and of a game: a list of one entry per seat that
+// a host sends is read no further.
+inline constexpr int enFazlaKoltuk = 8;
+
 // A player's colour index: one of the six player colours.
 int oyuncuRengi(qint64 renk);
 

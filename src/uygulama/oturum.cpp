@@ -240,6 +240,8 @@ void Oturum::lobiUygula(const Json& m, int yeniKoltuk)
         return;
     oyuncular.clear();
     for (const auto& oge : m["oyuncular"]) {
+        if (oyuncular.size() == enFazlaOyuncu)
+            break;
         if (oge.is_object())
             oyuncular.push_back(yeniOyuncu(Oyuncu::jsondan(oge)));
     }

@@ -21,7 +21,7 @@ enum class OdaModu { yok, yerel, kurucu, katilimci };
 class Oturum : public DegisimBildirici {
     Q_OBJECT
 public:
-    static constexpr int enFazlaOyuncu = 8;
+    static constexpr int enFazlaOyuncu = enFazlaKoltuk;
 
     static Oturum& ben();
     // The program uses ben(); tests build sessions of their own.

@@ -105,7 +105,8 @@ public:
     const QString& adres() const { return _adres; }
 
     Sayac sure;
-    // Until its request head is whole; such a connection may make room for a newcomer.
+    // Until its request head is whole, and for a WebSocket until its handshake
+    // is done; such a connection may make room for a newcomer.
     bool basBekliyor = true;
 
 private:
@@ -448,6 +449,9 @@ void KareSunucusu::_isle(QTcpSocket* soket, const HttpIstek& istek)
 
 bool KareSunucusu::kokenUygun(const HttpIstek& istek) const
 {
+    const auto koken = istek.baslik("origin");
+    if (!koken)
+        return true;
     const auto evSahibi = istek.baslik("host");
     if (!evSahibi || !port())
         return false;
@@ -456,9 +460,6 @@ bool KareSunucusu::kokenUygun(const HttpIstek& istek) const
     if (!evSahibiUrl.isValid() || !_bizimAdimiz(evSahibiUrl.host()) || evSahibiUrl.port(*port()) != *port()
         || !evSahibiUrl.path().isEmpty() || !evSahibiUrl.userInfo().isEmpty())
         return false;
-    const auto koken = istek.baslik("origin");
-    if (!koken)
-        return true;
     const QUrl kokenUrl(QString::fromLatin1(*koken), QUrl::StrictMode);
     return kokenUrl.isValid() && kokenUrl.scheme() == u"http" && _bizimAdimiz(kokenUrl.host())
         && kokenUrl.port(80) == *port();
@@ -483,10 +484,15 @@ bool KareSunucusu::_bizimAdimiz(const QString& ad) const
 
 void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
 {
-    // Only the connection's count stays with it; the WebSocket's own watch
-    // takes over from the deadline.
+    // Qt's WebSocket server reads the handshake anew and waits for its
+    // CRLF CRLF for as long as it takes, where a head of bare LF lines was
+    // whole to us: until the handshake is done the connection keeps a head's
+    // deadline and may make room for a newcomer.
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
-    _sureyiKaldir(soket);
+    baglanti(soket)->basBekliyor = true;
+    _sureKoy(soket, ayarlar.basSuresiMs);
+    if (std::find(_basBekleyenler.begin(), _basBekleyenler.end(), soket) == _basBekleyenler.end())
+        _basBekleyenler.emplace_back(soket);
     // Qt's WebSocket server gets the handshake alone. Frames sent right behind
     // it would be read before the room has connected to the socket (and lost)
     // and before the size caps are set.
@@ -521,6 +527,12 @@ void KareSunucusu::_yeniWebSocket()
             tcp = devir->soket;
             fazla = devir->fazla;
             _wsDevirleri.erase(devir);
+        }
+        // The handshake is done: only the connection's count stays with it,
+        // and the WebSocket's own watch takes over from the deadline.
+        if (tcp) {
+            baglanti(tcp)->basBekliyor = false;
+            _sureyiKaldir(tcp);
         }
 
         if (!wsBaglantisi) {

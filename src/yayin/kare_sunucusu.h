@@ -88,12 +88,14 @@ public:
     std::optional<QString> yayinAdresi() const;
     std::optional<QString> canliAdres(const QString& m) const;
 
-    // Whether a "/ws" upgrade may reach the room. Its Host names this server
-    // (an address it listens on, or "localhost") and, when it carries a port,
-    // this server's port: a page of another name that a rebinding resolver
-    // points here is refused. An Origin, sent by browser pages, must name this
-    // server and its port the same way: another page on the network must not
-    // join a room for its visitor. The program's own client sends no Origin.
+    // Whether a "/ws" upgrade may reach the room. Browsers send an Origin with
+    // every upgrade: then the Host names this server (an address it listens
+    // on, or "localhost") and, when it carries a port, this server's port, so
+    // a page of another name that a rebinding resolver points here is
+    // refused; and the Origin names this server and its port the same way, so
+    // another page on the network can't join a room for its visitor. The
+    // program's own client sends no Origin and may name the host by any name
+    // that reaches it (the device's name typed on the join screen).
     bool kokenUygun(const HttpIstek& istek) const;
 
     // The first private IPv4 address that is neither loopback nor link-local,

@@ -75,3 +75,31 @@ TEST(Json, NestingPastTheLimitIsRefusedWithoutRecursion)
         }
     }
 }
+
+TEST(Json, ObjectsPastTheKeyCapAreRefused)
+{
+    // An object of n distinct keys "k0".."k(n-1)"; repeated keys count as
+    // often as they appear.
+    const auto nesne = [](int n, bool ayni) {
+        std::string metin = "{";
+        for (int i = 0; i < n; ++i)
+            metin += (i ? ",\"k" : "\"k") + std::to_string(ayni ? 0 : i) + "\":0";
+        return metin + "}";
+    };
+    struct Durum { std::string ad; std::string metin; bool okunur; };
+    const Durum durumlar[] = {
+        {"at the cap", nesne(jsonEnFazlaAnahtar, false), true},
+        {"one past it", nesne(jsonEnFazlaAnahtar + 1, false), false},
+        {"one key repeated past it", nesne(jsonEnFazlaAnahtar + 1, true), false},
+        {"nested past it", "{\"a\":" + nesne(jsonEnFazlaAnahtar + 1, false) + "}", false},
+        // Each object has its own count.
+        {"many objects at the cap",
+         "[" + nesne(jsonEnFazlaAnahtar, false) + "," + nesne(jsonEnFazlaAnahtar, false) + "]", true},
+        {"an outer object at the cap around one at the cap",
+         "{\"a\":" + nesne(jsonEnFazlaAnahtar, false) + nesne(jsonEnFazlaAnahtar - 1, false).replace(0, 1, ",") , true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(jsonOku(d.metin).has_value(), d.okunur);
+    }
+}

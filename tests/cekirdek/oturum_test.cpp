@@ -151,7 +151,8 @@ TEST(Oturum, NamesAndPlayerObjectsAreCleaned)
     EXPECT_EQ(temizAd(QString(22, QLatin1Char('a')) + QStringLiteral("😀😀")),
               QString(22, QLatin1Char('a')) + QStringLiteral("😀"));
 
-    // Controls and bidirectional format characters go; emoji keep their joiners.
+    // Controls, bidirectional format and zero-width characters go; emoji keep
+    // their joiners.
     struct Durum {
         QString ad;
         QString beklenen;
@@ -161,6 +162,8 @@ TEST(Oturum, NamesAndPlayerObjectsAreCleaned)
         {QStringLiteral("\u202Eabc\u202C \u2066x\u2069\u200F\u061C"), QStringLiteral("abc x")},
         {QStringLiteral("a\u0085b\u009Fc\u2028d"), QStringLiteral("abcd")},
         {QStringLiteral("\n\t \u202E"), QStringLiteral("Oyuncu")},
+        {QStringLiteral("\uFEFFA\u200Bl\u200Ci\u2060\u2063\u180E"), QStringLiteral("Ali")},
+        {QStringLiteral("\u200B\uFEFF"), QStringLiteral("Oyuncu")},
         {QStringLiteral("👩\u200D💻 Ece\uFE0F"), QStringLiteral("👩\u200D💻 Ece\uFE0F")},
     };
     for (const auto& d : durumlar)

@@ -9,15 +9,25 @@
 #include "../ag/olay_dongusu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sureleri.h"
+#include "ag/kesif.h"
+#include "ag/kesif_datagrami.h"
+#include "ag/mdns_yayini.h"
 #include "ag/protokol.h"
+#include "ag/uzak_parti_oyunlari.h"
+#include "ag/uzak_soz_oyunu.h"
+#include "ag/uzak_tahta_oyunlari.h"
+#include "ag/uzak_tamdal_oyunu.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include "../cekirdek/motor_surucusu.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QHostInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
+#include <QNetworkDatagram>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -31,6 +41,20 @@ QString icIceNabiz(int derinlik)
 {
     return QStringLiteral("{\"tip\":\"nabiz\",\"t\":") + QString(derinlik, u'[') + QString(derinlik, u']')
            + QStringLiteral("}");
+}
+
+// {"tip":"nabiz","t":5,"a0":0,"a1":0,…} with as many keys as fit in uzunluk
+// characters: each key read would be compared with all before it.
+QString cokAnahtarliNabiz(qsizetype uzunluk)
+{
+    QString metin = QStringLiteral("{\"tip\":\"nabiz\",\"t\":5");
+    for (int i = 0;; ++i) {
+        const QString uye = QStringLiteral(",\"a%1\":0").arg(i);
+        if (metin.size() + uye.size() + 1 > uzunluk)
+            break;
+        metin += uye;
+    }
+    return metin + u'}';
 }
 
 // A device that speaks the protocol byte by byte over a real socket, as a
@@ -235,6 +259,75 @@ TEST(OdaSaldirisiIstemci, DeeplyNestedFrameIsRefusedByAJoinedDevice)
     EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
 }
 
+// A frame of thousands of keys, at the length cap of each path that reads
+// outside JSON: a joined device's frame to the host, a host's frame to a
+// joined device and a discovery request to the host's UDP port. It is refused
+// like any undecodable frame (so it costs the reader no more than its first
+// keys); the well-formed message behind it is answered once.
+TEST_F(OdaSaldirisi, FramesOfManyKeysAreRefusedOnEveryPath)
+{
+    HamCihaz cihaz(port);
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    QUdpSocket udp;
+    int kesifYanitlari = 0;
+    using Gonderici = std::function<void(const QString&)>;
+    struct Yol {
+        const char* ad;
+        QString agir;
+        QString duzgun;
+        std::function<Gonderici()> ac;  // opens the path, gives its sender
+        std::function<int()> yanitlar;
+    };
+    const QString nabiz = mesaj(QStringLiteral("nabiz"), Json{{"t", 7}});
+    const Yol yollar[] = {
+        {"to the host", cokAnahtarliNabiz(enUzunMesaj), nabiz,
+         [&] {
+             EXPECT_TRUE(cihaz.katil(kimlik(12)));
+             return Gonderici([&](const QString& m) { cihaz.gonder(m); });
+         },
+         [&] { return static_cast<int>(cihaz.tipler("nabiz_yanit").size()); }},
+        {"to a joined device", cokAnahtarliNabiz(enUzunSunucuMesaji), nabiz,
+         [&] {
+             istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+             EXPECT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+             return Gonderici([&](const QString& m) { ev.soket->sendTextMessage(m); });
+         },
+         [&] { return static_cast<int>(ev.tipler("nabiz_yanit").size()); }},
+        {"to the discovery port",
+         cokAnahtarliNabiz(enUzunMesaj).replace(QStringLiteral("\"nabiz\""), QStringLiteral("\"kesif_istek\"")),
+         QString::fromUtf8(kesifIstegi()),
+         [&] {
+             udp.bind(QHostAddress::LocalHost, 0);
+             const quint16 udpPortu = kesif::agKancasi().udpPortu;
+             return Gonderici([&, udpPortu](const QString& m) {
+                 udp.writeDatagram(m.toUtf8(), QHostAddress::LocalHost, udpPortu);
+             });
+         },
+         [&] {
+             while (udp.hasPendingDatagrams())
+                 kesifYanitlari += udp.receiveDatagram().data().contains("\"kesif\"") ? 1 : 0;
+             return kesifYanitlari;
+         }},
+    };
+    for (const auto& y : yollar) {
+        SCOPED_TRACE(y.ad);
+        const Gonderici gonder = y.ac();
+        QElapsedTimer sure;
+        sure.start();
+        gonder(y.agir);
+        gonder(y.duzgun);
+        ASSERT_TRUE(olanaKadarBekle([&] { return y.yanitlar() > 0; }));
+        std::printf("%s: the answer behind %lld characters of keys came after %lld ms\n", y.ad,
+                    static_cast<long long>(y.agir.size()), static_cast<long long>(sure.elapsed()));
+        EXPECT_EQ(y.yanitlar(), 1);
+    }
+    EXPECT_EQ(cihaz.tipler("nabiz_yanit")[0]["t"], 7);
+    EXPECT_EQ(ev.tipler("nabiz_yanit")[0]["t"], 7);
+    istemci.ayril();
+}
+
 // During a game, a "katil" with a connected player's client id and what every
 // guest knows (the password, the room key) neither takes her seat and token
 // nor closes her socket. Once her device is gone, the password may take the
@@ -375,12 +468,24 @@ struct YarimIstek {
     }
 };
 
+// A WebSocket upgrade whose lines end in a bare LF: whole to the HTTP
+// server's reader, never to the WebSocket handshake's.
+struct YalinLfYukseltmesi {
+    WsIstemcisi ws;
+    const bool& kapandi = ws.kapandi;
+    YalinLfYukseltmesi(quint16 port, const QHostAddress& kaynak) : ws(port, kaynak)
+    {
+        ws.yaz(ws.elSikisma().replace("\r\n", "\n"));
+    }
+};
+
 }  // namespace
 
-// Greeted sockets that never send "katil", four from each of four addresses,
-// re-opened whenever the host closes them, and the same through the HTTP
-// port's connection cap with half request heads from twelve addresses: a
-// legitimate device still joins, each time, while the attack runs.
+// Greeted sockets that never send "katil", four from each of four addresses
+// or one from each of many, re-opened whenever the host closes them, and the
+// same through the HTTP port's connection cap with half request heads or
+// upgrades of bare LF lines from twelve addresses: a legitimate device still
+// joins, each time, while the attack runs.
 TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
 {
     struct Durum {
@@ -396,6 +501,26 @@ TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
              });
              return std::function<int()>([k] { return k->surdur(); });
          }, 14, 16},
+        {"one unjoined socket from each of 24 addresses", [this] {
+             auto k = std::make_shared<Kusatma<HamCihaz>>(24, 1, [this](const QHostAddress& a) {
+                 return std::make_unique<HamCihaz>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 17, 16},
+        {"one unjoined socket from each of 64 addresses", [this] {
+             auto k = std::make_shared<Kusatma<HamCihaz>>(64, 1, [this](const QHostAddress& a) {
+                 return std::make_unique<HamCihaz>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 17, 16},
+        {"upgrades of bare LF lines", [this] {
+             sunucu.ayarlar.enFazlaBaglanti = 64;
+             sunucu.ayarlar.adresBasinaBaglanti = 8;
+             auto k = std::make_shared<Kusatma<YalinLfYukseltmesi>>(12, 8, [this](const QHostAddress& a) {
+                 return std::make_unique<YalinLfYukseltmesi>(port, a);
+             });
+             return std::function<int()>([k] { return k->surdur(); });
+         }, 5, 64},
         {"connections of the HTTP port", [this] {
              sunucu.ayarlar.enFazlaBaglanti = 64;
              sunucu.ayarlar.adresBasinaBaglanti = 8;
@@ -437,9 +562,25 @@ TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
     }
 }
 
+// An upgrade of bare LF lines, which the WebSocket handshake never takes,
+// is closed at the request head's deadline.
+TEST_F(OdaSaldirisi, AnUpgradeTheHandshakeNeverTakesIsClosedAtTheHeadDeadline)
+{
+    sunucu.ayarlar.basSuresiMs = 300;
+    QElapsedTimer sure;
+    sure.start();
+    YalinLfYukseltmesi yukseltme(port, QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(olanaKadarBekle([&] { return yukseltme.kapandi; }));
+    std::printf("closed after %lld ms\n", static_cast<long long>(sure.elapsed()));
+    EXPECT_TRUE(yukseltme.ws.yanitBasi.isEmpty());
+    EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+}
+
 // A rebinding page (its own name and port, resolved to this host) and pages of
 // this host's name on another port are refused; the names and port of this
-// server pass.
+// server pass. Browsers send an Origin with every upgrade: a client without
+// one (the program's own, which may name the host by the device's name) is
+// taken by any name.
 TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
 {
     const QByteArray p = QByteArray::number(port);
@@ -450,15 +591,16 @@ TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
     };
     const Durum durumlar[] = {
         {"Host: evil.example:" + p + "\r\nOrigin: http://evil.example:" + p + "\r\n", 403},
-        {"Host: evil.example:" + p + "\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1:" + baska + "\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://127.0.0.1\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: https://127.0.0.1:" + p + "\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: null\r\n", 403},
         {"Host: 127.0.0.1:" + p + "\r\nOrigin: http://evil.example:" + p + "\r\n", 403},
-        {"Host: 127.0.0.1:" + baska + "\r\n", 403},
-        {"Host: 127.0.0.2:" + p + "\r\n", 403},
-        {"", 403},
+        {"Host: 127.0.0.2:" + p + "\r\nOrigin: http://127.0.0.2:" + p + "\r\n", 403},
+        {"Origin: http://127.0.0.1:" + p + "\r\n", 403},
+        {"Host: oturma-odasi:" + p + "\r\n", 101},
+        {"Host: oturma-odasi.local\r\n", 101},
+        {"Host: 127.0.0.1:" + baska + "\r\n", 101},
         {"Host: 127.0.0.1:" + p + "\r\n", 101},
         {"Host: 127.0.0.1\r\n", 101},
         {"Host: LocalHost:" + p + "\r\nOrigin: http://localhost:" + p + "\r\n", 101},
@@ -474,6 +616,25 @@ TEST_F(OdaSaldirisi, UpgradesAreTakenOnlyForThisServersNameAndPort)
             EXPECT_TRUE(olanaKadarBekle([&] { return !ws.cerceveler.empty(); }));
         }
     }
+}
+
+// The program's own client joins by the machine's name, as a user types the
+// device's name on the join screen.
+TEST_F(OdaSaldirisi, TheProgramsClientJoinsByTheDevicesName)
+{
+    const QString ad = QHostInfo::localHostName();
+    const QList<QHostAddress> adresler = QHostInfo::fromName(ad).addresses();
+    if (!adresler.contains(QHostAddress(QHostAddress::LocalHost)))
+        GTEST_SKIP() << "the machine's name doesn't reach 127.0.0.1, where the test's server listens";
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    istemci.baglan(ad, port);
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        return oturum.oyuncular.size() == 2 || istemci.durum() == OdaIstemcisi::BaglantiDurumu::koptu;
+    }));
+    EXPECT_EQ(oturum.oyuncular.size(), 2u);
+    EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+    istemci.ayril();
 }
 
 // One seated device changes something without pause (its ready flag, then
@@ -555,22 +716,36 @@ TEST_F(OdaSaldirisi, AFloodOfFramesFromOneDeviceIsCutAndOthersAreServed)
     EXPECT_FALSE(oturum.oyuncular[1]->bagli);
 }
 
-// A name with controls, a terminal escape, line breaks and a right-to-left
-// override is seated and sent to every device without them.
-TEST_F(OdaSaldirisi, NamesReachNoDeviceWithControlOrBidiCharacters)
+// Names with controls, a terminal escape, line breaks and a right-to-left
+// override, or with zero-width characters and a byte order mark that make
+// them look like another player's, are seated and sent to every device
+// without them.
+TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
 {
     HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
     ASSERT_TRUE(diger.katil(kimlik(12, 'b')));
-    HamCihaz saldirgan(port);
-    ASSERT_TRUE(saldirgan.selamlandi());
-    saldirgan.gonder(katilIstegi(kimlik(12),
-                                 {{"ad", QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21)}}));
-    ASSERT_TRUE(olanaKadarBekle([&] {
-        const auto lobi = diger.tipler("lobi");
-        return !lobi.empty() && lobi.back()["oyuncular"].size() == 3;
-    }));
-    EXPECT_EQ(oturum.oyuncular[2]->ad, QStringLiteral("Ay[31mtxt.exe"));
-    EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][2]["ad"], "Ay[31mtxt.exe");
+    struct Durum {
+        QString ad;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21), QStringLiteral("Ay[31mtxt.exe")},
+        {QStringLiteral("\uFEFFE\u200Bv\u2060\u200C"), QStringLiteral("Ev")},
+    };
+    char kim = 'c';
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.beklenen.toStdString());
+        HamCihaz saldirgan(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(static_cast<int>(kim))));
+        ASSERT_TRUE(saldirgan.selamlandi());
+        saldirgan.gonder(katilIstegi(kimlik(12, kim++), {{"ad", d.ad}}));
+        const std::size_t koltuk = oturum.oyuncular.size();
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            const auto lobi = diger.tipler("lobi");
+            return !lobi.empty() && lobi.back()["oyuncular"].size() == koltuk + 1;
+        }));
+        EXPECT_EQ(oturum.oyuncular[koltuk]->ad, d.beklenen);
+        EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][koltuk]["ad"], d.beklenen.toStdString());
+    }
 }
 
 // A host's game id goes to the joined device's network log like every other
@@ -605,4 +780,184 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
     for (const QString& satir : AgGunlugu::ben().satirlar())
         EXPECT_FALSE(satir.mid(9).startsWith(QStringLiteral("Katıldı: Sahte"))) << satir.toStdString();
     istemci.ayril();
+}
+
+namespace {
+
+// The longest of a view's lists of one entry per seat.
+template <typename Gorunum>
+std::size_t enUzunKoltukListesi(const UzakOyun& ayna, std::initializer_list<std::size_t (*)(const Gorunum&)> listeler)
+{
+    const auto* gorunum = dynamic_cast<const Gorunum*>(&ayna);
+    std::size_t enUzun = 0;
+    for (const auto liste : listeler)
+        enUzun = std::max(enUzun, gorunum ? liste(*gorunum) : std::numeric_limits<std::size_t>::max());
+    return enUzun;
+}
+
+}  // namespace
+
+// A host's lobby and states listing 100,000 players, and 20,000 entries in
+// each of a game's lists of one entry per seat: the joined device keeps 8
+// seats of each, as a room has at most 8.
+TEST(OdaSaldirisiIstemci, AHostsStateOfThousandsOfSeatsFillsNoMirrorPastEight)
+{
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    OyunAgi agi(konukOturumu);
+    agi.istemciyeBagla(istemci);
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    std::string oyuncular = "[{}";
+    for (int i = 1; i < 100000; ++i)
+        oyuncular += ",{}";
+    oyuncular += "]";
+    ev.soket->sendTextMessage(QString::fromStdString(R"({"tip":"lobi","koltuk":1,"oyuncular":)" + oyuncular + "}"));
+    ASSERT_TRUE(olanaKadarBekle([&] { return !konukOturumu.oyuncular.empty(); }));
+    EXPECT_EQ(konukOturumu.oyuncular.size(), std::size_t{enFazlaKoltuk});
+
+    struct Durum {
+        const char* oyun;
+        std::vector<const char*> anahtarlar;
+        std::function<std::size_t(const UzakOyun&)> enUzun;
+    };
+    const Durum durumlar[] = {
+        {"xox", {}, [](const UzakOyun&) { return std::size_t{0}; }},
+        {"tamdal", {"al", "bs", "gc", "bt", "v", "ca", "pr", "hk", "sc", "ky"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<TamdalGorunumu>(
+                 a, {[](const TamdalGorunumu& g) { return g.altin().size(); },
+                     [](const TamdalGorunumu& g) { return g.basamak().size(); },
+                     [](const TamdalGorunumu& g) { return g.gecti().size(); },
+                     [](const TamdalGorunumu& g) { return g.bitisSirasi().size(); },
+                     [](const TamdalGorunumu& g) { return g.verdi().size(); },
+                     [](const TamdalGorunumu& g) { return static_cast<std::size_t>(g.cevaplar().size()); },
+                     [](const TamdalGorunumu& g) { return g.puanlar().size(); },
+                     [](const TamdalGorunumu& g) { return g.hak().size(); },
+                     [](const TamdalGorunumu& g) { return g.secimler().size(); },
+                     [](const TamdalGorunumu& g) { return g.kilitli().size(); }});
+         }},
+        {"tas_kagit_makas", {"cl", "rk", "mb", "sd", "sc", "sk", "so"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<MakasGorunumu>(
+                 a, {[](const MakasGorunumu& g) { return g.canli().size(); },
+                     [](const MakasGorunumu& g) { return g.rakip().size(); },
+                     [](const MakasGorunumu& g) { return g.macBitti().size(); },
+                     [](const MakasGorunumu& g) { return g.secildi().size(); },
+                     [](const MakasGorunumu& g) { return g.secim().size(); },
+                     [](const MakasGorunumu& g) { return g.skor().size(); },
+                     [](const MakasGorunumu& g) { return g.sonuc().size(); }});
+         }},
+        {"ludo", {"ks"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<LudoGorunumu>(a, {[](const LudoGorunumu& g) { return g.koltuklar().size(); },
+                                                          [](const LudoGorunumu& g) { return g.piyon().size(); }});
+         }},
+        {"yilan_merdiven", {"k", "b"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<ZarYarisiGorunumu>(
+                 a, {[](const ZarYarisiGorunumu& g) { return g.konum().size(); },
+                     [](const ZarYarisiGorunumu& g) { return g.bekle().size(); }});
+         }},
+        {"joker_soz", {"jokerHak"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<SozGorunumu>(a, {[](const SozGorunumu& g) { return g.jokerHak().size(); }});
+         }},
+        {"ciz_tahmin", {"bi"},
+         [](const UzakOyun& a) {
+             return enUzunKoltukListesi<CizGorunumu>(a, {[](const CizGorunumu& g) { return g.bildi().size(); }});
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oyun);
+        ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", d.oyun}}));
+        std::string durum = std::string(R"({"tip":"oyun_durum","oyun":")") + d.oyun + R"(","oyuncular":)" + oyuncular;
+        for (const char* liste : {"puan", "can"}) {
+            durum += std::string(",\"") + liste + "\":[1";
+            for (int i = 1; i < 20000; ++i)
+                durum += ",1";
+            durum += "]";
+        }
+        for (const char* anahtar : d.anahtarlar) {
+            durum += std::string(",\"") + anahtar + "\":[1";
+            for (int i = 1; i < 20000; ++i)
+                durum += ",1";
+            durum += "]";
+        }
+        durum += "}";
+        ASSERT_LE(durum.size(), std::size_t{enUzunSunucuMesaji});
+        ev.soket->sendTextMessage(QString::fromStdString(durum));
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            return agi.uzakOyun() && agi.uzakOyun()->oyunKodu() == QString::fromUtf8(d.oyun)
+                   && !agi.uzakOyun()->oyuncular().empty();
+        }));
+        const UzakOyun& ayna = *agi.uzakOyun();
+        EXPECT_EQ(ayna.oyuncular().size(), std::size_t{enFazlaKoltuk});
+        EXPECT_EQ(ayna.puan().size(), std::size_t{enFazlaKoltuk});
+        EXPECT_EQ(ayna.can().size(), std::size_t{enFazlaKoltuk});
+        EXPECT_LE(d.enUzun(ayna), std::size_t{enFazlaKoltuk});
+    }
+    istemci.ayril();
+}
+
+// A second room of the same name comes up beside the first, with the same
+// password flag or another: it takes a name of its own and says so, and the
+// first keeps its name.
+TEST(OdaSaldirisiMdns, ASecondRoomOfTheSameNameRenamesItself)
+{
+    const auto bosPort = [] {
+        QUdpSocket s;
+        s.bind(QHostAddress::LocalHost, 0);
+        return s.localPort();
+    };
+    // Two ends that hear only each other, on addresses the engines don't take
+    // for their own.
+    const auto uc = [](const char* kendi, quint16 kendiPortu, const char* karsi, quint16 karsiPortu) {
+        MdnsUcu u;
+        u.baglanti = QHostAddress(QString::fromLatin1(kendi));
+        u.baglantiPortu = kendiPortu;
+        u.grup = QHostAddress(QString::fromLatin1(karsi));
+        u.grupPortu = karsiPortu;
+        u.cokluYayin = false;
+        return u;
+    };
+    struct Durum {
+        const char* ad;
+        bool ilkSifreli;
+        bool ikinciSifreli;
+    };
+    const Durum durumlar[] = {{"equal flags", false, false}, {"the first without a password", false, true},
+                              {"the first with a password", true, false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AgGunlugu::ben().temizle();
+        const quint16 ilkPort = bosPort();
+        const quint16 ikinciPort = bosPort();
+        // The first is past its probes (it announces) before the second starts.
+        auto ikincininYeri = std::make_unique<QUdpSocket>();
+        ASSERT_TRUE(ikincininYeri->bind(QHostAddress(QStringLiteral("127.0.0.3")), ikinciPort));
+        MdnsYayini ilk(QStringLiteral("Ali"), 34001, d.ilkSifreli, {QStringLiteral("10.1.2.3")},
+                       uc("127.0.0.2", ilkPort, "127.0.0.3", ikinciPort));
+        QString hata;
+        ASSERT_TRUE(ilk.baslat(&hata)) << hata.toStdString();
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            while (ikincininYeri->hasPendingDatagrams()) {
+                const QByteArray veri = ikincininYeri->receiveDatagram().data();
+                if (veri.size() > 2 && (veri[2] & 0x80))
+                    return true;
+            }
+            return false;
+        }));
+        ikincininYeri.reset();
+        MdnsYayini ikinci(QStringLiteral("Ali"), 34003, d.ikinciSifreli, {QStringLiteral("10.1.2.4")},
+                          uc("127.0.0.3", ikinciPort, "127.0.0.2", ilkPort));
+        ASSERT_TRUE(ikinci.baslat(&hata)) << hata.toStdString();
+        EXPECT_TRUE(olanaKadarBekle([&] { return ikinci.ornekAdi() != QString::fromUtf8("Ali odası"); }));
+        EXPECT_EQ(ikinci.ornekAdi(), QString::fromUtf8("Ali (2) odası"));
+        EXPECT_EQ(ilk.ornekAdi(), QString::fromUtf8("Ali odası"));
+        EXPECT_TRUE(gunlukteVar(QString::fromUtf8("mDNS adı başka bir cihazda: Ali odası, yeni ad: Ali (2) odası")));
+        ilk.durdur();
+        ikinci.durdur();
+    }
 }
