@@ -162,6 +162,11 @@ QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const Q
     sutun->addWidget(sira);
     auto yenile = [&oyun, mesaj, sira, benimMetin, digerMetin] {
         mesaj->setText(oyun.mesaj());
+        // The final board names nobody to move.
+        if (oyun.bitti()) {
+            sira->clear();
+            return;
+        }
         QString metin = oyun.benimSiram() ? benimMetin() : digerMetin;
         sira->setText(metin.replace(QStringLiteral("{ad}"), koltukAdi(oyun, oyun.sira())));
     };

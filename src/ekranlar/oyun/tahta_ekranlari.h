@@ -54,8 +54,8 @@ QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
 
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
-// move. Follows the view's notifications; a changing own text is asked again
-// at each of them.
+// move; empty once the game is over. Follows the view's notifications; a
+// changing own text is asked again at each of them.
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
 QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
 // The turn line of a board game while another seat moves.
