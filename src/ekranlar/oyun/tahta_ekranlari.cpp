@@ -219,14 +219,20 @@ void TahtaKutusu::mouseReleaseEvent(QMouseEvent* olay)
     _dokun(olay->position() - k.topLeft(), k.size());
 }
 
-YonluDuzen::YonluDuzen(std::function<QWidget*(bool yatay)> kur, QWidget* ebeveyn)
+YonluDuzen::YonluDuzen(std::function<QWidget*(bool yatay)> kur, bool kendiBoyutu, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _kur(std::move(kur))
+    , _kendiBoyutu(kendiBoyutu)
     , _yerlesim(new QVBoxLayout(this))
 {
     _yerlesim->setContentsMargins(0, 0, 0, 0);
-    _yatay = tahta_ekranlari::_yatay(this);
+    _yatay = _yatayMi();
     _yerlestir();
+}
+
+bool YonluDuzen::_yatayMi() const
+{
+    return _kendiBoyutu ? width() > height() : tahta_ekranlari::_yatay(this);
 }
 
 void YonluDuzen::resizeEvent(QResizeEvent* olay)
@@ -243,7 +249,7 @@ void YonluDuzen::showEvent(QShowEvent* olay)
 
 void YonluDuzen::_kontrol()
 {
-    const bool yatay = tahta_ekranlari::_yatay(this);
+    const bool yatay = _yatayMi();
     if (yatay == _yatay)
         return;
     _yatay = yatay;
