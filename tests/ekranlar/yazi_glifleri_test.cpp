@@ -6,6 +6,8 @@
 #include "ekran_yardimcisi.h"
 #include "oyun_ekrani_yardimcisi.h"
 
+#include "tema/yazi_kaydi.h"
+
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
@@ -15,82 +17,12 @@
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPaintDevice>
-#include <QPaintEngine>
-#include <QTextItem>
 
-#include <climits>
 #include <map>
 
 namespace {
 
 using namespace oyun_ekrani_testi;
-
-// A paint engine that keeps every text written on it with its font and
-// draws nothing.
-class YaziMotoru : public QPaintEngine {
-public:
-    YaziMotoru()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& oge) override { yazilar.emplace_back(oge.text(), oge.font()); }
-    Type type() const override { return QPaintEngine::User; }
-
-    std::vector<std::pair<QString, QFont>> yazilar;
-};
-
-// A device of the size that records the texts painted on it.
-class YaziKaydi : public QPaintDevice {
-public:
-    explicit YaziKaydi(QSize boyut)
-        : _boyut(boyut)
-    {
-    }
-
-    QPaintEngine* paintEngine() const override { return &_motor; }
-    const std::vector<std::pair<QString, QFont>>& yazilar() const { return _motor.yazilar; }
-
-protected:
-    int metric(PaintDeviceMetric olcu) const override
-    {
-        switch (olcu) {
-        case PdmWidth:
-            return _boyut.width();
-        case PdmHeight:
-            return _boyut.height();
-        case PdmWidthMM:
-            return _boyut.width() * 254 / 960;
-        case PdmHeightMM:
-            return _boyut.height() * 254 / 960;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QSize _boyut;
-    mutable YaziMotoru _motor;
-};
 
 class YaziGlifleri : public OyunSayfasiTesti {
 protected:
@@ -148,7 +80,7 @@ TEST_F(YaziGlifleri, HerOyununSayfasiVeTvSahnesiCizilebilir)
             QWidget tv;
             auto* y = new QVBoxLayout(&tv);
             y->setContentsMargins(0, 0, 0, 0);
-            y->addWidget(TvOyunSahnesi{.oyun = *motor}.olustur());
+            y->addWidget(TvOyunSahnesi{.oyun = *motor, .zarKare = std::nullopt}.olustur());
             tv.resize(1280, 720);
             tv.show();
             isle();
