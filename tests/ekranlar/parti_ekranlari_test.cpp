@@ -24,6 +24,7 @@
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/tek_satir_yazi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +293,35 @@ TEST_F(PartiTesti, BracketKeepsToTheSeatList)
     QWidget* g = goster(m);
     EXPECT_NE(g->findChild<CizgiKutu*>(QStringLiteral("mac0_1")), nullptr);
     resim();
+}
+
+// A decided match: the winner's score in the buttons' pale green, the
+// loser's in ink; a name longer than its side is cut with an ellipsis.
+TEST_F(PartiTesti, DecidedMatchGreensTheWinnersScoreAndCutsALongName)
+{
+    SahteMakas m;
+    m.oyuncularKur({0, 1});
+    m.oyuncuListesi[0]->ad = QStringLiteral("Gökyüzündeuçanbalon");
+    m._rakip = {1, 0};
+    m._canli = {true, false};
+    m._skor = {1, 0};
+    m._bitti = {true, true};
+    QWidget* g = goster(m, {600, 900});
+    auto* tablo = g->findChild<MakasTablo*>();
+    ASSERT_NE(tablo, nullptr);
+    const auto skorRengi = [&](int koltuk) {
+        auto* e = tablo->findChild<QLabel*>(QStringLiteral("skor%1").arg(koltuk));
+        return e ? e->palette().color(QPalette::WindowText).rgba() : 0u;
+    };
+    EXPECT_EQ(skorRengi(0), tema::yesil);
+    EXPECT_EQ(skorRengi(1), tema::murekkep);
+    kaydet(resim(), QStringLiteral("oyun_tas_kagit_makas_karar_600x900"));
+    auto* uzun = tablo->findChild<TekSatirYazi*>(QStringLiteral("ad0"));
+    ASSERT_NE(uzun, nullptr);
+    tablo->setFixedWidth(260);
+    isle();
+    EXPECT_TRUE(uzun->gorunen().endsWith(QStringLiteral("…"))) << uzun->gorunen().toStdString();
+    EXPECT_EQ(tablo->findChild<TekSatirYazi*>(QStringLiteral("ad1"))->gorunen(), QStringLiteral("Ece"));
 }
 
 TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
