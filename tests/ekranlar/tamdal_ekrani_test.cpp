@@ -250,6 +250,16 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
         const int ben = m.ben();
         if (m.faz() == 0 && m.benimSiram() && !yazdi) {
             resim(QStringLiteral("soru_yaz"));
+            {
+                // The answer field is outlined like the question field: its
+                // left edge is drawn, not only its bottom.
+                const QImage alan = tg->cevapAlani->grab().toImage();
+                // The darkest of the first columns at half height, against the field's inside.
+                int kenar = 255;
+                for (int x = 0; x < 3; ++x)
+                    kenar = std::min(kenar, qGray(alan.pixel(x, alan.height() / 2)));
+                EXPECT_LT(kenar, qGray(alan.pixel(alan.width() - 20, alan.height() / 2)) - 40);
+            }
             // An empty question is refused in the message bar.
             tikla(buton(tg, QStringLiteral("Gönder")));
             isle();

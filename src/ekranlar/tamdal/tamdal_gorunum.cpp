@@ -10,6 +10,7 @@
 #include "ekranlar/tamdal/tamdal_paneli.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
+#include "tema/stil/kagit_stili.h"
 #include "tema/stil/tema.h"
 #include "tema/tamdal/tamdal_tahta.h"
 
@@ -228,6 +229,8 @@ void TamdalGorunum::_alanlariKur()
     cevapAlani->setPlaceholderText(QStringLiteral("Cevap (herkes görecek)"));
     cevapAlani->setMaxLength(cevapSiniri);
     tema::uygula(cevapAlani, tema::yazi(19));
+    // Outlined like the question field above it.
+    cevapAlani->setProperty(KagitStili::cerceveli, true);
     cevabim->setObjectName(QStringLiteral("cevabim"));
     cevabim->setPlaceholderText(QStringLiteral("Cevabını yaz ✎"));
     cevabim->setMaxLength(cevapSiniri);
