@@ -411,6 +411,8 @@ TEST_F(KelimeGorunumTesti, LadderRowsAndTheirMeanings)
     ASSERT_NE(anlam, nullptr);
     isle();
     EXPECT_NE(gorunen<AnlamSatiri>(v)->text(), QStringLiteral("…"));
+    // The open row's icon points up, the closed one's is a ringed "i".
+    resimler(QStringLiteral("harf_degistir_anlam"));
     h.adimlar.push_back({QStringLiteral("kore"), 1, 3});
     h.degistir();
     isle();
