@@ -4,8 +4,8 @@
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/stil/tema.h"
 
-#include <QFontMetricsF>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
