@@ -322,6 +322,19 @@ TEST_F(PartiTesti, DecidedMatchGreensTheWinnersScoreAndCutsALongName)
     isle();
     EXPECT_TRUE(uzun->gorunen().endsWith(QStringLiteral("…"))) << uzun->gorunen().toStdString();
     EXPECT_EQ(tablo->findChild<TekSatirYazi*>(QStringLiteral("ad1"))->gorunen(), QStringLiteral("Ece"));
+
+    // The own match still running on a narrow screen: the card's names are
+    // cut the same way.
+    m._bitti = {false, false};
+    m.oyuncuListesi[0]->ad = QString(16, QLatin1Char('W'));
+    emit m.bildirici()->degisti();
+    pencere->resize(360, 700);
+    isle();
+    auto* kartAdi = oyun_ekrani_testi::gorunen<TekSatirYazi>(g, QStringLiteral("macAdi0"));
+    ASSERT_NE(kartAdi, nullptr);
+    EXPECT_TRUE(kartAdi->gorunen().endsWith(QStringLiteral("…"))) << kartAdi->gorunen().toStdString();
+    EXPECT_EQ(oyun_ekrani_testi::gorunen<TekSatirYazi>(g, QStringLiteral("macAdi1"))->gorunen(), QStringLiteral("Ece"));
+    kaydet(resim(), QStringLiteral("oyun_tas_kagit_makas_dar_360x700"));
 }
 
 TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)

@@ -19,6 +19,7 @@
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/tek_satir_yazi.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -330,8 +331,9 @@ QWidget* MakasGorunum::_macKarti()
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(2);
         s->addWidget(new Avatar(koltukAvatari(_oyun, koltuk), 46), 0, Qt::AlignHCenter);
-        auto* ad = sayfa::etiket(koltukAdi(_oyun, koltuk), tema::yazi(16), Qt::AlignCenter);
-        ad->setWordWrap(false);
+        // A long name is cut with an ellipsis at its half of the card.
+        auto* ad = new TekSatirYazi(koltukAdi(_oyun, koltuk), tema::yazi(16), Qt::AlignCenter);
+        ad->setObjectName(QStringLiteral("macAdi%1").arg(koltuk));
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         s->addWidget(ad);
         s->addWidget(sayfa::etiket(QString::number(oge(_oyun.skor(), koltuk, 0)), tema::baslikYazi(34), Qt::AlignCenter));
