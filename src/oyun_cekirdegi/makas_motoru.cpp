@@ -253,7 +253,7 @@ void MakasMotoru::sureDoldu()
         if (_aktif(i) && _secim[static_cast<std::size_t>(i)] < 0)
             _secim[static_cast<std::size_t>(i)] = rastgele.sayi(3);
     }
-    _mesaj = QStringLiteral("Süre doldu: secmeyenler için rastgele seçildi.");
+    _mesaj = QStringLiteral("Süre doldu: seçmeyenler için rastgele seçildi.");
     _goster();
 }
 

@@ -240,7 +240,7 @@ TEST(MakasMotoru, TimeOutDrawsOnlyTheMissingChoices)
         EXPECT_EQ(m.secim()[0], kagit) << "a choice made stands";
         for (const int s : m.secim())
             EXPECT_TRUE(s >= 0 && s <= 2);
-        EXPECT_EQ(m.mesaj(), QStringLiteral("Süre doldu: secmeyenler için rastgele seçildi."));
+        EXPECT_EQ(m.mesaj(), QStringLiteral("Süre doldu: seçmeyenler için rastgele seçildi."));
         m.dispose();
     }
 }

@@ -23,6 +23,7 @@
 #include "tema/ogeler/kalem_buton.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -410,6 +411,8 @@ TEST_F(KelimeGorunumTesti, LadderRowsAndTheirMeanings)
     ASSERT_NE(anlam, nullptr);
     isle();
     EXPECT_NE(gorunen<AnlamSatiri>(v)->text(), QStringLiteral("…"));
+    // The open row's icon points up, the closed one's is a ringed "i".
+    resimler(QStringLiteral("harf_degistir_anlam"));
     h.adimlar.push_back({QStringLiteral("kore"), 1, 3});
     h.degistir();
     isle();
@@ -563,6 +566,74 @@ TEST_F(KelimeGorunumTesti, AMeaningLookupAfterItsRowWentChangesNothing)
 
 // Writing moves on to the next unfilled box after it, round to the first;
 // the last unfilled box stays selected; delete clears, then steps back.
+// The turn timer notifies every second. A key, tile or option held down
+// across such a notification still does its work when let go: the view
+// keeps the widget under the finger while what it shows stays the same.
+TEST_F(KelimeGorunumTesti, APressHeldAcrossTheTimersTickStillCounts)
+{
+    SahteSoz harfSoyleme;
+    harfSoyleme.kipDegeri = SozKip::joker;
+    SahteSoz kutulu;
+    kutulu.kipDegeri = SozKip::eksikHarf;
+    SahteSoz secenekli;
+    secenekli.kipDegeri = SozKip::eksikKelime;
+    secenekli.secenekliMi = true;
+    secenekli.secenekListesi = {QStringLiteral("taş"), QStringLiteral("su"), QStringLiteral("ağaç"), QStringLiteral("yol")};
+    OzelSozluk veri(QStringLiteral("kara\nkora\nkore\nsara\n"));
+    motor = carkiSecen<HarfDegistirMotoru>(0, {{QStringLiteral("uzunluk"), 4}, {QStringLiteral("sure"), 30}},
+                                           testOyunculari({false, true}), std::ref(veri.sozluk));
+    auto& merdiven = dynamic_cast<HarfDegistirMotoru&>(*motor);
+
+    struct Durum {
+        const char* ad;
+        std::function<QWidget*()> gorunum;
+        std::function<QWidget*(QWidget*)> basilan;
+        // A notification as the turn timer sends it.
+        std::function<void()> tik;
+        std::function<bool(QWidget*)> oldu;
+    };
+    const std::vector<Durum> durumlar{
+        {"letter said", [&] { return goster(new SozGorunum(harfSoyleme, true)); },
+         [](QWidget* v) { return gorunen<QKlavye>(v)->tus(QStringLiteral("m")); }, [&] { harfSoyleme.degistir(); },
+         [&](QWidget*) { return harfSoyleme.harfler == QStringList{QStringLiteral("m")}; }},
+        {"letter into a box", [&] { return goster(new SozGorunum(kutulu, true)); },
+         [](QWidget* v) { return gorunen<QKlavye>(v)->tus(QStringLiteral("k")); }, [&] { kutulu.degistir(); },
+         [](QWidget* v) { return static_cast<SozGorunum*>(v)->girdiler().value(0) == QStringLiteral("k"); }},
+        {"box selected", [&] { return goster(new SozGorunum(kutulu, true)); },
+         [](QWidget* v) { return kelime_oyuncusu::kutu(v, 1); }, [&] { kutulu.degistir(); },
+         [](QWidget* v) { return static_cast<SozGorunum*>(v)->secili() == 1; }},
+        {"option chosen", [&] { return goster(new SozGorunum(secenekli, true)); },
+         [](QWidget* v) { return dugme(v, QStringLiteral("ağaç")); }, [&] { secenekli.degistir(); },
+         [&](QWidget*) { return secenekli.cevaplar == QStringList{QStringLiteral("ağaç")}; }},
+        {"ladder tile selected", [&] { return goster(new HarfDegistirGorunum(merdiven, true)); },
+         [](QWidget* v) -> QWidget* { return kutular(v).at(2); }, [] {},
+         [](QWidget* v) { return static_cast<HarfDegistirGorunum*>(v)->secili() == 2; }},
+    };
+    for (SahteSoz* s : {&harfSoyleme, &kutulu, &secenekli}) {
+        s->oyuncularKur({0, 1});
+        s->bulmaca({QStringLiteral("__"), QStringLiteral("su")});
+    }
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QWidget* v = d.gorunum();
+        QPointer<QWidget> basilan = d.basilan(v);
+        ASSERT_TRUE(basilan);
+        const int kalan = merdiven.kalan();
+        QTest::mousePress(basilan, Qt::LeftButton, Qt::NoModifier, basilan->rect().center());
+        d.tik();
+        isle(1000);
+        isle();
+        ASSERT_TRUE(basilan) << "the widget under the finger was rebuilt";
+        if (QLatin1String(d.ad) == QLatin1String("ladder tile selected")) {
+            // The ladder's own engine: its turn timer ticked.
+            EXPECT_LT(merdiven.kalan(), kalan);
+        }
+        QTest::mouseRelease(basilan, Qt::LeftButton, Qt::NoModifier, basilan->rect().center());
+        isle();
+        EXPECT_TRUE(d.oldu(v));
+    }
+}
+
 TEST_F(KelimeGorunumTesti, SayingBoxesAdvanceWrapAndDelete)
 {
     SahteSoz s;

@@ -12,6 +12,8 @@
 
 #include "ekranlar/gorunumler/parti_gorunumleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
+#include "soru_bankasi/metin.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
@@ -22,6 +24,7 @@
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/tek_satir_yazi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +250,8 @@ TEST_F(PartiTesti, MemoryPlayedByTapsToTheEnd)
     EXPECT_EQ(calinan(QStringLiteral("ses/damla.mp3")), 6);
     EXPECT_GT(calinan(QStringLiteral("ses/tik.wav")), 0);
     EXPECT_TRUE(metin(g, QStringLiteral("bulunanSatiri")).startsWith(QStringLiteral("Bulunan çift — Oyuncu 1: ")));
+    // The last pair ends the game: nobody is named to move.
+    EXPECT_EQ(metin(g, QStringLiteral("siraSatiri")), QString());
     isle(1000);
     resimler(QStringLiteral("hafiza_son"));
 }
@@ -288,6 +293,48 @@ TEST_F(PartiTesti, BracketKeepsToTheSeatList)
     QWidget* g = goster(m);
     EXPECT_NE(g->findChild<CizgiKutu*>(QStringLiteral("mac0_1")), nullptr);
     resim();
+}
+
+// A decided match: the winner's score in the buttons' pale green, the
+// loser's in ink; a name longer than its side is cut with an ellipsis.
+TEST_F(PartiTesti, DecidedMatchGreensTheWinnersScoreAndCutsALongName)
+{
+    SahteMakas m;
+    m.oyuncularKur({0, 1});
+    m.oyuncuListesi[0]->ad = QStringLiteral("Gökyüzündeuçanbalon");
+    m._rakip = {1, 0};
+    m._canli = {true, false};
+    m._skor = {1, 0};
+    m._bitti = {true, true};
+    QWidget* g = goster(m, {600, 900});
+    auto* tablo = g->findChild<MakasTablo*>();
+    ASSERT_NE(tablo, nullptr);
+    const auto skorRengi = [&](int koltuk) {
+        auto* e = tablo->findChild<QLabel*>(QStringLiteral("skor%1").arg(koltuk));
+        return e ? e->palette().color(QPalette::WindowText).rgba() : 0u;
+    };
+    EXPECT_EQ(skorRengi(0), tema::yesil);
+    EXPECT_EQ(skorRengi(1), tema::murekkep);
+    kaydet(resim(), QStringLiteral("oyun_tas_kagit_makas_karar_600x900"));
+    auto* uzun = tablo->findChild<TekSatirYazi*>(QStringLiteral("ad0"));
+    ASSERT_NE(uzun, nullptr);
+    tablo->setFixedWidth(260);
+    isle();
+    EXPECT_TRUE(uzun->gorunen().endsWith(QStringLiteral("…"))) << uzun->gorunen().toStdString();
+    EXPECT_EQ(tablo->findChild<TekSatirYazi*>(QStringLiteral("ad1"))->gorunen(), QStringLiteral("Ece"));
+
+    // The own match still running on a narrow screen: the card's names are
+    // cut the same way.
+    m._bitti = {false, false};
+    m.oyuncuListesi[0]->ad = QString(16, QLatin1Char('W'));
+    emit m.bildirici()->degisti();
+    pencere->resize(360, 700);
+    isle();
+    auto* kartAdi = oyun_ekrani_testi::gorunen<TekSatirYazi>(g, QStringLiteral("macAdi0"));
+    ASSERT_NE(kartAdi, nullptr);
+    EXPECT_TRUE(kartAdi->gorunen().endsWith(QStringLiteral("…"))) << kartAdi->gorunen().toStdString();
+    EXPECT_EQ(oyun_ekrani_testi::gorunen<TekSatirYazi>(g, QStringLiteral("macAdi1"))->gorunen(), QStringLiteral("Ece"));
+    kaydet(resim(), QStringLiteral("oyun_tas_kagit_makas_dar_360x700"));
 }
 
 TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
@@ -504,9 +551,41 @@ TEST_F(PartiTesti, BattleshipFromPlacementThroughWaitingToTheBattle)
         },
         24 * 3600 * 1000));
     EXPECT_GE(atislarim, 12);
+    // The last ship ends the game: nobody is named to shoot.
+    EXPECT_EQ(metin(g, QStringLiteral("siraSatiri")), QString());
     isle(5000);
     resimler(QStringLiteral("amiral_son"));
     AmiralGorunumu::benimFilom.reset();
+}
+
+// A joined device's placement follows its mirror: the title names the seat
+// as soon as a state brings the names, with no tap needed; the chips wrap
+// at the panel's width.
+TEST_F(PartiTesti, BattleshipPlacementOnAJoinedDeviceNamesItsSeatFromTheHostsState)
+{
+    AmiralMotoru& m = hostMotoru(std::make_unique<AmiralMotoru>(AyarHaritasi{}, testOyunculari({false, false})));
+    UzakAmiralOyunu ayna([] { return 1; }, [](const QString&, const Json&) {});
+    // A first state whose seats carry no names yet (the mirror fills in a
+    // stand-in).
+    Json isimsiz = m.durumJson();
+    for (Json& oyuncu : isimsiz["oyuncular"])
+        oyuncu["ad"] = "";
+    ayna.uygula(isimsiz);
+    QWidget* g = goster(ayna, {600, 900});
+    ASSERT_EQ(g->findChild<AmiralGorunum*>()->evre(), QStringLiteral("yerlesim 1"));
+    EXPECT_NE(metin(g, QStringLiteral("yerlesimBasligi")), QStringLiteral("Oyuncu 2: gemilerini yerleştir"));
+    ayna.uygula(m.durumJson());
+    isle();
+    EXPECT_EQ(metin(g, QStringLiteral("yerlesimBasligi")), QStringLiteral("Oyuncu 2: gemilerini yerleştir"));
+    // Five chips in rows of the panel's width, none past its right edge.
+    auto* cipler = g->findChild<Akis*>(QStringLiteral("gemiCipleri"));
+    ASSERT_NE(cipler, nullptr);
+    ASSERT_EQ(cipler->ogeler().size(), 5u);
+    for (const QWidget* c : cipler->ogeler())
+        EXPECT_LE(c->geometry().right(), cipler->width());
+    EXPECT_EQ(cipler->ogeler()[0]->y(), cipler->ogeler()[1]->y()) << "the first two share a row";
+    resimler(QStringLiteral("amiral_yerlesim_katilimci"));
+    ayna.dispose();
 }
 
 // ---------------------------------------------------------------- draw and guess
@@ -528,6 +607,73 @@ TEST(CizGorunum, CanvasSideAndPointsFollowTheArea)
 void sonra(std::function<void()> is)
 {
     QMetaObject::invokeMethod(qApp, std::move(is), Qt::QueuedConnection);
+}
+
+// The guesser's mask in Turkish capitals, as the word reads at the end: a
+// dotted i stays dotted, a dotless one stays dotless.
+TEST_F(PartiTesti, DrawAndGuessMaskInTurkishCapitals)
+{
+    CizMotoru& m = hostMotoru(std::make_unique<CizMotoru>(AyarHaritasi{}, testOyunculari({false, false})));
+    UzakCizOyunu ayna([&m] { return 1 - m.cizen(); }, [](const QString&, const Json&) {});
+    Json durum = m.durumJson();
+    durum["m"] = Json::array({"k", "ı", "", "i", " ", "ş"});
+    ayna.uygula(durum);
+    QWidget* g = goster(ayna);
+    auto* maske = g->findChild<Akis*>(QStringLiteral("maske"));
+    ASSERT_NE(maske, nullptr);
+    QStringList hucreler;
+    for (const QWidget* h : maske->ogeler())
+        hucreler << static_cast<const QLabel*>(h)->text();
+    EXPECT_EQ(hucreler, (QStringList{QStringLiteral("K"), QStringLiteral("I"), QStringLiteral("_"), QStringLiteral("İ"),
+                                     QString(), QStringLiteral("Ş")}));
+    ayna.dispose();
+}
+
+// The palette wraps at the view's width and the canvas follows the view's
+// own size, so a narrow window keeps its width; landscape or portrait is
+// the view's shape, not the window's.
+TEST_F(PartiTesti, DrawAndGuessPaletteWrapsAndTheLayoutFollowsTheView)
+{
+    std::unique_ptr<CizMotoru> yeni;
+    do {
+        if (yeni)
+            yeni->dispose();
+        yeni = std::make_unique<CizMotoru>(AyarHaritasi{}, testOyunculari({false, false}));
+    } while (yeni->cizen() != 0);
+    CizMotoru& m = hostMotoru(std::move(yeni));
+    QWidget* g = goster(m, {360, 700});
+    auto* ekran = g->findChild<CizGorunum*>();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_LE(pencere->width(), 360) << "the window keeps the width it was given";
+    auto* palet = g->findChild<Akis*>(QStringLiteral("palet"));
+    ASSERT_NE(palet, nullptr);
+    ASSERT_EQ(palet->ogeler().size(), 12u) << "eleven colours and the bin";
+    for (const QWidget* o : palet->ogeler())
+        EXPECT_LE(palet->mapTo(ekran, o->geometry().bottomRight()).x(), ekran->width());
+    EXPECT_GT(palet->ogeler().back()->y(), palet->ogeler().front()->y()) << "the row wrapped";
+    auto* tuval = g->findChild<QWidget*>(QStringLiteral("tuval"));
+    for (const QSize boyut : {QSize(360, 700), QSize(1000, 600), QSize(600, 900)}) {
+        pencere->resize(boyut);
+        isle();
+        SCOPED_TRACE(ekran->width());
+        EXPECT_EQ(tuval->width(), CizGorunum::tuvalKenari(ekran->size()));
+        const QPoint tuvalYeri = tuval->mapTo(ekran, QPoint());
+        const QPoint paletYeri = palet->mapTo(ekran, QPoint());
+        if (ekran->width() > ekran->height())
+            EXPECT_GT(paletYeri.x(), tuvalYeri.x() + tuval->width()) << "the palette beside the canvas";
+        else
+            EXPECT_GT(paletYeri.y(), tuvalYeri.y() + tuval->height()) << "the palette under the canvas";
+    }
+    pencere->resize(360, 700);
+    isle();
+    kaydet(resim(), QStringLiteral("oyun_ciz_tahmin_dar_360x700"));
+    resimler(QStringLiteral("ciz_tahmin_cizen"));
+    // A view wider than high in a window that is not: the row arrangement.
+    pencere->resize(900, 1000);
+    isle();
+    ekran->setFixedSize(800, 500);
+    isle();
+    EXPECT_GT(palet->mapTo(ekran, QPoint()).x(), tuval->mapTo(ekran, QPoint()).x() + tuval->width());
 }
 
 TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
@@ -570,7 +716,7 @@ TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
     tahminci.show();
     isle();
 
-    EXPECT_EQ(metin(cizen, QStringLiteral("kelime")), QStringLiteral("Çiz: ") + kelime.toUpper());
+    EXPECT_EQ(metin(cizen, QStringLiteral("kelime")), QStringLiteral("Çiz: ") + metin::trBuyuk(kelime));
     EXPECT_EQ(metin(cizen, QStringLiteral("girisNotu")), QStringLiteral("Sen çiziyorsun."));
     EXPECT_TRUE(cizen->findChild<QWidget*>(QStringLiteral("palet"))->isVisibleTo(cizen));
     EXPECT_EQ(metin(tahminEkrani, QStringLiteral("kelime")), QStringLiteral("<yok>"));
@@ -578,8 +724,7 @@ TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)
     EXPECT_EQ(ayna.kelime(), QString()) << "the word stays on the drawer's device";
 
     // Blue, then a stroke that leaves the canvas on the right.
-    auto* palet = cizen->findChild<QWidget*>(QStringLiteral("palet"));
-    QTest::mouseClick(palet, Qt::LeftButton, Qt::NoModifier, QPoint(2 + 5 * 36 + 15, 17));
+    tikla(cizen->findChild<QWidget*>(QStringLiteral("renk5")));
     EXPECT_EQ(cizen->findChild<CizGorunum*>()->renk(), 5);
     auto* tuval = cizen->findChild<QWidget*>(QStringLiteral("tuval"));
     const int kenar = tuval->width();

@@ -118,10 +118,17 @@ TEST_P(TumOyun, DokunarakPodyumaKadar)
     EXPECT_GT(hamleler, 2);
     isle(1500);
     resimler(QStringLiteral("oyun_") + id + QStringLiteral("_bitti"));
+    // The final board names nobody to move, in play and under the podium.
+    const auto kimseOynamiyor = [ekran](const char* nerede) {
+        for (const QLabel* e : ekran->findChildren<QLabel*>(QStringLiteral("siraSatiri")))
+            EXPECT_EQ(e->text(), QString()) << nerede;
+    };
+    kimseOynamiyor("final board");
     // The board stays for the end delay, then the podium.
     for (int i = 0; i < 300 && !gorunen<Bitis>(ekran); ++i)
         isle(100);
     EXPECT_NE(gorunen<Bitis>(ekran), nullptr);
+    kimseOynamiyor("end view");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tahtalar, TumOyun,
@@ -579,6 +586,32 @@ TEST_F(TahtaEkraniTest, LudoZarKaymaVeYemeKarti)
     EXPECT_EQ(tikSayisi(), tikOnce + 1);
     isle(100);
     EXPECT_FALSE(kayma->kayiyor());
+    EXPECT_FALSE(ZarKilit::ben().mesgul());
+    motor->dispose();
+}
+
+// A board opened after the roll (a joined device coming back mid-turn)
+// shows the die on its panel at once: no big die rises, nothing holds the
+// lock. Only a later roll starts the scene.
+TEST_F(TahtaEkraniTest, LudoZardanSonraAcilanTahtaZariOynatmaz)
+{
+    auto motor = carkiSecen<LudoMotoru>(0, {}, testOyunculari({false, false}));
+    auto& l = dynamic_cast<LudoMotoru&>(*motor);
+    zarlariAyarla(l.rastgele, {4});
+    l.zarAt();
+    ASSERT_TRUE(l.zarAtildi());
+    auto* gorunum = sayfadaGoster(OyunEkrani::oyunGorunumu(l));
+    auto* sahne = gorunum->findChild<ZarSahnesi*>();
+    auto* zarPaneli = gorunum->findChild<ZarPaneli*>();
+    ASSERT_TRUE(sahne && zarPaneli);
+    EXPECT_FALSE(sahne->gosterilen().has_value());
+    EXPECT_EQ(sahne->buyukZar(), nullptr);
+    EXPECT_FALSE(ZarKilit::ben().mesgul());
+    EXPECT_EQ(zarPaneli->zar()->zarlar(), (TahtaDegerleri{4}));
+    // The same roll notified again changes nothing either.
+    emit l.bildirici()->degisti();
+    isle();
+    EXPECT_FALSE(sahne->gosterilen().has_value());
     EXPECT_FALSE(ZarKilit::ben().mesgul());
     motor->dispose();
 }

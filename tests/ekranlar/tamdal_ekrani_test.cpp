@@ -22,7 +22,9 @@
 #include "tema/ogeler/zar_kilit.h"
 #include "tema/tamdal/tamdal_tahta.h"
 
+#include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -81,6 +83,43 @@ TEST(TamdalEkrani, BoxedButtonMeasuresANewLabelAnew)
     dugme.setText(QStringLiteral("🚪 Kapıya tekme"));
     EXPECT_EQ(dugme.sizeHint().width(), genislik);
     EXPECT_EQ(dugme.heightForWidth(genislik), tekSatir);
+}
+
+// A panel taller than its area is drawn scaled down at the top centre, never
+// up; a tap on the drawing reaches the button drawn there, a tap beside it
+// nothing; a panel that fits shows as it is.
+TEST(TamdalEkrani, FittedPanelScalesDownAndTakesTapsOnItsDrawing)
+{
+    QWidget pencere;
+    pencere.resize(400, 300);
+    auto* alan = new SigdirAlani(&pencere);
+    alan->setGeometry(0, 0, 200, 100);
+    auto* panel = new QWidget;
+    auto* y = new QVBoxLayout(panel);
+    y->setContentsMargins(0, 0, 0, 0);
+    y->addSpacing(300);
+    int basildi = 0;
+    auto* dugme = new QPushButton(QStringLiteral("Alt"));
+    dugme->setFixedSize(200, 100);
+    QObject::connect(dugme, &QPushButton::clicked, [&basildi] { ++basildi; });
+    y->addWidget(dugme);
+    alan->koy(panel);
+    pencere.show();
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(alan->olcek(), 0.25);
+    EXPECT_EQ(alan->alanda({0, 0}), QPointF(75, 0)) << "centred";
+    EXPECT_EQ(alan->alanda({200, 400}), QPointF(125, 100));
+    EXPECT_FALSE(alan->childAt(100, 90)) << "the panel lies out of sight";
+    QTest::mouseClick(alan, Qt::LeftButton, Qt::NoModifier, QPoint(100, 90));
+    EXPECT_EQ(basildi, 1);
+    QTest::mouseClick(alan, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+    QTest::mouseClick(alan, Qt::LeftButton, Qt::NoModifier, QPoint(20, 90));
+    EXPECT_EQ(basildi, 1);
+    // Room enough: drawn as it is, taps go to it directly.
+    alan->setGeometry(0, 0, 200, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(alan->olcek(), 1);
+    EXPECT_EQ(alan->childAt(100, 350), dugme);
 }
 
 TEST(TamdalEkrani, SeatAndNamesOfAFaultyMirror)
@@ -250,6 +289,16 @@ TEST_F(TamdalEkraniTesti, QuestionAndPointsGameToTheEnd)
         const int ben = m.ben();
         if (m.faz() == 0 && m.benimSiram() && !yazdi) {
             resim(QStringLiteral("soru_yaz"));
+            {
+                // The answer field is outlined like the question field: its
+                // left edge is drawn, not only its bottom.
+                const QImage alan = tg->cevapAlani->grab().toImage();
+                // The darkest of the first columns at half height, against the field's inside.
+                int kenar = 255;
+                for (int x = 0; x < 3; ++x)
+                    kenar = std::min(kenar, qGray(alan.pixel(x, alan.height() / 2)));
+                EXPECT_LT(kenar, qGray(alan.pixel(alan.width() - 20, alan.height() / 2)) - 40);
+            }
             // An empty question is refused in the message bar.
             tikla(buton(tg, QStringLiteral("Gönder")));
             isle();
@@ -380,14 +429,38 @@ TEST_F(TamdalEkraniTesti, MultipleChoiceGameToTheEnd)
     ASSERT_NE(tg, nullptr);
     int secimler = 0;
     int izgaralar = 0;
+    bool sigdiMi = false;
     QString sonSoru;
+    // Landscape: the panel fits its area, drawn smaller when it must; a
+    // tap on the drawing reaches the widget under it.
+    auto* alan = tg->findChild<SigdirAlani*>();
+    ASSERT_NE(alan, nullptr);
+    const auto alanda = [alan](QWidget* w, QPointF yer) { return alan->alanda(w->mapTo(alan->panel(), yer)); };
     for (int i = 0; i < 20000 && !m.bitti(); ++i) {
         if (m.faz() == 4) {
+            if (!sigdiMi && alan->panel()) {
+                sigdiMi = true;
+                EXPECT_TRUE(alan->isVisibleTo(tg));
+                EXPECT_FALSE(tg->findChild<QScrollArea*>(QStringLiteral("tamdalPanelAlani"))->isVisibleTo(tg));
+                for (QAbstractButton* b : alan->panel()->findChildren<QAbstractButton*>()) {
+                    if (!b->isVisibleTo(alan->panel()))
+                        continue;
+                    const QPointF sag = alanda(b, QPointF(b->rect().bottomRight()));
+                    EXPECT_LE(sag.y(), alan->height() + 1) << b->text().toStdString();
+                    EXPECT_LE(sag.x(), alan->width() + 1) << b->text().toStdString();
+                }
+                resim(QStringLiteral("coktan_ilerle"));
+            }
             ilerle(tg, m);
         } else if (m.faz() == 1 && !tamdal_ekrani::deger(m.verdi(), 0, true)) {
             resim(QStringLiteral("coktan_sec"));
             EXPECT_EQ(m.secenekler().size(), 4);
-            tikla(etkin(tg, QStringLiteral("sikB")));
+            QAbstractButton* sik = etkin(tg, QStringLiteral("sikB"));
+            ASSERT_NE(sik, nullptr);
+            if (alan->olcek() < 1)
+                QTest::mouseClick(alan, Qt::LeftButton, Qt::NoModifier, alanda(sik, sik->rect().center()).toPoint());
+            else
+                tikla(sik);
             isle();
             ASSERT_TRUE(m.verdi()[0]);
             auto* b = qobject_cast<KutuDugmesi*>(buton(tg, QStringLiteral("sikB")));
@@ -419,6 +492,7 @@ TEST_F(TamdalEkraniTesti, MultipleChoiceGameToTheEnd)
         isle(100);
     }
     ASSERT_TRUE(m.bitti());
+    EXPECT_TRUE(sigdiMi);
     EXPECT_GE(secimler, 1);
     EXPECT_GE(izgaralar, 1);
     EXPECT_TRUE(tekmeAtildi);

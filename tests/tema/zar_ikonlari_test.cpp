@@ -3,6 +3,8 @@
 #include "boyayici_yardimci.h"
 
 #include "tema/boyayicilar/zar_ikonlari.h"
+#include "tema/stil/tema.h"
+#include "tema/yazi_kaydi.h"
 
 #include <QLabel>
 
@@ -124,6 +126,31 @@ TEST_F(ZarIkonTest, OlayKarti)
         EXPECT_FALSE(renkYakin(resim.pixel(k.center().x(), k.bottom() + int(6 * s)), tema::kagit, 6));
         EXPECT_TRUE(renkYakin(resim.pixel(k.center().x(), k.top() - int(20 * s)), tema::kagit, 3));
     }
+}
+
+// A turned card writes its value in the title font at 34, in red; a card
+// still face down writes nothing.
+TEST_F(ZarIkonTest, KartDegeriBaslikYazisiyla)
+{
+    YaziKaydi acik(ZarKartlariBoyayici::boyut(2));
+    {
+        QPainter p(&acik);
+        ZarKartlariBoyayici{.zarlar = {5, 3}}.ciz(p);
+    }
+    ASSERT_EQ(acik.yazilar().size(), 2u);
+    const QFont baslik = tema::baslikYazi(34).font;
+    for (const auto& [metin, font] : acik.yazilar()) {
+        EXPECT_EQ(font.family(), baslik.family()) << metin.toStdString();
+        EXPECT_EQ(font.pixelSize(), 34);
+    }
+    EXPECT_EQ(acik.yazilar()[0].first, QStringLiteral("5"));
+    EXPECT_EQ(acik.yazilar()[1].first, QStringLiteral("3"));
+    YaziKaydi kapali(ZarKartlariBoyayici::boyut(1));
+    {
+        QPainter p(&kapali);
+        ZarKartlariBoyayici{.zarlar = {5}, .donus = 0.2}.ciz(p);
+    }
+    EXPECT_TRUE(kapali.yazilar().empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <QBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -87,6 +88,49 @@ HarfKutu* kutu(const QString& harf, QRgb renk, qreal boyut, std::function<void()
     return new HarfKutu(harf, QColor::fromRgba(renk), std::move(dokun), boyut);
 }
 
+// The row's meaning icon, drawn in grey (no packed font has a ringed
+// letter): a ringed "i" while the row is closed, a small wedge pointing up
+// while it is open.
+class AnlamIkonu : public QWidget {
+public:
+    AnlamIkonu()
+    {
+        setObjectName(QStringLiteral("anlamIkonu"));
+        setFixedSize(22, 22);
+    }
+
+    void acikAyarla(bool acik)
+    {
+        _acik = acik;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor gri = QColor::fromRgba(tema::griMurekkep);
+        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        if (_acik) {
+            const QPointF m = r.center();
+            p.setPen(Qt::NoPen);
+            p.setBrush(gri);
+            p.drawPolygon(QPolygonF{{m.x(), m.y() - 4}, {m.x() + 6, m.y() + 4}, {m.x() - 6, m.y() + 4}});
+            return;
+        }
+        p.setPen(QPen(gri, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r);
+        const tema::YaziStili stil = griYazi(15);
+        p.setFont(stil.font);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
+    }
+
+private:
+    bool _acik = false;
+};
+
 }  // namespace
 
 // --- Meaning row --------------------------------------------------------------
@@ -110,12 +154,11 @@ public:
     Satir(MerdivenListesi* liste, int indeks, const std::vector<QWidget*>& kutular, bool acik)
         : _liste(liste)
         , _indeks(indeks)
-        , _ikon(sayfa::etiket({}, griYazi(18)))
+        , _ikon(new AnlamIkonu)
         , _yerlesim(new QVBoxLayout(this))
     {
         setObjectName(QStringLiteral("merdivenSatiri"));
         setCursor(Qt::PointingHandCursor);
-        _ikon->setObjectName(QStringLiteral("anlamIkonu"));
         _yerlesim->setContentsMargins(4, 3, 4, 3);
         _yerlesim->setSpacing(2);
         const QString yazar = liste->_yazarlar.value(indeks);
@@ -145,7 +188,7 @@ public:
     // The meaning row goes at once when closed, and its lookup with it.
     void anlamGoster(bool acik)
     {
-        _ikon->setText(acik ? QStringLiteral("▴") : QStringLiteral("ⓘ"));
+        _ikon->acikAyarla(acik);
         if (acik && !_anlam) {
             _anlam = new AnlamSatiri(_liste->_gosterilen[std::size_t(_indeks)].kelime);
             _yerlesim->addWidget(_anlam);
@@ -166,7 +209,7 @@ protected:
 private:
     MerdivenListesi* _liste;
     int _indeks;
-    QLabel* _ikon;
+    AnlamIkonu* _ikon;
     QVBoxLayout* _yerlesim;
     AnlamSatiri* _anlam = nullptr;
 };
@@ -351,21 +394,31 @@ void HarfDegistirGorunum::_yenile()
     const bool m = _oyun.benimSiram();
     _ipucu->setText(m ? QStringLiteral("Değiştireceğin harfe dokun, sonra aşağıdan yenisini seç")
                       : QStringLiteral("Hamlen (sıra sende değil)"));
-    std::vector<QWidget*> kutular;
-    for (int k = 0; k < _harfler.size(); ++k) {
-        QRgb renk = _harfler[k] == _taban.mid(k, 1) ? kagitRengi : turuncu;
+    const auto renk = [this](int k) -> QRgb {
         if (_secili == k)
-            renk = secimMavisi;
-        std::function<void()> dokun;
-        if (m) {
-            dokun = [this, k] {
-                _secili = k;
-                _yenile();
-            };
+            return secimMavisi;
+        return _harfler[k] == _taban.mid(k, 1) ? kagitRengi : turuncu;
+    };
+    // The turn timer notifies every second: the tiles are built again only
+    // when they change, so a tap held across it still selects.
+    QStringList gorunum;
+    for (int k = 0; k < _harfler.size(); ++k)
+        gorunum << _harfler[k] + QString::number(renk(k), 16);
+    if (std::pair kutuDurumu{gorunum, m}; kutuDurumu != _kutuDurumu) {
+        _kutuDurumu = std::move(kutuDurumu);
+        std::vector<QWidget*> kutular;
+        for (int k = 0; k < _harfler.size(); ++k) {
+            std::function<void()> dokun;
+            if (m) {
+                dokun = [this, k] {
+                    _secili = k;
+                    _yenile();
+                };
+            }
+            kutular.push_back(kutu(_harfler[k], renk(k), 56, std::move(dokun)));
         }
-        kutular.push_back(kutu(_harfler[k], renk, 56, std::move(dokun)));
+        _kutular->koy(std::move(kutular));
     }
-    _kutular->koy(std::move(kutular));
     _klavye->setEnabled(m && _secili);
     const int f = fark();
     _sifirlaDugmesi->setEnabled(m && f > 0);

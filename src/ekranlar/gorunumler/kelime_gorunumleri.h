@@ -90,6 +90,9 @@ private:
     QString _taban;
     QStringList _harfler;
     std::optional<int> _secili;
+    // The tiles' letters and fills, and whether they took taps, when last
+    // built.
+    std::optional<std::pair<QStringList, bool>> _kutuDurumu;
     MerdivenListesi* _liste;
     QLabel* _ipucu;
     Akis* _kutular;

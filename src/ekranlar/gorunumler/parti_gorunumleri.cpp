@@ -13,11 +13,13 @@
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "ortak/ses.h"
+#include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/tek_satir_yazi.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -329,8 +331,9 @@ QWidget* MakasGorunum::_macKarti()
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(2);
         s->addWidget(new Avatar(koltukAvatari(_oyun, koltuk), 46), 0, Qt::AlignHCenter);
-        auto* ad = sayfa::etiket(koltukAdi(_oyun, koltuk), tema::yazi(16), Qt::AlignCenter);
-        ad->setWordWrap(false);
+        // A long name is cut with an ellipsis at its half of the card.
+        auto* ad = new TekSatirYazi(koltukAdi(_oyun, koltuk), tema::yazi(16), Qt::AlignCenter);
+        ad->setObjectName(QStringLiteral("macAdi%1").arg(koltuk));
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         s->addWidget(ad);
         s->addWidget(sayfa::etiket(QString::number(oge(_oyun.skor(), koltuk, 0)), tema::baslikYazi(34), Qt::AlignCenter));
@@ -513,13 +516,21 @@ AmiralYerlesim::AmiralYerlesim(AmiralGorunumu& oyun, int koltuk, QWidget* ebevey
               if (const auto hucre = denizdeHucre(yer, boyut))
                   dokun(*hucre);
           }))
+    , _baslik(adliEtiket(QStringLiteral("yerlesimBasligi"), {}, tema::yazi(18)))
 {
     setObjectName(QStringLiteral("amiralYerlesim"));
-    QWidget* panel = panelSutunu({}, &_panel);
+    QWidget* panel = panelSutunu({_baslik}, &_panel);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, panel));
     _panelYenile();
+    // The title follows the view: a joined device learns the names with the
+    // host's first state.
+    const auto baslikYenile = [this] {
+        _baslik->setText(koltukAdi(_oyun, _koltuk) + QStringLiteral(": gemilerini yerleştir"));
+    };
+    baslikYenile();
+    _oyun.bildirici()->dinle(this, baslikYenile);
 }
 
 std::set<int> AmiralYerlesim::dolu() const
@@ -619,33 +630,32 @@ void AmiralYerlesim::_hazir()
 void AmiralYerlesim::_panelYenile()
 {
     _tahta->update();
-    // The panel is rebuilt, its old widgets deleted later: one of them may be
-    // the button whose click got here.
-    while (QLayoutItem* oge = _panel->takeAt(0)) {
+    // The panel under the title is rebuilt, its old widgets deleted later:
+    // one of them may be the button whose click got here.
+    while (_panel->count() > 1) {
+        QLayoutItem* oge = _panel->takeAt(1);
         if (QWidget* w = oge->widget()) {
             w->hide();
             w->deleteLater();
         }
         delete oge;
     }
-    _panel->addWidget(adliEtiket(QStringLiteral("yerlesimBasligi"), koltukAdi(_oyun, _koltuk) + QStringLiteral(": gemilerini yerleştir"),
-                                 tema::yazi(18)));
     auto* hata = adliEtiket(QStringLiteral("hata"), _hata, tema::yazi(14, QColor::fromRgba(tema::kirmizi)));
     hata->setFixedHeight(20);
     _panel->addWidget(hata);
-    // Two chips a row: the panel is narrow.
-    auto* cipler = new QWidget;
-    auto* izgara = new QGridLayout(cipler);
-    izgara->setContentsMargins(0, 0, 0, 0);
-    izgara->setSpacing(6);
+    // The chips in a row that wraps at the panel's width.
+    auto* cipler = new Akis(Qt::AlignLeft, 6);
+    cipler->setObjectName(QStringLiteral("gemiCipleri"));
+    std::vector<QWidget*> cipListesi;
     for (int k = 0; k < 5; ++k) {
         const bool konuldu = _gemiler[std::size_t(k)].has_value();
         const QRgb dolgu = _secili == k ? tema::soluk : konuldu ? sayfa::yesil : sayfa::beyaz;
         auto* cip = sayfa::buton(QString(boylar[std::size_t(k)], QChar(0x25A0)) + (konuldu ? QStringLiteral(" ✓") : QString()),
                                  dolgu, 15, [this, k] { _cipSec(k); });
         cip->setObjectName(QStringLiteral("gemi%1").arg(k));
-        izgara->addWidget(cip, k / 2, k % 2);
+        cipListesi.push_back(cip);
     }
+    cipler->koy(std::move(cipListesi));
     _panel->addWidget(cipler);
     auto* satir1 = new QHBoxLayout;
     satir1->addWidget(sayfa::buton(_yonYatay ? QStringLiteral("Yön: yatay ↔") : QStringLiteral("Yön: dikey ↕"), sayfa::beyaz, 15, [this] {
@@ -865,48 +875,45 @@ private:
     int _kenar = 90;
 };
 
-// The eleven colours as circles, the chosen one with a heavy ring, the
-// eraser with a cleaning mark.
-class CizGorunum::Palet : public QWidget {
+// One colour of the palette as a circle, the chosen one with a heavy ring,
+// the eraser with the cleaning icon; a tap chooses it for the next strokes.
+class CizGorunum::Renk : public QWidget {
 public:
     static constexpr int cap = 30;
-    static constexpr int aralik = 6;
 
-    explicit Palet(CizGorunum& ekran)
+    Renk(CizGorunum& ekran, int indeks)
         : _ekran(ekran)
+        , _indeks(indeks)
     {
-        setObjectName(QStringLiteral("palet"));
-        setFixedSize(int(cizPaleti.size()) * (cap + aralik) - aralik + 4, cap + 4);
+        setObjectName(QStringLiteral("renk%1").arg(indeks));
+        // Room for the heavy ring outside the circle.
+        setFixedSize(cap + 4, cap + 4);
     }
-
-    QRectF daire(int i) const { return {2.0 + i * (cap + aralik), 2, cap, cap}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < int(cizPaleti.size()); ++i) {
-            const QRectF d = daire(i);
-            p.setBrush(QColor::fromRgba(cizPaleti[std::size_t(i)]));
-            p.setPen(QPen(QColor::fromRgba(tema::murekkep), i == _ekran._renk ? 4 : 1.5));
-            p.drawEllipse(d.adjusted(1, 1, -1, -1));
-            if (i == silgi)
-                tahta_boyayicilari::_yaz(p, QStringLiteral("✦"), d.center(), 16, sayfa::gri());
-        }
+        const QRectF d(2, 2, cap, cap);
+        p.setBrush(QColor::fromRgba(cizPaleti[std::size_t(_indeks)]));
+        p.setPen(QPen(QColor::fromRgba(tema::murekkep), _indeks == _ekran._renk ? 4 : 1.5));
+        p.drawEllipse(d.adjusted(1, 1, -1, -1));
+        if (_indeks == silgi)
+            tahta_boyayicilari::_yaz(p, QStringLiteral("🧹"), d.center(), 16, sayfa::gri());
     }
     void mouseReleaseEvent(QMouseEvent* olay) override
     {
-        for (int i = 0; i < int(cizPaleti.size()); ++i) {
-            if (daire(i).contains(olay->position())) {
-                _ekran._renk = i;
-                update();
-            }
-        }
+        if (olay->button() != Qt::LeftButton || !rect().contains(olay->position().toPoint()))
+            return;
+        _ekran._renk = _indeks;
+        for (QWidget* w : _ekran._palet->ogeler())
+            w->update();
     }
 
 private:
     CizGorunum& _ekran;
+    int _indeks;
 };
 
 int CizGorunum::tuvalKenari(QSizeF alan)
@@ -933,7 +940,7 @@ CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
     , _turSatiri(adliEtiket(QStringLiteral("turSatiri"), {}, tema::yazi(14, sayfa::gri())))
     , _kelime(adliEtiket(QStringLiteral("kelime"), {}, tema::yazi(22)))
     , _maske(new Akis(Qt::AlignHCenter, 5))
-    , _palet(new QWidget)
+    , _palet(new Akis(Qt::AlignLeft, 6))
     , _sohbetAlani(sayfa::kaydirmaAlani(new QWidget))
     , _girisNotu(adliEtiket(QStringLiteral("girisNotu"), {}, tema::yazi(15, sayfa::gri())))
     , _giris(new QWidget)
@@ -942,10 +949,13 @@ CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("cizGorunum"));
     _maske->setObjectName(QStringLiteral("maske"));
-    auto* paletSatiri = new QHBoxLayout(_palet);
-    paletSatiri->setContentsMargins(0, 0, 0, 0);
-    paletSatiri->setSpacing(6);
-    paletSatiri->addWidget(new Palet(*this));
+    // A long word wraps its cells in rows close together.
+    _maske->satirAraligiAyarla(2);
+    // The colours in a row that wraps at the view's width, the bin at its end.
+    _palet->setObjectName(QStringLiteral("palet"));
+    std::vector<QWidget*> renkler;
+    for (int i = 0; i < int(cizPaleti.size()); ++i)
+        renkler.push_back(new Renk(*this, i));
     auto* temizle = new QToolButton;
     temizle->setObjectName(QStringLiteral("Temizle"));
     temizle->setToolTip(QStringLiteral("Temizle"));
@@ -953,8 +963,8 @@ CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
     temizle->setAutoRaise(true);
     temizle->setFont(tema::yazi(20).font);
     connect(temizle, &QToolButton::clicked, this, [this] { _oyun.temizle(); });
-    paletSatiri->addWidget(temizle);
-    paletSatiri->addStretch(1);
+    renkler.push_back(temizle);
+    _palet->koy(std::move(renkler));
 
     auto* sohbetIcerik = new QWidget;
     _sohbet = new QVBoxLayout(sohbetIcerik);
@@ -1004,7 +1014,7 @@ CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
             kap->setLayout(sutun);
         }
         return kap;
-    }));
+    }, true));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -1029,7 +1039,7 @@ void CizGorunum::_yenile()
         _kelime->setText(_oyun.mesaj());
         tema::uygula(_kelime, tema::yazi(20, QColor::fromRgba(tema::kirmizi)));
     } else if (cizen) {
-        _kelime->setText(QStringLiteral("Çiz: ") + _oyun.kelime().toUpper());
+        _kelime->setText(QStringLiteral("Çiz: ") + metin::trBuyuk(_oyun.kelime()));
         tema::uygula(_kelime, tema::yazi(22));
     }
     _kelime->setVisible(turBitti || cizen);
@@ -1057,11 +1067,11 @@ void CizGorunum::_maskeyiKoy(const QStringList& maske)
     if (maske == _sonMaske)
         return;
     _sonMaske = maske;
-    // A hidden letter as "_", a space as a narrow gap; upper case without
-    // the language's rules, as the word travels.
+    // A hidden letter as "_", a space as a narrow gap, a letter in Turkish
+    // capitals as the word is written at the end.
     std::vector<QWidget*> hucreler;
     for (const QString& h : maske) {
-        auto* hucre = sayfa::etiket(h == QLatin1String(" ") ? QString() : h.isEmpty() ? QStringLiteral("_") : h.toUpper(),
+        auto* hucre = sayfa::etiket(h == QLatin1String(" ") ? QString() : h.isEmpty() ? QStringLiteral("_") : metin::trBuyuk(h),
                                     tema::yazi(24), Qt::AlignCenter);
         hucre->setWordWrap(false);
         hucre->setFixedWidth(h == QLatin1String(" ") ? 12 : 22);

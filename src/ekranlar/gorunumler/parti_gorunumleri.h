@@ -164,6 +164,7 @@ private:
     bool _yonYatay = true;
     QString _hata;
     TahtaKutusu* _tahta;
+    QLabel* _baslik;
     QVBoxLayout* _panel;
 };
 
@@ -213,7 +214,7 @@ protected:
 
 private:
     class Tuval;
-    class Palet;
+    class Renk;
 
     void _yenile();
     void _maskeyiKoy(const QStringList& maske);
@@ -228,7 +229,7 @@ private:
     QLabel* _kelime;
     Akis* _maske;
     QStringList _sonMaske;
-    QWidget* _palet;
+    Akis* _palet;
     QVBoxLayout* _sohbet;
     QScrollArea* _sohbetAlani;
     std::vector<std::pair<int, QString>> _sohbetKopyasi;

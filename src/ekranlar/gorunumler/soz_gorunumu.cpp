@@ -182,6 +182,12 @@ void SozGorunum::_yenile()
         _girdiler.clear();
         _secili.reset();
     }
+    // The turn timer notifies every second: the panes are built again only
+    // when something they show changed, so a key held across it still types.
+    Gorunen gorunen = _gorunenDurum();
+    if (gorunen == _gorunen)
+        return;
+    _gorunen = std::move(gorunen);
     const bool m = _oyun.benimSiram();
     // The new panes show at once, not on the next turn of the event loop.
     bosalt(_sol);
@@ -194,6 +200,37 @@ void SozGorunum::_yenile()
     _sag->addWidget(sag);
     _sag->addStretch(1);
     sag->show();
+}
+
+SozGorunum::Gorunen SozGorunum::_gorunenDurum() const
+{
+    return {.kip = _oyun.kip(),
+            .tur = _oyun.tur(),
+            .gosterilenTur = _oyun.gosterilenTur(),
+            .toplamTur = _oyun.toplamTur(),
+            .sira = _oyun.sira(),
+            .yaris = _oyun.yaris(),
+            .turBitti = _oyun.turBitti(),
+            .cozuldu = _oyun.cozuldu(),
+            .secenekli = _oyun.secenekli(),
+            .benimSiram = _oyun.benimSiram(),
+            .benimJokerHak = _oyun.benimJokerHak(),
+            .kategori = _oyun.kategoriAdi(),
+            .ad = tahta_ekranlari::koltukAdi(_oyun, _oyun.sira()),
+            .mesaj = _oyun.mesaj(),
+            .turNotu = _oyun.turNotu(),
+            .cozum = _oyun.cozumMetni(),
+            .kutular = _oyun.kutular(),
+            .secenekler = _oyun.secenekler(),
+            .acik = _oyun.acik(),
+            .dogru = _oyun.dogru(),
+            .yanlis = _oyun.yanlis(),
+            .jokerHak = _oyun.jokerHak(),
+            .yazi = _yazi,
+            .yerelMesaj = _yerelMesaj,
+            .yaziModu = _yaziModu,
+            .girdiler = _girdiler,
+            .secili = _secili};
 }
 
 QWidget* SozGorunum::_solKur(bool m)

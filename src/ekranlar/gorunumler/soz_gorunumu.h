@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -53,6 +54,40 @@ public:
     std::optional<QString> tamCevap() const;
 
 private:
+    // Everything the panes show, the view's and this device's own inputs.
+    struct Gorunen {
+        SozKip kip;
+        int tur;
+        int gosterilenTur;
+        int toplamTur;
+        int sira;
+        bool yaris;
+        bool turBitti;
+        bool cozuldu;
+        bool secenekli;
+        bool benimSiram;
+        int benimJokerHak;
+        QString kategori;
+        QString ad;
+        QString mesaj;
+        QString turNotu;
+        QString cozum;
+        std::vector<std::vector<Kutu>> kutular;
+        QStringList secenekler;
+        QStringList acik;
+        QStringList dogru;
+        QStringList yanlis;
+        std::vector<int> jokerHak;
+        QString yazi;
+        QString yerelMesaj;
+        bool yaziModu;
+        QHash<int, QString> girdiler;
+        std::optional<int> secili;
+
+        bool operator==(const Gorunen&) const = default;
+    };
+
+    Gorunen _gorunenDurum() const;
     void _yenile();
     QWidget* _solKur(bool m);
     QWidget* _sagKur(bool m);
@@ -82,4 +117,6 @@ private:
     std::optional<int> _secili;
     QVBoxLayout* _sol;
     QVBoxLayout* _sag;
+    // What the panes showed when they were last built.
+    std::optional<Gorunen> _gorunen;
 };

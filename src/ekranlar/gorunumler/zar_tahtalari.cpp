@@ -90,14 +90,14 @@ LudoGorunum::LudoGorunum(LudoGorunumu& oyun, QWidget* ebeveyn)
     , _olay(new OlayTetik([this] { return piyonlar(_oyun); },
                           [this](const TahtaDegerleri& P, const TahtaDegerleri& N) { return olayBul(_oyun, P, N); },
                           [] { return 1400; }, _kayma))
-    , _sahne(new ZarSahnesi({}, _olay))
+    // A board opened after the roll shows that roll without raising it.
+    , _sahne(new ZarSahnesi(zarlar(_oyun), _olay))
     , _skor(bilgiEtiketi("skorSatiri", griYazi(14)))
 {
     setObjectName(QStringLiteral("ludoGorunum"));
     auto* zarPaneli = new ZarPaneli(
         _oyun,
-        [this] { return _oyun.zarAtildi() ? TahtaDegerleri{_oyun.zar()} : TahtaDegerleri{}; },
-        [this] { return _oyun.benimSiram() && !_oyun.zarAtildi(); }, [this] { _oyun.zarAt(); });
+        [this] { return zarlar(_oyun); }, [this] { return _oyun.benimSiram() && !_oyun.zarAtildi(); }, [this] { _oyun.zarAt(); });
     auto istek = [this] {
         return _oyun.zarAtildi() ? QStringLiteral("{ad}: parlayan piyonlardan birine (ya da gideceği yere) dokun")
                                  : QStringLiteral("{ad}: kura çek");
@@ -108,6 +108,11 @@ LudoGorunum::LudoGorunum(LudoGorunumu& oyun, QWidget* ebeveyn)
                                                  "(★ ve renkli kareler güvenli)."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+TahtaDegerleri LudoGorunum::zarlar(const LudoGorunumu& oyun)
+{
+    return oyun.zarAtildi() ? TahtaDegerleri{oyun.zar()} : TahtaDegerleri{};
 }
 
 TahtaDegerleri LudoGorunum::piyonlar(const LudoGorunumu& oyun)
@@ -154,7 +159,7 @@ std::optional<ZarOlay> LudoGorunum::olayBul(const OyunGorunumu& oyun, const Taht
 
 void LudoGorunum::_yenile()
 {
-    _sahne->zarlarAyarla(_oyun.zarAtildi() ? TahtaDegerleri{_oyun.zar()} : TahtaDegerleri{});
+    _sahne->zarlarAyarla(zarlar(_oyun));
     _olay->guncelle();
     _kayma->guncelle();
     _skor->setText(_skorSatiri(_oyun));

@@ -52,6 +52,8 @@ class LudoGorunum : public QWidget {
 public:
     explicit LudoGorunum(LudoGorunumu& oyun, QWidget* ebeveyn = nullptr);
 
+    // The die of the turn's roll, none before it.
+    static TahtaDegerleri zarlar(const LudoGorunumu& oyun);
     // The pawn positions flat, seat × 4 + pawn.
     static TahtaDegerleri piyonlar(const LudoGorunumu& oyun);
     // The slide's ticks: 1, or the longest step forward of a pawn that was

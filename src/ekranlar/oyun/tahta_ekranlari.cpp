@@ -162,6 +162,11 @@ QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const Q
     sutun->addWidget(sira);
     auto yenile = [&oyun, mesaj, sira, benimMetin, digerMetin] {
         mesaj->setText(oyun.mesaj());
+        // The final board names nobody to move.
+        if (oyun.bitti()) {
+            sira->clear();
+            return;
+        }
         QString metin = oyun.benimSiram() ? benimMetin() : digerMetin;
         sira->setText(metin.replace(QStringLiteral("{ad}"), koltukAdi(oyun, oyun.sira())));
     };
@@ -214,14 +219,20 @@ void TahtaKutusu::mouseReleaseEvent(QMouseEvent* olay)
     _dokun(olay->position() - k.topLeft(), k.size());
 }
 
-YonluDuzen::YonluDuzen(std::function<QWidget*(bool yatay)> kur, QWidget* ebeveyn)
+YonluDuzen::YonluDuzen(std::function<QWidget*(bool yatay)> kur, bool kendiBoyutu, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _kur(std::move(kur))
+    , _kendiBoyutu(kendiBoyutu)
     , _yerlesim(new QVBoxLayout(this))
 {
     _yerlesim->setContentsMargins(0, 0, 0, 0);
-    _yatay = tahta_ekranlari::_yatay(this);
+    _yatay = _yatayMi();
     _yerlestir();
+}
+
+bool YonluDuzen::_yatayMi() const
+{
+    return _kendiBoyutu ? width() > height() : tahta_ekranlari::_yatay(this);
 }
 
 void YonluDuzen::resizeEvent(QResizeEvent* olay)
@@ -238,7 +249,7 @@ void YonluDuzen::showEvent(QShowEvent* olay)
 
 void YonluDuzen::_kontrol()
 {
-    const bool yatay = tahta_ekranlari::_yatay(this);
+    const bool yatay = _yatayMi();
     if (yatay == _yatay)
         return;
     _yatay = yatay;

@@ -54,8 +54,8 @@ QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
 
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
-// move. Follows the view's notifications; a changing own text is asked again
-// at each of them.
+// move; empty once the game is over. Follows the view's notifications; a
+// changing own text is asked again at each of them.
 QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
 QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
 // The turn line of a board game while another seat moves.
@@ -116,13 +116,14 @@ inline TahtaKutusu* _dikdortgen(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dok
 }
 }  // namespace tahta_ekranlari
 
-// An arrangement that depends on the window's shape: kur builds the content
-// for landscape (true) or portrait from widgets its owner keeps, and is asked
-// again whenever the shape turns; the old content goes, the kept widgets move.
+// An arrangement that depends on the window's shape, or with kendiBoyutu on
+// its own (wider than high): kur builds the content for landscape (true) or
+// portrait from widgets its owner keeps, and is asked again whenever the
+// shape turns; the old content goes, the kept widgets move.
 class YonluDuzen : public QWidget {
     Q_OBJECT
 public:
-    explicit YonluDuzen(std::function<QWidget*(bool yatay)> kur, QWidget* ebeveyn = nullptr);
+    explicit YonluDuzen(std::function<QWidget*(bool yatay)> kur, bool kendiBoyutu = false, QWidget* ebeveyn = nullptr);
 
     bool yatay() const { return _yatay; }
 
@@ -132,9 +133,11 @@ protected:
 
 private:
     void _kontrol();
+    bool _yatayMi() const;
     void _yerlestir();
 
     std::function<QWidget*(bool)> _kur;
+    bool _kendiBoyutu;
     QVBoxLayout* _yerlesim;
     QWidget* _icerik = nullptr;
     bool _yatay = false;

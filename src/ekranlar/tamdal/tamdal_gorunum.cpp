@@ -10,6 +10,7 @@
 #include "ekranlar/tamdal/tamdal_paneli.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/ogeler/cizgi_kutu.h"
+#include "tema/stil/kagit_stili.h"
 #include "tema/stil/tema.h"
 #include "tema/tamdal/tamdal_tahta.h"
 
@@ -181,10 +182,11 @@ TamdalGorunum::TamdalGorunum(TamdalGorunumu& g, bool, QWidget* ebeveyn)
     , _bilgi(new Bilgi(g))
     , _tahta(tamdal_ekrani::tahta(g))
     , _panelAlani(sayfa::kaydirmaAlani(new QWidget))
+    , _sigdirAlani(new SigdirAlani)
 {
     setObjectName(QStringLiteral("tamdalGorunum"));
     _alanlariKur();
-    for (QWidget* w : {_bilgi, _tahta, static_cast<QWidget*>(_panelAlani)})
+    for (QWidget* w : {_bilgi, _tahta, static_cast<QWidget*>(_panelAlani), static_cast<QWidget*>(_sigdirAlani)})
         w->setParent(this);
     _panelAlani->setObjectName(QStringLiteral("tamdalPanelAlani"));
     _anahtar = tamdal_ekrani::anahtar(_g);
@@ -228,6 +230,8 @@ void TamdalGorunum::_alanlariKur()
     cevapAlani->setPlaceholderText(QStringLiteral("Cevap (herkes görecek)"));
     cevapAlani->setMaxLength(cevapSiniri);
     tema::uygula(cevapAlani, tema::yazi(19));
+    // Outlined like the question field above it.
+    cevapAlani->setProperty(KagitStili::cerceveli, true);
     cevabim->setObjectName(QStringLiteral("cevabim"));
     cevabim->setPlaceholderText(QStringLiteral("Cevabını yaz ✎"));
     cevabim->setMaxLength(cevapSiniri);
@@ -351,13 +355,20 @@ void TamdalGorunum::yenidenKur()
     const bool sigdir = _g.mod() == 1 && tamdal_ekrani::yerlesim(size(), [](int) { return 0; }).yatay;
     _panel = tamdal_paneli::panel(*this, sigdir);
     _panel->setProperty("sigdir", sigdir);
-    auto* kap = new QWidget;
-    auto* y = new QVBoxLayout(kap);
-    y->setContentsMargins(0, 0, 0, 0);
-    y->addWidget(_panel);
-    y->addStretch(1);
-    _panelAlani->setWidget(kap);
-    kap->setAutoFillBackground(false);
+    if (sigdir) {
+        _sigdirAlani->koy(_panel);
+    } else {
+        _sigdirAlani->koy(nullptr);
+        auto* kap = new QWidget;
+        auto* y = new QVBoxLayout(kap);
+        y->setContentsMargins(0, 0, 0, 0);
+        y->addWidget(_panel);
+        y->addStretch(1);
+        _panelAlani->setWidget(kap);
+        kap->setAutoFillBackground(false);
+    }
+    _panelAlani->setVisible(!sigdir);
+    _sigdirAlani->setVisible(sigdir);
     _yerlestir();
     _panelAlani->verticalScrollBar()->setValue(kaydirma);
     if (odak && (odak == soruAlani || odak == cevapAlani || odak == cevabim) && odak->isVisibleTo(this))
@@ -379,6 +390,7 @@ void TamdalGorunum::_yerlestir()
     _bilgi->setGeometry(y.bilgi);
     _tahta->setGeometry(y.tahta);
     _panelAlani->setGeometry(y.panel);
+    _sigdirAlani->setGeometry(y.panel);
     const QInputMethod* giris = QGuiApplication::inputMethod();
     const int klavye = giris->isVisible() ? qRound(giris->keyboardRectangle().height()) : 0;
     if (QWidget* kap = _panelAlani->widget())

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QScrollArea;
+class SigdirAlani;
 class TamdalGorunumu;
 
 namespace tamdal_ekrani {
@@ -117,6 +118,8 @@ private:
     QWidget* _bilgi;
     QWidget* _tahta;
     QScrollArea* _panelAlani;
+    // In place of the scrolling area for the landscape multiple-choice panel.
+    SigdirAlani* _sigdirAlani;
     QWidget* _panel = nullptr;
     QString _sonucSorusu;
     QWidget* _sonuc = nullptr;

@@ -4,8 +4,10 @@
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/stil/tema.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -188,3 +190,107 @@ void KutuDugmesi::paintEvent(QPaintEvent*)
         y += fm.lineSpacing();
     }
 }
+
+// --- The fitted panel ----------------------------------------------------------------
+
+SigdirAlani::SigdirAlani(QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _sayac([this](qint64) { update(); })
+{
+    setObjectName(QStringLiteral("sigdirAlani"));
+}
+
+void SigdirAlani::koy(QWidget* panel)
+{
+    if (_panel) {
+        // A tap in the old panel may have caused the new one.
+        _panel->hide();
+        _panel->deleteLater();
+    }
+    _panel = panel;
+    _basili = nullptr;
+    if (panel) {
+        panel->setParent(this);
+        panel->show();
+    }
+    _yerlestir();
+}
+
+QPointF SigdirAlani::alanda(QPointF panelde) const
+{
+    if (!_panel || _olcek >= 1)
+        return panelde;
+    return {(width() - _panel->width() * _olcek) / 2 + panelde.x() * _olcek, panelde.y() * _olcek};
+}
+
+void SigdirAlani::resizeEvent(QResizeEvent*)
+{
+    _yerlestir();
+}
+
+void SigdirAlani::showEvent(QShowEvent*)
+{
+    _yerlestir();
+}
+
+void SigdirAlani::hideEvent(QHideEvent*)
+{
+    _sayac.durdur();
+}
+
+void SigdirAlani::_yerlestir()
+{
+    if (!_panel) {
+        _olcek = 1;
+        _sayac.durdur();
+        return;
+    }
+    const int g = width();
+    const int h = _panel->hasHeightForWidth() ? _panel->heightForWidth(g) : _panel->sizeHint().height();
+    _olcek = h > height() && h > 0 ? double(height()) / h : 1;
+    // A panel that fits is shown as it is; a scaled one lies below the area,
+    // where nothing shows it or takes a tap from it.
+    _panel->setGeometry(0, _olcek < 1 ? height() : 0, g, std::max(h, 1));
+    if (_olcek < 1 && isVisible())
+        _sayac.baslat();
+    else
+        _sayac.durdur();
+    update();
+}
+
+void SigdirAlani::paintEvent(QPaintEvent*)
+{
+    if (!_panel || _olcek >= 1)
+        return;
+    QPainter p(this);
+    p.translate(alanda({0, 0}));
+    p.scale(_olcek, _olcek);
+    _panel->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+void SigdirAlani::mousePressEvent(QMouseEvent* olay)
+{
+    if (!_panel || _olcek >= 1)
+        return olay->ignore();
+    const QPointF yer = (olay->position() - alanda({0, 0})) / _olcek;
+    _basili = _panel->childAt(yer.toPoint());
+    _ilet(olay, _basili);
+}
+
+void SigdirAlani::mouseReleaseEvent(QMouseEvent* olay)
+{
+    _ilet(olay, std::exchange(_basili, nullptr));
+}
+
+void SigdirAlani::_ilet(QMouseEvent* olay, QWidget* hedef)
+{
+    if (!hedef)
+        return;
+    const QPointF panelde = (olay->position() - alanda({0, 0})) / _olcek;
+    const QPointF yerel = hedef->mapFrom(_panel, panelde);
+    QMouseEvent kopya(olay->type(), yerel, yerel, olay->globalPosition(), olay->button(), olay->buttons(),
+                      olay->modifiers());
+    QApplication::sendEvent(hedef, &kopya);
+    update();
+}
+

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tema/ogeler/kare_sayaci.h"
+
 #include <QAbstractButton>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -91,4 +94,42 @@ private:
     // The label's width on one line, by label.
     mutable std::optional<std::pair<QString, qreal>> _tekSatir;
     qreal _tekSatirGenisligi() const;
+};
+
+// The multiple-choice panel of the landscape layout: laid out at the area's
+// width and, when that makes it taller than the area, drawn scaled down
+// uniformly to fit, at the top centre (never scaled up). The scaled panel
+// lies out of sight below the area; the area draws it every frame and hands
+// each press and release to the panel's widget under it.
+class SigdirAlani : public QWidget {
+    Q_OBJECT
+public:
+    explicit SigdirAlani(QWidget* ebeveyn = nullptr);
+
+    // Takes the panel (none: empty); the one before goes after the current
+    // event.
+    void koy(QWidget* panel);
+    QWidget* panel() const { return _panel; }
+    // 1 while the panel fits, else the factor it is drawn at.
+    double olcek() const { return _olcek; }
+    // Where a point of the panel is drawn in the area.
+    QPointF alanda(QPointF panelde) const;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
+
+private:
+    void _yerlestir();
+    void _ilet(QMouseEvent* olay, QWidget* hedef);
+
+    QWidget* _panel = nullptr;
+    double _olcek = 1;
+    // The widget a press went to, for its release.
+    QPointer<QWidget> _basili;
+    KareSayaci _sayac;
 };

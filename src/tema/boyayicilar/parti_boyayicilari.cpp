@@ -6,6 +6,7 @@
 #include "tema/karakter/svg_resim.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/tek_satir_yazi.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 
@@ -259,15 +260,15 @@ QWidget* tabloTarafi(const MakasGorunumu& oyun, int koltuk, bool sag, qreal o)
         soluk->setOpacity(0.4);
         avatar->setGraphicsEffect(soluk);
     }
-    auto* ad = tabloEtiketi(koltukAdi(oyun, koltuk),
-                            tema::yazi(17 * o, QColor::fromRgba(canli ? tema::murekkep : tema::griMurekkep)),
-                            sag ? Qt::AlignRight : Qt::AlignLeft);
-    ad->setWordWrap(false);
-    ad->setMinimumWidth(1);
+    // A long name is cut with an ellipsis at the free width.
+    auto* ad = new TekSatirYazi(koltukAdi(oyun, koltuk),
+                                tema::yazi(17 * o, QColor::fromRgba(canli ? tema::murekkep : tema::griMurekkep)),
+                                sag ? Qt::AlignRight : Qt::AlignLeft);
+    ad->setObjectName(QStringLiteral("ad%1").arg(koltuk));
     ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto stil = tema::baslikYazi(26 * o);
     if (kazandi)
-        stil.renk = QColor::fromRgba(0xFF2E8B57);
+        stil.renk = QColor::fromRgba(tema::yesil);
     auto* skor = tabloEtiketi(QString::number(oge(oyun.skor(), koltuk, 0)), stil, Qt::AlignCenter,
                               QStringLiteral("skor%1").arg(koltuk));
     QList<QWidget*> sira{avatar, ad, skor};

@@ -271,10 +271,7 @@ void zarKartiCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek
     p.setBrush(QColor(yuz ? 0xFFFFF59D : 0xFF5C6BC0));
     p.drawRoundedRect(kutu, 8, 8);
     if (yuz) {
-        QFont f = p.font();
-        f.setPixelSize(34);
-        f.setBold(true);
-        p.setFont(f);
+        p.setFont(tema::baslikYazi(34).font);
         p.setPen(QColor(0xFFD32F2F));
         p.drawText(kutu, Qt::AlignCenter, QString::number(deger));
     }

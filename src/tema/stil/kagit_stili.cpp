@@ -63,7 +63,7 @@ void butonCiz(const QStyleOption* secenek, QPainter* p, bool metin)
     p->restore();
 }
 
-void alanCiz(const QStyleOption* secenek, QPainter* p)
+void alanCiz(const QStyleOption* secenek, QPainter* p, bool cerceveli)
 {
     const bool odak = secenek->state & QStyle::State_HasFocus;
     const bool etkin = secenek->state & QStyle::State_Enabled;
@@ -72,7 +72,17 @@ void alanCiz(const QStyleOption* secenek, QPainter* p)
     if (!etkin)
         c = katman(QColor::fromRgba(renk_semasi::onSurface), 0.38);
     const QRectF r = secenek->rect;
-    p->fillRect(QRectF(r.left(), r.bottom() - kalinlik, r.width(), kalinlik), c);
+    if (!cerceveli) {
+        p->fillRect(QRectF(r.left(), r.bottom() - kalinlik, r.width(), kalinlik), c);
+        return;
+    }
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(c, kalinlik));
+    p->setBrush(Qt::NoBrush);
+    const qreal yarim = kalinlik / 2;
+    p->drawRoundedRect(r.adjusted(yarim, yarim, -yarim, -yarim), 4, 4);
+    p->restore();
 }
 
 }  // namespace
@@ -121,7 +131,7 @@ void KagitStili::drawPrimitive(PrimitiveElement eleman, const QStyleOption* sece
             qobject_cast<const QLineEdit*>(w) || cerceve) {
             // A field without a frame is bare text: no underline, no fill.
             if (!cerceve || cerceve->lineWidth > 0)
-                alanCiz(secenek, p);
+                alanCiz(secenek, p, w && w->property(cerceveli).toBool());
             return;
         }
         break;

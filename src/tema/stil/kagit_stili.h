@@ -4,11 +4,15 @@
 
 // The standard widgets (buttons, fields, dialogs) in the Material Design 3
 // shapes over Fusion, coloured by the theme's palette: stadium-shaped buttons
-// (text buttons when flat), underlined fields, and dialogs on the scheme's
+// (text buttons when flat), underlined (or outlined) fields, and dialogs on the scheme's
 // raised surface.
 class KagitStili : public QProxyStyle {
     Q_OBJECT
 public:
+    // A line field with this property true is outlined all round instead of
+    // underlined.
+    static constexpr const char* cerceveli = "kagitCerceveli";
+
     KagitStili();
 
     void polish(QWidget* w) override;
