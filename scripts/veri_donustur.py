@@ -204,8 +204,9 @@ import sys
 import time
 
 MIN_SIKLIK = 3
-# The most frequent words kept without a sense linked to the English WordNet.
-GUNDELIK_SINIRI = 3000
+# A derived form used this often in WordNet's own texts is a word of its own
+# (koruma, tartışma, üzülmek), whatever its definition reads like.
+SIK_KULLANIM = 20
 YAYGIN_TR = 6000
 YAYGIN_EN = 6000
 YAKIN_COK = 12
@@ -578,7 +579,7 @@ _AILE_DISI_TANIM = re.compile(
     # people named by race or faith (ırktan, ırklarının, ırkçı)
     r"|ırk|müslüman olmayan|dinsiz|kafir|gavur"
     # drink and gambling
-    r"|sarhoş|alkollü|içki|kumar"
+    r"|sarhoş|alkollü içki|içki|kumar"
     # insults, by the labels of the definitions, and abuse
     r"|argo|kaba (bir )?söz|hakaret|küfür|sövgü|aşağıla|aşağılık|küçümse|öfke ve nefret|namus|taciz)")
 
@@ -597,9 +598,13 @@ class AileDisi:
     def metin(self, t):
         return any(self.kelime(p) for p in normalize(t).split())
 
-    def isaretli(self, tanim):
-        """A definition that marks its word unfit, by rule or by naming a listed word."""
-        return _AILE_DISI_TANIM.search(tr_kucuk(tanim)) is not None or self.metin(tanim)
+    @staticmethod
+    def isaretli(tanim):
+        """A definition that marks its word unfit. By rule only: a definition
+        may name what the list bans without being about it (kolonya holds
+        alcohol, elif is a letter of the Arabic alphabet, a kahvehane serves
+        beer)."""
+        return _AILE_DISI_TANIM.search(tr_kucuk(tanim)) is not None
 
 
 def harf_adi_mi(tanim):
@@ -728,7 +733,7 @@ def cekim_okumasi(kelime, kume, sozluk):
 _EYLEM_TANIMI = re.compile(r"(işi|durumu|biçimi|hâli|hali)( veya (işi|durumu|biçimi))?$")
 
 
-def lemma_degil(kelime, anlamlar, secilen, kume, sozluk, ingilizce):
+def lemma_degil(kelime, anlamlar, secilen, kume, sozluk, ingilizce, siklik):
     """The word reads as a form of another word, or as English (see the header)."""
     baglantili = any(a.synset.ingilizce for a in anlamlar if not ad_anlami_mi(a))
     if not baglantili and cekim_okumasi(kelime, kume, sozluk):
@@ -738,25 +743,31 @@ def lemma_degil(kelime, anlamlar, secilen, kume, sozluk, ingilizce):
         return True
     if len(kelime) >= 4 and kelime in ingilizce and not baglantili:
         return True
-    return cekim_bicimi_mi(kelime, secilen.tanim, kume, sozluk)
+    return cekim_bicimi_mi(kelime, secilen, kume, siklik >= SIK_KULLANIM)
 
 
 _ZAMIR_BICIMI = re.compile(r"zamirinin .*(biçimi|durumu)")
 _EDILGEN_TANIM = re.compile(r"(ı|i|u|ü)lm[ae]k|(ı|i|u|ü)lm[ae]s|edilmek|olunmak|konu olmak")
 
 
-def cekim_bicimi_mi(kelime, tanim, kume, sozluk):
+def cekim_bicimi_mi(kelime, synset, kume, sik):
     """Forms that read as another word even with an everyday sense of their
-    own: a pronoun's case form (bana, şundan), a participle whose definition
-    is its verb's (giden: "Gitmiş olan"), a verbal noun or a passive verb
-    defined by its verb's meaning (yükselme: "Yüce bir duruma gelme";
-    beğenilmek: "... hoşlanmak"), a word defined by itself (eğlenme)."""
+    own: a pronoun's case form (bana, şundan), an adverb or adjective that
+    is a case ending over a possessive (zararına, yoluyla: a noun linked to
+    the English WordNet is a word, as balina, hazine) or -ki over a word
+    ending in a consonant (akşamki; belki, önceki stay), a participle whose definition is its
+    verb's (giden: "Gitmiş olan"); and, unless the word is common (sik), a
+    verbal noun or a passive verb defined by its verb's meaning (yükselme:
+    "Yüce bir duruma gelme"; beğenilmek: "... hoşlanmak") or a verbal noun
+    defined by itself (eğlenme: "Eğleşme, eğlenme")."""
+    tanim = synset.tanim
     t = tr_kucuk(tanim)
     parca = normalize(tanim).split()
-    if _ZAMIR_BICIMI.search(t) or kelime in (normalize(p) for p in re.split(r"[,;]", tanim)):
+    if _ZAMIR_BICIMI.search(t):
         return True
-    # a case ending over a possessive (zararına, yoluyla, içinde) or -ki (akşamki)
-    hal = re.match(r"(.{3,}?)(s?[ıiuü](n[ae]|nd[ae]|nd[ae]n)|[ıiuü]yl[ae]|ki)$", kelime)
+    hal = not (synset.pos == "n" and synset.ingilizce) \
+        and re.match(r"(.{3,}?)(s?[ıiuü](n[ae]|nd[ae]|nd[ae]n)|[ıiuü]yl[ae])$", kelime) \
+        or re.match(r"(.{3,}[^aeıioöuü])ki$", kelime)
     if hal and hal.group(1) in kume:
         return True
     sifat_fiil = re.match(r"(.+?)y?[ae]n$", kelime)
@@ -765,8 +776,10 @@ def cekim_bicimi_mi(kelime, tanim, kume, sozluk):
         for k in (kok, kok[:-1] + YUMUSAMA.get(kok[-1], kok[-1])):
             if mastar(k) in kume and any(p.startswith(k) or p.startswith(kok) for p in parca):
                 return True
+    if sik:
+        return False
     if re.search(r"m[ae]$", kelime) and mastar(kelime[:-2]) in kume and parca \
-            and re.search(r"m[ae]k?$", parca[-1]):
+            and (re.search(r"m[ae]k?$", parca[-1]) or kelime in (normalize(p) for p in re.split(r"[,;]", tanim))):
         return True
     edilgen = re.match(r"(.+?)(ı|i|u|ü)l(m[ae]k)$", kelime)
     return bool(edilgen) and edilgen.group(1) + edilgen.group(3) in kume and not _EDILGEN_TANIM.search(t)
@@ -812,14 +825,11 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
             secilen[k] = siklik[k]
             anlamlar[k] = synset
     kume = set(secilen)
-    for k in [k for k in secilen if lemma_degil(k, adaylar[k], anlamlar[k], kume, sozluk, ingilizce)]:
+    # a word whose sense was chosen by review is a word (gözleme, the pastry)
+    for k in [k for k in secilen
+              if k not in secim and lemma_degil(k, adaylar[k], anlamlar[k], kume, sozluk, ingilizce, secilen[k])]:
         del secilen[k], anlamlar[k]
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
-    # Words people use: the most frequent, and the rest only when a sense is
-    # linked to the English WordNet (the source's mark of an everyday
-    # concept); rare and old words (gark, heyula, harbe) have none.
-    sira = [k for i, k in enumerate(sira)
-            if i < GUNDELIK_SINIRI or k in secim or any(a.synset.ingilizce for a in adaylar[k] if not ad_anlami_mi(a))]
     # every sense of a word: two words that share one are synonyms
     esanlam = {k: {a.synset.kimlik for a in adaylar[k]} for k in sira}
     return sira, anlamlar, esanlam

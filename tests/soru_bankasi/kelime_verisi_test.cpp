@@ -156,7 +156,7 @@ TEST_F(KelimeVerisi, EnoughWordsForEverySettingTheCatalogueAllows)
 
 TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 {
-    EXPECT_GT(sozluk.kelimeler().size(), 7000);
+    EXPECT_GT(sozluk.kelimeler().size(), 10000);
     EXPECT_EQ(QSet<QString>(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend()).size(), sozluk.kelimeler().size());
     for (const QString& kelime : sozluk.kelimeler()) {
         EXPECT_TRUE(normalMi(kelime)) << kelime.toStdString();
@@ -193,7 +193,7 @@ TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
     }
     // Near misses: ordinary words that begin like a banned one. Each is a
     // word of the dictionary, so no banned beginning removed it.
-    for (const char* kelime : {"boks", "sikke", "götürmek", "amaç", "amca", "ambar", "amir", "ama", "sıçan",
+    for (const char* kelime : {"boks", "sikke", "götürmek", "götürü", "amaç", "amca", "ambar", "amir", "ama", "sıçan",
                                "taşımak", "yarar", "orman"}) {
         const QString k = QString::fromUtf8(kelime);
         EXPECT_FALSE(Sozluk::yasakli(k)) << kelime;
@@ -392,7 +392,7 @@ TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
             EXPECT_FALSE(it.value().contains(simge)) << it.key().toStdString() << ": " << it.value().toStdString();
         }
     }
-    for (const char* kelime : {"ve", "de", "ne", "te"}) {
+    for (const char* kelime : {"ve", "de", "ne", "te", "re"}) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(kelime));
         ASSERT_TRUE(anlam.has_value()) << kelime;
         EXPECT_FALSE(anlam->contains(harfAdi)) << kelime << ": " << anlam->toStdString();
@@ -530,7 +530,13 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
         for (const char* kelime : s.kelimeler)
             EXPECT_FALSE(sozluk.icerir(QString::fromUtf8(kelime))) << s.neden << ": " << kelime;
     }
-    for (const char* kelime : {"ankara", "bodrum", "alanya", "ıstırap", "kapı", "konuşma", "yazar"})
+    // Everyday words a player types stay words, whatever a rule above reads in
+    // them: a definition naming the word or an unfit word (hareket, kolonya,
+    // elif), an ending that looks like a case (balina, belki), a banned
+    // beginning (seksen), a common verbal noun (koruma).
+    for (const char* kelime : {"ankara", "bodrum", "alanya", "ıstırap", "kapı", "konuşma", "yazar", "deyim", "götürü",
+                               "re", "hareket", "canlı", "kolonya", "elif", "balina", "mandalina", "belki", "seksen",
+                               "koruma", "araştırma", "yarışma", "gözleme", "keşke", "piknik"})
         EXPECT_TRUE(sozluk.icerir(QString::fromUtf8(kelime))) << kelime;
 
     // The everyday sense is the one shown.
