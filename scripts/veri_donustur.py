@@ -672,7 +672,7 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
         if any(d.search(kucuk) for d in tanim_yasak):
             continue
         tek_kelime = len(normalize(t).split()) == 1
-        uygun.append(((istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t), harf_adi_mi(t),
+        uygun.append(((istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
                        s.pos == "i", tek_kelime, not s.ingilizce, a.sira), a))
     if not uygun:
         return None
@@ -752,14 +752,15 @@ _EDILGEN_TANIM = re.compile(r"(ı|i|u|ü)lm[ae]k|(ı|i|u|ü)lm[ae]s|edilmek|olun
 
 def cekim_bicimi_mi(kelime, synset, kume, sik):
     """Forms that read as another word even with an everyday sense of their
-    own: a pronoun's case form (bana, şundan), an adverb or adjective that
-    is a case ending over a possessive (zararına, yoluyla: a noun linked to
-    the English WordNet is a word, as balina, hazine) or -ki over a word
-    ending in a consonant (akşamki; belki, önceki stay), a participle whose definition is its
+    own: a pronoun's case form (bana, şundan), a case ending over a
+    possessive (zararına, yoluyla; a noun linked to the English WordNet is
+    a word: balina, hazine), -ki over a word ending in a consonant
+    (akşamki; belki, önceki stay), a participle whose definition is its
     verb's (giden: "Gitmiş olan"); and, unless the word is common (sik), a
     verbal noun or a passive verb defined by its verb's meaning (yükselme:
     "Yüce bir duruma gelme"; beğenilmek: "... hoşlanmak") or a verbal noun
-    defined by itself (eğlenme: "Eğleşme, eğlenme")."""
+    defined by itself (eğlenme: "Eğleşme, eğlenme") or by its verb alone
+    (daldırma: "Daldırmak işi")."""
     tanim = synset.tanim
     t = tr_kucuk(tanim)
     parca = normalize(tanim).split()
@@ -778,6 +779,9 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
                 return True
     if sik:
         return False
+    # "Daldırmak işi": the meaning only names the verb, listed or not
+    if re.search(r"m[ae]$", kelime) and t.startswith(kelime + "k "):
+        return True
     if re.search(r"m[ae]$", kelime) and mastar(kelime[:-2]) in kume and parca \
             and (re.search(r"m[ae]k?$", parca[-1]) or kelime in (normalize(p) for p in re.split(r"[,;]", tanim))):
         return True

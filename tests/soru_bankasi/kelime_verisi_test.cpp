@@ -156,7 +156,7 @@ TEST_F(KelimeVerisi, EnoughWordsForEverySettingTheCatalogueAllows)
 
 TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 {
-    EXPECT_GT(sozluk.kelimeler().size(), 10000);
+    EXPECT_GT(sozluk.kelimeler().size(), 9000);
     EXPECT_EQ(QSet<QString>(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend()).size(), sozluk.kelimeler().size());
     for (const QString& kelime : sozluk.kelimeler()) {
         EXPECT_TRUE(normalMi(kelime)) << kelime.toStdString();
