@@ -581,7 +581,7 @@ _AILE_DISI_TANIM = re.compile(
     # drink and gambling
     r"|sarhoş|alkollü içki|içki|kumar"
     # insults, by the labels of the definitions, and abuse
-    r"|argo|kaba (bir )?söz|hakaret|küfür|sövgü|aşağıla|aşağılık|küçümse|öfke ve nefret|namus|taciz)")
+    r"|argo|kaba (bir )?söz|hakaret|küfür|sövgü|aşağıla|aşağılık|küçümseme (ve \w+ )?(sözü|yollu|bildiren)|küçümsenen (kimse|adam)|öfke ve nefret|namus|taciz)")
 
 
 class AileDisi:
