@@ -756,9 +756,10 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     possessive (zararına, yoluyla; a noun linked to the English WordNet is
     a word: balina, hazine), -ki over a word ending in a consonant
     (akşamki; belki, önceki stay), a participle whose definition is its
-    verb's (giden: "Gitmiş olan"); and, unless the word is common (sik), a
-    verbal noun or a passive verb defined by its verb's meaning (yükselme:
-    "Yüce bir duruma gelme"; beğenilmek: "... hoşlanmak") or a verbal noun
+    verb's (giden: "Gitmiş olan", bölünen), a passive verb defined as a
+    passive; and, unless the word is common (sik), a verbal noun or a
+    passive verb defined by its verb's meaning (yükselme: "Yüce bir duruma
+    gelme"; beğenilmek: "... hoşlanmak") or a verbal noun
     defined by itself (eğlenme: "Eğleşme, eğlenme") or by its verb alone
     (daldırma: "Daldırmak işi")."""
     tanim = synset.tanim
@@ -774,9 +775,17 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     sifat_fiil = re.match(r"(.+?)y?[ae]n$", kelime)
     if sifat_fiil:
         kok = sifat_fiil.group(1)
-        for k in (kok, kok[:-1] + YUMUSAMA.get(kok[-1], kok[-1])):
+        # a passive participle is read over its active root (bölünen: böl)
+        etken = re.sub(r"[ıiuü][ln]$", "", kok)
+        for k in (kok, kok[:-1] + YUMUSAMA.get(kok[-1], kok[-1]), etken):
             if mastar(k) in kume and any(p.startswith(k) or p.startswith(kok) for p in parca):
                 return True
+    edilgen = re.match(r"(.+?)(ı|i|u|ü)l(m[ae]k)$", kelime)
+    if edilgen and edilgen.group(1) + edilgen.group(3) in kume:
+        # a passive defined as one (götürülmek: "Götürme işi yapılmak") is a
+        # form of its verb; one defined otherwise is one only when rare
+        # (beğenilmek: "... hoşlanmak"; üzülmek stays)
+        return bool(_EDILGEN_TANIM.search(t)) or not sik
     if sik:
         return False
     # "Daldırmak işi": the meaning only names the verb, listed or not
@@ -785,8 +794,7 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     if re.search(r"m[ae]$", kelime) and mastar(kelime[:-2]) in kume and parca \
             and (re.search(r"m[ae]k?$", parca[-1]) or kelime in (normalize(p) for p in re.split(r"[,;]", tanim))):
         return True
-    edilgen = re.match(r"(.+?)(ı|i|u|ü)l(m[ae]k)$", kelime)
-    return bool(edilgen) and edilgen.group(1) + edilgen.group(3) in kume and not _EDILGEN_TANIM.search(t)
+    return False
 
 
 def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, aile, secim, duzeltme, seyrek):
