@@ -756,8 +756,8 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     possessive (zararına, yoluyla; a noun linked to the English WordNet is
     a word: balina, hazine), -ki over a word ending in a consonant
     (akşamki; belki, önceki stay), a participle whose definition is its
-    verb's (giden: "Gitmiş olan", bölünen), a passive verb defined as a
-    passive; and, unless the word is common (sik), a verbal noun or a
+    verb's (giden: "Gitmiş olan", bölünen), a negative verb (beğenmemek),
+    a passive verb defined as a passive; and, unless the word is common (sik), a verbal noun or a
     passive verb defined by its verb's meaning (yükselme: "Yüce bir duruma
     gelme"; beğenilmek: "... hoşlanmak") or a verbal noun
     defined by itself (eğlenme: "Eğleşme, eğlenme") or by its verb alone
@@ -780,6 +780,9 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
         for k in (kok, kok[:-1] + YUMUSAMA.get(kok[-1], kok[-1]), etken):
             if mastar(k) in kume and any(p.startswith(k) or p.startswith(kok) for p in parca):
                 return True
+    # a negative verb (beğenmemek) is a form of its positive
+    if re.search(r"m[ae]m[ae]k$", kelime) and kelime[:-5] + kelime[-3:] in kume:
+        return True
     edilgen = re.match(r"(.+?)(ı|i|u|ü)l(m[ae]k)$", kelime)
     if edilgen and edilgen.group(1) + edilgen.group(3) in kume:
         # a passive defined as one (götürülmek: "Götürme işi yapılmak") is a
