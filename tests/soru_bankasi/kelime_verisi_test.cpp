@@ -519,10 +519,12 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
         std::vector<const char*> kelimeler;
     } yok[] = {
         {"aile dışı", {"ulan", "karı", "abazan", "kürtaj", "manyak", "frenk", "kafir", "hadım", "herif", "taciz", "cinsel",
-                       "gerdek", "zilzurna", "çakırkeyif", "kıçüstü", "sarhoş", "ayaktakımı"}},
+                       "gerdek", "zilzurna", "çakırkeyif", "kıçüstü", "sarhoş", "ayaktakımı", "kahpece", "köpoğlu",
+                       "moskof", "haşiş", "morfin", "keş", "yosma"}},
         {"çekimli biçim", {"bana", "onlara", "şuna", "şundan", "giden", "eğlenme", "yükselme", "beğenilmek",
-                           "zararına", "yoluyla", "akşamki"}},
-        {"seyrek", {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula"}},
+                           "zararına", "yoluyla", "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
+        {"seyrek", {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula", "muvazeneli",
+                    "abullabut", "afal"}},
         {"küçük ilçe", {"kadışehri", "arsin", "uluborlu", "samsat"}},
         {"eski yazım", {"ızdırap"}},
     };
@@ -547,7 +549,8 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                     {"belli", "bilinen"}, {"karaca", "saçları"}, {"zamir", "yerini"}, {"asıl", "önemli"},
                     {"biçim", "görünüş"}, {"ufuk", "gökle yerin"}, {"sandal", "kürek"}, {"sır", "gizli"},
                     {"tekne", "deniz"}, {"usul", "yol"}, {"ustalık", "Becerikli"}, {"saatlerce", "Saatler boyunca"},
-                    {"caz", "müzik"}};
+                    {"caz", "müzik"},          {"hemen", "beklemeden"}, {"dişli", "Dişleri olan"},
+                    {"alay", "gülünç"},        {"elif", "Arap"}};
     for (const auto& a : anlamlar) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime));
         ASSERT_TRUE(anlam.has_value()) << a.kelime;
@@ -584,7 +587,9 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                       {"Akla gelmeyen başa gelir", 'A'}, {"Akla gelmiyen başa gelir", '-'},
                       {"Ateş olmayan yerden duman çıkmaz", 'A'}, {"Bu kadar kusur kadı kızında da olur", 'A'},
                       {"Kâr zararın kardeşidir", 'A'},  {"Kar zararın kardeşidir", '-'},
-                      {"Gümüş sağ olsun, altın gide kosun", '-'}};
+                      {"Gümüş sağ olsun, altın gide kosun", '-'}, {"Sokak kızı", '-'},
+                      {"Ne demek", '-'},                 {"Damlaya damlaya göl olur", 'A'},
+                      {"Minareyi çalan kılıfını hazırlar", 'A'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
