@@ -111,7 +111,7 @@ Turkish word list (kelimeler.txt)
          definition holds its verb (giden: "Gitmiş olan"), a passive one read
          over its active verb (bölünen); a negative verb (beğenmemek); a
          passive verb defined as a passive (götürülmek: "Götürme işi
-         yapılmak");
+         yapılmak"); a plural possessive (akşamları, geceleri);
        - unless the word is common (used SIK_KULLANIM times or more in
          WordNet's own texts: koruma, tartışma, üzülmek), also a verbal noun
          or a passive verb defined by its verb's meaning (yükselme: "Yüce bir
@@ -809,7 +809,8 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     possessive (zararına, yoluyla; a noun linked to the English WordNet is
     a word: balina, hazine), -ki over a word ending in a consonant
     (akşamki; belki, önceki stay), a participle whose definition is its
-    verb's (giden: "Gitmiş olan", bölünen), a negative verb (beğenmemek),
+    verb's (giden: "Gitmiş olan", bölünen), a plural possessive
+    (akşamları, geceleri), a negative verb (beğenmemek),
     a passive verb defined as a passive; and, unless the word is common (sik), a verbal noun or a
     passive verb defined by its verb's meaning (yükselme: "Yüce bir duruma
     gelme"; beğenilmek: "... hoşlanmak") or a verbal noun
@@ -833,6 +834,9 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
         for k in (kok, kok[:-1] + YUMUSAMA.get(kok[-1], kok[-1]), etken):
             if mastar(k) in kume and any(p.startswith(k) or p.startswith(kok) for p in parca):
                 return True
+    # a plural possessive of time (akşamları, geceleri) is an inflected noun
+    if re.search(r"(ları|leri)$", kelime) and kelime[:-4] in kume:
+        return True
     # a negative verb (beğenmemek) is a form of its positive
     if re.search(r"m[ae]m[ae]k$", kelime) and kelime[:-5] + kelime[-3:] in kume:
         return True
