@@ -162,7 +162,8 @@ the same two letters. A close word is left out when its meaning gives the word
 or itself away, or is a near duplicate of the word's meaning or of a close
 word kept before it, or when the two words are near duplicates; and, being a
 second right answer, when it shares any WordNet sense with the word (ümit /
-umut), the word's meaning names it (çıkmaz / sokak), the two meanings say the
+umut) or a line of Kovirta's reviewed scripts/veri/esanlamlar.tsv (gökyüzü /
+sema), the word's meaning names it (çıkmaz / sokak), the two meanings say the
 same in other words (two shared words of 4 letters or more, at least 60
 percent of the shorter's), or the two share a beginning of 5 letters
 (beğenmek / beğenilmek). In Turkish a meaning also gives a word away when a
@@ -1311,7 +1312,7 @@ def main():
     ap.add_argument("--ek-yasak-en", required=True, help="the project's extra English banned words")
     ap.add_argument("--listeler", required=True,
                     help="the folder of the project's reviewed lists (aile_disi.txt, anlam_secimi.tsv, "
-                         "yazim.tsv, soz_duzeltmeleri.tsv, yer_adlari_kalsin.txt, seyrek.txt)")
+                         "yazim.tsv, soz_duzeltmeleri.tsv, yer_adlari_kalsin.txt, seyrek.txt, esanlamlar.tsv)")
     ap.add_argument("--notice", required=True, help="the project's NOTICE file")
     ap.add_argument("--cikti", required=True, help="the build's data folder")
     a = ap.parse_args()
@@ -1355,6 +1356,11 @@ def main():
         {normalize(k) for k, v in yazim.items() if normalize(k) != normalize(v)}, set(liste("seyrek.txt")))
     kume = set(sira)
     anlamlar = {k: secilen[k].tanim for k in sira}
+    # the reviewed synonyms share a sense of their own
+    for i, satir in enumerate(liste("esanlamlar.tsv")):
+        for k in satir.split("\t"):
+            if k.strip() in esanlam:
+                esanlam[k.strip()].add(f"esanlamlar.tsv:{i}")
     yakin = turkce_yakinlar(sira, secilen, esanlam)
     yerler = yer_adlari(a.yerler, kume, yasak_tr, set(liste("yer_adlari_kalsin.txt")))
     soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"))

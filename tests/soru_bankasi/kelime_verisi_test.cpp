@@ -567,7 +567,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     const struct {
         const char* kelime;
         const char* esi;
-    } esler[] = {{"ümit", "umut"}, {"yargı", "değerlendirme"}, {"çıkmaz", "sokak"},
+    } esler[] = {{"ümit", "umut"}, {"yargı", "değerlendirme"}, {"çıkmaz", "sokak"}, {"gökyüzü", "sema"},
                  {"beğenmek", "beğenilmek"}};
     for (const auto& e : esler)
         EXPECT_FALSE(banka.yakin().value(QString::fromUtf8(e.kelime)).contains(QString::fromUtf8(e.esi))) << e.kelime;
