@@ -15,8 +15,9 @@
 // system seconds per wall second, 1 = one core busy; target one core).
 // bosluk_ms is the UI thread's longest wait across the first game's start
 // and its first 5 s (a 5 ms timer's longest interval: everything the room,
-// the HTTP server and the TV wait for; target 50 ms). Run it on cores no
-// build uses:
+// the HTTP server and the TV wait for; target 50 ms), bosluk_lobi_ms the same
+// over the 5 s before it, in the lobby with the viewers watching: the floor
+// that the machine's other work sets. Run it on cores no build uses:
 //   taskset -c 4-7 build/bin/oda_yuku_bench
 #include "test_yollari.h"
 #include "qt_ana.h"
@@ -253,6 +254,14 @@ void BM_OdaYuku(benchmark::State& durum)
         return;
     }
     for (auto _ : durum) {
+        qint64 lobiBoslugu = 0;
+        {
+            BoslukOlcer olcer;
+            QElapsedTimer lobi;
+            lobi.start();
+            bekle([&] { return lobi.elapsed() >= ilkBaslatMs; });
+            lobiBoslugu = olcer.enUzunMs();
+        }
         const qint64 kareBasi = TvKareUretici::ben().cizilenKare();
         const double cpuBasi = cpuSaniye();
         QElapsedTimer duvar;
@@ -291,6 +300,7 @@ void BM_OdaYuku(benchmark::State& durum)
         const double sn = static_cast<double>(duvar.elapsed()) / 1000;
         durum.SetIterationTime(sn);
         durum.counters["bosluk_ms"] = static_cast<double>(bosluk);
+        durum.counters["bosluk_lobi_ms"] = static_cast<double>(lobiBoslugu);
         durum.counters["bosluk_hedef_ms"] = boslukHedefMs;
         durum.counters["cpu_cekirdek"] = (cpuSaniye() - cpuBasi) / sn;
         durum.counters["rss_tepe_ilk_mb"] = tepeler.front();
