@@ -18,6 +18,7 @@
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "soru_bankasi/banka.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 
@@ -89,8 +90,10 @@ void kaydet()
 {
     // Tamdal's questions ask for the device language.
     CihazDili::yerelAyar.kur([] { return QLocale(QLocale::Turkish, QLocale::Turkey); });
-    if (const auto hata = kelimeVerisiniYukle())
+    if (const auto hata = kelimeVerisiniYukle().result())
         std::fprintf(stderr, "%s\n", qPrintable(*hata));
+    // Ready before the first game, as on a host some time into a run.
+    Banka::al(QStringLiteral("tr")).hazirla().waitForFinished();
     for (const OyunTanimi& t : oyun_tanimlari::oyunlar())
         benchmark::RegisterBenchmark(("BotHamlesi/" + t.id).toStdString().c_str(), BotHamlesi, &t)
             ->Iterations(20)

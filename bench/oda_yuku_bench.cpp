@@ -5,11 +5,19 @@
 // whenever its seat may, faster than any person) and four viewers of the TV
 // page's picture stream (curl reading "/tv-akis.mjpg"). The host's own seat
 // is played the same way on its engine. The game is snakes and ladders with
-// eight seats, a new one as soon as one ends, for 30 s of wall time.
-// Counters: the host process's resident memory at its peak (VmHWM, the whole
-// run) and at the end (VmRSS), its mean during play, and its CPU over the
-// play (user + system seconds per wall second, 1 = one core busy); the
-// targets are 200 MB and one core. Run it on cores no build uses:
+// eight seats, ten of them, a new one as soon as one ends. The host starts
+// as a new user's first run: a fresh profile and an empty GStreamer cache.
+// Counters: the host process's resident memory at its peak in the first game
+// and in the tenth (VmHWM, reset at each game's start; target 100 MB in the
+// tenth), the largest peak of any game, the growth of the peak per game from
+// the second to the tenth (target none: the noise is about a megabyte), the
+// resident memory at the end (VmRSS), and the CPU over the play (user +
+// system seconds per wall second, 1 = one core busy; target one core).
+// bosluk_ms is the UI thread's longest wait across the first game's start
+// and its first 5 s (a 5 ms timer's longest interval: everything the room,
+// the HTTP server and the TV wait for; target 50 ms), bosluk_lobi_ms the same
+// over the 5 s before it, in the lobby with the viewers watching: the floor
+// that the machine's other work sets. Run it on cores no build uses:
 //   taskset -c 4-7 build/bin/oda_yuku_bench
 #include "test_yollari.h"
 #include "qt_ana.h"
@@ -44,8 +52,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -53,8 +61,11 @@ namespace {
 const QString oyunId = QStringLiteral("yilan_merdiven");
 constexpr int konukSayisi = 7;
 constexpr int izleyiciSayisi = 4;
-constexpr qint64 olcumMs = 30000;
-constexpr double rssHedefMb = 200;
+constexpr int oyunSayisi = 10;
+constexpr qint64 sinirMs = 15 * 60 * 1000;
+constexpr qint64 ilkBaslatMs = 5000;
+constexpr double rssHedefMb = 100;
+constexpr double boslukHedefMs = 50;
 
 // A field of /proc/self/status in MB ("VmRSS", "VmHWM").
 double bellekMb(const char* alan)
@@ -69,6 +80,40 @@ double bellekMb(const char* alan)
     }
     return 0;
 }
+
+// Starts the kernel's peak of resident memory (VmHWM) again from now.
+void tepeyiSifirla()
+{
+    QFile dosya(QStringLiteral("/proc/self/clear_refs"));
+    if (dosya.open(QIODevice::WriteOnly))
+        dosya.write("5");
+}
+
+// The longest interval between the ticks of a 5 ms timer on the UI thread
+// while it lives: how long the event loop was held at most. Every wait over
+// 50 ms is printed with its end's time since the start.
+class BoslukOlcer {
+public:
+    BoslukOlcer()
+    {
+        _sayac.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&_sayac, &QTimer::timeout, [this] {
+            const qint64 bosluk = _son.restart();
+            if (bosluk > 50)
+                std::fprintf(stderr, "bosluk %lld ms, %lld ms sonra\n", bosluk, _bas.elapsed());
+            _enUzunMs = std::max(_enUzunMs, bosluk);
+        });
+        _bas.start();
+        _son.start();
+        _sayac.start(5);
+    }
+    qint64 enUzunMs() const { return std::max(_enUzunMs, _son.elapsed()); }
+
+private:
+    QTimer _sayac;
+    QElapsedTimer _bas, _son;
+    qint64 _enUzunMs = 0;
+};
 
 double cpuSaniye()
 {
@@ -209,43 +254,66 @@ void BM_OdaYuku(benchmark::State& durum)
         return;
     }
     for (auto _ : durum) {
-        if (!aksam.oyunBaslat()) {
-            durum.SkipWithError("the game did not start");
-            return;
+        qint64 lobiBoslugu = 0;
+        {
+            BoslukOlcer olcer;
+            QElapsedTimer lobi;
+            lobi.start();
+            bekle([&] { return lobi.elapsed() >= ilkBaslatMs; });
+            lobiBoslugu = olcer.enUzunMs();
         }
         const qint64 kareBasi = TvKareUretici::ben().cizilenKare();
         const double cpuBasi = cpuSaniye();
         QElapsedTimer duvar;
         duvar.start();
-        std::vector<double> rss;
-        qint64 sonOrnek = 0;
+        std::vector<double> tepeler;  // each finished game's peak
         int enAzIzleyici = izleyiciSayisi;
+        qint64 bosluk = 0;
+        {
+            BoslukOlcer olcer;
+            tepeyiSifirla();
+            if (!aksam.oyunBaslat()) {
+                durum.SkipWithError("the game did not start");
+                return;
+            }
+            bekle([&] { return duvar.elapsed() >= ilkBaslatMs; });
+            bosluk = olcer.enUzunMs();
+        }
         bool basladi = true;
         bekle([&] {
-            if (duvar.elapsed() - sonOrnek >= 1000) {
-                sonOrnek = duvar.elapsed();
-                rss.push_back(bellekMb("VmRSS"));
-                enAzIzleyici = std::min(enAzIzleyici, YayinServisi::ben().kareSunucusu.mjpegIstemciSayisi());
-            }
-            if (aksam.oyunBitti())
+            if (static_cast<int>(tepeler.size()) == oyunSayisi)
+                return true;
+            enAzIzleyici = std::min(enAzIzleyici, YayinServisi::ben().kareSunucusu.mjpegIstemciSayisi());
+            if (aksam.oyunBitti()) {
+                tepeler.push_back(bellekMb("VmHWM"));
+                if (static_cast<int>(tepeler.size()) == oyunSayisi)
+                    return true;
+                tepeyiSifirla();
                 basladi = aksam.oyunBaslat();
-            return !basladi || duvar.elapsed() >= olcumMs;
-        }, olcumMs);
-        if (!basladi) {
-            durum.SkipWithError("the next game did not start");
+            }
+            return !basladi;
+        }, sinirMs);
+        if (static_cast<int>(tepeler.size()) < oyunSayisi) {
+            durum.SkipWithError("ten games did not finish");
             return;
         }
         const double sn = static_cast<double>(duvar.elapsed()) / 1000;
         durum.SetIterationTime(sn);
+        durum.counters["bosluk_ms"] = static_cast<double>(bosluk);
+        durum.counters["bosluk_lobi_ms"] = static_cast<double>(lobiBoslugu);
+        durum.counters["bosluk_hedef_ms"] = boslukHedefMs;
         durum.counters["cpu_cekirdek"] = (cpuSaniye() - cpuBasi) / sn;
-        durum.counters["rss_tepe_mb"] = bellekMb("VmHWM");
+        durum.counters["rss_tepe_ilk_mb"] = tepeler.front();
+        durum.counters["rss_tepe_onuncu_mb"] = tepeler.back();
+        durum.counters["rss_tepe_en_cok_mb"] = *std::max_element(tepeler.begin(), tepeler.end());
+        durum.counters["rss_artis_mb_oyun"] = (tepeler.back() - tepeler[1]) / (oyunSayisi - 2);
         durum.counters["rss_son_mb"] = bellekMb("VmRSS");
-        durum.counters["rss_ortalama_mb"] =
-            rss.empty() ? 0 : std::accumulate(rss.begin(), rss.end(), 0.0) / static_cast<double>(rss.size());
         durum.counters["tv_kare_s"] = static_cast<double>(TvKareUretici::ben().cizilenKare() - kareBasi) / sn;
         durum.counters["oyun"] = aksam.oyunlar;
         durum.counters["en_az_izleyici"] = enAzIzleyici;
         durum.counters["rss_hedef_mb"] = rssHedefMb;
+        for (std::size_t i = 0; i < tepeler.size(); ++i)
+            std::fprintf(stderr, "oyun %zu: tepe %.1f MB\n", i + 1, tepeler[i]);
     }
 }
 BENCHMARK(BM_OdaYuku)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -256,5 +324,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A new user's machine: GStreamer has no plug-in cache yet.
+    const QTemporaryDir gstOnbellek;
+    if (qEnvironmentVariableIsEmpty("GST_REGISTRY"))
+        qputenv("GST_REGISTRY", QFile::encodeName(gstOnbellek.filePath(QStringLiteral("registry.bin"))));
     return qtIcindeCalistir<QApplication>(argc, argv);
 }

@@ -5,6 +5,11 @@
 // frames report it as "hedef_ms". BM_TvSahnesi/<id> is the real scene: the
 // lobby of eight players, and every game's scene mid-game, played there by
 // its bots (Tamdal during its draw round, draw and guess near its ink limit).
+// Its counters split each frame by the thread's CPU time: kare_ms builds,
+// paints and reads back the scene (the UI thread's part in the producer),
+// jpeg_ms encodes that very frame (the producer's background task), and
+// oran is kare_ms / jpeg_ms, so the target (oran_hedef, 2) holds on a busy
+// machine as on an idle one.
 
 #include "qt_ana.h"
 #include "tv/tv_oyunculari.h"
@@ -37,6 +42,8 @@
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -207,6 +214,14 @@ void BM_KareVeJpeg1280(benchmark::State& durum)
 }
 BENCHMARK(BM_KareVeJpeg1280)->Unit(benchmark::kMillisecond);
 
+// CPU time of this thread in ms.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Loads the players' pictures on the virtual clock, as the producer waits for them.
 void resimleriYukle(SanalSaat& saat, const OyuncuListesi& oyuncular)
 {
@@ -277,14 +292,24 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
             .olustur();
     };
     cizici.yakala(sahne(), 1280);
+    double kareMs = 0, jpegMs = 0;
     for (auto _ : durum) {
         // The Tamdal board's own ticker moves between frames.
         saat.ilerlet(120);
+        const double bas = cpuMs();
         const auto kare = cizici.yakala(sahne(), 1280);
+        const double cizildi = cpuMs();
         QByteArray jpeg = kare_uretici::rgbaJpeg(kare->rgba, kare->g, kare->y, 78);
         benchmark::DoNotOptimize(jpeg);
+        kareMs += cizildi - bas;
+        jpegMs += cpuMs() - cizildi;
     }
+    const auto kareSayisi = static_cast<double>(durum.iterations());
     durum.counters["hedef_ms"] = hedefMs;
+    durum.counters["kare_ms"] = kareMs / kareSayisi;
+    durum.counters["jpeg_ms"] = jpegMs / kareSayisi;
+    durum.counters["oran"] = jpegMs > 0 ? kareMs / jpegMs : 0;
+    durum.counters["oran_hedef"] = 2;
     cizici.birak();
     parcalar.birak();
     if (m)

@@ -2,12 +2,16 @@
 
 #include "altyapi/varliklar.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -50,6 +54,8 @@ public:
 
     void cal(const QString& yol) override
     {
+        if (!medyaArkaUcunuHazirla().isFinished())
+            return;
         const QString dosya = Varliklar::ben().dosyaYolu(QStringLiteral("assets/") + yol);
         if (dosya.isEmpty())
             return;
@@ -141,9 +147,32 @@ void medyaArkaUcunuSec()
     }
 }
 
+QFuture<void> medyaArkaUcunuHazirla()
+{
+    static std::optional<QFuture<void>> hazirlik;
+    if (!hazirlik) {
+        medyaArkaUcunuSec();
+        // The backend, its devices and the plug-ins of a player are loaded
+        // once per process: a player made and dropped here leaves the UI
+        // thread's players only their own pipelines to build.
+        hazirlik = QtConcurrent::run([] {
+            QMediaDevices::defaultAudioOutput();
+            QMediaPlayer oynatici;
+            QAudioOutput cikis;
+            oynatici.setAudioOutput(&cikis);
+        });
+    }
+    return *hazirlik;
+}
+
 QtSesArkaUcu::QtSesArkaUcu()
 {
     medyaArkaUcunuSec();
+}
+
+void QtSesArkaUcu::hazirla()
+{
+    medyaArkaUcunuHazirla();
 }
 
 std::unique_ptr<SesCalar> QtSesArkaUcu::calarOlustur()

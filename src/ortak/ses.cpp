@@ -48,12 +48,22 @@ void Ses::arkaUcKur(std::unique_ptr<SesArkaUcu> arkaUc)
     _varliklar.reset();
 }
 
+void Ses::arkaUcuHazirla()
+{
+    sessizce([this] { _arkaUcu().hazirla(); });
+}
+
+SesArkaUcu& Ses::_arkaUcu()
+{
+    if (!_arkaUc)
+        _arkaUc = std::make_unique<QtSesArkaUcu>();
+    return *_arkaUc;
+}
+
 SesCalar& Ses::_oyn(std::unique_ptr<SesCalar>& calar, bool dusukGecikmeli)
 {
     if (!calar) {
-        if (!_arkaUc)
-            _arkaUc = std::make_unique<QtSesArkaUcu>();
-        calar = _arkaUc->calarOlustur();
+        calar = _arkaUcu().calarOlustur();
         calar->dongu(false);
         if (dusukGecikmeli)
             calar->dusukGecikme();

@@ -25,6 +25,9 @@ public:
 class SesArkaUcu {
 public:
     virtual ~SesArkaUcu() = default;
+    // Starts whatever set-up the backend needs before its first sound,
+    // without waiting for it.
+    virtual void hazirla() {}
     virtual std::unique_ptr<SesCalar> calarOlustur() = 0;
 };
 
@@ -43,6 +46,9 @@ public:
     // Starts afresh on another backend (nullptr: the QtMultimedia one):
     // drops the players, cancels the pending stops and forgets the manifest.
     void arkaUcKur(std::unique_ptr<SesArkaUcu> arkaUc);
+    // Starts the backend's set-up ahead of the first sound (the program does
+    // it once its first frame is up, before any room).
+    void arkaUcuHazirla();
 
     void tik();
     void bip();
@@ -65,6 +71,7 @@ public:
 private:
     Ses() = default;
 
+    SesArkaUcu& _arkaUcu();
     SesCalar& _oyn(std::unique_ptr<SesCalar>& calar, bool dusukGecikmeli = false);
     void _tv(const QString& dosya, int ms, double seviye);
     void _cal(std::unique_ptr<SesCalar>& calar, const QString& yol);

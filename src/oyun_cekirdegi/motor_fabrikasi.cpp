@@ -1,9 +1,9 @@
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 
-#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
-#include "soru_bankasi/banka.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <stdexcept>
 #include <unordered_map>
@@ -29,12 +29,22 @@ std::unique_ptr<OyunMotoru> motorOlustur(const QString& oyunId, AyarHaritasi aya
     return yer->second(std::move(ayarlar), std::move(oyuncular));
 }
 
-std::optional<QString> kelimeVerisiniYukle()
+bool kelimeVerisiGerekir(const OyunTanimi& oyun)
 {
-    if (!Sozluk::ben().yukle())
-        return QStringLiteral("Sözlük okunamadı.");
-    if (!SozListesi::ben().yukle())
-        return QStringLiteral("Söz listesi okunamadı.");
-    Banka::al(tamdalTurkce() ? QStringLiteral("tr") : QStringLiteral("en")).hazirla();
-    return std::nullopt;
+    return oyun.grup != OyunGrubu::masa;
+}
+
+QFuture<std::optional<QString>> kelimeVerisiniYukle()
+{
+    static std::optional<QFuture<std::optional<QString>>> yukleme;
+    if (yukleme && (!yukleme->isFinished() || !yukleme->result()))
+        return *yukleme;
+    yukleme = QtConcurrent::run([]() -> std::optional<QString> {
+        if (!Sozluk::ben().yukle())
+            return QStringLiteral("Sözlük okunamadı.");
+        if (!SozListesi::ben().yukle())
+            return QStringLiteral("Söz listesi okunamadı.");
+        return std::nullopt;
+    });
+    return *yukleme;
 }

@@ -3,8 +3,10 @@
 #include "oyun_cekirdegi/ayar_haritasi.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "oyun_cekirdegi/oyun_listesi.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
+#include <QFuture>
 #include <QString>
 
 #include <functional>
@@ -35,11 +37,14 @@ KOVIRTA_OYUNLARI(KOVIRTA_MOTOR_KAYDI)
 // for a player count it does not take.
 std::unique_ptr<OyunMotoru> motorOlustur(const QString& oyunId, AyarHaritasi ayarlar, OyuncuListesi oyuncular);
 
-// Loads the word data that engines read, once per run: the dictionary, the
-// sayings and the definition bank of the device language, which Tamdal's
-// multiple-choice questions draw from. Loading blocks the event loop for a
-// while, so it is done before an engine is made, never by an engine in the
-// middle of a room's traffic. Returns the Turkish message when the
-// dictionary or the sayings can't be read; a bank that can't be read is left
-// out, and the questions do without it.
-std::optional<QString> kelimeVerisiniYukle();
+// Whether the game's engine reads the word data: the word games and Tamdal
+// (its banned answers); the board and party games never do.
+bool kelimeVerisiGerekir(const OyunTanimi& oyun);
+
+// Loads the word data that engines read, once per run, on a worker thread:
+// the dictionary (with the banned lists) and the sayings. It takes long
+// enough to hold up a hosted room's heartbeats, so the game screen waits for
+// it before it makes an engine. Ends with the Turkish message when the
+// dictionary or the sayings can't be read, and the next call loads again;
+// callers while a load runs share it. Call it on the UI thread.
+QFuture<std::optional<QString>> kelimeVerisiniYukle();

@@ -6,6 +6,8 @@
 
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
+#include "soru_bankasi/banka.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,9 +59,11 @@ TamdalMotoru::TamdalMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     _hazineAcik.assign(tamdalHucreSayisi, false);
     _tuzakKur();
     _sira = rastgele.sayi(static_cast<int>(n));
-    // The dictionary questions of mode 1 come from the bank, loaded with the
-    // other word data before any engine (kelimeVerisiniYukle); without it
-    // the multiple-choice builder does without them.
+    // The dictionary questions of mode 1 come from the bank of the device
+    // language, which loads on a worker meanwhile; until it is ready the
+    // multiple-choice builder does without them.
+    if (_mod == 1)
+        Banka::al(tamdalTurkce() ? QStringLiteral("tr") : QStringLiteral("en")).hazirla();
     _turBaslat();
 }
 

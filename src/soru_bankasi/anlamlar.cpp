@@ -9,13 +9,15 @@ Anlamlar& Anlamlar::ben()
     return *tek;
 }
 
-std::optional<QString> Anlamlar::bul(const QString& kelime) const
+QFuture<std::optional<QString>> Anlamlar::bul(const QString& kelime) const
 {
     Banka& banka = Banka::al(QStringLiteral("tr"));
-    if (!banka.hazirla())
-        return std::nullopt;
-    const QString anlam = banka.anlamlar().value(kelime);
-    if (anlam.isEmpty())
-        return std::nullopt;
-    return metin::trBuyuk(anlam.left(1)) + anlam.mid(1);
+    return banka.hazirla().then([&banka, kelime](bool hazir) -> std::optional<QString> {
+        if (!hazir)
+            return std::nullopt;
+        const QString anlam = banka.anlamlar().value(kelime);
+        if (anlam.isEmpty())
+            return std::nullopt;
+        return metin::trBuyuk(anlam.left(1)) + anlam.mid(1);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
 
 #include <optional>
@@ -11,8 +12,9 @@ public:
     static Anlamlar& ben();
 
     // The meaning with its first letter in Turkish capitals; none when the
-    // word has no meaning or the Turkish bank cannot be loaded.
-    std::optional<QString> bul(const QString& kelime) const;
+    // word has no meaning or the Turkish bank cannot be loaded. Waits for the
+    // bank's load (off the UI thread) the first time. Call it on the UI thread.
+    QFuture<std::optional<QString>> bul(const QString& kelime) const;
 
 private:
     Anlamlar() = default;

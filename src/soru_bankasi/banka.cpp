@@ -3,6 +3,8 @@
 #include "altyapi/varliklar.h"
 #include "soru_bankasi/metin.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <functional>
 
 namespace {
@@ -47,16 +49,20 @@ Banka& Banka::al(const QString& dil)
 
 Banka::Banka(const QString& dil) : _dil(dil) {}
 
-bool Banka::hazirla()
+QFuture<bool> Banka::hazirla()
 {
-    if (_hazir)
+    if (_yukleme && (!_yukleme->isFinished() || _yukleme->result()))
+        return *_yukleme;
+    // Until hazir, the worker alone touches the containers.
+    _yukleme = QtConcurrent::run([this] {
+        if (!_yukle()) {
+            _temizle();
+            return false;
+        }
+        _hazir.store(true, std::memory_order_release);
         return true;
-    if (!_yukle()) {
-        _temizle();
-        return false;
-    }
-    _hazir = true;
-    return true;
+    });
+    return *_yukleme;
 }
 
 void Banka::_temizle()
@@ -235,7 +241,7 @@ QString Banka::_soruMetni(const QString& kelime, SoruYonu yon) const
 
 std::optional<BankaSorusu> Banka::soruUret(Rastgele& r, const QSet<QString>& kullanilan) const
 {
-    if (!_hazir || _adaylar.isEmpty())
+    if (!hazir() || _adaylar.isEmpty())
         return std::nullopt;
     for (int deneme = 0; deneme < denemeSayisi; ++deneme) {
         const QString& kelime = _adaylar.at(r.sayi(static_cast<int>(_adaylar.size())));

@@ -3,12 +3,14 @@
 #include "altyapi/rastgele.h"
 #include "soru_bankasi/yasak_listesi.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -34,10 +36,13 @@ public:
     // A bank of its own that reads the folder of dil (tests).
     explicit Banka(const QString& dil);
 
-    // Loads the bank once. False when a needed file cannot be read: the bank
-    // is emptied and stays not ready, and the next call tries again.
-    bool hazirla();
-    bool hazir() const { return _hazir; }
+    // The one load of the bank, on a worker thread; callers that come while
+    // it runs share it, and later ones get it finished. It ends false when a
+    // needed file cannot be read: the bank is emptied and stays not ready,
+    // and the next call loads again. Call it on the UI thread; nothing else
+    // of the bank may be read before it is ready (hazir).
+    QFuture<bool> hazirla();
+    bool hazir() const { return _hazir.load(std::memory_order_acquire); }
     const QString& dil() const { return _dil; }
 
     // null when the bank is not ready or 80 attempts found no question whose
@@ -68,7 +73,8 @@ private:
     QString _soruMetni(const QString& kelime, SoruYonu yon) const;
 
     QString _dil;
-    bool _hazir = false;
+    std::atomic<bool> _hazir = false;
+    std::optional<QFuture<bool>> _yukleme;
     QStringList _kelimeler;
     QSet<QString> _kelimeKumesi;
     QHash<QString, QString> _anlamlar;

@@ -17,6 +17,7 @@ SozListesi::SozListesi(Sozluk& sozluk)
 
 bool SozListesi::yukle()
 {
+    const std::lock_guard kilit(_yukleme);
     if (!_sozler.empty())
         return true;
     if (!_sozluk.yukle())

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <mutex>
 #include <vector>
 
 class Sozluk;
@@ -27,7 +28,8 @@ public:
     // Loads the dictionary (which fills the banned lists), then the sayings,
     // once. False when a file cannot be read: nothing is kept and the next
     // call tries again. A line is skipped when malformed, when its normalised
-    // text is empty or when it is banned.
+    // text is empty or when it is banned. A call while another thread loads
+    // waits for that load (as Sozluk::yukle).
     bool yukle();
     // In file order; empty until a load has found sayings.
     const std::vector<Soz>& sozler() const { return _sozler; }
@@ -35,4 +37,5 @@ public:
 private:
     Sozluk& _sozluk;
     std::vector<Soz> _sozler;
+    std::mutex _yukleme;
 };

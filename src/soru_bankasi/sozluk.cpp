@@ -38,7 +38,8 @@ void Sozluk::_ekle(const QString& kelime)
 
 bool Sozluk::yukle()
 {
-    if (_yuklendi)
+    const std::lock_guard kilit(_yukleme);
+    if (yuklendi())
         return true;
     const auto yasak = Varliklar::ben().metinOku(klasor + QStringLiteral("yasakli.txt"));
     if (!yasak)
@@ -67,7 +68,7 @@ bool Sozluk::yukle()
         if (!ad.isEmpty() && !ad.contains(QLatin1Char(' ')) && !yasakli(ad))
             _ekle(ad);
     }
-    _yuklendi = true;
+    _yuklendi.store(true, std::memory_order_release);
     return true;
 }
 

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <mutex>
+
 // The Turkish dictionary of the word games: one ordered set of words with
 // three indexes (by length, one letter apart, by beginning). It also keeps the
 // program-wide banned-word test. Always Turkish, whatever the device language.
@@ -19,8 +22,11 @@ public:
 
     // Reads yasakli.txt, kelimeler.txt and yer_adlari.tsv once. False when a
     // file cannot be read: what was added stays and the next call reads again.
+    // The game screen runs it on a worker thread (kelimeVerisiniYukle): a
+    // call meanwhile waits for that load, and nothing else of the dictionary
+    // may be read before it is loaded.
     bool yukle();
-    bool yuklendi() const { return _yuklendi; }
+    bool yuklendi() const { return _yuklendi.load(std::memory_order_acquire); }
 
     // The words in dictionary order: kelimeler.txt, then the place names
     // (normalised like the words; names of several words are left out).
@@ -50,7 +56,8 @@ private:
 
     QStringList _kelimeler;
     QSet<QString> _kume;
-    bool _yuklendi = false;
+    std::atomic<bool> _yuklendi = false;
+    std::mutex _yukleme;
     QHash<int, QStringList> _uzunluklar;
     QHash<int, QHash<QString, QStringList>> _desenler;
     QHash<QString, QStringList> _onekler;

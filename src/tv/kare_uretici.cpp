@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -72,7 +73,12 @@ QByteArray rgbaJpeg(const QByteArray& rgba, int g, int y, int kalite)
 
 QFuture<QByteArray> arkaPlandaJpeg(const YakalananKare& kare, int kalite)
 {
-    return QtConcurrent::run(rgbaJpeg, kare.rgba, kare.g, kare.y, kalite);
+    // Every frame on one thread: on the shared pool each of its threads
+    // grew a malloc arena of its own that kept a frame's buffers, some 3 MB
+    // a thread, 20 MB over a game.
+    static QThreadPool havuz;
+    havuz.setMaxThreadCount(1);
+    return QtConcurrent::run(&havuz, rgbaJpeg, kare.rgba, kare.g, kare.y, kalite);
 }
 
 }  // namespace kare_uretici

@@ -23,7 +23,8 @@ QFuture<std::optional<QByteArray>> karedenJpeg(const QPointer<QWidget>& sinir);
 // ignored). Empty when the bytes do not fill g × y pixels or encoding fails.
 QByteArray rgbaJpeg(const QByteArray& rgba, int g, int y, int kalite);
 
-// rgbaJpeg in a short-lived background task over a copy of the frame.
+// rgbaJpeg in a background task over a copy of the frame, on the one
+// thread that encodes every frame.
 QFuture<QByteArray> arkaPlandaJpeg(const YakalananKare& kare, int kalite);
 
 }  // namespace kare_uretici

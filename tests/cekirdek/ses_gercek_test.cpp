@@ -1,6 +1,6 @@
 // The real audio path on this machine, which has no sound device: the
-// generated files decode, and playing every one of them through QtMultimedia
-// neither crashes nor blocks.
+// backend sets itself up off the UI thread, the generated files decode, and
+// playing every one of them through QtMultimedia neither crashes nor blocks.
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
@@ -11,7 +11,9 @@
 #include <QAudioDecoder>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -104,6 +106,46 @@ std::vector<SesDosyasi> sesDosyalari()
 
 }  // namespace
 
+// A new user's machine: GStreamer has no plug-in cache yet and scans every
+// plug-in when it starts, which took the UI thread over a second at the first
+// turn sound. Sounds asked for meanwhile stay silent and return at once, and
+// the UI thread keeps turning. GStreamer reads its cache once per process, so
+// this runs before anything else here touches it.
+TEST(GercekSes, SoundsOnAFreshGStreamerCacheNeverHoldTheUiThread)
+{
+    ASSERT_FALSE(yuklu("libgstreamer-1.0")) << "GStreamer started before this test";
+    QTemporaryDir onbellek;
+    ASSERT_TRUE(onbellek.isValid());
+    qputenv("GST_REGISTRY", QFile::encodeName(onbellek.filePath(QStringLiteral("registry.bin"))));
+
+    SanalSaat saat;
+    auto& ses = Ses::ben();
+    ses.arkaUcKur(nullptr);
+    ses.telefonSessiz = false;
+    qint64 enUzunMs = 0;
+    QElapsedTimer adim;
+    QDeadlineTimer son(120'000);
+    while (!medyaArkaUcunuHazirla().isFinished() && !son.hasExpired()) {
+        adim.start();
+        ses.siraSesi();
+        ses.tik();
+        ses.konus(QStringLiteral("selam"), 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        enUzunMs = std::max(enUzunMs, adim.elapsed());
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(medyaArkaUcunuHazirla().isFinished());
+    // Generous for a busy machine: the scan on the UI thread took 1.0 to 2.3 s.
+    EXPECT_LT(enUzunMs, 400);
+    EXPECT_TRUE(QFile::exists(onbellek.filePath(QStringLiteral("registry.bin"))));
+
+    ses.siraSesi();  // now the backend is up: a player of its own
+    EXPECT_TRUE(yuklu("libgstreamermediaplugin"));
+    saat.bitireKadar(10'000);
+    ses.arkaUcKur(nullptr);
+    qunsetenv("GST_REGISTRY");
+}
+
 TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 {
     medyaArkaUcunuSec();
@@ -129,6 +171,7 @@ TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 
 TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
 {
+    medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
     auto& ses = Ses::ben();
     ses.arkaUcKur(nullptr);
@@ -175,6 +218,7 @@ TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
 // about one run in a hundred of the test above under load).
 TEST(GercekSes, VoiceLinesFasterThanTheyLoadNeverLockThePlayer)
 {
+    medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
     auto& ses = Ses::ben();
     ses.arkaUcKur(nullptr);

@@ -14,6 +14,8 @@
 #include "soru_bankasi/banka.h"
 #include "soru_bankasi/sozluk.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +49,27 @@ void metinleriTopla(const Json& j, std::set<std::string>& metinler)
     }
 }
 
+TEST(TamdalMotoru, OnlyTheMultipleChoiceModeStartsTheBankOfTheDeviceLanguageWithoutWaiting)
+{
+    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::English, QLocale::UnitedKingdom); });
+    const Banka& banka = Banka::al(QStringLiteral("en"));
+    // The loads of the engines before run on the pool: once it is idle, a
+    // started load is over.
+    QThreadPool::globalInstance()->waitForDone();
+    if (banka.hazir())
+        GTEST_SKIP() << "the English bank was loaded earlier in this process";
+    SanalSaat saat;
+    for (const int mod : {0, 2, 1}) {
+        SCOPED_TRACE(mod);
+        AyarHaritasi ayarlar;
+        ayarlar.ayarla(QStringLiteral("mod"), mod);
+        TamdalMotoru m(ayarlar, testOyunculari(botlar(3)));
+        m.dispose();
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(banka.hazir(), mod == 1);
+    }
+}
+
 TEST(TamdalMotoru, TheModeIsTheSettingClampedToItsRange)
 {
     SanalSaat saat;
@@ -61,26 +84,6 @@ TEST(TamdalMotoru, TheModeIsTheSettingClampedToItsRange)
         EXPECT_TRUE(m.herkesEylem());
         EXPECT_FALSE(m.carkAktif()) << "the first seat is drawn, not spun";
     }
-}
-
-TEST(TamdalMotoru, MakingAnEngineLoadsNoWordDataTheLoaderBeforeItDoes)
-{
-    // Loading the bank takes long enough to silence a hosted room's
-    // heartbeats: it comes with the other word data before the engine.
-    CihazDili::yerelAyar.kur([] { return QLocale(QLocale::English, QLocale::UnitedKingdom); });
-    const Banka& banka = Banka::al(QStringLiteral("en"));
-    if (banka.hazir())
-        GTEST_SKIP() << "the English bank was loaded earlier in this process";
-    SanalSaat saat;
-    AyarHaritasi ayarlar;
-    ayarlar.ayarla(QStringLiteral("mod"), 1);
-    TamdalMotoru m(ayarlar, testOyunculari(botlar(3)));
-    EXPECT_FALSE(banka.hazir());
-    m.dispose();
-
-    EXPECT_EQ(kelimeVerisiniYukle(), std::nullopt);
-    EXPECT_TRUE(banka.hazir());
-    EXPECT_TRUE(Sozluk::ben().yuklendi());
 }
 
 TEST(TamdalMotoru, BoardSetupOverManySeedsKeepsItsCountsAndEmptyCells)

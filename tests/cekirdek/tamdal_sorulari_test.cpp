@@ -461,8 +461,8 @@ TEST(TamdalSorulari, TextAnswersTakeOptionsFromTheirCategoryOrTheirGenerator)
 
 TEST(TamdalSorulari, ManyMultipleChoiceQuestionsInBothLanguages)
 {
-    ASSERT_TRUE(Banka::al(QStringLiteral("tr")).hazirla());
-    ASSERT_TRUE(Banka::al(QStringLiteral("en")).hazirla());
+    ASSERT_TRUE(Banka::al(QStringLiteral("tr")).hazirla().result());
+    ASSERT_TRUE(Banka::al(QStringLiteral("en")).hazirla().result());
     QSet<QString> trUstler{q("Türkçe")}, enUstler{q("English")};
     for (const bool tr : {true, false}) {
         dil(tr);
@@ -564,7 +564,7 @@ TEST(TamdalSorulari, EnglishGravityGetsDecimalOptions)
 TEST(TamdalSorulari, DictionaryQuestionsComeUnchangedAndGeneratedOnesMayRepeat)
 {
     turkce();
-    ASSERT_TRUE(Banka::al(QStringLiteral("tr")).hazirla());
+    ASSERT_TRUE(Banka::al(QStringLiteral("tr")).hazirla().result());
     const QSet<QString> butunBanka = sorulari(tamdalBanka());
     int sozluk = 0, uretilen = 0;
     for (quint64 tohum = 0; tohum < 300; ++tohum) {

@@ -7,6 +7,7 @@
 #include "ekranlar/kabuk/guncelleme.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "tema/ogeler/gezgin.h"
 #include "uygulama/oturum.h"
 
@@ -66,6 +67,10 @@ protected:
     void SetUp() override
     {
         QApplication::setQuitOnLastWindowClosed(false);
+        // A word game's page waits for the word data, which loads once per
+        // run on a worker: here it is in before the clock runs, as it is by
+        // the time a person has reached a game.
+        ASSERT_EQ(kelimeVerisiniYukle().result(), std::nullopt);
         yeniBaslangic();
         Guncelleme::denetleyici.kur([this](QWidget* baglam, bool zorla) { denetimler.push_back({baglam, zorla}); });
     }

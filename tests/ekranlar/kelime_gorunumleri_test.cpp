@@ -18,6 +18,7 @@
 #include "ekranlar/oyun/sira_bandi.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/banka.h"
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/kelime_ogeleri.h"
 #include "tema/ogeler/kalem_buton.h"
@@ -133,6 +134,14 @@ public:
 
 class KelimeGorunumTesti : public OyunSayfasiTesti {
 protected:
+    void SetUp() override
+    {
+        OyunSayfasiTesti::SetUp();
+        // The meaning rows read the Turkish bank, which loads on a worker
+        // once per run: loaded here, a lookup answers on the next turn.
+        ASSERT_TRUE(Banka::al(QStringLiteral("tr")).hazirla().result());
+    }
+
     void TearDown() override
     {
         OyunSayfasiTesti::TearDown();

@@ -162,7 +162,7 @@ int main(int argc, char** argv)
         kesfiYerelYap();
     // Loaded before the room: a load in the middle of a game would keep the
     // event loop from the heartbeats for a while at a high time scale.
-    kelimeVerisiniYukle();
+    kelimeVerisiniYukle().waitForFinished();
     hamle_secici::kelime::sozKaliplariniKur();
     AgGunlugu::ben().dinle(uygulama.get(), [] {
         std::fprintf(stderr, "%s\n", qPrintable(AgGunlugu::ben().satirlar().last()));

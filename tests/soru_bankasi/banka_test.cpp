@@ -82,7 +82,7 @@ protected:
 TEST_F(BankaTest, OnlyWordsWithAUsableMeaningAndCloseWordsAreAsked)
 {
     Banka banka(QStringLiteral("tr"));
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     EXPECT_FALSE(banka.kelimeler().contains(QStringLiteral("hakaretçi")));
     EXPECT_FALSE(banka.kelimeler().contains(QStringLiteral("kaba")));
     EXPECT_EQ(banka.anlamlar().value(QStringLiteral("limon")),
@@ -102,7 +102,7 @@ TEST_F(BankaTest, OnlyWordsWithAUsableMeaningAndCloseWordsAreAsked)
 TEST_F(BankaTest, QuestionsHaveFourDistinctOptionsAndRunOutWhenAllAreUsed)
 {
     Banka banka(QStringLiteral("tr"));
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     QSet<QString> gorulen;
     for (int i = 0; i < 400; ++i) {
         const auto soru = banka.soruUret(rastgele, {});
@@ -125,14 +125,14 @@ TEST_F(BankaTest, AMissingNeededFileFailsAndTheNextCallTriesAgain)
 {
     klasor.sil(tr + QStringLiteral("anlamlar.tsv"));
     Banka banka(QStringLiteral("tr"));
-    EXPECT_FALSE(banka.hazirla());
+    EXPECT_FALSE(banka.hazirla().result());
     EXPECT_FALSE(banka.hazir());
     EXPECT_TRUE(banka.kelimeler().isEmpty());
     EXPECT_TRUE(banka.yakin().isEmpty());
     EXPECT_FALSE(banka.soruUret(rastgele, {}).has_value());
 
     klasor.yaz(tr + QStringLiteral("anlamlar.tsv"), QStringLiteral("kavun\tYazın yenen.\n"));
-    EXPECT_TRUE(banka.hazirla());
+    EXPECT_TRUE(banka.hazirla().result());
     EXPECT_TRUE(banka.hazir());
     EXPECT_TRUE(banka.kelimeler().contains(QStringLiteral("kavun")));
 }
@@ -155,7 +155,7 @@ TEST(IngilizceBanka, BannedTestLowerCasesWithoutStrippingPunctuation)
     klasor.yaz(en + QStringLiteral("kelimeler.txt"), QStringLiteral("house\nhellhound\n"));
     klasor.yaz(en + QStringLiteral("anlamlar.tsv"), QStringLiteral("house\ta building where people live\n"));
     Banka banka(QStringLiteral("en"));
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     EXPECT_TRUE(banka.yasakli(QStringLiteral("oh DAMN it")));
     EXPECT_FALSE(banka.yasakli(QStringLiteral("oh damn, it")));
     EXPECT_TRUE(banka.yasakli(QStringLiteral("Hellish")));

@@ -164,7 +164,7 @@ TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
     }
 
     Banka& banka = Banka::al(QStringLiteral("tr"));
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     for (const QString& kelime : banka.kelimeler())
         EXPECT_TRUE(normalMi(kelime)) << kelime.toStdString();
     for (auto it = banka.anlamlar().cbegin(); it != banka.anlamlar().cend(); ++it)
@@ -203,10 +203,10 @@ TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
 
 TEST_F(KelimeVerisi, MeaningsOfTheDictionaryWords)
 {
-    const auto ev = Anlamlar::ben().bul(QStringLiteral("ev"));
+    const auto ev = Anlamlar::ben().bul(QStringLiteral("ev")).result();
     ASSERT_TRUE(ev.has_value());
     EXPECT_TRUE(ev->at(0).isUpper());
-    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("EV")).has_value());
+    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("EV")).result().has_value());
 }
 
 class BankaSorulari : public ::testing::TestWithParam<const char*> {};
@@ -216,7 +216,7 @@ TEST_P(BankaSorulari, ThousandsOfQuestionsNeverGiveTheWordAway)
     const QString dil = QString::fromUtf8(GetParam());
     const bool tr = dil == QLatin1String("tr");
     Banka& banka = Banka::al(dil);
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     EXPECT_GT(banka.adaylar().size(), 1000);
 
     const auto kucuk = [tr](const QString& s) { return tr ? metin::trKucuk(s) : s.toLower(); };
@@ -320,18 +320,18 @@ TEST_F(KelimeVerisi, MeaningsAreTheEverydaySenses)
                                                        {"roman", "serüven"},
                                                        {"kar", "yağan"},
                                                        {"kağıt", "yazı"}}) {
-        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime));
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << s.kelime;
         EXPECT_TRUE(anlam->contains(QString::fromUtf8(s.icerir))) << s.kelime << ": " << anlam->toStdString();
     }
     Banka& tr = Banka::al(QStringLiteral("tr"));
-    ASSERT_TRUE(tr.hazirla());
+    ASSERT_TRUE(tr.hazirla().result());
     for (auto it = tr.anlamlar().cbegin(); it != tr.anlamlar().cend(); ++it) {
         EXPECT_FALSE(it.value().startsWith(QStringLiteral("Bu "))) << it.key().toStdString();
         EXPECT_FALSE(Sozluk::yasakli(it.value())) << it.key().toStdString();
     }
     Banka& en = Banka::al(QStringLiteral("en"));
-    ASSERT_TRUE(en.hazirla());
+    ASSERT_TRUE(en.hazirla().result());
     EXPECT_EQ(en.anlamlar().value(QStringLiteral("integer")),
               QStringLiteral("any of the natural numbers (positive or negative) or zero"));
 }
@@ -386,18 +386,18 @@ TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
     static const QRegularExpression harfAdi(QStringLiteral("alfabesinin .*harf"));
     static const QRegularExpression simge(QStringLiteral("^Atom (sayısı|numarası)|Romen rakam"));
     Banka& banka = Banka::al(QStringLiteral("tr"));
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     for (auto it = banka.anlamlar().cbegin(); it != banka.anlamlar().cend(); ++it) {
         if (it.key().size() <= 2) {
             EXPECT_FALSE(it.value().contains(simge)) << it.key().toStdString() << ": " << it.value().toStdString();
         }
     }
     for (const char* kelime : {"ve", "de", "ne", "te", "re"}) {
-        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(kelime));
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << kelime;
         EXPECT_FALSE(anlam->contains(harfAdi)) << kelime << ": " << anlam->toStdString();
     }
-    EXPECT_TRUE(Anlamlar::ben().bul(QStringLiteral("ve"))->contains(QStringLiteral("bağ")));
+    EXPECT_TRUE(Anlamlar::ben().bul(QStringLiteral("ve")).result()->contains(QStringLiteral("bağ")));
 }
 
 TEST_F(KelimeVerisi, LicenceNoticesLieBesideTheData)
@@ -474,7 +474,7 @@ TEST_P(BankaKalitesi, NoGiveAwayMeaningsAndNoNearDuplicateOptions)
     const QString dil = QString::fromUtf8(GetParam());
     const bool tr = dil == QLatin1String("tr");
     Banka& banka = Banka::al(dil);
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     int sizan = 0;
     int kopya = 0;
     for (const QString& kelime : banka.adaylar()) {

@@ -126,13 +126,13 @@ TEST(AnlamlarTest, MeaningInTurkishCapitalsFromTheTurkishBank)
     klasor.yaz(tr + QStringLiteral("yasakli.txt"), QString());
     klasor.yaz(tr + QStringLiteral("kelimeler.txt"), QStringLiteral("ilik\nısı\nboş\n"));
     // Without its meanings the bank cannot load, and bul finds nothing.
-    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("ilik")).has_value());
+    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("ilik")).result().has_value());
 
     klasor.yaz(tr + QStringLiteral("anlamlar.tsv"),
                QStringLiteral("ilik\tiçi boş kemiklerin dolgusu\nısı\tısınma durumu\nboş\t \n"));
-    EXPECT_EQ(Anlamlar::ben().bul(QStringLiteral("ilik")), QStringLiteral("İçi boş kemiklerin dolgusu"));
-    EXPECT_EQ(Anlamlar::ben().bul(QStringLiteral("ısı")), QStringLiteral("Isınma durumu"));
-    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("boş")).has_value());
-    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("yok")).has_value());
-    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("İLİK")).has_value());
+    EXPECT_EQ(Anlamlar::ben().bul(QStringLiteral("ilik")).result(), QStringLiteral("İçi boş kemiklerin dolgusu"));
+    EXPECT_EQ(Anlamlar::ben().bul(QStringLiteral("ısı")).result(), QStringLiteral("Isınma durumu"));
+    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("boş")).result().has_value());
+    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("yok")).result().has_value());
+    EXPECT_FALSE(Anlamlar::ben().bul(QStringLiteral("İLİK")).result().has_value());
 }

@@ -6,13 +6,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 // A data folder of the test's own, put in place of the real one for the
-// lifetime of the object.
+// lifetime of the object. The swaps wait for the loads running on the pool,
+// which read the folder (a Tamdal engine starts its bank's).
 class VarlikKlasoru {
 public:
-    VarlikKlasoru() : _eski(Varliklar::ben().kok()) { Varliklar::ben().kokAyarla(_klasor.path()); }
-    ~VarlikKlasoru() { Varliklar::ben().kokAyarla(_eski); }
+    VarlikKlasoru() : _eski(Varliklar::ben().kok())
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        Varliklar::ben().kokAyarla(_klasor.path());
+    }
+    ~VarlikKlasoru()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        Varliklar::ben().kokAyarla(_eski);
+    }
     VarlikKlasoru(const VarlikKlasoru&) = delete;
     VarlikKlasoru& operator=(const VarlikKlasoru&) = delete;
 

@@ -114,23 +114,25 @@ private:
 };
 
 // The paper put down again from its kept picture is the picture painted
-// anew: at the TV's reduction, at 1, moved by whole pixels, and once more
-// after another size took the kept picture's place.
+// anew: at the TV's reduction, at 1, moved by whole pixels and by less than
+// one, and once more after other sizes took the kept pictures' places.
 TEST_F(OgeTest, KagitArkaplanSakladigiResmiAyniCizer)
 {
     struct Satir {
         QSize boyut;
         qreal olcek, k;
-        QPoint kayma;
+        QPointF kayma;
     };
     const Satir satirlar[] = {
-        {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}}, {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}}, {{400, 300}, 1, 1, {3, 5}},
-        {{600, 900}, 1, 1, {0, 0}},           {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}}, {{450, 300}, 2, 1.5, {2, 0}},
+        {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}},    {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}},
+        {{400, 300}, 1, 1, {3, 5}},              {{600, 900}, 1, 1, {0, 0}},
+        {{700, 500}, 2.2, 2.0 / 3, {0.4, 2.25}}, {{700, 500}, 2.2, 2.0 / 3, {0.4, 2.25}},
+        {{1920, 1080}, 2.2, 2.0 / 3, {0, 0}},    {{450, 300}, 2, 1.5, {2, 0}},
     };
     for (const Satir& s : satirlar) {
         const auto resim = [&s](QWidget& kagit) {
             kagit.resize(s.boyut);
-            QImage r((QSizeF(s.boyut) * s.k).toSize() + QSize(s.kayma.x(), s.kayma.y()), QImage::Format_RGB32);
+            QImage r((QSizeF(s.boyut) * s.k).toSize() + QSize(3, 6), QImage::Format_RGB32);
             r.fill(Qt::black);
             QPainter p(&r);
             p.translate(s.kayma);

@@ -575,21 +575,28 @@ TEST_F(YarisTest, LudoBozukGorunum)
 }  // namespace
 
 // The squares, ladders and snakes are kept as a picture between paints: put
-// down again, at the screen's scale and the TV's, it is the board painted
-// anew (within a level of rounding where its antialiased edges meet the page).
+// down again, at the screen's scales and the TV's 2/3, on whole pixels or
+// between them, it is the board painted anew (within a level of rounding
+// where its antialiased edges meet the page).
 TEST_F(YarisTest, SaklananTahtaYenidenCizilenTahtadir)
 {
     const QSize alan(900, 800);
+    struct Yer {
+        qreal k;  // the canvas's scale
+        QPointF kayma;
+    };
     for (const QString& tur : {kaz, yilan}) {
         SahteZarYarisi g(tur);
         g.oyuncularKur({});  // no pieces: only what does not move
-        for (const int k : {1, 2}) {
+        for (const Yer yer : {Yer{1, {}}, Yer{2, {}}, Yer{2.0 / 3, {40.4, 17.75}}}) {
+            const qreal k = yer.k;
             const auto resim = [&](bool sakli) {
-                QImage r(alan * k, QImage::Format_ARGB32_Premultiplied);
+                QImage r((QSizeF(alan) * k).toSize() + QSize(42, 19), QImage::Format_ARGB32_Premultiplied);
                 r.fill(QColor::fromRgba(tema::kagit));
                 QPainter p(&r);
+                p.translate(yer.kayma);
                 p.scale(k, k);
-                const ZarYarisiBoyayici b{.gorunum = g, .olcek = qreal(k)};
+                const ZarYarisiBoyayici b{.gorunum = g, .olcek = 2 * k};
                 if (sakli)
                     b.ciz(p, QSizeF(alan));
                 else

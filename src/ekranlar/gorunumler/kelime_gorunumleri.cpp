@@ -1,5 +1,6 @@
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 
+#include "altyapi/bitince.h"
 #include "altyapi/degisim_bildirici.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
@@ -141,8 +142,8 @@ AnlamSatiri::AnlamSatiri(const QString& kelime, QWidget* ebeveyn)
     setObjectName(QStringLiteral("anlamSatiri"));
     tema::uygula(this, griYazi(15));
     setWordWrap(true);
-    _anlam.birKez(0, [this, kelime] {
-        setText(Anlamlar::ben().bul(kelime).value_or(QStringLiteral("Anlam bulunamadı (kelime sözlükte var).")));
+    bitince(Anlamlar::ben().bul(kelime), this, [this](const std::optional<QString>& anlam) {
+        setText(anlam.value_or(QStringLiteral("Anlam bulunamadı (kelime sözlükte var).")));
     });
 }
 

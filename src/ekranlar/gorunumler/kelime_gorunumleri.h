@@ -17,17 +17,14 @@ class QKlavye;
 class QScrollArea;
 class QVBoxLayout;
 
-// The meaning of a word under its row, in grey: "…" while the lookup runs,
-// then the meaning or a note that the dictionary has none. The lookup waits
-// for the next turn of the event loop on the row's own timer, so a row gone
-// by then looks nothing up and changes nothing.
+// The meaning of a word under its row, in grey: "…" while the lookup runs
+// (the first one waits for the definition bank's load, off the UI thread),
+// then the meaning or a note that the dictionary has none. A row gone by then
+// changes nothing.
 class AnlamSatiri : public QLabel {
     Q_OBJECT
 public:
     explicit AnlamSatiri(const QString& kelime, QWidget* ebeveyn = nullptr);
-
-private:
-    Sayac _anlam;
 };
 
 // The words so far of a ladder or chain, newest at the bottom, the list

@@ -3,6 +3,7 @@
 #include "altyapi/varliklar.h"
 #include "ekranlar/acilis/acilis_ekrani.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
+#include "ortak/ses.h"
 #include "tema/ogeler/gezgin.h"
 #include "tema/stil/tema.h"
 
@@ -104,4 +105,8 @@ void KovirtaApp::paintEvent(QPaintEvent*)
     _ilkKare = true;
     // Told after the frame's painting has finished.
     QMetaObject::invokeMethod(this, &KovirtaApp::ilkKareCizildi, Qt::QueuedConnection);
+    // The sound backend is set up while the first page shows, before any
+    // room: its set-up takes a worker thread for a second or more on a new
+    // machine, and only then does the first sound play.
+    QMetaObject::invokeMethod(this, [] { Ses::ben().arkaUcuHazirla(); }, Qt::QueuedConnection);
 }

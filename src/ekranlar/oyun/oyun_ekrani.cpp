@@ -3,6 +3,7 @@
 #include "ag/oda_sunucusu_kancalari.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_oyun.h"
+#include "altyapi/bitince.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
@@ -190,12 +191,28 @@ void OyunEkrani::_kur()
     if (_kuruluyor)
         return;
     _kuruluyor = true;
-    // The word data loads once per run, before the engine, so that no
-    // engine keeps a hosted room's event loop waiting.
-    if (const auto hata = kelimeVerisiniYukle()) {
-        _kurHatasi(*hata);
+    // A game that reads the word data waits for its load, once per run and on
+    // a worker thread, so the hosted room's traffic goes on meanwhile.
+    const OyunTanimi* oyun = Oturum::ben().secilenOyun;
+    if (!oyun || !kelimeVerisiGerekir(*oyun)) {
+        _kuralGoster();
         return;
     }
+    const auto hazirMi = [this](const std::optional<QString>& hata) {
+        if (hata)
+            _kurHatasi(*hata);
+        else
+            _kuralGoster();
+    };
+    const auto yukleme = kelimeVerisiniYukle();
+    if (yukleme.isFinished())
+        hazirMi(yukleme.result());
+    else
+        bitince(yukleme, this, hazirMi);
+}
+
+void OyunEkrani::_kuralGoster()
+{
     const OyunTanimi* oyun = Oturum::ben().secilenOyun;
     if (!_kuralGosterildi && _gosteriliyor() && oyun) {
         _kuralGosterildi = true;

@@ -56,6 +56,7 @@ private:
     enum class Taban { yok, cark, oyun, bitis };
 
     void _kur();
+    void _kuralGoster();
     void _motoruYap();
     void _motoruGoster();
     void _kurHatasi(const QString& metin);

@@ -1,10 +1,11 @@
 #include "ekranlar/yayin/tv_onizleme_ekrani.h"
 
+#include "altyapi/bitince.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
-#include "soru_bankasi/soz_listesi.h"
 #include "tema/ogeler/cip.h"
 #include "tema/ogeler/ust_bant.h"
 #include "tv/tv_oyun_sahnesi.h"
@@ -252,9 +253,19 @@ void TvOnizlemeEkrani::_kur()
     const QPointer<QWidget> ben(this);
     if (!sayfa::halaYiginda(ben))
         return;
-    // Loads the dictionary first, then the sayings.
-    SozListesi::ben().yukle();
+    // The dictionary and the sayings load on a worker, once per run.
+    const auto yukleme = kelimeVerisiniYukle();
+    if (yukleme.isFinished())
+        _ornekleriKur();
+    else
+        bitince(yukleme, this, [this, ben](const std::optional<QString>&) {
+            if (sayfa::halaYiginda(ben))
+                _ornekleriKur();
+        });
+}
 
+void TvOnizlemeEkrani::_ornekleriKur()
+{
     _sahipler.push_back(merdivenOrnegi());
     _sahipler.push_back(sozOrnegi(SozKip::eksikHarf, eksikHarfAyarlari()));
     _sahipler.push_back(cozulmusOrnek());

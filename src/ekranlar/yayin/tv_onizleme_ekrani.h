@@ -51,6 +51,7 @@ public:
 
 private:
     void _kur();
+    void _ornekleriKur();
     void _yenile();
     void _seciliCipiGoster();
     QWidget* _sahne() const;

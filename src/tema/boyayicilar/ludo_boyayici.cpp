@@ -191,30 +191,37 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
         koseRengi[std::size_t(kose)] =
             it == koltuklar.end() ? renk(bosKose) : _oyuncuRengi(gorunum, int(it - koltuklar.begin()));
     }
-    const QPen cizgi = _kalem(renk(tema::murekkep), 1.5 * olcek);
-
-    for (int a = 0; a < ludoHalka; ++a) {
-        const Hucre h = pist(a);
-        p.setPen(cizgi);
-        p.setBrush(a % 13 == 0 ? koseRengi[std::size_t(a / 13)] : QColor(Qt::white));
-        p.drawRect(hucreAlani(h, u));
-        if (a % 13 == 8)
-            _yaz(p, QStringLiteral("★"), hucreMerkezi(h) * u, 0.7 * u, renk(yildiz));
-    }
-
-    for (int kose = 0; kose < 4; ++kose) {
-        QColor seritRengi = koseRengi[std::size_t(kose)];
-        seritRengi.setAlphaF(0.45f);
-        for (int konum = ludoHalka; konum <= ludoHedef; ++konum) {
-            p.setPen(cizgi);
-            p.setBrush(seritRengi);
-            p.drawRect(hucreAlani(serit(kose, konum), u));
+    // The track, the home stripes and the yards stay the same while the
+    // corners' colours do, and cost a TV frame milliseconds: kept as a
+    // picture by size, scale and colours.
+    static SabitResim pistResmi;
+    SabitResim::Anahtar anahtar{olcek};
+    for (const QColor& c : koseRengi)
+        anahtar.push_back(qreal(c.rgba()));
+    pistResmi.ciz(p, boyut, anahtar, [&](QPainter& q) {
+        const QPen cizgi = _kalem(renk(tema::murekkep), 1.5 * olcek);
+        for (int a = 0; a < ludoHalka; ++a) {
+            const Hucre h = pist(a);
+            q.setPen(cizgi);
+            q.setBrush(a % 13 == 0 ? koseRengi[std::size_t(a / 13)] : QColor(Qt::white));
+            q.drawRect(hucreAlani(h, u));
+            if (a % 13 == 8)
+                _yaz(q, QStringLiteral("★"), hucreMerkezi(h) * u, 0.7 * u, renk(yildiz));
         }
-        QColor ev = koseRengi[std::size_t(kose)];
-        ev.setAlphaF(0.25f);
-        for (int k = 0; k < 4; ++k)
-            disk(p, *_konumP(kose, k, -1) * u, 0.55 * u, ev);
-    }
+        for (int kose = 0; kose < 4; ++kose) {
+            QColor seritRengi = koseRengi[std::size_t(kose)];
+            seritRengi.setAlphaF(0.45f);
+            for (int konum = ludoHalka; konum <= ludoHedef; ++konum) {
+                q.setPen(cizgi);
+                q.setBrush(seritRengi);
+                q.drawRect(hucreAlani(serit(kose, konum), u));
+            }
+            QColor ev = koseRengi[std::size_t(kose)];
+            ev.setAlphaF(0.25f);
+            for (int k = 0; k < 4; ++k)
+                disk(q, *_konumP(kose, k, -1) * u, 0.55 * u, ev);
+        }
+    });
 
     if (gorunum.benimSiram() && gorunum.zarAtildi() && anim >= 1) {
         const QColor c = _oyuncuRengi(gorunum, sira);

@@ -167,16 +167,43 @@ void pikselleCiz(QPainter& p, const QImage& resim)
     p.restore();
 }
 
-std::optional<qreal> pikselOlcegi(const QPainter& p, QSizeF boyut)
+void SabitResim::ciz(QPainter& p, QSizeF boyut, const Anahtar& anahtar, const std::function<void(QPainter&)>& cizim)
 {
-    const auto tamSayi = [](qreal x) { return std::abs(x - std::round(x)) < 1e-9; };
     const QTransform t = p.deviceTransform();
-    const qreal k = t.m11();
-    const QSizeF piksel = boyut * k;
-    if (t.type() > QTransform::TxScale || k != t.m22() || k <= 0 || p.device()->devicePixelRatioF() != 1
-        || !tamSayi(t.dx()) || !tamSayi(t.dy()) || !tamSayi(piksel.width()) || !tamSayi(piksel.height()))
-        return std::nullopt;
-    return k;
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0 || p.device()->devicePixelRatioF() != 1
+        || p.opacity() != 1) {
+        cizim(p);
+        return;
+    }
+    const QPoint taban(int(std::floor(t.dx())), int(std::floor(t.dy())));
+    const QTransform yer(t.m11(), 0, 0, t.m22(), t.dx() - taban.x(), t.dy() - taban.y());
+    auto kayit = std::find_if(_kayitlar.begin(), _kayitlar.end(), [&](const Kayit& k) {
+        return k.boyut == boyut && k.yer == yer && k.anahtar == anahtar;
+    });
+    if (kayit == _kayitlar.end()) {
+        if (_kayitlar.size() >= 3)
+            _kayitlar.erase(_kayitlar.begin());
+        const QRectF alan = yer.mapRect(QRectF(QPointF(0, 0), boyut));
+        QImage resim(QSize(int(std::ceil(alan.right())), int(std::ceil(alan.bottom()))),
+                     QImage::Format_ARGB32_Premultiplied);
+        resim.fill(Qt::transparent);
+        {
+            QPainter q(&resim);
+            q.setRenderHints(p.renderHints());
+            q.setTransform(yer);
+            cizim(q);
+        }
+        _kayitlar.push_back({std::move(resim), boyut, yer, anahtar});
+        kayit = _kayitlar.end() - 1;
+    } else {
+        std::rotate(kayit, kayit + 1, _kayitlar.end());
+        kayit = _kayitlar.end() - 1;
+    }
+    // Only the whole-pixel shift is left to the painter.
+    p.save();
+    p.setWorldTransform(QTransform::fromTranslate(taban.x(), taban.y()) * t.inverted() * p.worldTransform());
+    p.drawImage(QPoint(0, 0), kayit->resim);
+    p.restore();
 }
 
 double bitisNabzi(int bitisMs)

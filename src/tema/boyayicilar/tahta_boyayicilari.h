@@ -6,11 +6,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <cstddef>
 #include <functional>
@@ -81,12 +83,30 @@ T oge(const std::vector<T>& liste, int i, T yoksa)
 // Puts a picture made at the canvas's pixels down pixel for pixel at the
 // painter's origin (rounded to a whole pixel), whatever the painter's scale.
 void pikselleCiz(QPainter& p, const QImage& resim);
-// The canvas's pixels per unit when an area of this size painted here lands
-// on whole pixels under a plain, even scale (a capture's scale is the
-// painter's system transform, not its world transform): there a picture of
-// it made at that scale and put down with pikselleCiz is the picture
-// painting it anew gives. None anywhere else.
-std::optional<qreal> pikselOlcegi(const QPainter& p, QSizeF boyut);
+// A still part of a painting (a race board's squares, the paper) kept as
+// pictures made for where it lands on the canvas: at the painter's scale
+// and with the sub-pixel offset of its origin, so that put down at the whole
+// pixel below the origin a picture is the one painting anew gives, at any
+// scale (the TV's 2/3 too; a capture's scale is the painter's system
+// transform, not its world transform). The last three are kept, since a
+// device's board and the TV's copy paint at different sizes. It paints anew
+// under a rotation or a skew, on a canvas of another pixel ratio and below
+// full opacity. cizim paints the part at the origin over boyut and depends
+// on nothing but boyut and anahtar; it gets the painter's render hints.
+class SabitResim {
+public:
+    using Anahtar = std::vector<qreal>;
+    void ciz(QPainter& p, QSizeF boyut, const Anahtar& anahtar, const std::function<void(QPainter&)>& cizim);
+
+private:
+    struct Kayit {
+        QImage resim;
+        QSizeF boyut;
+        QTransform yer;  // the scale and the sub-pixel offset it was made at
+        Anahtar anahtar;
+    };
+    std::vector<Kayit> _kayitlar;  // the last used last
+};
 // Draws through a layer over alan at the opacity, so overlapping parts fade
 // as one picture; at full opacity straight onto the canvas, at none not at all.
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim);

@@ -367,25 +367,9 @@ void ZarYarisiBoyayici::_zeminCiz(QPainter& p, QSizeF boyut) const
 void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
 {
     // The squares, ladders and snakes stay the same all game and cost a TV
-    // frame milliseconds: the last board painted is kept as a picture and put
-    // down again while it lands on whole pixels at the same size and scale.
-    const std::optional<qreal> k = pikselOlcegi(p, boyut);
-    if (k && p.opacity() == 1) {
-        static QImage zemin;
-        static std::tuple<const ZarTahtasi*, QSizeF, qreal, qreal> anahtar;
-        const auto simdiki = std::make_tuple(&tahta, boyut, olcek, *k);
-        if (zemin.isNull() || anahtar != simdiki) {
-            zemin = QImage((boyut * *k).toSize(), QImage::Format_ARGB32_Premultiplied);
-            zemin.fill(Qt::transparent);
-            QPainter zp(&zemin);
-            zp.scale(*k, *k);
-            _zeminCiz(zp, boyut);
-            anahtar = simdiki;
-        }
-        pikselleCiz(p, zemin);
-    } else {
-        _zeminCiz(p, boyut);
-    }
+    // frame milliseconds: each board is kept as a picture by size and scale.
+    static std::map<const ZarTahtasi*, SabitResim> zeminler;
+    zeminler[&tahta].ciz(p, boyut, {olcek}, [&](QPainter& zp) { _zeminCiz(zp, boyut); });
 
     const qreal h = _hucre(boyut);
     p.save();

@@ -19,6 +19,7 @@
 #include <optional>
 
 using tahta_boyayicilari::_yaz;
+using tahta_boyayicilari::SabitResim;
 using tahta_boyayicilari::oge;
 using tahta_boyayicilari::tahtada;
 
@@ -65,42 +66,6 @@ QColor oyuncuDaireRengi(const OyuncuListesi& oyuncular, int koltuk)
     const int renk = oyuncular[std::size_t(koltuk)]->renk;
     return QColor::fromRgba(oyuncuRengi((renk % 6 + 6) % 6));
 }
-
-// The still parts of the board (the meadow with its nature, the plain cells,
-// the little decorations between the cells) depend on nothing but the size and
-// the canvas's scale, and every frame asks for them again: the last pictures
-// are kept by size and scale (a few, since the device's board and the TV's
-// copy paint at different sizes), so the picture stays a function of the
-// inputs.
-class SabitKatman {
-public:
-    void ciz(QPainter& p, QSizeF boyut, const std::function<void(QPainter&)>& cizim)
-    {
-        const QTransform& t = p.deviceTransform();
-        const qreal olcek = std::max<qreal>(1, std::hypot(t.m11(), t.m12()));
-        const QSize piksel = (boyut * olcek).toSize();
-        auto yer = std::find_if(_resimler.begin(), _resimler.end(), [&](const QImage& r) {
-            return r.size() == piksel && r.devicePixelRatio() == olcek;
-        });
-        if (yer == _resimler.end()) {
-            if (_resimler.size() >= 3)
-                _resimler.erase(_resimler.begin());
-            QImage resim(piksel, QImage::Format_ARGB32_Premultiplied);
-            resim.setDevicePixelRatio(olcek);
-            resim.fill(Qt::transparent);
-            QPainter q(&resim);
-            q.setRenderHint(QPainter::Antialiasing);
-            cizim(q);
-            q.end();
-            _resimler.push_back(std::move(resim));
-            yer = _resimler.end() - 1;
-        }
-        p.drawImage(QPointF(0, 0), *yer);
-    }
-
-private:
-    std::vector<QImage> _resimler;
-};
 
 }  // namespace
 
@@ -161,9 +126,11 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // The meadow and the cells as they are before anything is revealed stay
-    // still; only the revealed cells are drawn again over them.
-    static SabitKatman doga, susler;
-    doga.ciz(p, boyut, [&](QPainter& q) {
+    // still (they depend on nothing but the size), and so do the little
+    // decorations between the cells: kept as pictures. Only the revealed
+    // cells are drawn again over them.
+    static SabitResim doga, susler;
+    doga.ciz(p, boyut, {}, [&](QPainter& q) {
         q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
         _doga(q, iz, boyut);
         for (int k = 1; k <= tamdalKapiHucresi; ++k)
@@ -176,7 +143,7 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     }
     _baslangic(p, iz);
     _kapi(p, iz);
-    susler.ciz(p, boyut, [&](QPainter& q) { _kareAraSusleri(q, iz); });
+    susler.ciz(p, boyut, {}, [&](QPainter& q) { _kareAraSusleri(q, iz); });
     _karakterler(p, iz);
     _kapiSirasi(p, boyut);
     p.restore();
