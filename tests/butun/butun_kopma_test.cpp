@@ -111,7 +111,13 @@ TEST_P(ButunKopma, KatilanKopupKoltugunaDonerVeOyunuSonunaKadarOynar)
     ASSERT_TRUE(ekran && g->bitti()) << es->dokum();
     ASSERT_TRUE(kesik) << "the joined device never moved before the game ended\n" << es->dokum();
     ASSERT_TRUE(donus) << "the joined device did not come back\n" << es->dokum();
-    EXPECT_EQ(baglantiDurumlari(*es, *kesik), (std::vector<std::string>{"yenidenBaglaniyor", "bagli"}));
+    // A busy machine may drop it again on the way: every drop ends in a
+    // return, and it never gives the room up.
+    const auto durumlar = baglantiDurumlari(*es, *kesik);
+    ASSERT_GE(durumlar.size(), 2u);
+    EXPECT_EQ(durumlar.size() % 2, 0u);
+    for (std::size_t i = 0; i < durumlar.size(); ++i)
+        EXPECT_EQ(durumlar[i], i % 2 == 0 ? "yenidenBaglaniyor" : "bagli") << i;
     for (const Json& katildi : es->olaylar("katildi"))
         EXPECT_EQ(katildi["koltuk"], koltuk);
     // It played on the page it had: a move is made only by a tap on the

@@ -35,7 +35,7 @@ void yaz(int sira, const QString& satir)
 
 QString anlamli(const QString& kelime)
 {
-    return kelime + QStringLiteral("  — ") + Anlamlar::ben().bul(kelime).value_or(QStringLiteral("(anlam yok)"));
+    return kelime + QStringLiteral("  — ") + Anlamlar::ben().bul(kelime).result().value_or(QStringLiteral("(anlam yok)"));
 }
 
 void baslik(const char* havuz, quint64 tohum)
@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     const int adet = argc > 2 ? QByteArray(argv[2]).toInt() : 150;
     Sozluk& sozluk = Sozluk::ben();
     Banka& banka = Banka::al(QStringLiteral("tr"));
-    if (!sozluk.yukle() || !SozListesi::ben().yukle() || !banka.hazirla()) {
+    if (!sozluk.yukle() || !SozListesi::ben().yukle() || !banka.hazirla().result()) {
         std::fprintf(stderr, "kelime_ornegi: kelime verisi okunamadı\n");
         return 1;
     }

@@ -552,7 +552,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                     {"caz", "müzik"},          {"hemen", "beklemeden"}, {"dişli", "Dişleri olan"},
                     {"alay", "gülünç"},        {"elif", "Arap"}};
     for (const auto& a : anlamlar) {
-        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime));
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << a.kelime;
         EXPECT_TRUE(anlam->contains(QString::fromUtf8(a.icerir))) << a.kelime << ": " << anlam->toStdString();
         EXPECT_FALSE(anlam->contains(QStringLiteral("zenci"))) << a.kelime;
@@ -561,7 +561,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     // No quiz asks a word whose meaning gives it away, nor offers a synonym
     // or a word of the same stem as a wrong option.
     Banka& banka = Banka::al(QStringLiteral("tr"));
-    ASSERT_TRUE(banka.hazirla());
+    ASSERT_TRUE(banka.hazirla().result());
     for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik"})
         EXPECT_FALSE(banka.adaylar().contains(QString::fromUtf8(kelime))) << kelime;
     const struct {

@@ -89,9 +89,12 @@ HarfKutu* kutu(const QString& harf, QRgb renk, qreal boyut, std::function<void()
     return new HarfKutu(harf, QColor::fromRgba(renk), std::move(dokun), boyut);
 }
 
+}  // namespace
+
 // The row's meaning icon, drawn in grey (no packed font has a ringed
 // letter): a ringed "i" while the row is closed, a small wedge pointing up
-// while it is open.
+// while it is open. A row of the word list holds one, so it is not
+// file-local.
 class AnlamIkonu : public QWidget {
 public:
     AnlamIkonu()
@@ -131,8 +134,6 @@ protected:
 private:
     bool _acik = false;
 };
-
-}  // namespace
 
 // --- Meaning row --------------------------------------------------------------
 
