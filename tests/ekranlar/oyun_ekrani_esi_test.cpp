@@ -300,9 +300,8 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         SCOPED_TRACE(mod);
         const std::size_t bas = host.olaylar().size();
         host.yaz(QStringLiteral("oyun tamdal mod=%1").arg(mod));
-        // A device whose heartbeats come late on a busy machine rejoins with
-        // a new mirror on a new page: both are looked up again once the page
-        // lost its mirror.
+        // The page and its view are looked up again should the page have
+        // gone, so a watch never holds a page that left.
         QPointer<OyunEkrani> ekran;
         int durumlar = 0;
         const auto izle = [&] {

@@ -46,6 +46,19 @@ def kapat(ekran, pencere):
     ekran.flush()
 
 
+def kapatipBitmesiniBekle(ekran, pencere, surec, sinir, bitir):
+    """Closes the window as a window manager does; the program must then end
+    with 0 within sinir seconds, else bitir is told why."""
+    kapat(ekran, pencere)
+    try:
+        kod = surec.wait(timeout=sinir)
+    except subprocess.TimeoutExpired:
+        bitir("HATA: pencere kapatılınca program %.0f s içinde bitmedi" % sinir)
+    if kod != 0:
+        bitir("HATA: çıkış kodu %d" % kod)
+    print("kapatıldı, çıkış kodu 0")
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as klasor, open(os.path.join(klasor, "hata.txt"), "w+") as hatalar:
@@ -82,14 +95,7 @@ def main():
         geometri = pencere.get_geometry()
         print("pencere %dx%d" % (geometri.width, geometri.height))
 
-        kapat(ekran, pencere)
-        try:
-            kod = surec.wait(timeout=CIKIS_SINIRI)
-        except subprocess.TimeoutExpired:
-            bitir("HATA: pencere kapatılınca program %.0f s içinde bitmedi" % CIKIS_SINIRI)
-        if kod != 0:
-            bitir("HATA: çıkış kodu %d" % kod)
-        print("kapatıldı, çıkış kodu 0")
+        kapatipBitmesiniBekle(ekran, pencere, surec, CIKIS_SINIRI, bitir)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ekranlar"))
-from pencere_testi import kapat, pencereyi_bul  # noqa: E402
+from pencere_testi import kapatipBitmesiniBekle, pencereyi_bul  # noqa: E402
 from Xlib import display  # noqa: E402
 
 # s; a new prefix is set up on the first start, which takes a while on a
@@ -80,14 +80,7 @@ def main():
                 time.sleep(0.1)
                 pencere = pencereyi_bul(ekran, surec.pid)
 
-            kapat(ekran, pencere)
-            try:
-                kod = surec.wait(timeout=CIKIS_SINIRI)
-            except subprocess.TimeoutExpired:
-                bitir("HATA: pencere kapatılınca program %.0f s içinde bitmedi" % CIKIS_SINIRI)
-            if kod != 0:
-                bitir("HATA: çıkış kodu %d" % kod)
-            print("kapatıldı, çıkış kodu 0")
+            kapatipBitmesiniBekle(ekran, pencere, surec, CIKIS_SINIRI, bitir)
         finally:
             if surec.poll() is None:
                 surec.kill()
