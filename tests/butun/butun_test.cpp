@@ -55,7 +55,26 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     QElapsedTimer sure;
     sure.start();
     int oncekiDurumu = durumlar;
+    // Taken as soon as the game is on, before any wait for a TV frame: a
+    // short game (a knockout of three) can end during the waits of a busy
+    // machine.
+    const auto galeriyiAl = [&] {
+        if (galeri || g->carkAktif() || g->bitti() || (hamleler < galeriHamlesi && durumlar < galeriDurumu))
+            return;
+        // This window first, while the game is surely on: the waits for
+        // the others let it go on.
+        galeri = true;
+        pencere->resize(1280, 720);
+        galeriResmi(resim(), id + QStringLiteral("_ev_1280x720"));
+        pencere->resize(600, 900);
+        galeriResmi(resim(), id + QStringLiteral("_ev_600x900"));
+        pencere->resize(1280, 720);
+        es->yaz(QStringLiteral("resim ") + galeriKlasoru() + QLatin1Char('/') + id + QStringLiteral("_katilan"));
+        tarayici = tvSayfasi();
+        galeriResmi(sonrakiTvKaresi().resim, id + QStringLiteral("_tv_1280x720"));
+    };
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
+        galeriyiAl();
         // The TV's picture of the state this device's move starts from,
         // where the others' moves since the last one may have brought back
         // a picture the TV showed before.
@@ -70,6 +89,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
         if (hamleler < satir.hostHamleSiniri && dokunarak::oyna(ekran, rastgele) && ekran) {
             if (durumlar != once) {
                 ++hamleler;
+                galeriyiAl();
                 // The TV follows the move: its next frame is not the one
                 // read before the move.
                 const TvKaresi sonra = sonrakiTvKaresi();
@@ -80,19 +100,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
                 oncekiDurumu = durumlar;
             }
         }
-        if (!galeri && !g->carkAktif() && !g->bitti() && (hamleler >= galeriHamlesi || durumlar >= galeriDurumu)) {
-            // This window first, while the game is surely on: the waits for
-            // the others let it go on.
-            galeri = true;
-            pencere->resize(1280, 720);
-            galeriResmi(resim(), id + QStringLiteral("_ev_1280x720"));
-            pencere->resize(600, 900);
-            galeriResmi(resim(), id + QStringLiteral("_ev_600x900"));
-            pencere->resize(1280, 720);
-            es->yaz(QStringLiteral("resim ") + galeriKlasoru() + QLatin1Char('/') + id + QStringLiteral("_katilan"));
-            tarayici = tvSayfasi();
-            galeriResmi(sonrakiTvKaresi().resim, id + QStringLiteral("_tv_1280x720"));
-        }
+        galeriyiAl();
         QTest::qWait(5);
     }
     ASSERT_TRUE(ekran && g->bitti()) << hamleler << " moves\n" << es->dokum();
