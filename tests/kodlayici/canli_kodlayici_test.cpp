@@ -150,11 +150,17 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
     EXPECT_GT(pcr.captured(1).toInt(), 0);
 
     // Three seconds decoded without an error, and without a continuity
-    // counter jump, which the demuxer reports only in its debug notes.
+    // counter jump, which the demuxer reports only in its debug notes. A
+    // viewer too slow for a chunk (a reader starved on a busy machine) is
+    // skipped to the next key frame by the server, by design: the counters
+    // then jump there, so they are checked only when nothing was skipped.
+    const qint64 atlananOnce = servis.kareSunucusu.atlananParca();
     const Cikti cozulen = calistir(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "debug", "-analyzeduration", "1000000",
                                                               "-i", adres("/yayin.ts?s=1"), "-t", "3", "-f", "null", "-"});
     EXPECT_EQ(cozulen.kod, 0);
-    EXPECT_FALSE(cozulen.hata.contains("Continuity check failed")) << cozulen.hata.toStdString();
+    if (servis.kareSunucusu.atlananParca() == atlananOnce) {
+        EXPECT_FALSE(cozulen.hata.contains("Continuity check failed")) << cozulen.hata.toStdString();
+    }
     EXPECT_FALSE(cozulen.hata.contains("error while decoding")) << cozulen.hata.toStdString();
 
     // A frame of the stream is the TV frame of the same moment: taken while
