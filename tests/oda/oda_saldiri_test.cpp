@@ -479,6 +479,16 @@ struct YalinLfYukseltmesi {
     }
 };
 
+// A siege of T from adresler addresses, adresBasina sockets each, re-opened
+// as the host closes them; the returned step keeps it up.
+template <typename T>
+std::function<int()> kusat(quint16 port, int adresler, int adresBasina)
+{
+    auto k = std::make_shared<Kusatma<T>>(adresler, adresBasina,
+                                          [port](const QHostAddress& a) { return std::make_unique<T>(port, a); });
+    return [k] { return k->surdur(); };
+}
+
 }  // namespace
 
 // Greeted sockets that never send "katil", four from each of four addresses
@@ -495,39 +505,18 @@ TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
         int doluluk;  // the server's connections once the attack holds the cap
     };
     const Durum durumlar[] = {
-        {"unjoined sockets of the room", [this] {
-             auto k = std::make_shared<Kusatma<HamCihaz>>(4, 4, [this](const QHostAddress& a) {
-                 return std::make_unique<HamCihaz>(port, a);
-             });
-             return std::function<int()>([k] { return k->surdur(); });
-         }, 14, 16},
-        {"one unjoined socket from each of 24 addresses", [this] {
-             auto k = std::make_shared<Kusatma<HamCihaz>>(24, 1, [this](const QHostAddress& a) {
-                 return std::make_unique<HamCihaz>(port, a);
-             });
-             return std::function<int()>([k] { return k->surdur(); });
-         }, 17, 16},
-        {"one unjoined socket from each of 64 addresses", [this] {
-             auto k = std::make_shared<Kusatma<HamCihaz>>(64, 1, [this](const QHostAddress& a) {
-                 return std::make_unique<HamCihaz>(port, a);
-             });
-             return std::function<int()>([k] { return k->surdur(); });
-         }, 17, 16},
+        {"unjoined sockets of the room", [this] { return kusat<HamCihaz>(port, 4, 4); }, 14, 16},
+        {"one unjoined socket from each of 24 addresses", [this] { return kusat<HamCihaz>(port, 24, 1); }, 17, 16},
+        {"one unjoined socket from each of 64 addresses", [this] { return kusat<HamCihaz>(port, 64, 1); }, 17, 16},
         {"upgrades of bare LF lines", [this] {
              sunucu.ayarlar.enFazlaBaglanti = 64;
              sunucu.ayarlar.adresBasinaBaglanti = 8;
-             auto k = std::make_shared<Kusatma<YalinLfYukseltmesi>>(12, 8, [this](const QHostAddress& a) {
-                 return std::make_unique<YalinLfYukseltmesi>(port, a);
-             });
-             return std::function<int()>([k] { return k->surdur(); });
+             return kusat<YalinLfYukseltmesi>(port, 12, 8);
          }, 5, 64},
         {"connections of the HTTP port", [this] {
              sunucu.ayarlar.enFazlaBaglanti = 64;
              sunucu.ayarlar.adresBasinaBaglanti = 8;
-             auto k = std::make_shared<Kusatma<YarimIstek>>(12, 8, [this](const QHostAddress& a) {
-                 return std::make_unique<YarimIstek>(port, a);
-             });
-             return std::function<int()>([k] { return k->surdur(); });
+             return kusat<YarimIstek>(port, 12, 8);
          }, 5, 64},
     };
     for (const auto& d : durumlar) {
