@@ -105,7 +105,9 @@ TEST_F(TvSayfasiChromium, ShowsTheLobbyThenTheGameAndFollowsAMove)
     const QRect sagUst(1000, 0, 280, 110);
     const QRect sagAlt(1000, 610, 280, 110);
     EXPECT_GT(say(sagUst, saatYesili), 2000) << "the clock box shows whole";
-    EXPECT_LT(say(sagUst, dugmeGrisi), 300) << "ink edges only, no button";
+    // The clock's digits change every second and their anti-aliased edges
+    // pass for grey by a few hundred pixels; a button is over 2000.
+    EXPECT_LT(say(sagUst, dugmeGrisi), 1000) << "ink edges only, no button";
     EXPECT_GT(say(sagAlt, dugmeGrisi), 2000) << "the buttons show";
 
     ASSERT_TRUE(oyun.hamle(4));
