@@ -37,7 +37,9 @@ bool kelimeVerisiGerekir(const OyunTanimi& oyun)
 QFuture<std::optional<QString>> kelimeVerisiniYukle()
 {
     static std::optional<QFuture<std::optional<QString>>> yukleme;
-    if (yukleme && (!yukleme->isFinished() || !yukleme->result()))
+    // As in Banka::hazirla: an error already reported is tried again even
+    // before the worker has reported itself finished.
+    if (yukleme && (!yukleme->isResultReadyAt(0) || !yukleme->result()))
         return *yukleme;
     yukleme = QtConcurrent::run([]() -> std::optional<QString> {
         if (!Sozluk::ben().yukle())

@@ -51,7 +51,9 @@ Banka::Banka(const QString& dil) : _dil(dil) {}
 
 QFuture<bool> Banka::hazirla()
 {
-    if (_yukleme && (!_yukleme->isFinished() || _yukleme->result()))
+    // A worker reports its result a moment before it reports itself
+    // finished: a failed result already reported is tried again.
+    if (_yukleme && (!_yukleme->isResultReadyAt(0) || _yukleme->result()))
         return *_yukleme;
     // Until hazir, the worker alone touches the containers.
     _yukleme = QtConcurrent::run([this] {
