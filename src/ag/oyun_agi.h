@@ -64,8 +64,11 @@ public:
     static inline const QString siraDegilMetni = QStringLiteral("Sıra sende değil.");
 
     // On a joined device: the mirror of the host's running game, none
-    // without a game or for a game without a mirror. Owned here.
+    // without a game or for a game without a mirror. The bridge disposes it
+    // when the host's next game replaces it or the game closes; a page that
+    // shows it shares it, so a game it shows finished stays as it was.
     UzakOyun* uzakOyun() const { return _uzakOyun.get(); }
+    std::shared_ptr<UzakOyun> uzakOyunuPaylas() const { return _uzakOyun; }
     // Sends a mirror's action to the host; the room client's oyunEylem.
     std::function<void(const QString& eylem, const Json& deger)> eylemGonder;
     // Points the client's game messages here and its action sender there.
@@ -95,8 +98,5 @@ private:
     QMetaObject::Connection _dinleme;
     Sayac _yayinZamanlayici;
     Sayac _sozZamanlayici;
-    std::unique_ptr<UzakOyun> _uzakOyun;
-    // The game the host's next one replaced: a page may still show it
-    // finished, so it lives until the game after replaces it in turn.
-    std::unique_ptr<UzakOyun> _oncekiUzakOyun;
+    std::shared_ptr<UzakOyun> _uzakOyun;
 };

@@ -31,7 +31,6 @@ void OyunAgi::_uzakOyunuBirak()
     if (_uzakOyun)
         _uzakOyun->dispose();
     _uzakOyun.reset();
-    _oncekiUzakOyun.reset();
 }
 
 void OyunAgi::istemciBaslat(const QString& oyun, bool katilinca)
@@ -42,7 +41,6 @@ void OyunAgi::istemciBaslat(const QString& oyun, bool katilinca)
     }
     if (_uzakOyun)
         _uzakOyun->dispose();
-    _oncekiUzakOyun = std::move(_uzakOyun);
     _uzakOyun = _olustur(oyun);
     _gunluk.yaz(QStringLiteral("Oyun başladı (katılımcı): ") + gunlukMetni(oyun));
     notifyListeners();

@@ -1,7 +1,12 @@
 // The room page with the real room host, its HTTP server on loopback and
-// real room clients: in this process on loopback ends and the virtual clock.
+// real room clients: in this process on loopback ends and the virtual clock;
+// a joined device's game page from there to the end view and past the host's
+// replay.
 #include "test_yollari.h"
+#include "boyama_siniri.h"
+#include "dokunarak_oyna.h"
 #include "ekran_yardimcisi.h"
+#include "hamle_secici.h"
 #include "oda_ekrani_yardimcisi.h"
 
 #include "ag/oda_qr.h"
@@ -11,7 +16,9 @@
 #include "ekranlar/acilis/acilis_ekrani.h"
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/kabuk/oda_kapatma.h"
+#include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
+#include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/lobi/oyun_menu_ekrani.h"
 #include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
@@ -22,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -412,6 +421,28 @@ public:
         hostAgi.hostBaslat(*motor);
         isle(100);
     }
+
+    // Joins run through a relay the test can cut under both sides, as when
+    // the network goes (hattiKes).
+    void kesilebilirHat()
+    {
+        OdaIstemcisi::acmaKancasi.kur([this](const QString&, int, OdaIstemcisi::AcmaSonucu bitti) {
+            auto [istemciUcu, roleIstemci] = DonguBaglantisi::cift();
+            auto [roleOda, odaUcu] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"));
+            DonguBaglantisi* a = roleIstemci.get();
+            DonguBaglantisi* b = roleOda.get();
+            a->metinGeldi = [b](const QString& m) { b->gonder(m); };
+            b->metinGeldi = [a](const QString& m) { a->gonder(m); };
+            _role.push_back(std::move(roleIstemci));
+            _role.push_back(std::move(roleOda));
+            host.yeniBaglanti(std::move(odaUcu));
+            bitti(std::move(istemciUcu), {});
+        });
+    }
+    void hattiKes() { _role.clear(); }
+
+private:
+    std::vector<std::unique_ptr<DonguBaglantisi>> _role;
 };
 
 TEST_F(KatilimciTest, LobiHazirOyunOzetiVeOyunaGiris)
@@ -574,24 +605,10 @@ TEST_F(KatilimciTest, CikarilinceKapaninceVeReddedilinceAcilisaDoner)
 
 TEST_F(KatilimciTest, YenidenBaglanirkenBaslikSoyler)
 {
-    std::vector<DonguBaglantisi*> hostUclari;
-    std::vector<std::unique_ptr<DonguBaglantisi>> kesilecek;
-    // The link runs through a relay the test can cut under both sides.
-    OdaIstemcisi::acmaKancasi.kur([&](const QString&, int, OdaIstemcisi::AcmaSonucu bitti) {
-        auto [istemciUcu, roleIstemci] = DonguBaglantisi::cift();
-        auto [roleOda, odaUcu] = DonguBaglantisi::cift(QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1"));
-        DonguBaglantisi* a = roleIstemci.get();
-        DonguBaglantisi* b = roleOda.get();
-        a->metinGeldi = [b](const QString& m) { b->gonder(m); };
-        b->metinGeldi = [a](const QString& m) { a->gonder(m); };
-        kesilecek.push_back(std::move(roleIstemci));
-        kesilecek.push_back(std::move(roleOda));
-        host.yeniBaglanti(std::move(odaUcu));
-        bitti(std::move(istemciUcu), {});
-    });
+    kesilebilirHat();
     OdaEkrani* oda = katil();
     ASSERT_NE(oda, nullptr);
-    kesilecek.clear();
+    hattiKes();
     isle(1);
     ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
     EXPECT_EQ(bul(oda, "gecikme")->text(), QStringLiteral("yeniden bağlanıyor…"));
@@ -627,6 +644,119 @@ TEST_F(KatilimciTest, SayfaGittiktenSonraCevaplananSoruBirSeyDegistirmez)
     EXPECT_EQ(Oturum::ben().mod, OdaModu::kurucu);
     EXPECT_EQ(mesaj(), metin);
     EXPECT_FALSE(oda_kapatma::soruluyor());
+}
+
+// The host replays while this device still shows the finished game's end
+// view: the next game reaches the device as a new mirror, and the end view
+// stays the finished game's (strip, ranking, message and last board) until
+// the player leaves it, also on a device that dropped and came back there.
+TEST_F(KatilimciTest, YenidenOynanincaBitisEskiOyununKalir)
+{
+    struct Satir {
+        const char* id;
+        // The link breaks on the end view and the device is back before the replay.
+        bool kopar = false;
+    };
+    // Board games with scores, party games (battleship's end: this device,
+    // Bora, wins, and his sea shows the ships he has left) and a word game
+    // with hearts.
+    const std::vector<Satir> satirlar{
+        {"dort_baglanti"}, {"nokta_kutu"}, {"hafiza"}, {"amiral"}, {"harf_degistir"}, {"nokta_kutu", true},
+    };
+    kesilebilirHat();
+    for (const Satir& s : satirlar) {
+        const QString id = QString::fromLatin1(s.id);
+        SCOPED_TRACE(id.toStdString() + (s.kopar ? " (back from a drop)" : ""));
+        nasil_oynanir::_gizle(id, true);
+        ASSERT_NE(katil(), nullptr);
+        const BoyamaSiniri siniri(pencere.get());
+        oyunBaslat(s.id);
+        OyunEkrani* ekran = ust<OyunEkrani>();
+        ASSERT_NE(ekran, nullptr);
+        UzakOyun* ayna = OyunAgi::ben().uzakOyun();
+        ASSERT_EQ(ekran->gorunum(), ayna);
+
+        // The host's player through its engine, this device's by taps on its page.
+        Rastgele rastgele(3);
+        for (int i = 0; i < 20000 && !motor->bitti(); ++i) {
+            hamle_secici::hamleYap(id, *motor, 0, rastgele);
+            dokunarak::oyna(ekran, rastgele);
+            isle(50);
+        }
+        ASSERT_TRUE(motor->bitti());
+        for (int i = 0; i < 400 && !oyun_ekrani_testi::gorunen<Bitis>(ekran); ++i)
+            isle(50);
+        ASSERT_NE(oyun_ekrani_testi::gorunen<Bitis>(ekran), nullptr);
+        if (s.kopar) {
+            hattiKes();
+            isle(1);
+            ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+            isle(oda::yenidenAraligiMs + oda::durumGecikmesiMs);
+            ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
+        }
+        isle(1000);
+        // What the end view says, and the strip's and the last board's pictures.
+        const auto yazilar = [&] {
+            QStringList liste;
+            for (const OyuncuRozeti* r : ekran->findChild<OyuncuSeridi*>()->rozetler())
+                liste << r->ad() + QLatin1Char(' ') + r->ikinciSatir();
+            for (const QLabel* l : bul<QWidget>(ekran, "siralama")->findChildren<QLabel*>())
+                liste << l->text();
+            liste << bul(ekran, "bitisMesaji")->text();
+            return liste;
+        };
+        const auto resmi = [&](const char* ad) {
+            QWidget* w = bul<QWidget>(ekran, ad);
+            return w ? w->grab().toImage() : QImage();
+        };
+        const QStringList once = yazilar();
+        const QImage seritOnce = resmi("oyuncuSeridi");
+        const QImage tahtaOnce = resmi("sonTahta");
+        const std::vector<int> puanOnce = ayna->puan();
+
+        // The host replays as its end view's "Yeniden oyna" does, and plays on.
+        hostAgi.hostKapat(true);
+        std::unique_ptr<OyunMotoru> eski = std::move(motor);
+        motor = motorOlustur(id, hostOturumu.ayar, hostOturumu.oyuncular);
+        hostAgi.hostBaslat(*motor);
+        eski->dispose();
+        for (int i = 0; i < 40; ++i) {
+            hamle_secici::hamleYap(id, *motor, 0, rastgele);
+            isle(50);
+        }
+        const UzakOyun* yeni = OyunAgi::ben().uzakOyun();
+        ASSERT_NE(yeni, nullptr);
+        EXPECT_NE(yeni, ayna);
+        EXPECT_FALSE(yeni->bitti());
+        EXPECT_NE(yeni->puan(), puanOnce);
+
+        ASSERT_EQ(ust<OyunEkrani>(), ekran);
+        EXPECT_EQ(ekran->gorunum(), ayna);
+        ASSERT_NE(oyun_ekrani_testi::gorunen<Bitis>(ekran), nullptr);
+        EXPECT_EQ(ayna->puan(), puanOnce);
+        EXPECT_EQ(yazilar(), once);
+        EXPECT_EQ(resmi("oyuncuSeridi"), seritOnce);
+        EXPECT_EQ(resmi("sonTahta"), tahtaOnce);
+        // The end view scrolled to its last board, over the strip.
+        for (const QSize b : {QSize(1280, 720), QSize(600, 900)}) {
+            pencere->resize(b);
+            isle();
+            QScrollBar* kaydirma = oyun_ekrani_testi::gorunen<Bitis>(ekran)->findChild<QScrollArea*>()->verticalScrollBar();
+            kaydirma->setValue(kaydirma->maximum());
+            kaydet(resim(), QStringLiteral("katilimci_yeniden_oynanan_%1%2_%3x%4")
+                                .arg(id, s.kopar ? QStringLiteral("_donen") : QString())
+                                .arg(b.width())
+                                .arg(b.height()));
+        }
+
+        hostAgi.hostKapat();
+        motor->dispose();
+        motor.reset();
+        pencere.reset();
+        OdaIstemcisi::ben().ayril();
+        isle(1000);
+        yeniBaslangic();
+    }
 }
 
 // Pictures of both pages in both shapes.

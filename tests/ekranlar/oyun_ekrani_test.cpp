@@ -431,8 +431,8 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
 
 // A joined device: the page over a mirror before its first state (empty
 // seat lists), out-of-range seats in a state, the rules holding the banner
-// back, the page staying on a finished game the host's next one replaced, and
-// leaving when its mirror goes.
+// back, the page staying on a finished game the host's next ones replaced,
+// and leaving when the host closes the game.
 TEST_F(OyunEkraniTest, AynaIleKatilimci)
 {
     Oturum& o = Oturum::ben();
@@ -442,7 +442,7 @@ TEST_F(OyunEkraniTest, AynaIleKatilimci)
     OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
     UzakOyun* ayna = OyunAgi::ben().uzakOyun();
     ASSERT_NE(ayna, nullptr);
-    auto* ekran = new OyunEkrani(ayna);
+    auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
     gezgin().itele(ekran);
     isle();
     EXPECT_TRUE(ekran->katilimci());
@@ -489,16 +489,14 @@ TEST_F(OyunEkraniTest, AynaIleKatilimci)
     EXPECT_EQ(ekran->gorunum(), ayna);
     OyunAgi::ben().istemciDurum(durum);
     EXPECT_EQ(ayna->es(), oncekiEs);
-    // The game after frees that old mirror: the page goes, nothing reads it.
+    // The games after leave it so too: the page keeps the game it shows.
     OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
     isle();
-    EXPECT_EQ(gezgin().count(), 1);
-
-    // The host closes the game: the page over the new mirror goes too.
-    ekran = new OyunEkrani(OyunAgi::ben().uzakOyun());
-    gezgin().itele(ekran);
-    isle();
     EXPECT_EQ(ust<OyunEkrani>(), ekran);
+    EXPECT_EQ(ekran->gorunum(), ayna);
+    EXPECT_EQ(ayna->es(), oncekiEs);
+
+    // The host closes the game: the page goes.
     OyunAgi::ben().istemciKapandi();
     isle();
     EXPECT_EQ(gezgin().count(), 1);

@@ -711,6 +711,14 @@ public:
     {
         _anim->guncelle();
         const AmiralGorunumu& o = _savas._oyun;
+        // The own ships are read with the game's changes, not at each paint:
+        // the device's fleet slot is cleared by the host's next game, and a
+        // finished game on show keeps the ships it ended with.
+        _gemiler.clear();
+        if (_koltuk == o.ben() && AmiralGorunumu::benimFilom) {
+            for (const auto& gemi : *AmiralGorunumu::benimFilom)
+                _gemiler.insert(gemi.begin(), gemi.end());
+        }
         const bool hedef = _savas.hedefMi(_koltuk);
         const int kalan = oge(o.kalanGemi(), _koltuk, 0);
         QString metin = hedef ? QStringLiteral("🎯 ") : QString();
@@ -736,13 +744,8 @@ private:
     void _ciz(QPainter& p, QSizeF boyut) const
     {
         const AmiralGorunumu& o = _savas._oyun;
-        std::set<int> gemiler;
-        if (_koltuk == o.ben() && AmiralGorunumu::benimFilom) {
-            for (const auto& gemi : *AmiralGorunumu::benimFilom)
-                gemiler.insert(gemi.begin(), gemi.end());
-        }
         denizCiz(p, boyut,
-                 AmiralBoyayici{.gemiler = gemiler,
+                 AmiralBoyayici{.gemiler = _gemiler,
                        .yeniVurulan = _anim->degisen(),
                        .anim = _anim->t(),
                        .atis = _atis(),
@@ -754,6 +757,7 @@ private:
     TekSatirYazi* _baslik;
     TahtaKutusu* _tahta;
     DegisimAnim* _anim;
+    std::set<int> _gemiler;
 };
 
 int AmiralSavas::sutunSayisi(int koltuk, bool yatay)

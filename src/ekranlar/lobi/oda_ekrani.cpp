@@ -717,11 +717,11 @@ void OdaEkrani::oyunDegisti()
 void OdaEkrani::oyunaGir()
 {
     const QPointer<QWidget> ben(this);
-    UzakOyun* oyun = OyunAgi::ben().uzakOyun();
+    std::shared_ptr<UzakOyun> oyun = OyunAgi::ben().uzakOyunuPaylas();
     if (!sayfa::halaYiginda(ben) || !oyun || _oyunda)
         return;
     _oyunda = true;
-    Gezgin::bul(this)->itele(new OyunEkrani(oyun), [ben] {
+    Gezgin::bul(this)->itele(new OyunEkrani(std::move(oyun)), [ben] {
         // The room page may have gone with the game page (a pop to the first).
         if (sayfa::halaYiginda(ben))
             static_cast<OdaEkrani*>(ben.data())->_oyunda = false;

@@ -83,10 +83,11 @@ void birak(QWidget*& w)
 
 }  // namespace
 
-OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
+OyunEkrani::OyunEkrani(std::shared_ptr<UzakOyun> uzakOyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
-    , _katilimci(uzakOyun != nullptr)
-    , _host(!uzakOyun && Oturum::ben().mod == OdaModu::kurucu)
+    , _ayna(std::move(uzakOyun))
+    , _katilimci(_ayna != nullptr)
+    , _host(!_ayna && Oturum::ben().mod == OdaModu::kurucu)
 {
     setObjectName(QStringLiteral("oyunEkrani"));
     auto* icerik = new QWidget;
@@ -121,12 +122,9 @@ OyunEkrani::OyunEkrani(UzakOyun* uzakOyun, QWidget* ebeveyn)
     });
 
     if (_katilimci) {
-        _gorunum = uzakOyun;
+        _gorunum = _ayna.get();
         _gorunumuDinle();
         _agDinleme = OyunAgi::ben().dinle(this, [this] { _agDegisti(); });
-        // The bridge drops a mirror when the host starts the next game: the
-        // elements that read it go with it.
-        connect(uzakOyun, &QObject::destroyed, this, [this] { _aynaGitti(); });
         _tepkiler->bantEngelli = true;
     }
     _yenile();
@@ -313,16 +311,6 @@ void OyunEkrani::_agDegisti()
     _cik();
 }
 
-void OyunEkrani::_aynaGitti()
-{
-    // Nothing may read the freed mirror: its elements go now, the page next.
-    _gorunum = nullptr;
-    disconnect(_gorunumDinleme);
-    // No new elements here: the window itself may be going.
-    _govdeyiBosalt(true);
-    _cik();
-}
-
 void OyunEkrani::cikSor()
 {
     if (_cikisSoruluyor)
@@ -400,7 +388,7 @@ void OyunEkrani::_yenile()
 {
     const Mod mod = _hata ? Mod::hata : !_gorunum ? Mod::yukleniyor : Mod::oyun;
     if (mod != _mod) {
-        _govdeyiBosalt(false);
+        _govdeyiBosalt();
         _mod = mod;
         _govdeyiKur();
     }
@@ -408,16 +396,11 @@ void OyunEkrani::_yenile()
         _oyunSutunuKur();
 }
 
-void OyunEkrani::_govdeyiBosalt(bool hemen)
+void OyunEkrani::_govdeyiBosalt()
 {
     if (!_govdeOgesi)
         return;
-    if (hemen) {
-        delete _govdeOgesi;
-        _govdeOgesi = nullptr;
-    } else {
-        birak(_govdeOgesi);
-    }
+    birak(_govdeOgesi);
     _mod = Mod::yok;
     _sutun = nullptr;
     _ust = _yanlis = _alan = _taban = _bant = _kart = _seritSatiri = _emote = nullptr;

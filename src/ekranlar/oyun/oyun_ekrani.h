@@ -23,11 +23,13 @@ class UzakOyun;
 // The one page every game is played on. Without a mirror it makes the
 // session's chosen game here, owns the engine and, in a room it hosts, hands
 // it to the room bridge; with a mirror (a joined device) it shows the game
-// the bridge owns. Either way it reads the game through its view alone.
+// the bridge made, and keeps it while it lives: when the host's next game
+// replaces it, the page stays on the finished game as it was. Either way it
+// reads the game through its view alone.
 class OyunEkrani : public QWidget {
     Q_OBJECT
 public:
-    explicit OyunEkrani(UzakOyun* uzakOyun = nullptr, QWidget* ebeveyn = nullptr);
+    explicit OyunEkrani(std::shared_ptr<UzakOyun> uzakOyun = nullptr, QWidget* ebeveyn = nullptr);
     ~OyunEkrani() override;
 
     // The engine or the mirror shown; none while loading or on an error.
@@ -64,15 +66,13 @@ private:
     void _gorunumuDinle();
     void _sureSinyali();
     void _agDegisti();
-    void _aynaGitti();
     // Leaves without asking: this page alone.
     void _cik();
     bool _gosteriliyor() const;
 
     void _yenile();
     void _klavyeyeYerAc();
-    // Lets the body go: at once when what it reads is already gone.
-    void _govdeyiBosalt(bool hemen);
+    void _govdeyiBosalt();
     void _govdeyiKur();
     void _oyunSutunuKur();
     void _ustuKur();
@@ -82,6 +82,8 @@ private:
     void _altSatiriKur();
 
     std::unique_ptr<OyunMotoru> _motor;
+    // A joined device's game: the elements read it until the page is gone.
+    const std::shared_ptr<UzakOyun> _ayna;
     OyunGorunumu* _gorunum = nullptr;
     std::optional<QString> _hata;
     const bool _katilimci;
