@@ -393,7 +393,8 @@ OyunTanimi tanimKaydi_ciz_tahmin()
                          .secenekler = {QStringLiteral("Kapalı"), QStringLiteral("Her 20 sn")}}},
             .minInsan = 2,
             .grup = OyunGrubu::kelime,
-            .sevincKarti = true};
+            .sevincKarti = true,
+            .sonTahta = false};
 }
 
 MotorYapici motorKaydi_ciz_tahmin()

@@ -13,7 +13,9 @@ class DegisimBildirici;
 // engine and a joined device's mirror both implement it, so a screen never
 // knows which one it shows. Each game adds a sub-interface that derives
 // virtually from this one, so an engine or a mirror can take the common part
-// from its own base and the game's part from the game's interface.
+// from its own base and the game's part from the game's interface. What the
+// screens treat differently for one game is a property here with the answer
+// of most games, which that game's interface gives otherwise.
 class OyunGorunumu {
 public:
     virtual ~OyunGorunumu() = default;
@@ -46,6 +48,9 @@ public:
     virtual QString oyunKodu() const = 0;
     // Seats by score, highest first.
     virtual std::vector<int> siralama() const = 0;
+    // The turn timer waits for the next round (a saying round that is over):
+    // its badge shows no seconds and its last seconds don't beep.
+    virtual bool sureDurdu() const { return false; }
 
     // Emits degisti() after every change a screen must show.
     virtual DegisimBildirici* bildirici() = 0;

@@ -54,6 +54,7 @@ struct OyunTanimi {
     OyunGrubu grup = OyunGrubu::masa;
     int bitisGecikmesi = 0;  // ms, 0 or one of the delays above
     bool sevincKarti = false;  // a rising score shows a joy card
+    bool sonTahta = true;      // the end shows the last board beside the podium
 
     // Lowest and highest player count; (2, 8) when the text names none.
     std::pair<int, int> kisiSiniri() const;

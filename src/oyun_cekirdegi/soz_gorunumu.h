@@ -55,6 +55,7 @@ public:
     // The round a screen names, from 1: the last one once the game is over.
     int gosterilenTur() const { return sinirla(tur() + 1, 1, toplamTur()); }
     virtual bool turBitti() const = 0;
+    bool sureDurdu() const final { return turBitti(); }
     virtual bool cozuldu() const = 0;
     virtual const QString& turNotu() const = 0;
     // The saying as written once the round is over, else empty.

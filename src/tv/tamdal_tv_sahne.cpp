@@ -224,7 +224,7 @@ QWidget* TamdalTvSahne::olustur() const
     return w;
 }
 
-TvYapici tvKaydi_tamdal()
+TvKaydi tvKaydi_tamdal()
 {
     return tvAlani<TamdalGorunumu>([](TamdalGorunumu& g, const TvTahtaGorunumu& t) {
         return TamdalTvSahne{.oyun = g, .parcalar = t.parcalar}.olustur();

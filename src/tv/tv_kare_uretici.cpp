@@ -5,11 +5,11 @@
 #include "altyapi/bitince.h"
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
-#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tv/kare_uretici.h"
 #include "tv/tv_sahne.h"
+#include "tv/tv_tahta_gorunumu.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/yayin_servisi.h"
@@ -131,8 +131,9 @@ void TvKareUretici::_tik()
     }
 
     std::optional<TvZarKare> zarKare;
-    if (const auto* yaris = dynamic_cast<const ZarYarisiMotoru*>(oyun))
-        zarKare = _zarZaman.guncelle(*yaris, simdi);
+    const TvKaydi* kayit = oyun ? tvKaydiBul(oyun->oyunKodu()) : nullptr;
+    if (kayit && kayit->zarKaresi)
+        zarKare = kayit->zarKaresi(_zarZaman, *oyun, simdi);
     else
         _zarZaman.sifirla();
 

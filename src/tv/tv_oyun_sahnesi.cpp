@@ -319,18 +319,19 @@ QWidget* cark(const OyunGorunumu& oyun, int carkMs)
 
 QWidget* sonuc(OyunMotoru& oyun, int ms, TvSahneParcalari* parcalar)
 {
-    const bool ciz = oyun.oyunKodu() == QLatin1String("ciz_tahmin");
+    // Without a last board the podium takes the whole width.
+    const bool tahtasiz = !sonTahtaGosterilir(oyun);
     auto* sutun = new QWidget;
     auto* d = dikeyDuzen(sutun, 12);
-    d->addWidget(baslikSatiri(QStringLiteral("Oyun bitti"), ciz ? 110 : 80));
+    d->addWidget(baslikSatiri(QStringLiteral("Oyun bitti"), tahtasiz ? 110 : 80));
     if (!oyun.mesaj().isEmpty())
-        d->addWidget(sarmaliYazi(oyun.mesaj(), tema::yazi(ciz ? 40 : 32)));
-    const qreal olcek = ciz ? 2.6 : 2;
+        d->addWidget(sarmaliYazi(oyun.mesaj(), tema::yazi(tahtasiz ? 40 : 32)));
+    const qreal olcek = tahtasiz ? 2.6 : 2;
     OyunMotoru* g = &oyun;
     d->addWidget(new OranliCizim([g, ms, olcek](QPainter& p, QSizeF boyut) { Podyum{*g, ms, olcek}.ciz(p, boyut); },
                                  0),
                  1);
-    if (ciz)
+    if (tahtasiz)
         return sutun;
     auto* w = new QWidget;
     auto* satir = new QHBoxLayout(w);
@@ -583,47 +584,47 @@ TvYapici gorunumden()
 
 }  // namespace
 
-TvYapici tvKaydi_harf_degistir()
+TvKaydi tvKaydi_harf_degistir()
 {
     return gorunumden<HarfGorunumu, merdiven>();
 }
 
-TvYapici tvKaydi_son_harf()
+TvKaydi tvKaydi_son_harf()
 {
     return gorunumden<HarfGorunumu, merdiven>();
 }
 
-TvYapici tvKaydi_eksik_harf()
+TvKaydi tvKaydi_eksik_harf()
 {
     return gorunumden<SozGorunumu, soz>();
 }
 
-TvYapici tvKaydi_eksik_kelime()
+TvKaydi tvKaydi_eksik_kelime()
 {
     return gorunumden<SozGorunumu, soz>();
 }
 
-TvYapici tvKaydi_joker_soz()
+TvKaydi tvKaydi_joker_soz()
 {
     return gorunumden<SozGorunumu, soz>();
 }
 
-TvYapici tvKaydi_karisik_sessiz()
+TvKaydi tvKaydi_karisik_sessiz()
 {
     return gorunumden<SozGorunumu, soz>();
 }
 
-TvYapici tvKaydi_nokta_kutu()
+TvKaydi tvKaydi_nokta_kutu()
 {
     return gorunumden<NoktaGorunumu, nokta>();
 }
 
-TvYapici tvKaydi_xox()
+TvKaydi tvKaydi_xox()
 {
     return gorunumden<XoxGorunumu, xox>();
 }
 
-TvYapici tvKaydi_adam_asmaca()
+TvKaydi tvKaydi_adam_asmaca()
 {
     return gorunumden<AsmacaGorunumu, asmaca>();
 }

@@ -227,15 +227,28 @@ QWidget* zarYarisi(ZarYarisiMotoru& g, const TvTahtaGorunumu& t)
     return zarliSatir(tahta, kare && !kare->zarlar.empty() ? kare->zarlar : g.zar(), t.parcalar);
 }
 
-const std::unordered_map<QString, TvYapici>& yapicilar()
+const std::unordered_map<QString, TvKaydi>& kayitlar()
 {
 #define KOVIRTA_TV(id) {QStringLiteral(#id), tvKaydi_##id()},
-    static const std::unordered_map<QString, TvYapici> tablo{KOVIRTA_OYUNLARI(KOVIRTA_TV)};
+    static const std::unordered_map<QString, TvKaydi> tablo{KOVIRTA_OYUNLARI(KOVIRTA_TV)};
 #undef KOVIRTA_TV
     return tablo;
 }
 
+std::optional<TvZarKare> zarYarisiKaresi(TvZarZaman& zaman, const OyunMotoru& oyun, qint64 simdi)
+{
+    const auto* g = dynamic_cast<const ZarYarisiGorunumu*>(&oyun);
+    return g ? zaman.guncelle(*g, simdi) : std::nullopt;
+}
+
 }  // namespace
+
+const TvKaydi* tvKaydiBul(const QString& oyunId)
+{
+    const auto& tablo = kayitlar();
+    const auto yer = tablo.find(oyunId);
+    return yer == tablo.end() ? nullptr : &yer->second;
+}
 
 TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
 {
@@ -261,13 +274,12 @@ QString TvTahtaGorunumu::baslik() const
 
 QWidget* TvTahtaGorunumu::olustur() const
 {
-    const auto& tablo = yapicilar();
-    const auto yer = tablo.find(oyun.oyunKodu());
-    QWidget* alan = yer == tablo.end() ? nullptr : yer->second(*this);
+    const TvKaydi* kayit = tvKaydiBul(oyun.oyunKodu());
+    QWidget* alan = kayit ? kayit->alan(*this) : nullptr;
     return alan ? alan : new QWidget;
 }
 
-TvYapici tvKaydi_mangala()
+TvKaydi tvKaydi_mangala()
 {
     return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
         return cizim([&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
@@ -275,7 +287,7 @@ TvYapici tvKaydi_mangala()
     }));
 }
 
-TvYapici tvKaydi_dama()
+TvKaydi tvKaydi_dama()
 {
     return basligiyla(tvAlani<DamaMotoru>([](DamaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
@@ -284,7 +296,7 @@ TvYapici tvKaydi_dama()
     }));
 }
 
-TvYapici tvKaydi_satranc()
+TvKaydi tvKaydi_satranc()
 {
     return basligiyla(tvAlani<SatrancMotoru>([](SatrancMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
@@ -295,7 +307,7 @@ TvYapici tvKaydi_satranc()
     }));
 }
 
-TvYapici tvKaydi_dort_baglanti()
+TvKaydi tvKaydi_dort_baglanti()
 {
     return basligiyla(tvAlani<DortMotoru>([](DortMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
@@ -304,7 +316,7 @@ TvYapici tvKaydi_dort_baglanti()
     }));
 }
 
-TvYapici tvKaydi_hafiza()
+TvKaydi tvKaydi_hafiza()
 {
     return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
         return cizim([&g](QPainter& p, QSizeF b) {
@@ -313,12 +325,12 @@ TvYapici tvKaydi_hafiza()
     }));
 }
 
-TvYapici tvKaydi_tas_kagit_makas()
+TvKaydi tvKaydi_tas_kagit_makas()
 {
     return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru& g, const TvTahtaGorunumu&) { return makas(g); }));
 }
 
-TvYapici tvKaydi_degirmen()
+TvKaydi tvKaydi_degirmen()
 {
     return basligiyla(tvAlani<DegirmenMotoru>([](DegirmenMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
@@ -327,7 +339,7 @@ TvYapici tvKaydi_degirmen()
     }));
 }
 
-TvYapici tvKaydi_reversi()
+TvKaydi tvKaydi_reversi()
 {
     return basligiyla(tvAlani<ReversiMotoru>([](ReversiMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
@@ -336,14 +348,14 @@ TvYapici tvKaydi_reversi()
     }));
 }
 
-TvYapici tvKaydi_ultimate_xox()
+TvKaydi tvKaydi_ultimate_xox()
 {
     return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
         return cizim([&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
     }));
 }
 
-TvYapici tvKaydi_ludo()
+TvKaydi tvKaydi_ludo()
 {
     return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
         auto* tahta = cizim([&g](QPainter& p, QSizeF b) {
@@ -353,22 +365,22 @@ TvYapici tvKaydi_ludo()
     }));
 }
 
-TvYapici tvKaydi_kaz()
+TvKaydi tvKaydi_kaz()
 {
-    return basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi));
+    return {basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi)), zarYarisiKaresi};
 }
 
-TvYapici tvKaydi_yilan_merdiven()
+TvKaydi tvKaydi_yilan_merdiven()
 {
-    return basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi));
+    return {basligiyla(tvAlani<ZarYarisiMotoru>(zarYarisi)), zarYarisiKaresi};
 }
 
-TvYapici tvKaydi_amiral()
+TvKaydi tvKaydi_amiral()
 {
     return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu&) { return amiral(g); }));
 }
 
-TvYapici tvKaydi_ciz_tahmin()
+TvKaydi tvKaydi_ciz_tahmin()
 {
     return basligiyla(tvAlani<CizMotoru>([](CizMotoru& g, const TvTahtaGorunumu& t) { return ciz(g, t.parcalar); }),
                       QStringLiteral("Çiz ve Tahmin Et"));

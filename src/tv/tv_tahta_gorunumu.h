@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class OyunMotoru;
 class QWidget;
@@ -33,6 +34,27 @@ struct TvTahtaGorunumu {
 
 // Makes a game's TV area.
 using TvYapici = std::function<QWidget*(const TvTahtaGorunumu&)>;
+// A dice race's frame now, from the host's engine through the producer's
+// timing of its moves.
+using TvZarKaresi = std::function<std::optional<TvZarKare>(TvZarZaman&, const OyunMotoru&, qint64 simdi)>;
+
+// A game's entry in the TV's table.
+struct TvKaydi {
+    // Not explicit: most entries are their area alone.
+    TvKaydi(TvYapici alan, TvZarKaresi zarKaresi = {})
+        : alan(std::move(alan))
+        , zarKaresi(std::move(zarKaresi))
+    {
+    }
+
+    TvYapici alan;
+    // A dice race: its moves are played one after another across frames;
+    // none for the other games.
+    TvZarKaresi zarKaresi;
+};
+
+// The entry of a game id; none for an unknown id.
+const TvKaydi* tvKaydiBul(const QString& oyunId);
 
 // A game's area drawn from its engine as the view Gorunum; an engine of
 // another type (a game that names an id not its own) gets an empty area.
@@ -49,7 +71,7 @@ TvYapici tvAlani(QWidget* (*ciz)(Gorunum&, const TvTahtaGorunumu&))
 // made by tahta.
 TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik = {});
 
-// The TV area of each game of the list, defined beside its drawing.
-#define KOVIRTA_TV_KAYDI(id) TvYapici tvKaydi_##id();
+// The TV entry of each game of the list, defined beside its drawing.
+#define KOVIRTA_TV_KAYDI(id) TvKaydi tvKaydi_##id();
 KOVIRTA_OYUNLARI(KOVIRTA_TV_KAYDI)
 #undef KOVIRTA_TV_KAYDI

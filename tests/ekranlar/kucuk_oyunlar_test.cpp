@@ -157,6 +157,15 @@ TEST(TahtaEkranlari, EndDelayFollowsTheGame)
         EXPECT_NE(oyun_tanimlari::oyunBul(id), nullptr) << id.toStdString();
 }
 
+// The end shows the last board beside the podium in every game but draw and
+// guess, and in one this build does not know.
+TEST(TahtaEkranlari, TheEndShowsTheLastBoardButInDrawAndGuess)
+{
+    for (const OyunTanimi& t : oyun_tanimlari::oyunlar())
+        EXPECT_EQ(sonTahtaGosterilir(KodluOyun(t.id)), t.id != QLatin1String("ciz_tahmin")) << t.id.toStdString();
+    EXPECT_TRUE(sonTahtaGosterilir(KodluOyun(QStringLiteral("bilinmeyen"))));
+}
+
 TEST(TahtaEkranlari, KingStepsAndScoreLine)
 {
     EXPECT_EQ(tahta_ekranlari::_adim(-1, 27), 1);

@@ -48,6 +48,11 @@ struct Kayit {
     // A board game's board screen inside the frame; none for a game with a
     // view of its own.
     TahtaYapici tahta;
+    // In landscape the view makes room for an on-screen keyboard itself
+    // (Tamdal's panel beside its board): the page's body keeps its size.
+    bool yatayKlavyeyeYerAcar = false;
+    // A player's score on the badges while the game runs; none: "N puan".
+    QString (*puanYazisi)(int puan) = nullptr;
 };
 
 // A game with a view of its own, made as Gorunum(interface&, bitisAnim).

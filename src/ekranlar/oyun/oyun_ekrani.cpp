@@ -16,7 +16,7 @@
 #include "ortak/ses.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "tema/boyayicilar/bitis.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/ogeler/gezgin.h"
 #include "tema/ogeler/nasil_oynanir.h"
@@ -505,8 +505,7 @@ void OyunEkrani::_tabaniKur()
         _taban = oyunGorunumu(g);
         break;
     case Taban::bitis: {
-        // Draw-and-guess ends without a last board.
-        QWidget* sonTahta = g.oyunKodu() == QLatin1String("ciz_tahmin") ? nullptr : oyunGorunumu(g, false);
+        QWidget* sonTahta = sonTahtaGosterilir(g) ? oyunGorunumu(g, false) : nullptr;
         std::function<void()> yeniden;
         if (!_katilimci)
             yeniden = [this] { yenidenOyna(); };
@@ -607,10 +606,10 @@ OyunCikisDialogu::OyunCikisDialogu(bool host, QWidget* ebeveyn)
     connect(_cik, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QMargins OyunEkrani::klavyeKenari(int klavyeYuksekligi, bool tamdalYatay)
+QMargins OyunEkrani::klavyeKenari(int klavyeYuksekligi, bool gorunumYerAcar)
 {
     QMargins kenar = sayfa::icBosluk;
-    if (klavyeYuksekligi > 0 && !tamdalYatay)
+    if (klavyeYuksekligi > 0 && !gorunumYerAcar)
         kenar.setBottom(kenar.bottom() + klavyeYuksekligi);
     return kenar;
 }
@@ -619,6 +618,7 @@ void OyunEkrani::_klavyeyeYerAc()
 {
     const QInputMethod* giris = QGuiApplication::inputMethod();
     const int yukseklik = giris->isVisible() ? qRound(giris->keyboardRectangle().height()) : 0;
-    const bool tamdalYatay = dynamic_cast<const TamdalGorunumu*>(_gorunum) && width() > height();
-    _govde->setContentsMargins(klavyeKenari(yukseklik, tamdalYatay));
+    const gorunum_kaydi::Kayit* kayit = _gorunum ? gorunum_kaydi::bul(_gorunum->oyunKodu()) : nullptr;
+    const bool gorunumYerAcar = kayit && kayit->yatayKlavyeyeYerAcar && width() > height();
+    _govde->setContentsMargins(klavyeKenari(yukseklik, gorunumYerAcar));
 }

@@ -45,8 +45,9 @@ public:
     static QWidget* oyunGorunumu(OyunGorunumu& gorunum, bool bitisAnim = true);
 
     // The body's margins with an on-screen keyboard of this height open (0:
-    // none): the body makes room, except for Tamdal's board in landscape.
-    static QMargins klavyeKenari(int klavyeYuksekligi, bool tamdalYatay);
+    // none): the body makes room, unless the view makes it itself (Tamdal's
+    // in landscape, by its entry in the views' table).
+    static QMargins klavyeKenari(int klavyeYuksekligi, bool gorunumYerAcar);
 
     // What a back request does during play: asks before leaving the room.
     void cikSor();

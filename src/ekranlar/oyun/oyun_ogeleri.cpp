@@ -3,10 +3,10 @@
 #include "ag/oyun_agi.h"
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/sinirla.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "oyun_cekirdegi/soz_gorunumu.h"
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/karakter/karakter_boy.h"
@@ -117,7 +117,7 @@ SureRozeti::SureRozeti(const OyunGorunumu& gorunum, QWidget* ebeveyn)
 
 SureRozetiDurumu SureRozeti::durum(const OyunGorunumu& gorunum)
 {
-    if (const auto* soz = dynamic_cast<const SozGorunumu*>(&gorunum); soz && soz->turBitti())
+    if (gorunum.sureDurdu())
         return {.oran = 0, .cubuk = false, .kirmizi = false, .metin = QStringLiteral("\u2014")};
     const int sure = gorunum.sure();
     const double r = sure != 0 ? double(gorunum.kalan()) / sure : 0;
@@ -350,8 +350,10 @@ QString OyuncuRozeti::ikinciSatir() const
     const int d = koltuktaki(_gorunum.puan(), _koltuk);
     if (_gorunum.kalp())
         return QString(QChar(0x2665)).repeated(sinirla(c, 0, 9)) + QLatin1Char(' ') + QString::number(d);
-    if (_gorunum.oyunKodu() == QLatin1String("tamdal") && !_gorunum.bitti())
-        return d == 0 ? QStringLiteral("Başlangıç") : QString::number(d) + QStringLiteral(". basamak");
+    if (!_gorunum.bitti()) {
+        if (const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(_gorunum.oyunKodu()); kayit && kayit->puanYazisi)
+            return kayit->puanYazisi(d);
+    }
     return QString::number(d) + QStringLiteral(" puan");
 }
 

@@ -4,7 +4,6 @@
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "oyun_cekirdegi/soz_gorunumu.h"
 #include "ortak/karakter.h"
 #include "ortak/ses.h"
 #include "tema/boyayicilar/bitis.h"
@@ -67,8 +66,8 @@ void OyunTepkileri::sureSinyali()
     _sonKalan = g->kalan();
     if (g->kalan() < 1 || g->kalan() > 5 || !g->benimSiram())
         return;
-    // A saying round that is over waits for the next one: its clock counts no more.
-    if (const auto* soz = dynamic_cast<const SozGorunumu*>(g); soz && soz->turBitti())
+    // A timer waiting for the next round counts no more.
+    if (g->sureDurdu())
         return;
     Ses::ben().bip();
 }

@@ -397,12 +397,17 @@ void TamdalGorunum::_yerlestir()
         kap->layout()->setContentsMargins(0, 0, 0, klavye + 8);
 }
 
-// Under the end view the board alone, its scenes still playing.
+// Under the end view the board alone, its scenes still playing. While the
+// game runs a score is the step reached.
 gorunum_kaydi::Kayit gorunumKaydi_tamdal()
 {
     return {.gorunum = [](OyunGorunumu& oyun, bool bitisAnim) -> QWidget* {
                 auto& g = dynamic_cast<TamdalGorunumu&>(oyun);
                 return bitisAnim ? static_cast<QWidget*>(new TamdalGorunum(g)) : tamdal_ekrani::tahta(g);
             },
-            .tahta = {}};
+            .tahta = {},
+            .yatayKlavyeyeYerAcar = true,
+            .puanYazisi = [](int basamak) {
+                return basamak == 0 ? QStringLiteral("Başlangıç") : QString::number(basamak) + QStringLiteral(". basamak");
+            }};
 }

@@ -29,6 +29,12 @@ int bitisGecikmesi(const OyunGorunumu& oyun)
     return tanim ? tanim->bitisGecikmesi : 0;
 }
 
+bool sonTahtaGosterilir(const OyunGorunumu& oyun)
+{
+    const OyunTanimi* tanim = oyun_tanimlari::oyunBul(oyun.oyunKodu());
+    return !tanim || tanim->sonTahta;
+}
+
 BitisZamani::BitisZamani(QWidget* icerik, QWidget* ebeveyn)
     : QWidget(ebeveyn)
 {

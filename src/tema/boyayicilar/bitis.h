@@ -16,6 +16,9 @@ inline constexpr int bitisAnimSuresi = 4500;
 // How long a finished game keeps its board on screen before the podium, in
 // milliseconds, by the game the view belongs to (engine or mirror alike).
 int bitisGecikmesi(const OyunGorunumu& oyun);
+// Whether the end shows the game's last board beside the podium (not draw
+// and guess's), by the game the view belongs to.
+bool sonTahtaGosterilir(const OyunGorunumu& oyun);
 
 // Hands the end clock to every widget below it. A widget that reads it with
 // of() is repainted whenever the value changes.
