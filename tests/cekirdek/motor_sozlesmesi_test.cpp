@@ -3,9 +3,11 @@
 // cancels every timer, the common keys first in its state map, and a game of
 // absent players that the time-outs still bring to its end.
 //
-// A new engine joins with one line in `motorlar` below. An engine that starts
-// play without the wheel, waits on the screen between rounds or plays on for
-// ever when nobody moves says so with carksiz, ekranla or zamanAsimiylaBitmez.
+// Every game of the game list is checked, its engine made by motorOlustur;
+// a game joins with one line in `motorlar` below, and one without a line
+// fails. An engine that starts play without the wheel, waits on the screen
+// between rounds or plays on for ever when nobody moves says so with
+// carksiz, ekranla or zamanAsimiylaBitmez.
 
 #include "cekirdek/motor_surucusu.h"
 
@@ -22,7 +24,9 @@
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/soz_motoru.h"
@@ -39,8 +43,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
-#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -50,10 +54,8 @@ namespace {
 
 using Eylem = std::function<bool(OyunMotoru&)>;
 
-// One engine under the contract.
+// One game's engine under the contract.
 struct MotorKaydi {
-    std::string ad;
-    std::function<std::unique_ptr<OyunMotoru>(const AyarHaritasi&, OyuncuListesi)> olustur;
     // Player counts the engine takes; any other count throws sayiMesaji.
     // nullptr: the engine checks no count (every count from 0 is taken).
     int enAz;
@@ -103,18 +105,6 @@ MotorKaydi zamanAsimiylaBitmez(MotorKaydi k)
     return k;
 }
 
-// The word and saying engines read the dictionary and the sayings, which the
-// game screen loads before it makes them.
-MotorKaydi sozlukle(MotorKaydi k)
-{
-    k.olustur = [olustur = std::move(k.olustur)](const AyarHaritasi& a, OyuncuListesi o) {
-        EXPECT_TRUE(Sozluk::ben().yukle());
-        EXPECT_TRUE(SozListesi::ben().yukle());
-        return olustur(a, std::move(o));
-    };
-    return k;
-}
-
 // Plays until the end, doing what the screen does between timers.
 bool oynat(SanalSaat& saat, OyunMotoru& m, const MotorKaydi& k, qint64 enFazlaMs)
 {
@@ -128,17 +118,11 @@ bool oynat(SanalSaat& saat, OyunMotoru& m, const MotorKaydi& k, qint64 enFazlaMs
         enFazlaMs);
 }
 
-// Test names and failures show the engine's name, not its bytes.
-void PrintTo(const MotorKaydi& kayit, std::ostream* os)
-{
-    *os << kayit.ad;
-}
-
-// The line of one engine: Motor is built from the settings, the players and
-// ek...; hamle and gecersiz take a Motor&.
-template <typename Motor, typename... Ek>
-MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, int oyuncu, int enFazlaSaat,
-                 std::function<bool(Motor&)> hamle, std::function<bool(Motor&)> gecersiz, Ek... ek)
+// The line of one game, whose engine is a Motor; hamle and gecersiz take a
+// Motor&.
+template <typename Motor>
+MotorKaydi motor(int enAz, int enCok, const char* sayiMesaji, int oyuncu, int enFazlaSaat,
+                 std::function<bool(Motor&)> hamle, std::function<bool(Motor&)> gecersiz)
 {
     const auto sar = [](std::function<bool(Motor&)> f) -> Eylem {
         if (!f)
@@ -146,10 +130,6 @@ MotorKaydi motor(std::string ad, int enAz, int enCok, const char* sayiMesaji, in
         return [f](OyunMotoru& m) { return f(dynamic_cast<Motor&>(m)); };
     };
     return MotorKaydi{
-        .ad = std::move(ad),
-        .olustur = [ek...](const AyarHaritasi& a, OyuncuListesi o) -> std::unique_ptr<OyunMotoru> {
-            return std::make_unique<Motor>(a, std::move(o), ek...);
-        },
         .enAz = enAz,
         .enCok = enCok,
         .sayiMesaji = sayiMesaji,
@@ -270,113 +250,147 @@ constexpr int sinirsiz = 8;
 // The engine takes any count from its least.
 constexpr int ustSinirYok = std::numeric_limits<int>::max();
 
-// Add your engine here: one line, as the ones below.
-const std::vector<MotorKaydi>& motorlar()
+// Each game of the list, by its id: one line, as the ones below. The word
+// and saying engines read the dictionary and the sayings, which are loaded
+// first for the games that need them.
+const std::map<QString, MotorKaydi>& motorlar()
 {
-    static const std::vector<MotorKaydi> liste{
-        motor<XoxMotoru>("Xox", 2, 2, "XOX tam 2 oyuncuyla oynanır.", 2, 1,
-                         [](auto& m) { return m.hamle(ilk(m.tahta(), -1)); }, [](auto& m) { return m.hamle(9); }),
-        motor<UltimateMotoru>("Ultimate", 2, 2, "Ultimate XOX tam 2 oyuncuyla oynanır.", 2, 1, ultimateIlk,
-                              [](auto& m) { return m.hamle(81); }),
-        motor<DortMotoru>("Dort", 2, 2, "Dört bağlantı tam 2 oyuncuyla oynanır.", 2, 1,
-                          [](auto& m) { return m.birak(std::min(ilk(m.tahta(), -1), 6)); },
-                          [](auto& m) { return m.birak(7); }),
-        motor<ReversiMotoru>("Reversi", 2, 2, "Reversi tam 2 oyuncuyla oynanır.", 2, 1,
-                             [](auto& m) { return m.hamle(m.gecerli().empty() ? 0 : m.gecerli().front()); },
-                             [](auto& m) { return m.hamle(64); }),
-        motor<MangalaMotoru>("Mangala", 2, 2, "Mangala tam 2 oyuncuyla oynanır.", 2, 4,
-                             [](auto& m) {
-                                 const auto& c = m.cukur();
-                                 const auto sira = c.begin() + m.sira() * 7;
-                                 return m.hamle(static_cast<int>(std::find_if(sira, sira + 6, [](int t) { return t > 0; }) - sira));
-                             },
-                             [](auto& m) { return m.hamle(6); }),
-        motor<DamaMotoru>("Dama", 2, 2, "Dama tam 2 oyuncuyla oynanır.", 2, 24,
-                          [](auto& m) { return ilkCift(m, m.hamleler()); }, [](auto& m) { return m.hamle(-1, 64); }),
-        motor<SatrancMotoru>("Satranc", 2, 2, "Satranç tam 2 oyuncuyla oynanır.", 2, 96,
-                             [](auto& m) { return ilkCift(m, m.hamleler()); },
-                             [](auto& m) { return m.hamle(-1, 64); }),
-        motor<DegirmenMotoru>("Degirmen", 2, 2, "Değirmen tam 2 oyuncuyla oynanır.", 2, 24,
-                              [](auto& m) { return m.dokun(m.hedefler().empty() ? 0 : m.hedefler().front()); },
-                              [](auto& m) { return m.dokun(24); }),
-        motor<LudoMotoru>("Ludo", 2, 4, "Birader 2–4 oyuncuyla oynanır.", 4, 24, [](auto& m) { return m.zarAt(); },
-                          [](auto& m) { return m.piyonOyna(4); }),
-        motor<ZarYarisiMotoru>("Kaz", 0, sinirsiz, nullptr, 3, 24, [](auto& m) { return m.zarAt(); }, {},
-                               QStringLiteral("kaz")),
-        motor<ZarYarisiMotoru>("YilanMerdiven", 0, sinirsiz, nullptr, 3, 24, [](auto& m) { return m.zarAt(); }, {},
-                               QStringLiteral("yilan_merdiven")),
-        motor<NoktaKutuMotoru>("NoktaKutu", 0, sinirsiz, nullptr, 3, 1, noktaIlk,
-                               [](auto& m) { return m.cizgiYap(true, -1, 0); }),
-        carksiz(motor<MakasMotoru>("Makas", 0, sinirsiz, nullptr, 3, 1, [](auto& m) { return m.sec(0); },
-                                   [](auto& m) { return m.secKim(0, 3); })),
+    static const std::map<QString, MotorKaydi> tablo{
+        {QStringLiteral("xox"),
+         motor<XoxMotoru>(2, 2, "XOX tam 2 oyuncuyla oynanır.", 2, 1,
+                          [](auto& m) { return m.hamle(ilk(m.tahta(), -1)); }, [](auto& m) { return m.hamle(9); })},
+        {QStringLiteral("ultimate_xox"),
+         motor<UltimateMotoru>(2, 2, "Ultimate XOX tam 2 oyuncuyla oynanır.", 2, 1, ultimateIlk,
+                               [](auto& m) { return m.hamle(81); })},
+        {QStringLiteral("dort_baglanti"),
+         motor<DortMotoru>(2, 2, "Dört bağlantı tam 2 oyuncuyla oynanır.", 2, 1,
+                           [](auto& m) { return m.birak(std::min(ilk(m.tahta(), -1), 6)); },
+                           [](auto& m) { return m.birak(7); })},
+        {QStringLiteral("reversi"),
+         motor<ReversiMotoru>(2, 2, "Reversi tam 2 oyuncuyla oynanır.", 2, 1,
+                              [](auto& m) { return m.hamle(m.gecerli().empty() ? 0 : m.gecerli().front()); },
+                              [](auto& m) { return m.hamle(64); })},
+        {QStringLiteral("mangala"),
+         motor<MangalaMotoru>(2, 2, "Mangala tam 2 oyuncuyla oynanır.", 2, 4,
+                              [](auto& m) {
+                                  const auto& c = m.cukur();
+                                  const auto sira = c.begin() + m.sira() * 7;
+                                  return m.hamle(static_cast<int>(std::find_if(sira, sira + 6, [](int t) { return t > 0; }) - sira));
+                              },
+                              [](auto& m) { return m.hamle(6); })},
+        {QStringLiteral("dama"),
+         motor<DamaMotoru>(2, 2, "Dama tam 2 oyuncuyla oynanır.", 2, 24,
+                           [](auto& m) { return ilkCift(m, m.hamleler()); }, [](auto& m) { return m.hamle(-1, 64); })},
+        {QStringLiteral("satranc"),
+         motor<SatrancMotoru>(2, 2, "Satranç tam 2 oyuncuyla oynanır.", 2, 96,
+                              [](auto& m) { return ilkCift(m, m.hamleler()); },
+                              [](auto& m) { return m.hamle(-1, 64); })},
+        {QStringLiteral("degirmen"),
+         motor<DegirmenMotoru>(2, 2, "Değirmen tam 2 oyuncuyla oynanır.", 2, 24,
+                               [](auto& m) { return m.dokun(m.hedefler().empty() ? 0 : m.hedefler().front()); },
+                               [](auto& m) { return m.dokun(24); })},
+        {QStringLiteral("ludo"),
+         motor<LudoMotoru>(2, 4, "Birader 2–4 oyuncuyla oynanır.", 4, 24, [](auto& m) { return m.zarAt(); },
+                           [](auto& m) { return m.piyonOyna(4); })},
+        {QStringLiteral("kaz"),
+         motor<ZarYarisiMotoru>(0, sinirsiz, nullptr, 3, 24, [](auto& m) { return m.zarAt(); }, {})},
+        {QStringLiteral("yilan_merdiven"),
+         motor<ZarYarisiMotoru>(0, sinirsiz, nullptr, 3, 24, [](auto& m) { return m.zarAt(); }, {})},
+        {QStringLiteral("nokta_kutu"),
+         motor<NoktaKutuMotoru>(0, sinirsiz, nullptr, 3, 1, noktaIlk,
+                                [](auto& m) { return m.cizgiYap(true, -1, 0); })},
+        {QStringLiteral("tas_kagit_makas"),
+         carksiz(motor<MakasMotoru>(0, sinirsiz, nullptr, 3, 1, [](auto& m) { return m.sec(0); },
+                                    [](auto& m) { return m.secKim(0, 3); }))},
         // A time-out turns no card: the bots beside the absent human take the pairs.
-        masalar(motor<HafizaMotoru>("Hafiza", 0, sinirsiz, nullptr, 3, 1, hafizaIlk,
-                                    [](auto& m) { return m.ac(-1); }),
-                {false, true, true}, {}),
+        {QStringLiteral("hafiza"),
+         masalar(motor<HafizaMotoru>(0, sinirsiz, nullptr, 3, 1, hafizaIlk, [](auto& m) { return m.ac(-1); }),
+                 {false, true, true}, {})},
         // Every seat places its fleet first; the wheel comes after.
-        carksiz(motor<AmiralMotoru>("Amiral", 2, 4, "Gemi batırma 2–4 oyuncuyla oynanır.", 4, 6,
-                                    [](auto& m) { return !m.filoGonder(amiralRastgeleFilo(m.rastgele)); },
-                                    [](auto& m) { return m.hamle(0, 100); })),
+        {QStringLiteral("amiral"),
+         carksiz(motor<AmiralMotoru>(2, 4, "Gemi batırma 2–4 oyuncuyla oynanır.", 4, 6,
+                                     [](auto& m) { return !m.filoGonder(amiralRastgeleFilo(m.rastgele)); },
+                                     [](auto& m) { return m.hamle(0, 100); }))},
         // Bots take no part: absent humans stand in for them.
-        masalar(carksiz(motor<CizMotoru>("Ciz", 2, ustSinirYok, "Çiz ve Tahmin Et için en az 2 insan oyuncu gerekir.",
-                                         3, 1, cizIlk, [](auto& m) {
-                                             const Json renk11 = Json::array({Json::array({0, 11, 5, 5})});
-                                             return !m.cizimIslemleri(m.cizen(), renk11);
-                                         })),
-                {}, {false, false, false}),
-        sozlukle(zamanAsimiylaBitmez(motor<AsmacaMotoru>(
-            "Asmaca", 0, sinirsiz, nullptr, 3, 1, [](auto& m) { return m.harfSoyle(QStringLiteral("a")); },
-            [](auto& m) { return m.harfSoyle(QStringLiteral("q")); }))),
-        sozlukle(motor<HarfDegistirMotoru>("HarfDegistir", 0, sinirsiz, nullptr, 3, 1,
-                                           kabulEdilirse<HarfDegistirMotoru>([](auto& m) {
-                                               return ilkKelime(m, m.kullanilmamisKomsular(m.sonKelime()));
-                                           }),
-                                           {})),
-        sozlukle(motor<ZincirMotoru>("Zincir", 0, sinirsiz, nullptr, 3, 1,
-                                     kabulEdilirse<ZincirMotoru>([](auto& m) {
-                                         return ilkKelime(m, m.kullanilmamisAdaylar(m.sonKelime()));
-                                     }),
-                                     {})),
-        sozlukle(carksiz(motor<SozMotoru>(
-            "EksikHarf", 0, sinirsiz, nullptr, 3, 1,
-            degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(m.sira()); }),
-            degistirirse<SozMotoru>([](auto& m) { m.takas(0); }), SozKip::eksikHarf))),
-        sozlukle(carksiz(motor<SozMotoru>(
-            "EksikKelime", 0, sinirsiz, nullptr, 3, 1,
-            degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(m.sira()); }),
-            degistirirse<SozMotoru>([](auto& m) { m.takas(0); }), SozKip::eksikKelime))),
-        sozlukle(ekranla(motor<SozMotoru>("JokerSoz", 0, sinirsiz, nullptr, 3, 1,
-                                          degistirirse<SozMotoru>([](auto& m) { m.harfSoyle(QStringLiteral("a")); }),
-                                          degistirirse<SozMotoru>([](auto& m) { m.takas(0); }), SozKip::joker),
-                         sonrakiSoz)),
-        sozlukle(ekranla(motor<SozMotoru>("KarisikSessiz", 0, sinirsiz, nullptr, 3, 1,
-                                          degistirirse<SozMotoru>([](auto& m) { m.takas(ilkSecilebilir(m)); }),
-                                          degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(); }), SozKip::karisik),
-                         sonrakiSoz)),
-        carksiz(motor<TamdalMotoru>(
-            "Tamdal", 2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
-            [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
-            [](auto& m) { return m.aracKim(m.sira(), 4); })),
+        {QStringLiteral("ciz_tahmin"),
+         masalar(carksiz(motor<CizMotoru>(2, ustSinirYok, "Çiz ve Tahmin Et için en az 2 insan oyuncu gerekir.", 3, 1,
+                                          cizIlk, [](auto& m) {
+                                              const Json renk11 = Json::array({Json::array({0, 11, 5, 5})});
+                                              return !m.cizimIslemleri(m.cizen(), renk11);
+                                          })),
+                 {}, {false, false, false})},
+        {QStringLiteral("adam_asmaca"),
+         zamanAsimiylaBitmez(motor<AsmacaMotoru>(0, sinirsiz, nullptr, 3, 1,
+                                                 [](auto& m) { return m.harfSoyle(QStringLiteral("a")); },
+                                                 [](auto& m) { return m.harfSoyle(QStringLiteral("q")); }))},
+        {QStringLiteral("harf_degistir"),
+         motor<HarfDegistirMotoru>(0, sinirsiz, nullptr, 3, 1, kabulEdilirse<HarfDegistirMotoru>([](auto& m) {
+                                       return ilkKelime(m, m.kullanilmamisKomsular(m.sonKelime()));
+                                   }),
+                                   {})},
+        {QStringLiteral("son_harf"),
+         motor<ZincirMotoru>(0, sinirsiz, nullptr, 3, 1, kabulEdilirse<ZincirMotoru>([](auto& m) {
+                                 return ilkKelime(m, m.kullanilmamisAdaylar(m.sonKelime()));
+                             }),
+                             {})},
+        {QStringLiteral("eksik_harf"),
+         carksiz(motor<SozMotoru>(0, sinirsiz, nullptr, 3, 1,
+                                  degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(m.sira()); }),
+                                  degistirirse<SozMotoru>([](auto& m) { m.takas(0); })))},
+        {QStringLiteral("eksik_kelime"),
+         carksiz(motor<SozMotoru>(0, sinirsiz, nullptr, 3, 1,
+                                  degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(m.sira()); }),
+                                  degistirirse<SozMotoru>([](auto& m) { m.takas(0); })))},
+        {QStringLiteral("joker_soz"),
+         ekranla(motor<SozMotoru>(0, sinirsiz, nullptr, 3, 1,
+                                  degistirirse<SozMotoru>([](auto& m) { m.harfSoyle(QStringLiteral("a")); }),
+                                  degistirirse<SozMotoru>([](auto& m) { m.takas(0); })),
+                 sonrakiSoz)},
+        {QStringLiteral("karisik_sessiz"),
+         ekranla(motor<SozMotoru>(0, sinirsiz, nullptr, 3, 1,
+                                  degistirirse<SozMotoru>([](auto& m) { m.takas(ilkSecilebilir(m)); }),
+                                  degistirirse<SozMotoru>([](auto& m) { m.jokerKullan(); })),
+                 sonrakiSoz)},
+        {QStringLiteral("tamdal"),
+         carksiz(motor<TamdalMotoru>(
+             2, 8, "TamdalGame 2-8 oyuncuyla oynanır", 3, 2,
+             [](auto& m) { return !m.soruKim(m.sira(), QStringLiteral("Başkent?"), QStringLiteral("Ankara")); },
+             [](auto& m) { return m.aracKim(m.sira(), 4); }))},
     };
-    return liste;
+    return tablo;
 }
 
-class MotorSozlesmesi : public testing::TestWithParam<MotorKaydi> {
+class MotorSozlesmesi : public testing::TestWithParam<std::string> {
 protected:
+    void SetUp() override
+    {
+        const auto yer = motorlar().find(id());
+        ASSERT_NE(yer, motorlar().end()) << "the game " << GetParam() << " has no line in motorlar()";
+        _kayit = &yer->second;
+        if (kelimeVerisiGerekir(*oyun_tanimlari::oyunBul(id()))) {
+            ASSERT_TRUE(Sozluk::ben().yukle());
+            ASSERT_TRUE(SozListesi::ben().yukle());
+        }
+    }
+    QString id() const { return QString::fromStdString(GetParam()); }
+    const MotorKaydi& kayit() const { return *_kayit; }
     std::unique_ptr<OyunMotoru> yeni(const std::vector<bool>& botlar, const AyarHaritasi& ayarlar = {}) const
     {
-        return GetParam().olustur(ayarlar, testOyunculari(botlar));
+        return motorOlustur(id(), ayarlar, testOyunculari(botlar));
     }
     std::vector<bool> insanlar() const
     {
-        const auto& masa = GetParam().insanMasasi;
-        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), false) : masa;
+        const auto& masa = kayit().insanMasasi;
+        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(kayit().oyuncu), false) : masa;
     }
     std::vector<bool> botlar() const
     {
-        const auto& masa = GetParam().botMasasi;
-        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(GetParam().oyuncu), true) : masa;
+        const auto& masa = kayit().botMasasi;
+        return masa.empty() ? std::vector<bool>(static_cast<std::size_t>(kayit().oyuncu), true) : masa;
     }
+
+private:
+    const MotorKaydi* _kayit = nullptr;
 };
 
 // The action is refused: false, the same state map and no notification.
@@ -395,12 +409,12 @@ void degismeden(OyunMotoru& m, const Eylem& eylem, const char* ne)
 
 TEST_P(MotorSozlesmesi, EveryOtherPlayerCountThrowsTheEnginesWholeMessage)
 {
-    const MotorKaydi& k = GetParam();
+    const MotorKaydi& k = kayit();
     SanalSaat saat;
     for (int n = 0; n <= sinirsiz + 1; ++n) {
         const bool uygun = n >= k.enAz && (n <= k.enCok || !k.sayiMesaji);
         try {
-            auto m = k.olustur({}, testOyunculari(std::vector<bool>(static_cast<std::size_t>(n), false)));
+            auto m = yeni(std::vector<bool>(static_cast<std::size_t>(n), false));
             EXPECT_TRUE(uygun) << n << " players accepted";
             // A game without seats starts and stops without harm.
             m->carkBitir();
@@ -414,7 +428,7 @@ TEST_P(MotorSozlesmesi, EveryOtherPlayerCountThrowsTheEnginesWholeMessage)
 
 TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
 {
-    const MotorKaydi& k = GetParam();
+    const MotorKaydi& k = kayit();
     SanalSaat saat;
     auto m = yeni(insanlar());
     ASSERT_EQ(m->carkAktif(), k.cark);
@@ -439,7 +453,7 @@ TEST_P(MotorSozlesmesi, ARefusedActionChangesNothingAndStaysSilent)
 
 TEST_P(MotorSozlesmesi, DisposeSilencesTheEngineAndCancelsEveryTimer)
 {
-    const MotorKaydi& k = GetParam();
+    const MotorKaydi& k = kayit();
     // At the wheel, as play starts, and at moments through a game of bots.
     for (const int adim : {0, 1, 2, 5, 12, 30, 80, 200, 500}) {
         SanalSaat saat;
@@ -483,13 +497,13 @@ TEST_P(MotorSozlesmesi, TheCommonKeysComeFirstInTheStateMap)
         oyunKismi(*m);
         ++denetlenen;
     });
-    ASSERT_TRUE(oynat(saat, *m, GetParam(), qint64{GetParam().enFazlaSaat} * 3'600'000));
+    ASSERT_TRUE(oynat(saat, *m, kayit(), qint64{kayit().enFazlaSaat} * 3'600'000));
     EXPECT_GT(denetlenen, 1);
 }
 
 TEST_P(MotorSozlesmesi, AbsentPlayersStillReachTheEndThroughTimeOuts)
 {
-    const MotorKaydi& k = GetParam();
+    const MotorKaydi& k = kayit();
     const qint64 sinir = qint64{k.enFazlaSaat} * 3'600'000;
     for (int oyun = 0; oyun < 3; ++oyun) {
         SanalSaat saat;
@@ -511,7 +525,7 @@ TEST_P(MotorSozlesmesi, AbsentPlayersStillReachTheEndThroughTimeOuts)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Motorlar, MotorSozlesmesi, testing::ValuesIn(motorlar()),
-                         [](const testing::TestParamInfo<MotorKaydi>& bilgi) { return bilgi.param.ad; });
+INSTANTIATE_TEST_SUITE_P(Motorlar, MotorSozlesmesi, testing::ValuesIn(oyunIdleri()),
+                         [](const testing::TestParamInfo<std::string>& bilgi) { return bilgi.param; });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "altyapi/json.h"
 #include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
 #include <QString>
@@ -42,6 +43,16 @@ inline OyuncuListesi testOyunculari(const std::vector<bool>& botlar)
         liste.push_back(yeniOyuncu(std::move(o)));
     }
     return liste;
+}
+
+// The ids of the game list in its order: the parameters of a suite run for
+// every game.
+inline std::vector<std::string> oyunIdleri()
+{
+    std::vector<std::string> idler;
+    for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
+        idler.push_back(oyun.id.toStdString());
+    return idler;
 }
 
 // Fires the pending timers one by one until kosul holds. False when no timer

@@ -11,17 +11,16 @@
 
 #include "altyapi/rastgele.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
+#include "oyun_cekirdegi/oyun_listesi.h"
 #include "tema/ogeler/zar_kilit.h"
 
 #include <QHash>
-
-#include <functional>
 
 namespace dokunarak {
 
 // One move through the page's view; false when the screen lets this device
 // do nothing now.
-using Oyuncu = std::function<bool(OyunEkrani*, OyunGorunumu&, Rastgele&)>;
+using Oyuncu = bool (*)(OyunEkrani*, OyunGorunumu&, Rastgele&);
 
 // The small and board games, played in turns: a tap only on this device's turn.
 inline bool siraylaOyna(OyunEkrani* ekran, OyunGorunumu& g, Rastgele&)
@@ -63,24 +62,39 @@ inline bool tamdalOyna(OyunEkrani* ekran, OyunGorunumu&, Rastgele& rastgele)
     return tamdal && tamdal_dokunuslari::oyna(tamdal, rastgele);
 }
 
-// The tapper of each game id; none for an id it does not know.
+// The tapper of each game of the list, by its id: a game without one fails
+// to compile in oyuncular() below.
+constexpr Oyuncu oyuncu_xox = siraylaOyna;
+constexpr Oyuncu oyuncu_nokta_kutu = siraylaOyna;
+constexpr Oyuncu oyuncu_adam_asmaca = siraylaOyna;
+constexpr Oyuncu oyuncu_mangala = siraylaOyna;
+constexpr Oyuncu oyuncu_reversi = siraylaOyna;
+constexpr Oyuncu oyuncu_dama = siraylaOyna;
+constexpr Oyuncu oyuncu_satranc = siraylaOyna;
+constexpr Oyuncu oyuncu_dort_baglanti = siraylaOyna;
+constexpr Oyuncu oyuncu_degirmen = siraylaOyna;
+constexpr Oyuncu oyuncu_ultimate_xox = siraylaOyna;
+constexpr Oyuncu oyuncu_ludo = siraylaOyna;
+constexpr Oyuncu oyuncu_kaz = siraylaOyna;
+constexpr Oyuncu oyuncu_yilan_merdiven = siraylaOyna;
+constexpr Oyuncu oyuncu_harf_degistir = kelimeOyna;
+constexpr Oyuncu oyuncu_son_harf = kelimeOyna;
+constexpr Oyuncu oyuncu_eksik_harf = kelimeOyna;
+constexpr Oyuncu oyuncu_eksik_kelime = kelimeOyna;
+constexpr Oyuncu oyuncu_joker_soz = kelimeOyna;
+constexpr Oyuncu oyuncu_karisik_sessiz = kelimeOyna;
+constexpr Oyuncu oyuncu_hafiza = hafizaOyna;
+constexpr Oyuncu oyuncu_tas_kagit_makas = makasOyna;
+constexpr Oyuncu oyuncu_amiral = amiralOyna;
+constexpr Oyuncu oyuncu_ciz_tahmin = cizOyna;
+constexpr Oyuncu oyuncu_tamdal = tamdalOyna;
+
+// The tappers by game id; none for an id outside the list.
 inline const QHash<QString, Oyuncu>& oyuncular()
 {
-    static const QHash<QString, Oyuncu> tablo = [] {
-        QHash<QString, Oyuncu> t;
-        for (const char* id : {"xox", "nokta_kutu", "adam_asmaca", "mangala", "reversi", "dama", "satranc",
-                               "dort_baglanti", "degirmen", "ultimate_xox", "ludo", "kaz", "yilan_merdiven"})
-            t.insert(QString::fromLatin1(id), &siraylaOyna);
-        for (const char* id :
-             {"harf_degistir", "son_harf", "eksik_harf", "eksik_kelime", "joker_soz", "karisik_sessiz"})
-            t.insert(QString::fromLatin1(id), &kelimeOyna);
-        t.insert(QStringLiteral("hafiza"), &hafizaOyna);
-        t.insert(QStringLiteral("tas_kagit_makas"), &makasOyna);
-        t.insert(QStringLiteral("amiral"), &amiralOyna);
-        t.insert(QStringLiteral("ciz_tahmin"), &cizOyna);
-        t.insert(QStringLiteral("tamdal"), &tamdalOyna);
-        return t;
-    }();
+#define KOVIRTA_OYUNCU(id) {QStringLiteral(#id), oyuncu_##id},
+    static const QHash<QString, Oyuncu> tablo{KOVIRTA_OYUNLARI(KOVIRTA_OYUNCU)};
+#undef KOVIRTA_OYUNCU
     return tablo;
 }
 

@@ -14,17 +14,20 @@
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using oyun_ekrani_testi::gorunen;
 
 struct Oyun {
-    const char* id;
-    AyarHaritasi ayarlar;
+    std::string id = {};
+    AyarHaritasi ayarlar = {};
     // To the podium; else a few moves.
     bool sonunaKadar = false;
-    // A human on another device who never acts, for a game that needs two.
-    bool ikinciInsan = false;
     // What the engine is given before the first move.
     std::function<void(OyunMotoru&)> hazirla = {};
 };
@@ -44,39 +47,34 @@ void PrintTo(const Oyun& oyun, std::ostream* os)
     *os << oyun.id;
 }
 
+// Every game of the list: a few moves on its default settings, but for the
+// games named here.
 const std::vector<Oyun>& oyunlar()
 {
     static const std::vector<Oyun> liste = [] {
         // clang-format off
-        std::vector<Oyun> l{
-            {"harf_degistir", {{QStringLiteral("uzunluk"), 3}}},
-            {"eksik_harf", {}},
-            {"eksik_kelime", {}},
-            {"joker_soz", {}},
-            {"karisik_sessiz", {}},
-            {"nokta_kutu", {{QStringLiteral("izgara"), 2}}, true},
-            {"son_harf", {}},
-            {"ciz_tahmin", {{QStringLiteral("sure"), 30}}, true, true},
-            {"xox", {}},
-            {"adam_asmaca", {{QStringLiteral("uzunluk"), 4}}, true},
-            {"mangala", {}},
-            {"reversi", {}},
-            {"dama", {}},
-            {"satranc", {}},
-            {"dort_baglanti", {}},
-            {"hafiza", {{QStringLiteral("cift"), 4}}, true},
-            {"tas_kagit_makas", {}, true},
-            {"degirmen", {}},
-            {"ultimate_xox", {}},
-            {"ludo", {}},
-            {"kaz", {}},
-            {"yilan_merdiven", {}},
-            {"amiral", {}, true},
-            {"tamdal", {{QStringLiteral("mod"), 0}}, true, false, yolunSonu},
-            {"tamdal", {{QStringLiteral("mod"), 1}}, true, false, yolunSonu},
-            {"tamdal", {{QStringLiteral("mod"), 2}}, true, false, yolunSonu},
+        const std::map<std::string, std::vector<Oyun>> ozel{
+            {"harf_degistir", {{.ayarlar = {{QStringLiteral("uzunluk"), 3}}}}},
+            {"nokta_kutu", {{.ayarlar = {{QStringLiteral("izgara"), 2}}, .sonunaKadar = true}}},
+            {"ciz_tahmin", {{.ayarlar = {{QStringLiteral("sure"), 30}}, .sonunaKadar = true}}},
+            {"adam_asmaca", {{.ayarlar = {{QStringLiteral("uzunluk"), 4}}, .sonunaKadar = true}}},
+            {"hafiza", {{.ayarlar = {{QStringLiteral("cift"), 4}}, .sonunaKadar = true}}},
+            {"tas_kagit_makas", {{.sonunaKadar = true}}},
+            {"amiral", {{.sonunaKadar = true}}},
+            {"tamdal", {{.ayarlar = {{QStringLiteral("mod"), 0}}, .sonunaKadar = true, .hazirla = yolunSonu},
+                        {.ayarlar = {{QStringLiteral("mod"), 1}}, .sonunaKadar = true, .hazirla = yolunSonu},
+                        {.ayarlar = {{QStringLiteral("mod"), 2}}, .sonunaKadar = true, .hazirla = yolunSonu}}},
         };
         // clang-format on
+        std::vector<Oyun> l;
+        for (const OyunTanimi& t : oyun_tanimlari::oyunlar()) {
+            const std::string id = t.id.toStdString();
+            const auto yer = ozel.find(id);
+            for (Oyun o : yer == ozel.end() ? std::vector<Oyun>{Oyun{}} : yer->second) {
+                o.id = id;
+                l.push_back(std::move(o));
+            }
+        }
         return l;
     }();
     return liste;
@@ -87,11 +85,12 @@ class DokunarakOyna : public OyunSayfasiTesti, public ::testing::WithParamInterf
 TEST_P(DokunarakOyna, TheOneTapperPlaysTheGame)
 {
     const Oyun& oyun = GetParam();
-    const QString id = QString::fromLatin1(oyun.id);
+    const QString id = QString::fromStdString(oyun.id);
     oyunSec(id);
     for (const auto& [anahtar, deger] : oyun.ayarlar)
         Oturum::ben().ayar.ayarla(anahtar, deger);
-    if (oyun.ikinciInsan)
+    // A human on another device who never acts, for a game that needs two.
+    if (oyun_tanimlari::oyunBul(id)->minInsan > 1)
         Oturum::ben().uzakOyuncuEkle(QStringLiteral("Deniz"), 0, QStringLiteral("deniz"), 2);
     baslat();
     // Hours of the virtual clock pass in seconds: painted at every step,
@@ -133,18 +132,5 @@ std::string adi(const ::testing::TestParamInfo<Oyun>& bilgi)
 }
 
 INSTANTIATE_TEST_SUITE_P(HerOyun, DokunarakOyna, ::testing::ValuesIn(oyunlar()), adi);
-
-// Every game of the catalogue has a case above and a tapper.
-TEST(DokunarakOynaTablosu, EveryGameHasACaseAndATapper)
-{
-    QSet<QString> tabloda;
-    for (const Oyun& o : oyunlar())
-        tabloda.insert(QString::fromLatin1(o.id));
-    for (const OyunTanimi& t : oyun_tanimlari::oyunlar()) {
-        EXPECT_TRUE(tabloda.contains(t.id)) << t.id.toStdString();
-        EXPECT_TRUE(dokunarak::oyuncular().contains(t.id)) << t.id.toStdString();
-    }
-    EXPECT_EQ(dokunarak::oyuncular().size(), qsizetype(oyun_tanimlari::oyunlar().size()));
-}
 
 }  // namespace

@@ -1,75 +1,77 @@
-// The views' table by game id, over every game's mirror as a joined device
-// holds it: the games with a view of their own (Tamdal's board alone under
-// the end view), the board games' frame with
-// its board screen (its note until that screen is built), the page's note
-// for the games without an entry and nothing for an unknown id.
+// The views' table by game id, over every game of the list as a joined
+// device's mirror: the element of its entry, a board game's frame holding its
+// board screen, Tamdal's board alone under the end view, and the page's note
+// for an unknown id.
 #include "ekran_yardimcisi.h"
-#include "oyun_ekrani_yardimcisi.h"
 
 #include "cekirdek/sahte_oyun.h"
 
 #include "ag/uzak_oyun_kaydi.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/boyayicilar/bitis.h"
 
-#include <QHash>
-#include <QLabel>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 using GorunumKaydi = EkranTesti;
 
-TEST_F(GorunumKaydi, EveryGameOfTheCatalogueGetsTheElementOfItsEntry)
+QString sinifAdi(const QWidget* w)
 {
-    const QHash<QString, QString> kendi = oyun_ekrani_testi::kendiGorunumu();
-    // The board games: their board screen in the frame, or its note.
-    const QHash<QString, QString> tahtali{
-        {QStringLiteral("mangala"), QStringLiteral("MangalaGorunum")},
-        {QStringLiteral("reversi"), QStringLiteral("ReversiGorunum")},
-        {QStringLiteral("dama"), QStringLiteral("DamaGorunum")},
-        {QStringLiteral("satranc"), QStringLiteral("SatrancGorunum")},
-        {QStringLiteral("dort_baglanti"), QStringLiteral("DortGorunum")},
-        {QStringLiteral("hafiza"), QStringLiteral("HafizaGorunum")},
-        {QStringLiteral("tas_kagit_makas"), QStringLiteral("MakasGorunum")},
-        {QStringLiteral("degirmen"), QStringLiteral("DegirmenGorunum")},
-        {QStringLiteral("ultimate_xox"), QStringLiteral("UltimateGorunum")},
-        {QStringLiteral("ludo"), QStringLiteral("LudoGorunum")},
-        {QStringLiteral("kaz"), QStringLiteral("ZarYarisiGorunum")},
-        {QStringLiteral("yilan_merdiven"), QStringLiteral("ZarYarisiGorunum")},
-        {QStringLiteral("amiral"), QStringLiteral("AmiralGorunum")},
-        {QStringLiteral("ciz_tahmin"), QStringLiteral("CizGorunum")}};
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+std::unique_ptr<UzakOyun> aynasi(const QString& id)
+{
+    return uzakOyunOlustur(id, [] { return 0; }, [](const QString&, const Json&) {});
+}
+
+TEST_F(GorunumKaydi, EveryGameOfTheListGetsTheElementOfItsEntry)
+{
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(tanim.id.toStdString());
-        auto ayna = uzakOyunOlustur(tanim.id, [] { return 0; }, [](const QString&, const Json&) {});
+        const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(tanim.id);
+        ASSERT_NE(kayit, nullptr);
+        auto ayna = aynasi(tanim.id);
         ASSERT_NE(ayna, nullptr);
         for (const bool bitisAnim : {true, false}) {
             std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ayna, bitisAnim));
-            const QString sinif = QString::fromLatin1(oge->metaObject()->className());
-            if (tanim.id == QLatin1String("tamdal")) {
-                // The screen while the game runs; the board alone under the end view.
-                EXPECT_EQ(sinif, bitisAnim ? QStringLiteral("TamdalGorunum") : QStringLiteral("TamdalTahta"));
-            } else if (kendi.contains(tanim.id)) {
-                EXPECT_EQ(sinif, kendi[tanim.id]);
-            } else if (tahtali.contains(tanim.id)) {
+            if (kayit->tahta) {
                 auto* cerceve = qobject_cast<TahtaOyunGorunumu*>(oge.get());
-                ASSERT_NE(cerceve, nullptr) << sinif.toStdString();
-                const QString ekran = tahtali[tanim.id];
-                const auto ekranlar = cerceve->findChildren<QWidget*>();
-                EXPECT_TRUE(std::any_of(ekranlar.begin(), ekranlar.end(), [&](QWidget* w) {
-                    return QString::fromLatin1(w->metaObject()->className()) == ekran;
-                }));
+                ASSERT_NE(cerceve, nullptr) << sinifAdi(oge.get()).toStdString();
+                // The frame holds the board screen, not its note.
+                const std::unique_ptr<QWidget> ekran(kayit->tahta(*ayna));
+                const QString ekranSinifi = sinifAdi(ekran.get());
+                EXPECT_NE(ekranSinifi, QStringLiteral("QWidget"));
+                const auto cocuklar = cerceve->findChildren<QWidget*>();
+                EXPECT_TRUE(std::any_of(cocuklar.begin(), cocuklar.end(),
+                                        [&](QWidget* w) { return sinifAdi(w) == ekranSinifi; }))
+                    << ekranSinifi.toStdString();
                 // The game runs: the end clock waits, with or without the animation.
                 EXPECT_EQ(cerceve->saat()->ms(), -1);
             } else {
-                ADD_FAILURE() << "no view: " << sinif.toStdString();
+                const std::unique_ptr<QWidget> kendi(kayit->gorunum(*ayna, bitisAnim));
+                EXPECT_EQ(sinifAdi(oge.get()), sinifAdi(kendi.get()));
+                EXPECT_NE(sinifAdi(oge.get()), QStringLiteral("QWidget"));
             }
         }
         ayna->dispose();
     }
+}
+
+TEST_F(GorunumKaydi, TamdalsScreenRunsTheGameAndItsBoardAloneStaysUnderTheEndView)
+{
+    auto ayna = aynasi(QStringLiteral("tamdal"));
+    std::unique_ptr<QWidget> oyunda(OyunEkrani::oyunGorunumu(*ayna, true));
+    std::unique_ptr<QWidget> bitiste(OyunEkrani::oyunGorunumu(*ayna, false));
+    EXPECT_EQ(sinifAdi(oyunda.get()), QStringLiteral("TamdalGorunum"));
+    EXPECT_EQ(sinifAdi(bitiste.get()), QStringLiteral("TamdalTahta"));
+    ayna->dispose();
 }
 
 TEST_F(GorunumKaydi, AnUnknownGameGetsAnEmptyElementAndAnEmptyFrame)

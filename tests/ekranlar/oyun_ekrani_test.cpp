@@ -7,6 +7,7 @@
 #include "ag/protokol.h"
 #include "ag/uzak_oyun.h"
 #include "altyapi/tercihler.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
@@ -413,11 +414,13 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
         EXPECT_NE(goster<OyuncuSeridi>(ekran), nullptr);
         std::unique_ptr<QWidget> oge(OyunEkrani::oyunGorunumu(*ekran->gorunum()));
         const QString sinif = QString::fromLatin1(oge->metaObject()->className());
-        static const QHash<QString, QString> kendi = kendiGorunumu();
-        if (kendi.contains(tanim.id))
-            EXPECT_EQ(sinif, kendi[tanim.id]);
-        else
+        // A board game's frame, or a view of its own, as its entry in the views' table says.
+        const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(tanim.id);
+        ASSERT_NE(kayit, nullptr);
+        if (kayit->tahta)
             EXPECT_EQ(sinif, QStringLiteral("TahtaOyunGorunumu"));
+        else
+            EXPECT_NE(sinif, QStringLiteral("QWidget"));
         if (tanim.id == QLatin1String("son_harf")) {
             isle(OyunMotoru::carkMs);
             EXPECT_NE(goster<ZincirGorunum>(ekran), nullptr);

@@ -22,7 +22,6 @@
 #include "uygulama/oturum.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -41,21 +40,6 @@ T* gorunen(QWidget* kok, const QString& ad = {})
             return w;
     }
     return nullptr;
-}
-
-// The games with a view of their own, by id, and the class of that view.
-inline QHash<QString, QString> kendiGorunumu()
-{
-    return {{QStringLiteral("xox"), QStringLiteral("XoxGorunum")},
-            {QStringLiteral("nokta_kutu"), QStringLiteral("NoktaGorunum")},
-            {QStringLiteral("adam_asmaca"), QStringLiteral("AsmacaGorunum")},
-            {QStringLiteral("harf_degistir"), QStringLiteral("HarfDegistirGorunum")},
-            {QStringLiteral("son_harf"), QStringLiteral("ZincirGorunum")},
-            {QStringLiteral("eksik_harf"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("eksik_kelime"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("joker_soz"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("karisik_sessiz"), QStringLiteral("SozGorunum")},
-            {QStringLiteral("tamdal"), QStringLiteral("TamdalGorunum")}};
 }
 
 using tahta_dokunuslari::tahta;

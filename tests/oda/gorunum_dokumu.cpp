@@ -12,6 +12,7 @@
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/oyun_listesi.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
@@ -19,6 +20,8 @@
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
+
+#include <unordered_map>
 
 namespace {
 
@@ -49,6 +52,7 @@ Json ortakDokum(const OyunGorunumu& g)
                 {"siralama", g.siralama()}};
 }
 
+// The own seat (ben) is this device's.
 Json tamdalDokumu(const TamdalGorunumu& g)
 {
     Json olaylar = Json::array();
@@ -80,6 +84,7 @@ Json tamdalDokumu(const TamdalGorunumu& g)
     return d;
 }
 
+// The own jokers (benimJokerHak) are this device's.
 Json sozDokumu(const SozGorunumu& g)
 {
     Json kutular = Json::array();
@@ -100,76 +105,157 @@ Json sozDokumu(const SozGorunumu& g)
             {"jokerHak", g.jokerHak()}};
 }
 
-// The game's own fields, each view interface in its declaration order.
-Json oyunDokumu(const OyunGorunumu& gorunum)
+Json xoxDokumu(const XoxGorunumu& g)
 {
-    if (const auto* g = dynamic_cast<const XoxGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"hat", g->hat()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()},
-                {"turBitti", g->turBitti()}};
-    if (const auto* g = dynamic_cast<const NoktaGorunumu*>(&gorunum))
-        return {{"n", g->n()}, {"yatay", g->yatay()}, {"dikey", g->dikey()}, {"kutu", g->kutu()}, {"son", g->son()}};
-    if (const auto* g = dynamic_cast<const AsmacaGorunumu*>(&gorunum))
-        return {{"maske", g->maske()}, {"dogru", g->dogru()}, {"yanlis", g->yanlis()},
-                {"hata", g->hata()}, {"maxHata", g->maxHata()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()},
-                {"turBitti", g->turBitti()}, {"cozum", g->cozum()}};
-    if (const auto* g = dynamic_cast<const HarfGorunumu*>(&gorunum)) {
-        Json merdiven = Json::array();
-        for (const MerdivenAdimi& adim : g->merdiven())
-            merdiven.push_back(adim.json());
-        return {{"uzunluk", g->uzunluk()}, {"merdiven", merdiven}, {"sonKelime", g->sonKelime()},
-                {"serbest", g->serbest()}};
-    }
-    // The own jokers (benimJokerHak) are this device's.
-    if (const auto* g = dynamic_cast<const SozGorunumu*>(&gorunum))
-        return sozDokumu(*g);
-    if (const auto* g = dynamic_cast<const MangalaGorunumu*>(&gorunum))
-        return {{"cukur", g->cukur()}, {"son", g->son()}};
-    if (const auto* g = dynamic_cast<const ReversiGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"son", g->son()}, {"gecerli", g->gecerli()}};
-    if (const auto* g = dynamic_cast<const DamaGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"hamleler", g->hamleler()}, {"sonBas", g->sonBas()}, {"sonSon", g->sonSon()}};
-    // Which side is drawn at the bottom (siyahAltta) follows the own seat.
-    if (const auto* g = dynamic_cast<const SatrancGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"hamleler", g->hamleler()}, {"beyaz", g->beyaz()}, {"sonBas", g->sonBas()},
-                {"sonSon", g->sonSon()}, {"sahKare", g->sahKare()}};
-    if (const auto* g = dynamic_cast<const DortGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"hat", g->hat()}, {"sonHamle", g->sonHamle()}, {"tur", g->tur()},
-                {"toplamTur", g->toplamTur()}, {"turBitti", g->turBitti()}};
-    if (const auto* g = dynamic_cast<const HafizaGorunumu*>(&gorunum))
-        return {{"sutun", g->sutun()}, {"yuz", g->yuz()}, {"acik", g->acik()}, {"sahip", g->sahip()},
-                {"bekliyor", g->bekliyor()}};
-    // The own seat and whether it may choose now are this device's.
-    if (const auto* g = dynamic_cast<const MakasGorunumu*>(&gorunum))
-        return {{"faz", g->faz()}, {"tur", g->tur()}, {"hedef", g->hedef()}, {"canli", g->canli()},
-                {"rakip", g->rakip()}, {"skor", g->skor()}, {"sonuc", g->sonuc()}, {"macBitti", g->macBitti()},
-                {"secildi", g->secildi()}, {"secim", g->secim()}};
-    if (const auto* g = dynamic_cast<const DegirmenGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"elde", g->elde()}, {"almali", g->almali()}, {"secili", g->secili()},
-                {"son", g->son()}, {"hedefler", g->hedefler()}};
-    if (const auto* g = dynamic_cast<const UltimateGorunumu*>(&gorunum))
-        return {{"tahta", g->tahta()}, {"kazananlar", g->kazananlar()}, {"hedef", g->hedef()}, {"son", g->son()}};
-    if (const auto* g = dynamic_cast<const LudoGorunumu*>(&gorunum))
-        return {{"koltuklar", g->koltuklar()}, {"piyon", g->piyon()}, {"zar", g->zar()},
-                {"zarAtildi", g->zarAtildi()}, {"hareketli", g->hareketli()}};
-    if (const auto* g = dynamic_cast<const ZarYarisiGorunumu*>(&gorunum))
-        return {{"tur", g->tur()}, {"konum", g->konum()}, {"bekle", g->bekle()}, {"zar", g->zar()}};
-    // The own seat (ben) is this device's.
-    if (const auto* g = dynamic_cast<const TamdalGorunumu*>(&gorunum))
-        return tamdalDokumu(*g);
-    // The own seat and the seat placing its fleet are this device's.
-    if (const auto* g = dynamic_cast<const AmiralGorunumu*>(&gorunum))
-        return {{"n", g->n()}, {"atis", g->atis()}, {"kalanGemi", g->kalanGemi()}, {"hak", g->hak()},
-                {"hazir", g->hazir()}, {"yerlesim", g->yerlesim()}, {"son", g->son()}, {"sonHucre", g->sonHucre()}};
-    // The drawer's word is the drawer's alone; the strokes come in messages
-    // of their own, not with the state.
-    if (const auto* g = dynamic_cast<const CizGorunumu*>(&gorunum)) {
-        Json sohbet = Json::array();
-        for (const CizMesaj& m : g->sohbet())
-            sohbet.push_back(Json{{"kim", m.kim}, {"metin", m.metin ? Json(*m.metin) : Json()}});
-        return {{"cizen", g->cizen()}, {"tur", g->tur()}, {"toplamTur", g->toplamTur()}, {"turBitti", g->turBitti()},
-                {"maske", g->maske()}, {"bildi", g->bildi()}, {"sohbet", sohbet}};
-    }
-    return Json::object();
+    return {{"tahta", g.tahta()}, {"hat", g.hat()}, {"tur", g.tur()}, {"toplamTur", g.toplamTur()},
+            {"turBitti", g.turBitti()}};
+}
+
+Json noktaDokumu(const NoktaGorunumu& g)
+{
+    return {{"n", g.n()}, {"yatay", g.yatay()}, {"dikey", g.dikey()}, {"kutu", g.kutu()}, {"son", g.son()}};
+}
+
+Json asmacaDokumu(const AsmacaGorunumu& g)
+{
+    return {{"maske", g.maske()}, {"dogru", g.dogru()}, {"yanlis", g.yanlis()},
+            {"hata", g.hata()}, {"maxHata", g.maxHata()}, {"tur", g.tur()}, {"toplamTur", g.toplamTur()},
+            {"turBitti", g.turBitti()}, {"cozum", g.cozum()}};
+}
+
+Json harfDokumu(const HarfGorunumu& g)
+{
+    Json merdiven = Json::array();
+    for (const MerdivenAdimi& adim : g.merdiven())
+        merdiven.push_back(adim.json());
+    return {{"uzunluk", g.uzunluk()}, {"merdiven", merdiven}, {"sonKelime", g.sonKelime()},
+            {"serbest", g.serbest()}};
+}
+
+Json mangalaDokumu(const MangalaGorunumu& g)
+{
+    return {{"cukur", g.cukur()}, {"son", g.son()}};
+}
+
+Json reversiDokumu(const ReversiGorunumu& g)
+{
+    return {{"tahta", g.tahta()}, {"son", g.son()}, {"gecerli", g.gecerli()}};
+}
+
+Json damaDokumu(const DamaGorunumu& g)
+{
+    return {{"tahta", g.tahta()}, {"hamleler", g.hamleler()}, {"sonBas", g.sonBas()}, {"sonSon", g.sonSon()}};
+}
+
+// Which side is drawn at the bottom (siyahAltta) follows the own seat.
+Json satrancDokumu(const SatrancGorunumu& g)
+{
+    return {{"tahta", g.tahta()}, {"hamleler", g.hamleler()}, {"beyaz", g.beyaz()}, {"sonBas", g.sonBas()},
+            {"sonSon", g.sonSon()}, {"sahKare", g.sahKare()}};
+}
+
+Json dortDokumu(const DortGorunumu& g)
+{
+    return {{"tahta", g.tahta()}, {"hat", g.hat()}, {"sonHamle", g.sonHamle()}, {"tur", g.tur()},
+            {"toplamTur", g.toplamTur()}, {"turBitti", g.turBitti()}};
+}
+
+Json hafizaDokumu(const HafizaGorunumu& g)
+{
+    return {{"sutun", g.sutun()}, {"yuz", g.yuz()}, {"acik", g.acik()}, {"sahip", g.sahip()},
+            {"bekliyor", g.bekliyor()}};
+}
+
+// The own seat and whether it may choose now are this device's.
+Json makasDokumu(const MakasGorunumu& g)
+{
+    return {{"faz", g.faz()}, {"tur", g.tur()}, {"hedef", g.hedef()}, {"canli", g.canli()},
+            {"rakip", g.rakip()}, {"skor", g.skor()}, {"sonuc", g.sonuc()}, {"macBitti", g.macBitti()},
+            {"secildi", g.secildi()}, {"secim", g.secim()}};
+}
+
+Json degirmenDokumu(const DegirmenGorunumu& g)
+{
+    return {{"tahta", g.tahta()}, {"elde", g.elde()}, {"almali", g.almali()}, {"secili", g.secili()},
+            {"son", g.son()}, {"hedefler", g.hedefler()}};
+}
+
+Json ultimateDokumu(const UltimateGorunumu& g)
+{
+    return {{"tahta", g.tahta()}, {"kazananlar", g.kazananlar()}, {"hedef", g.hedef()}, {"son", g.son()}};
+}
+
+Json ludoDokumu(const LudoGorunumu& g)
+{
+    return {{"koltuklar", g.koltuklar()}, {"piyon", g.piyon()}, {"zar", g.zar()},
+            {"zarAtildi", g.zarAtildi()}, {"hareketli", g.hareketli()}};
+}
+
+Json zarYarisiDokumu(const ZarYarisiGorunumu& g)
+{
+    return {{"tur", g.tur()}, {"konum", g.konum()}, {"bekle", g.bekle()}, {"zar", g.zar()}};
+}
+
+// The own seat and the seat placing its fleet are this device's.
+Json amiralDokumu(const AmiralGorunumu& g)
+{
+    return {{"n", g.n()}, {"atis", g.atis()}, {"kalanGemi", g.kalanGemi()}, {"hak", g.hak()},
+            {"hazir", g.hazir()}, {"yerlesim", g.yerlesim()}, {"son", g.son()}, {"sonHucre", g.sonHucre()}};
+}
+
+// The drawer's word is the drawer's alone; the strokes come in messages
+// of their own, not with the state.
+Json cizDokumu(const CizGorunumu& g)
+{
+    Json sohbet = Json::array();
+    for (const CizMesaj& m : g.sohbet())
+        sohbet.push_back(Json{{"kim", m.kim}, {"metin", m.metin ? Json(*m.metin) : Json()}});
+    return {{"cizen", g.cizen()}, {"tur", g.tur()}, {"toplamTur", g.toplamTur()}, {"turBitti", g.turBitti()},
+            {"maske", g.maske()}, {"bildi", g.bildi()}, {"sohbet", sohbet}};
+}
+
+using Dokum = Json (*)(const OyunGorunumu&);
+
+// A game's own fields through the view interface its id names.
+template <typename Gorunum, Json (*alanlar)(const Gorunum&)>
+Json arayuzle(const OyunGorunumu& gorunum)
+{
+    return alanlar(dynamic_cast<const Gorunum&>(gorunum));
+}
+
+// The dump of each game of the list, by its id: a game without one fails to
+// compile here, rather than compare none of its fields.
+constexpr Dokum dokum_xox = arayuzle<XoxGorunumu, xoxDokumu>;
+constexpr Dokum dokum_nokta_kutu = arayuzle<NoktaGorunumu, noktaDokumu>;
+constexpr Dokum dokum_adam_asmaca = arayuzle<AsmacaGorunumu, asmacaDokumu>;
+constexpr Dokum dokum_harf_degistir = arayuzle<HarfGorunumu, harfDokumu>;
+constexpr Dokum dokum_son_harf = arayuzle<HarfGorunumu, harfDokumu>;
+constexpr Dokum dokum_eksik_harf = arayuzle<SozGorunumu, sozDokumu>;
+constexpr Dokum dokum_eksik_kelime = arayuzle<SozGorunumu, sozDokumu>;
+constexpr Dokum dokum_joker_soz = arayuzle<SozGorunumu, sozDokumu>;
+constexpr Dokum dokum_karisik_sessiz = arayuzle<SozGorunumu, sozDokumu>;
+constexpr Dokum dokum_mangala = arayuzle<MangalaGorunumu, mangalaDokumu>;
+constexpr Dokum dokum_reversi = arayuzle<ReversiGorunumu, reversiDokumu>;
+constexpr Dokum dokum_dama = arayuzle<DamaGorunumu, damaDokumu>;
+constexpr Dokum dokum_satranc = arayuzle<SatrancGorunumu, satrancDokumu>;
+constexpr Dokum dokum_dort_baglanti = arayuzle<DortGorunumu, dortDokumu>;
+constexpr Dokum dokum_hafiza = arayuzle<HafizaGorunumu, hafizaDokumu>;
+constexpr Dokum dokum_tas_kagit_makas = arayuzle<MakasGorunumu, makasDokumu>;
+constexpr Dokum dokum_degirmen = arayuzle<DegirmenGorunumu, degirmenDokumu>;
+constexpr Dokum dokum_ultimate_xox = arayuzle<UltimateGorunumu, ultimateDokumu>;
+constexpr Dokum dokum_ludo = arayuzle<LudoGorunumu, ludoDokumu>;
+constexpr Dokum dokum_kaz = arayuzle<ZarYarisiGorunumu, zarYarisiDokumu>;
+constexpr Dokum dokum_yilan_merdiven = arayuzle<ZarYarisiGorunumu, zarYarisiDokumu>;
+constexpr Dokum dokum_tamdal = arayuzle<TamdalGorunumu, tamdalDokumu>;
+constexpr Dokum dokum_amiral = arayuzle<AmiralGorunumu, amiralDokumu>;
+constexpr Dokum dokum_ciz_tahmin = arayuzle<CizGorunumu, cizDokumu>;
+
+const std::unordered_map<QString, Dokum>& dokumler()
+{
+#define KOVIRTA_DOKUM(id) {QStringLiteral(#id), dokum_##id},
+    static const std::unordered_map<QString, Dokum> tablo{KOVIRTA_OYUNLARI(KOVIRTA_DOKUM)};
+#undef KOVIRTA_DOKUM
+    return tablo;
 }
 
 }  // namespace
@@ -180,6 +266,6 @@ Json gorunumDokumu(const QString& oyunId, const OyunGorunumu& gorunum)
     const Json ortak = ortakDokum(gorunum);
     for (const auto& [anahtar, deger] : ortak.items())
         dokum[anahtar] = deger;
-    dokum["ozel"] = oyunDokumu(gorunum);
+    dokum["ozel"] = dokumler().at(oyunId)(gorunum);
     return dokum;
 }

@@ -21,14 +21,6 @@
 
 namespace {
 
-std::vector<std::string> oyunIdleri()
-{
-    std::vector<std::string> idler;
-    for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
-        idler.push_back(oyun.id.toStdString());
-    return idler;
-}
-
 class GorunumDokumu : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GorunumDokumu, EngineAndMirrorDumpAlikeOverAWholeGame)

@@ -2,10 +2,10 @@
 
 #include "altyapi/rastgele.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyun_listesi.h"
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // A person at a device, for the room's cross-process runs: picks one allowed
@@ -15,13 +15,29 @@
 namespace hamle_secici {
 
 // True when an action was sent. Called after every change of the view; sends
-// nothing while the seat has nothing to do. An action the host then refuses
-// is fine: the next change (or the turn timer) gives another chance.
+// nothing while the seat has nothing to do, nor for an id outside the game
+// list. An action the host then refuses is fine: the next change (or the
+// turn timer) gives another chance.
 bool hamleYap(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele);
 
-// The two families; nullopt when the id is not one of theirs.
-std::optional<bool> kelimeVePartiHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele);
-std::optional<bool> tahtaHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele);
+// One game's chooser, as hamleYap.
+using Secici = bool (*)(OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele);
+
+// The chooser of each game of the list, in its family's file
+// (hamle_secici_tahta.cpp for the board, dice and knockout games,
+// hamle_secici_kelime.cpp for the others): a game without one fails to link.
+#define KOVIRTA_SECICI(id) extern const Secici secici_##id;
+KOVIRTA_OYUNLARI(KOVIRTA_SECICI)
+#undef KOVIRTA_SECICI
+
+// A chooser over the view as its game's interface Gorunum; nothing is sent
+// through a view of another game.
+template <typename Gorunum, bool (*islev)(Gorunum&, int, Rastgele&)>
+bool gorunumle(OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele)
+{
+    auto* g = dynamic_cast<Gorunum*>(&gorunum);
+    return g && islev(*g, koltuk, rastgele);
+}
 
 // The seat may act in a game played in turns: the turn is this seat's on
 // this device, the seat the caller plays being the one the view answers for.

@@ -42,12 +42,6 @@ Sozluk& sozluk()
     return s;
 }
 
-template <typename T>
-T* gorunumu(OyunGorunumu& g)
-{
-    return dynamic_cast<T*>(&g);
-}
-
 bool xoxHamlesi(XoxGorunumu& g, int koltuk, Rastgele& rastgele)
 {
     if (g.turBitti() || !sirada(g, koltuk))
@@ -182,7 +176,9 @@ bool asmacaHamlesi(AsmacaGorunumu& g, int koltuk, Rastgele& rastgele)
     return true;
 }
 
-bool harfHamlesi(HarfGorunumu& g, int koltuk, bool zincir, Rastgele& rastgele)
+// A word ladder, or a word chain (zincir).
+template <bool zincir>
+bool harfHamlesi(HarfGorunumu& g, int koltuk, Rastgele& rastgele)
 {
     if (!sirada(g, koltuk))
         return false;
@@ -291,32 +287,17 @@ namespace hamle_secici {
 
 using namespace kelime;
 
-std::optional<bool> kelimeVePartiHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele)
-{
-    static const QSet<QString> sozOyunlari{QStringLiteral("eksik_harf"), QStringLiteral("eksik_kelime"),
-                                           QStringLiteral("joker_soz"), QStringLiteral("karisik_sessiz")};
-    const auto calistir = [&](auto* g, auto&& secici) -> std::optional<bool> {
-        return g ? secici(*g) : false;
-    };
-    if (oyunId == QLatin1String("xox"))
-        return calistir(gorunumu<XoxGorunumu>(gorunum), [&](auto& g) { return xoxHamlesi(g, koltuk, rastgele); });
-    if (oyunId == QLatin1String("nokta_kutu"))
-        return calistir(gorunumu<NoktaGorunumu>(gorunum), [&](auto& g) { return noktaHamlesi(g, koltuk, rastgele); });
-    if (oyunId == QLatin1String("adam_asmaca"))
-        return calistir(gorunumu<AsmacaGorunumu>(gorunum), [&](auto& g) { return asmacaHamlesi(g, koltuk, rastgele); });
-    if (oyunId == QLatin1String("harf_degistir") || oyunId == QLatin1String("son_harf")) {
-        const bool zincir = oyunId == QLatin1String("son_harf");
-        return calistir(gorunumu<HarfGorunumu>(gorunum), [&](auto& g) { return harfHamlesi(g, koltuk, zincir, rastgele); });
-    }
-    if (sozOyunlari.contains(oyunId))
-        return calistir(gorunumu<SozGorunumu>(gorunum), [&](auto& g) { return sozHamlesi(g, koltuk, rastgele); });
-    if (oyunId == QLatin1String("ciz_tahmin"))
-        return calistir(gorunumu<CizGorunumu>(gorunum), [&](auto& g) { return cizHamlesi(g, koltuk, rastgele); });
-    if (oyunId == QLatin1String("amiral"))
-        return calistir(gorunumu<AmiralGorunumu>(gorunum), [&](auto& g) { return amiralHamlesi(g, koltuk, rastgele); });
-    if (oyunId == QLatin1String("tamdal"))
-        return calistir(gorunumu<TamdalGorunumu>(gorunum), [&](auto& g) { return tamdalHamlesi(g, koltuk, rastgele); });
-    return std::nullopt;
-}
+const Secici secici_xox = gorunumle<XoxGorunumu, xoxHamlesi>;
+const Secici secici_nokta_kutu = gorunumle<NoktaGorunumu, noktaHamlesi>;
+const Secici secici_adam_asmaca = gorunumle<AsmacaGorunumu, asmacaHamlesi>;
+const Secici secici_harf_degistir = gorunumle<HarfGorunumu, harfHamlesi<false>>;
+const Secici secici_son_harf = gorunumle<HarfGorunumu, harfHamlesi<true>>;
+const Secici secici_eksik_harf = gorunumle<SozGorunumu, sozHamlesi>;
+const Secici secici_eksik_kelime = gorunumle<SozGorunumu, sozHamlesi>;
+const Secici secici_joker_soz = gorunumle<SozGorunumu, sozHamlesi>;
+const Secici secici_karisik_sessiz = gorunumle<SozGorunumu, sozHamlesi>;
+const Secici secici_ciz_tahmin = gorunumle<CizGorunumu, cizHamlesi>;
+const Secici secici_amiral = gorunumle<AmiralGorunumu, amiralHamlesi>;
+const Secici secici_tamdal = gorunumle<TamdalGorunumu, tamdalHamlesi>;
 
 }  // namespace hamle_secici

@@ -356,16 +356,4 @@ TEST(KelimeSeciciTamdali, AVehicleLandsOnNoShownTrapWhileOneCan)
     motor->dispose();
 }
 
-// Every id of the family is answered; others are left to the board family.
-TEST(KelimeSeciciKimlikleri, OnlyTheFamilysIdsAreAnswered)
-{
-    XoxMotoru motor({}, testOyunculari({false, true}));
-    Rastgele rastgele(1);
-    for (const char* id : {"xox", "nokta_kutu", "adam_asmaca", "harf_degistir", "son_harf", "eksik_harf",
-                           "eksik_kelime", "joker_soz", "karisik_sessiz", "ciz_tahmin", "amiral", "tamdal"})
-        EXPECT_TRUE(hamle_secici::kelimeVePartiHamlesi(QString::fromLatin1(id), motor, 0, rastgele).has_value()) << id;
-    EXPECT_FALSE(hamle_secici::kelimeVePartiHamlesi(QStringLiteral("satranc"), motor, 0, rastgele).has_value());
-    motor.dispose();
-}
-
 }  // namespace

@@ -16,8 +16,6 @@
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 
 namespace hamle_secici {
 
@@ -149,56 +147,35 @@ bool zarYarisi(ZarYarisiGorunumu& g, int, Rastgele&)
     return true;
 }
 
-using Secici = std::function<bool(OyunGorunumu&, int, Rastgele&)>;
-
 // A chooser for one view type, called only while the turn is the seat's.
-template <typename Gorunum>
-Secici sirali(bool (*islev)(Gorunum&, int, Rastgele&))
+template <typename Gorunum, bool (*islev)(Gorunum&, int, Rastgele&)>
+bool sirali(OyunGorunumu& g, int koltuk, Rastgele& r)
 {
-    return [islev](OyunGorunumu& g, int koltuk, Rastgele& r) {
-        auto* gorunum = dynamic_cast<Gorunum*>(&g);
-        return gorunum && sirada(g, koltuk) && islev(*gorunum, koltuk, r);
-    };
+    return sirada(g, koltuk) && gorunumle<Gorunum, islev>(g, koltuk, r);
 }
 
 // Every seat throws at once: the view says whether this seat still may.
-bool makas(OyunGorunumu& g, int koltuk, Rastgele& r)
+bool makas(MakasGorunumu& m, int koltuk, Rastgele& r)
 {
-    auto* m = dynamic_cast<MakasGorunumu*>(&g);
-    if (!m || m->ben() != koltuk || !m->benSecebilirim())
+    if (m.ben() != koltuk || !m.benSecebilirim())
         return false;
-    m->sec(r.sayi(3));
+    m.sec(r.sayi(3));
     return true;
-}
-
-const std::map<QString, Secici>& seciciler()
-{
-    static const std::map<QString, Secici> tablo{
-        {QStringLiteral("mangala"), sirali(&mangala)},
-        {QStringLiteral("reversi"), sirali(&reversi)},
-        {QStringLiteral("dama"), sirali(&ciftHamlesi<DamaGorunumu>)},
-        {QStringLiteral("satranc"), sirali(&ciftHamlesi<SatrancGorunumu>)},
-        {QStringLiteral("dort_baglanti"), sirali(&dort)},
-        {QStringLiteral("hafiza"), sirali(&hafiza)},
-        {QStringLiteral("tas_kagit_makas"), &makas},
-        {QStringLiteral("degirmen"), sirali(&degirmen)},
-        {QStringLiteral("ultimate_xox"), sirali(&ultimate)},
-        {QStringLiteral("ludo"), sirali(&ludo)},
-        {QStringLiteral("kaz"), sirali(&zarYarisi)},
-        {QStringLiteral("yilan_merdiven"), sirali(&zarYarisi)},
-    };
-    return tablo;
 }
 
 }  // namespace
 
-std::optional<bool> tahtaHamlesi(const QString& oyunId, OyunGorunumu& gorunum, int koltuk, Rastgele& rastgele)
-{
-    const auto& tablo = seciciler();
-    const auto it = tablo.find(oyunId);
-    if (it == tablo.end())
-        return std::nullopt;
-    return it->second(gorunum, koltuk, rastgele);
-}
+const Secici secici_mangala = sirali<MangalaGorunumu, mangala>;
+const Secici secici_reversi = sirali<ReversiGorunumu, reversi>;
+const Secici secici_dama = sirali<DamaGorunumu, ciftHamlesi<DamaGorunumu>>;
+const Secici secici_satranc = sirali<SatrancGorunumu, ciftHamlesi<SatrancGorunumu>>;
+const Secici secici_dort_baglanti = sirali<DortGorunumu, dort>;
+const Secici secici_hafiza = sirali<HafizaGorunumu, hafiza>;
+const Secici secici_tas_kagit_makas = gorunumle<MakasGorunumu, makas>;
+const Secici secici_degirmen = sirali<DegirmenGorunumu, degirmen>;
+const Secici secici_ultimate_xox = sirali<UltimateGorunumu, ultimate>;
+const Secici secici_ludo = sirali<LudoGorunumu, ludo>;
+const Secici secici_kaz = sirali<ZarYarisiGorunumu, zarYarisi>;
+const Secici secici_yilan_merdiven = sirali<ZarYarisiGorunumu, zarYarisi>;
 
 }  // namespace hamle_secici

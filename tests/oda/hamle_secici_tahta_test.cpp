@@ -7,6 +7,7 @@
 #include "ag/uzak_oyun.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/zamanlayici.h"
+#include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "uygulama/oturum.h"
 
@@ -146,15 +147,17 @@ TEST_P(HamleSeciciTahta, PlaysAWholeGameThroughAMirror)
 INSTANTIATE_TEST_SUITE_P(Oyunlar, HamleSeciciTahta, testing::ValuesIn(oyunlar()),
                          [](const testing::TestParamInfo<TahtaOyunu>& bilgi) { return std::string(bilgi.param.id); });
 
-TEST(HamleSeciciTahtaKimlikleri, OtherGamesAreNotThisFamilys)
+// A view of another game under an id, or an id outside the game list: nothing
+// is sent, where the game's own id moves.
+TEST(HamleSeciciKimlikleri, OnlyTheViewsOwnGameActs)
 {
     SanalSaat saat;
     Rastgele rastgele(1);
-    auto motor = motorOlustur(QStringLiteral("mangala"), {}, masa(2, 0));
-    for (const char* id : {"xox", "tamdal", "amiral", "bilinmez"})
-        EXPECT_FALSE(hamle_secici::tahtaHamlesi(QString::fromLatin1(id), *motor, 0, rastgele)) << id;
-    // A view of another game under one of these ids: nothing is sent.
-    EXPECT_EQ(hamle_secici::tahtaHamlesi(QStringLiteral("reversi"), *motor, 0, rastgele), std::optional<bool>(false));
+    auto motor = carkiSecen<MangalaMotoru>(0, {}, masa(2, 0));
+    motor->yerelKoltuk = 0;
+    for (const char* id : {"xox", "reversi", "tamdal", "amiral", "tas_kagit_makas", "bilinmez"})
+        EXPECT_FALSE(hamle_secici::hamleYap(QString::fromLatin1(id), *motor, 0, rastgele)) << id;
+    EXPECT_TRUE(hamle_secici::hamleYap(QStringLiteral("mangala"), *motor, 0, rastgele));
     motor->dispose();
 }
 
