@@ -10,7 +10,7 @@
 #include "altyapi/sanal_saat.h"
 #include "kanal_ikizi.h"
 
-#include "../oda/yerel_kesif.h"
+#include "oda/yerel_kesif.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>

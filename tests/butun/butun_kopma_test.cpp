@@ -5,7 +5,7 @@
 // pictures after the return show the live game. This process is the host's
 // device, playing by taps on its own screens; a bot takes a free seat.
 #include "butun_ortami.h"
-#include "../oda/baglanti_kesme.h"
+#include "oda/baglanti_kesme.h"
 
 #include <tuple>
 

@@ -9,7 +9,7 @@
 // change. Mid-game the three are pictured at both sizes for the gallery.
 // Time runs faster on both devices by the same scale.
 #include "butun_ortami.h"
-#include "../tv/resim_farki.h"
+#include "tv/resim_farki.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // hand-over to the room screen and leaving during an attempt.
 #include "katil_yardimcisi.h"
 
-#include "../oda/oda_yardimcisi.h"
+#include "oda/oda_yardimcisi.h"
 
 #include "ag/mdns_tarama.h"
 #include "ag/oda_qr.h"

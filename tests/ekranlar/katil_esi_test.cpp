@@ -5,8 +5,8 @@
 // for events with a deadline.
 #include "katil_yardimcisi.h"
 
-#include "../ag/soket_uyarilari.h"
-#include "../oda/oda_esi_sureci.h"
+#include "ag/soket_uyarilari.h"
+#include "oda/oda_esi_sureci.h"
 
 #include "ekranlar/lobi/oda_ekrani.h"
 

@@ -4,7 +4,7 @@
 // page's parts by name, the password prompt and pictures with it.
 #include "ekran_yardimcisi.h"
 
-#include "../oda/yerel_kesif.h"
+#include "oda/yerel_kesif.h"
 
 #include "ag/oda_istemcisi.h"
 #include "altyapi/tercihler.h"

@@ -3,7 +3,7 @@
 // A person at the word and saying views who knows the dictionary and the
 // sayings: one move through the screen at a time, by taps on the tiles,
 // boxes, keys and buttons the view shows.
-#include "hamle_secici_kelime.h"
+#include "oda/hamle_secici_kelime.h"
 #include "oyun_ekrani_yardimcisi.h"
 
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"

@@ -5,7 +5,7 @@
 #include "ekran_yardimcisi.h"
 #include "oda_ekrani_yardimcisi.h"
 
-#include "../oda/oda_esi_sureci.h"
+#include "oda/oda_esi_sureci.h"
 
 #include "ag/uzak_oyun.h"
 #include "altyapi/json.h"

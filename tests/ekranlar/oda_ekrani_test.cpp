@@ -6,7 +6,7 @@
 #include "boyama_siniri.h"
 #include "dokunarak_oyna.h"
 #include "ekran_yardimcisi.h"
-#include "hamle_secici.h"
+#include "oda/hamle_secici.h"
 #include "oda_ekrani_yardimcisi.h"
 
 #include "ag/oda_qr.h"

@@ -10,7 +10,7 @@
 #include "oyun_ekrani_yardimcisi.h"
 #include "tamdal_dokunuslari.h"
 
-#include "../oda/oda_esi_sureci.h"
+#include "oda/oda_esi_sureci.h"
 
 #include "ag/ag_gunlugu.h"
 #include "ag/uzak_oyun.h"

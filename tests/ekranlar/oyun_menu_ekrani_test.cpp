@@ -4,10 +4,10 @@
 #include "test_yollari.h"
 #include "ekran_yardimcisi.h"
 
-#include "../ag/olay_dongusu.h"
-#include "../ag/yerel_sunucu.h"
-#include "../oda/oda_esi_sureci.h"
-#include "../oda/oda_yardimcisi.h"
+#include "ag/olay_dongusu.h"
+#include "ag/yerel_sunucu.h"
+#include "oda/oda_esi_sureci.h"
+#include "oda/oda_yardimcisi.h"
 
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sureleri.h"

@@ -3,8 +3,8 @@
 // engines' bot games and from mirrors with nothing or nonsense in them.
 #include "ekran_yardimcisi.h"
 
-#include "../cekirdek/motor_surucusu.h"
-#include "../cekirdek/sahte_oyun.h"
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/sahte_oyun.h"
 
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"

@@ -6,7 +6,7 @@
 // this device, read from the view as the screen shows it (the host's engine
 // or a joined device's mirror alike); false when the screen lets nothing be
 // done now.
-#include "hamle_secici_kelime.h"
+#include "oda/hamle_secici_kelime.h"
 #include "oyun_ekrani_yardimcisi.h"
 #include "tahta_dokunuslari.h"
 

@@ -9,7 +9,7 @@
 #include "oyun_ekrani_yardimcisi.h"
 #include "parti_dokunuslari.h"
 
-#include "../oda/oda_esi_sureci.h"
+#include "oda/oda_esi_sureci.h"
 
 #include "ag/baglanti.h"
 #include "ag/protokol.h"

@@ -3,9 +3,9 @@
 #include "test_yollari.h"
 #include "gercek_oda.h"
 
-#include "../ag/ham_istemci.h"
-#include "../ag/olay_dongusu.h"
-#include "../ag/soket_uyarilari.h"
+#include "ag/ham_istemci.h"
+#include "ag/olay_dongusu.h"
+#include "ag/soket_uyarilari.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_parti_oyunlari.h"

@@ -3,7 +3,7 @@
 // The host with a seat of its own behind the real HTTP server on loopback.
 #include "oda_yardimcisi.h"
 
-#include "../ag/yerel_sunucu.h"
+#include "ag/yerel_sunucu.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"

@@ -4,7 +4,7 @@
 // mirror another seat, as across processes.
 #include "gorunum_dokumu.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 #include "ag/oyun_agi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_oyun.h"

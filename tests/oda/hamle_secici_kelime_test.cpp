@@ -17,8 +17,8 @@
 #include "soru_bankasi/sozluk.h"
 #include "uygulama/oturum.h"
 
-#include "../cekirdek/motor_surucusu.h"
-#include "../cekirdek/tamdal_sahnesi.h"
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/tamdal_sahnesi.h"
 
 #include <gtest/gtest.h>
 

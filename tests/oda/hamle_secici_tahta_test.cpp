@@ -11,7 +11,7 @@
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "uygulama/oturum.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 // the program's screens offscreen and acts by taps on them.
 #include "oda_esi.h"
 
-#include "../cekirdek/ses_kaydedici.h"
+#include "cekirdek/ses_kaydedici.h"
 #include "hamle_secici_kelime.h"
 #include "ag/ag_gunlugu.h"
 #include "altyapi/qt_zamanlayici.h"

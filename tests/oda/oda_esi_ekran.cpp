@@ -5,8 +5,8 @@
 // <prefix>_1280x720.png and <prefix>_600x900.png.
 #include "oda_esi_istemci.h"
 
-#include "boyama_siniri.h"
-#include "dokunarak_oyna.h"
+#include "ekranlar/boyama_siniri.h"
+#include "ekranlar/dokunarak_oyna.h"
 
 #include "ag/oda_istemcisi.h"
 #include "ag/oyun_agi.h"

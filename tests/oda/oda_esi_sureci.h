@@ -5,7 +5,7 @@
 // its log for failure messages. Peers keep their own time, so every wait runs the real event loop
 // (the host may be in this process) and has a deadline.
 #include "test_yollari.h"
-#include "../ag/olay_dongusu.h"
+#include "ag/olay_dongusu.h"
 #include "altyapi/json.h"
 
 #include <QProcess>

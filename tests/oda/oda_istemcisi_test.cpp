@@ -9,7 +9,7 @@
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 // the middle of a game comes back to its seat and the game plays on to its
 // end; a host that dies is given up after the rejoin window, a host that
 // closes the room is left at once.
-#include "../ag/olay_dongusu.h"
+#include "ag/olay_dongusu.h"
 #include "baglanti_kesme.h"
 #include "oda_esi_sureci.h"
 #include "ag/oda_sureleri.h"

@@ -5,8 +5,8 @@
 // the measured time is printed.
 #include "gercek_oda.h"
 
-#include "../ag/ham_istemci.h"
-#include "../ag/olay_dongusu.h"
+#include "ag/ham_istemci.h"
+#include "ag/olay_dongusu.h"
 #include "ag/oda_istemcisi.h"
 #include "ag/oda_sureleri.h"
 #include "ag/kesif.h"
@@ -19,7 +19,7 @@
 #include "ag/uzak_tamdal_oyunu.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "ag/oda_sureleri.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 
 TEST_F(OdaTesti, GreetsEveryNewSocketExactly)
 {

@@ -27,7 +27,7 @@
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 
 #include <limits>
 

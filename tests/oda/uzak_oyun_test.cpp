@@ -26,7 +26,7 @@
 #include "soru_bankasi/sozluk.h"
 #include "uygulama/oturum.h"
 
-#include "../cekirdek/motor_surucusu.h"
+#include "cekirdek/motor_surucusu.h"
 
 #include <gtest/gtest.h>
 
