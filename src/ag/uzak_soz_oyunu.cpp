@@ -21,7 +21,7 @@ QStringList harfler(const QString& metin)
 
 UzakSozOyunu::UzakSozOyunu(KoltukFn koltukFn, GonderFn gonderFn, SozKip kip)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
-    , _kip(kip)
+    , SozDurumu(kip)
 {
 }
 

@@ -78,7 +78,7 @@ std::optional<QString> ZincirMotoru::_denetle(const QString& kelime)
 void ZincirMotoru::_kabul(const QString& kelime)
 {
     _pasSayac = 0;
-    const int kim = _sira;
+    const int kim = _ortak.sira;
     if (_serbest) {
         // A free word scores nothing; the next seat goes on from it.
         _adimEkle(kelime, kim, MerdivenAdimi::serbestKelime);
@@ -90,7 +90,7 @@ void ZincirMotoru::_kabul(const QString& kelime)
         return;
     }
     _adimEkle(kelime, kim, -1);
-    auto& puan = _puan[static_cast<std::size_t>(kim)];
+    auto& puan = _ortak.puan[static_cast<std::size_t>(kim)];
     puan += static_cast<int>(kelime.size());
     const bool cikmaz = !_devamVar(kelime);
     if (cikmaz)
