@@ -17,15 +17,6 @@
 
 namespace {
 
-// A number from the host within int, through the one saturating conversion.
-std::optional<int> tamSayi(const Json& deger)
-{
-    const auto t = jsonTamsayi(deger);
-    if (!t)
-        return std::nullopt;
-    return static_cast<int>(std::clamp<qint64>(*t, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 Json alan(const Json& m, const char* ad)
 {
     return m.contains(ad) ? m[ad] : Json();
@@ -270,7 +261,7 @@ void OdaIstemcisi::_katilKabul(const Json& m, bool)
         return;
     int koltuk = -1;
     if (m.contains("koltuk")) {
-        const auto k = tamSayi(m["koltuk"]);
+        const auto k = jsonInt(m["koltuk"]);
         if (!k)
             return;
         if (*k >= 0 && *k < Oturum::enFazlaOyuncu)
@@ -358,8 +349,8 @@ void OdaIstemcisi::_hamleRed(const Json& m, bool)
 
 void OdaIstemcisi::_lobiHareketi(const Json& m, bool)
 {
-    const auto k = tamSayi(alan(m, "k"));
-    const auto p = tamSayi(alan(m, "p"));
+    const auto k = jsonInt(alan(m, "k"));
+    const auto p = jsonInt(alan(m, "p"));
     if (k && p)
         _oturum.lobiHareketYap(*k, *p, false);
 }
@@ -367,7 +358,7 @@ void OdaIstemcisi::_lobiHareketi(const Json& m, bool)
 void OdaIstemcisi::_lobi(const Json& m, bool)
 {
     if (m.contains("koltuk")) {
-        const auto k = tamSayi(m["koltuk"]);
+        const auto k = jsonInt(m["koltuk"]);
         if (!k)
             return;
         _koltuk = *k >= 0 && *k < Oturum::enFazlaOyuncu ? *k : -1;

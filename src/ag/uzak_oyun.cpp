@@ -3,7 +3,6 @@
 #include "oyun_cekirdegi/ortak_durum.h"
 
 #include <algorithm>
-#include <limits>
 
 UzakOyun::UzakOyun(KoltukFn koltukFn, GonderFn gonderFn)
     : _koltukFn(std::move(koltukFn))
@@ -61,10 +60,8 @@ std::vector<int> UzakOyun::intListe(const Json& x, std::size_t enFazla)
     for (const Json& oge : x) {
         if (liste.size() == enFazla)
             break;
-        if (!oge.is_number())
-            continue;
-        if (const auto s = jsonTamsayi(oge))
-            liste.push_back(static_cast<int>(std::clamp<qint64>(*s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        if (const auto s = jsonInt(oge))
+            liste.push_back(*s);
     }
     return liste;
 }
@@ -92,11 +89,7 @@ int UzakOyun::sayi(const Json& m, const char* anahtar, int varsayilan)
     if (!m.is_object())
         return varsayilan;
     const auto it = m.find(anahtar);
-    if (it == m.end() || !it->is_number())
-        return varsayilan;
-    const auto s = jsonTamsayi(*it);
-    return s ? static_cast<int>(std::clamp<qint64>(*s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-             : varsayilan;
+    return it == m.end() ? varsayilan : jsonInt(*it).value_or(varsayilan);
 }
 
 bool UzakOyun::bayrak(const Json& m, const char* anahtar)
