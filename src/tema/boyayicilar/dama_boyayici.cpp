@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
 using namespace tahta_boyayicilari;
 using namespace tas_boyayicilari;
@@ -67,16 +66,7 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         [c](int a, int b) { return std::hypot((a % 8 - b % 8) * c, (a / 8 - b / 8) * c); }, anim, sonBas, sonSon);
     const bool isaretler = gorunum.benimSiram() && !g;
 
-    std::set<int> baslar, hedefler;
-    const std::vector<int> hamleler = gorunum.hamleler();
-    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
-        const int bas = hamleler[j], son = hamleler[j + 1];
-        if (!tahtada(bas, tahta.size()) || !tahtada(son, tahta.size()))
-            continue;
-        baslar.insert(bas);
-        if (bas == secili)
-            hedefler.insert(son);
-    }
+    const auto [baslar, hedefler] = hamleKareleri(gorunum.hamleler(), tahta.size(), secili);
 
     const double nabiz = bitisNabzi(bitisMs);
     const std::vector<int> kazananlar = nabiz > 0 ? kazananKoltuklar(gorunum) : std::vector<int>{};

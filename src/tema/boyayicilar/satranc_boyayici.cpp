@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 using namespace tahta_boyayicilari;
 using namespace tas_boyayicilari;
@@ -155,16 +154,7 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
         sonBas, sonSon);
     const bool isaretler = gorunum.benimSiram() && !g;
 
-    std::set<int> baslar, hedefler;
-    const auto& hamleler = gorunum.hamleler();
-    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
-        const int bas = hamleler[j], son = hamleler[j + 1];
-        if (!tahtada(bas, tahta.size()) || !tahtada(son, tahta.size()))
-            continue;
-        baslar.insert(bas);
-        if (bas == secili)
-            hedefler.insert(son);
-    }
+    const auto [baslar, hedefler] = hamleKareleri(gorunum.hamleler(), tahta.size(), secili);
 
     if (isaretler) {
         for (int b : baslar) {

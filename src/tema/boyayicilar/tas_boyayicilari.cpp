@@ -102,6 +102,20 @@ void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF
     p.restore();
 }
 
+HamleKareleri hamleKareleri(const std::vector<int>& hamleler, std::size_t n, int secili)
+{
+    HamleKareleri kareler;
+    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
+        const int bas = hamleler[j], son = hamleler[j + 1];
+        if (!tahtada(bas, n) || !tahtada(son, n))
+            continue;
+        kareler.baslar.insert(bas);
+        if (bas == secili)
+            kareler.hedefler.insert(son);
+    }
+    return kareler;
+}
+
 void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek)
 {
     static const QPointF noktalar[] = {{-1, 0.55}, {-1.05, -0.6}, {-0.45, -0.05}, {0, -0.8},

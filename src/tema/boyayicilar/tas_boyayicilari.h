@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,15 @@ struct Gecis {
                                         const std::function<qreal(int, int)>& mesafe, double anim, int sonBas = -1,
                                         int sonSon = -1);
 };
+
+// The squares the side to move may start a move from, and those the piece on
+// secili may move to, from a view's moves as start, end, start, end, …; a
+// pair with a square off a board of n squares is skipped.
+struct HamleKareleri {
+    std::set<int> baslar;
+    std::set<int> hedefler;
+};
+HamleKareleri hamleKareleri(const std::vector<int>& hamleler, std::size_t n, int secili);
 
 // One piece as the seat's character standing on a plate in its colour, feet
 // 0.42 cell below the centre; walking when faz is given. A character whose
