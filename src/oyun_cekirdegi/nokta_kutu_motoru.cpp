@@ -274,7 +274,7 @@ OyunTanimi tanimKaydi_nokta_kutu()
             .kisiMetni = QStringLiteral("2–4 kişi · çizgi"),
             .ikon = QStringLiteral("nokta"),
             .ayarlar = {{.anahtar = QStringLiteral("izgara"), .ad = QStringLiteral("Izgara (kutu sayısı)"),
-                         .min = 2, .max = 7, .varsayilan = 4, .adim = 1, .bicim = oyun_tanimlari::_izgaraBicim},
+                         .min = 2, .max = 7, .varsayilan = 4, .adim = 1, .bicim = oyun_tanimlari::izgaraBicimi},
                         ortak_ayar::sure(), ortak_ayar::bot()},
             .grup = OyunGrubu::masa,
             .bitisGecikmesi = tahtaBitisGecikmesi,

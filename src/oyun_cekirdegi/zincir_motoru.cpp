@@ -156,7 +156,7 @@ OyunTanimi tanimKaydi_son_harf()
                         ortak_ayar::sure(), ortak_ayar::can(),
                         {.anahtar = QStringLiteral("hedef"), .ad = QStringLiteral("Puan sınırı (ilk ulaşan kazanır)"),
                          .min = 0, .max = 200, .varsayilan = 50, .adim = 10, .birim = QStringLiteral(" puan"),
-                         .bicim = oyun_tanimlari::_hedefBicim},
+                         .bicim = oyun_tanimlari::hedefBicimi},
                         ortak_ayar::bot()},
             .grup = OyunGrubu::kelime,
             .sevincKarti = true};

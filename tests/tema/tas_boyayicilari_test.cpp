@@ -18,7 +18,7 @@
 
 namespace {
 
-using tas_boyayicilari::_damaYolu;
+using tas_boyayicilari::damaYolu;
 using tas_boyayicilari::Gecis;
 
 class TasTest : public ::testing::Test {
@@ -178,14 +178,14 @@ TEST_F(TasTest, DamaYolu)
         std::vector<int> tahta(64, -1);
         for (auto [h, v] : s.taslar)
             tahta[std::size_t(h)] = v;
-        EXPECT_EQ(_damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
+        EXPECT_EQ(damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
         // Asked again (as every frame asks), the same answer.
-        EXPECT_EQ(_damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
+        EXPECT_EQ(damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
     }
     // More captured pieces than a side has: no search at all.
     std::vector<int> bos(64, -1), yenilen(17);
     std::iota(yenilen.begin(), yenilen.end(), 20);
-    EXPECT_EQ(_damaYolu(0, 63, bos, yenilen), std::nullopt);
+    EXPECT_EQ(damaYolu(0, 63, bos, yenilen), std::nullopt);
 }
 
 // The longest capture there is: a king taking all 16 pieces. Every legal
@@ -204,7 +204,7 @@ TEST_F(TasTest, EnUzunDamaYemesiYenidenKurulur)
         ASSERT_EQ(h.yenenler.size(), 16u);
         std::vector<int> yenilen = h.yenenler;
         std::sort(yenilen.begin(), yenilen.end());
-        const auto yol = _damaYolu(h.bas, h.son, tahta, yenilen);
+        const auto yol = damaYolu(h.bas, h.son, tahta, yenilen);
         ASSERT_TRUE(yol) << h.bas << "->" << h.son;
         EXPECT_EQ(yol->front(), h.bas);
         EXPECT_EQ(yol->back(), h.son);

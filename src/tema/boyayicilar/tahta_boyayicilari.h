@@ -31,21 +31,22 @@ class QPainter;
 namespace tahta_boyayicilari {
 
 // The colour of a seat: its player's colour, grey for a seat without a player.
-QColor _oyuncuRengi(const OyuncuListesi& oyuncular, int koltuk);
-QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk);
+QColor koltukRengi(const OyuncuListesi& oyuncular, int koltuk);
+QColor koltukRengi(const OyunGorunumu& gorunum, int koltuk);
 
 // One line of "Caveat" bold text whose box is centred on the point; the size
 // is in logical pixels, already scaled by the caller.
-void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk = QColor::fromRgba(tema::murekkep));
+void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut,
+               QColor renk = QColor::fromRgba(tema::murekkep));
 // The same in the font.
-void _yaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& font, QColor renk);
+void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& font, QColor renk);
 
 // An outline pen with round caps.
-QPen _kalem(QColor renk, qreal genislik);
+QPen cizgiKalemi(QColor renk, qreal genislik);
 
 // The gold halo that marks a winner's piece: a filled disc at 0.45 × guc and
 // a ring 4 × olcek wide at guc. Nothing for guc ≤ 0.
-void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek);
+void kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek);
 
 // The strength of end-of-game marks: pulses 1.8 times a second during the end
 // animation (bitisMs 0..4499), 0 otherwise.

@@ -58,22 +58,21 @@ HamleKareleri hamleKareleri(const std::vector<int>& hamleler, std::size_t n, int
 // head is not cached yet (or a preset picture) gets a coloured disc over it.
 // Below full alfa the whole piece fades as one picture; at buyukluk 0.02 or
 // less nothing is drawn.
-void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
-                   qreal hucre, qreal alfa, qreal olcek, qreal buyukluk = 1);
+void karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
+                  qreal hucre, qreal alfa, qreal olcek, qreal buyukluk = 1);
 
-// Where _karakterTasi puts the figure's head at full size.
-QRectF _karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre);
+// Where karakterTasi puts the figure's head at full size.
+QRectF karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre);
 
 // A crown of half-width r on its centre.
-void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek);
+void tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek);
 
 // The cells a draughts piece walked from bas to son, searched on the board
 // before the move, passing over exactly the captured cells in some order;
 // none when there is no such path. The captured pieces stay on the board
 // during the search. Results are kept per input, so the frames of one move
 // search once; a search never visits a state twice.
-std::optional<std::vector<int>> _damaYolu(int bas, int son, std::span<const int> tahta,
-                                          const std::vector<int>& yenilen);
+std::optional<std::vector<int>> damaYolu(int bas, int son, std::span<const int> tahta, const std::vector<int>& yenilen);
 
 }  // namespace tas_boyayicilari
 

@@ -140,7 +140,7 @@ void TamdalSahneBoyayici::yaz(QPainter& p, const QString& metin, QPointF merkez,
     QFont f(QString::fromLatin1(tema::govdeAilesi));
     f.setPixelSize(std::max(1, int(std::lround(boyut))));
     f.setBold(true);
-    tahta_boyayicilari::_yaz(p, metin, merkez, f, QColor::fromRgba(renk));
+    tahta_boyayicilari::ortaliYaz(p, metin, merkez, f, QColor::fromRgba(renk));
 }
 
 void TamdalSahneBoyayici::ciz(QPainter& p, QSizeF boyut) const
