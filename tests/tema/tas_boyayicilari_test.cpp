@@ -45,8 +45,11 @@ TEST_F(TasTest, DamaVeSatrancHucreBul)
         {{-0.01, 5}, std::nullopt}, {{5, -0.01}, std::nullopt}, {{50, 10}, 1},         // a grid line belongs to the cell to its right
         {{10, 50}, 8},             {{175, 125}, 19},
     };
-    for (const Dokunus& d : dama)
+    // Reversi's board is the same grid of 8 by 8.
+    for (const Dokunus& d : dama) {
         EXPECT_EQ(DamaBoyayici::hucreBul(d.yer, kare), d.sonuc) << d.yer.x() << "," << d.yer.y();
+        EXPECT_EQ(ReversiBoyayici::hucreBul(d.yer, kare), d.sonuc) << d.yer.x() << "," << d.yer.y();
+    }
     // A tall area: the board is the square of the shorter side at the top.
     EXPECT_EQ(DamaBoyayici::hucreBul({10, 399}, {400, 500}), 56);
     EXPECT_EQ(DamaBoyayici::hucreBul({10, 450}, {400, 500}), std::nullopt);

@@ -88,7 +88,7 @@ ReversiGorunum::ReversiGorunum(ReversiGorunumu& oyun, QWidget* ebeveyn)
           [this](QPointF yer, QSizeF boyut) {
               if (!_oyun.benimSiram())
                   return;
-              if (const auto h = DamaBoyayici::hucreBul(yer, boyut))
+              if (const auto h = ReversiBoyayici::hucreBul(yer, boyut))
                   _oyun.hamle(*h);
           }))
     , _anim(new DegisimAnim([this] { return degerler(_oyun.tahta()); }, {}, _tahta))

@@ -16,10 +16,7 @@ using namespace tas_boyayicilari;
 
 std::optional<int> DamaBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
-    const auto hucre = karedeHucre(yer, boyut, 8);
-    if (!hucre)
-        return std::nullopt;
-    return hucre->first + 8 * hucre->second;
+    return karedeIndeks(yer, boyut, 8);
 }
 
 void DamaBoyayici::_tas(QPainter& p, int v, QPointF merkez, std::optional<double> faz, qreal hucre, qreal alfa) const

@@ -82,10 +82,7 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
 
 std::optional<int> XoxBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
-    const auto hucre = karedeHucre(yer, boyut, 3);
-    if (!hucre)
-        return std::nullopt;
-    return hucre->second * 3 + hucre->first;
+    return karedeIndeks(yer, boyut, 3);
 }
 
 // ------------------------------------------------------- ultimate tic-tac-toe
@@ -241,6 +238,11 @@ std::optional<int> DortBoyayici::sutunBul(QPointF yer, QSizeF boyut)
 }
 
 // -------------------------------------------------------------------- reversi
+
+std::optional<int> ReversiBoyayici::hucreBul(QPointF yer, QSizeF boyut)
+{
+    return karedeIndeks(yer, boyut, 8);
+}
 
 void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
 {

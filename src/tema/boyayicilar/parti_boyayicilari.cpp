@@ -406,10 +406,7 @@ void AmiralBoyayici::ciz(QPainter& p, QSizeF boyut) const
 
 std::optional<int> AmiralBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
-    const auto hucre = karedeHucre(yer, boyut, 10);
-    if (!hucre)
-        return std::nullopt;
-    return hucre->second * 10 + hucre->first;
+    return karedeIndeks(yer, boyut, 10);
 }
 
 // ----------------------------------------------------------- draw and guess

@@ -33,10 +33,10 @@ QPolygonF cokgen(QPointF merkez, qreal u, std::initializer_list<QPointF> noktala
 
 std::optional<int> SatrancBoyayici::hucreBul(QPointF yer, QSizeF boyut) const
 {
-    const auto hucre = karedeHucre(yer, boyut, 8);
+    const auto hucre = karedeIndeks(yer, boyut, 8);
     if (!hucre)
         return std::nullopt;
-    return _konum(hucre->first + 8 * hucre->second);
+    return _konum(*hucre);
 }
 
 void SatrancBoyayici::_satrancTasiCiz(QPainter& p, QPointF merkez, int tur, QColor renk_, qreal hucre, qreal olcek,

@@ -131,6 +131,14 @@ std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n)
     return std::pair{hucreSirasi(yer.x(), s / n, n), hucreSirasi(yer.y(), s / n, n)};
 }
 
+std::optional<int> karedeIndeks(QPointF yer, QSizeF boyut, int n)
+{
+    const auto hucre = karedeHucre(yer, boyut, n);
+    if (!hucre)
+        return std::nullopt;
+    return hucre->second * n + hucre->first;
+}
+
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim)
 {
     if (opaklik <= 0 || alan.isEmpty())

@@ -70,6 +70,9 @@ qreal uzaklik(QPointF a, QPointF b);
 // none on or past the right and bottom edges. A tap on a grid line belongs to
 // the cell right of it or below it.
 std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n);
+// The same cell as its index on the board, row * n + column: the hit test of
+// a square board of cells in rows.
+std::optional<int> karedeIndeks(QPointF yer, QSizeF boyut, int n);
 // An index read from a view that lies within a list of the size.
 inline bool tahtada(int hucre, std::size_t boyut)
 {

@@ -90,8 +90,7 @@ struct DamaBoyayici {
     const double anim = 1;
 
     void ciz(QPainter& p, QSizeF boyut) const;
-    // Cell 0..63 of the square of the shorter side; none outside it. The
-    // reversi board uses it as well.
+    // Cell 0..63 of the square of the shorter side; none outside it.
     static std::optional<int> hucreBul(QPointF yer, QSizeF boyut);
 
     // One piece of the board's value v: seat v mod 2, a king (crowned) for 2
