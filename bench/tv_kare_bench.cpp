@@ -75,11 +75,11 @@ protected:
                     p.fillRect(QRectF(tahta.left() + k * kare, tahta.top() + s * kare, kare, kare),
                                QColor(0xFFE9DFC4));
             }
-            _yaz(p, QString::number(8 - s), QPointF(20, tahta.top() + (s + 0.5) * kare), 14 * olcek);
-            _yaz(p, QString(QChar(u'a' + s)), QPointF(tahta.left() + (s + 0.5) * kare, tahta.bottom() + 20),
-                 14 * olcek);
+            ortaliYaz(p, QString::number(8 - s), QPointF(20, tahta.top() + (s + 0.5) * kare), 14 * olcek);
+            ortaliYaz(p, QString(QChar(u'a' + s)), QPointF(tahta.left() + (s + 0.5) * kare, tahta.bottom() + 20),
+                      14 * olcek);
         }
-        p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 1.5 * olcek / 2));
+        p.setPen(cizgiKalemi(QColor::fromRgba(tema::murekkep), 1.5 * olcek / 2));
         for (int i = 1; i < 8; ++i) {
             p.drawLine(QPointF(tahta.left() + i * kare, tahta.top()), QPointF(tahta.left() + i * kare, tahta.bottom()));
             p.drawLine(QPointF(tahta.left(), tahta.top() + i * kare), QPointF(tahta.right(), tahta.top() + i * kare));
@@ -90,8 +90,8 @@ protected:
             for (int k = (s + 1) % 2; k < 8; k += 2) {
                 const QPointF merkez(tahta.left() + (k + 0.5) * kare, tahta.top() + (s + 0.5) * kare);
                 if (s == 0 && k == 1)
-                    _kazananHalkasi(p, merkez, kare * 0.45, bitisNabzi(_ms % 4500), olcek);
-                p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 2 * olcek));
+                    kazananHalkasi(p, merkez, kare * 0.45, bitisNabzi(_ms % 4500), olcek);
+                p.setPen(cizgiKalemi(QColor::fromRgba(tema::murekkep), 2 * olcek));
                 p.setBrush(QColor::fromRgba(oyuncuRengi(s < 3 ? 0 : 1)));
                 p.drawEllipse(merkez, kare * 0.36, kare * 0.36);
             }

@@ -17,15 +17,6 @@
 
 namespace {
 
-// A number from the host within int, through the one saturating conversion.
-std::optional<int> tamSayi(const Json& deger)
-{
-    const auto t = jsonTamsayi(deger);
-    if (!t)
-        return std::nullopt;
-    return static_cast<int>(std::clamp<qint64>(*t, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 Json alan(const Json& m, const char* ad)
 {
     return m.contains(ad) ? m[ad] : Json();
@@ -207,109 +198,70 @@ void OdaIstemcisi::_mesajGeldi(const QString& cerceve)
     _sonMesaj = simdi();
     // The host announces a running game right after the join's acceptance.
     const bool katilinca = std::exchange(_katilimYeni, false);
-    const QString tip = *jsonMetin(m["tip"]);
-    if (tip == u"meydan") {
-        const bool sifreli = alan(m, "sifreli") == Json(true);
-        if (sifreli && !_sifre && !_anahtar && !_token) {
-            _bilerekAyrildi = true;
-            _yanitZamanlayici.iptal();
-            _durumYap(BaglantiDurumu::sifreGerekli);
-            _kanaliBirak();
-            _izleZamanlayici.iptal();
-            return;
-        }
-        const Oyuncu& profil = _oturum.profil;
-        Json katil{{"istemciId", _istemciId},
-                   {"ad", profil.ad.isEmpty() ? QStringLiteral("Oyuncu") : profil.ad},
-                   {"avatar", profil.avatar},
-                   {"renk", profil.renk}};
-        if (_token) {
-            katil["token"] = *_token;
-        } else {
-            if (_anahtar)
-                katil["anahtar"] = *_anahtar;
-            if (sifreli && _sifre)
-                katil["sifre"] = *_sifre;
-        }
-        _gonder(::mesaj(QStringLiteral("katil"), katil));
-    } else if (tip == u"katil_kabul") {
-        _katilKabul(m);
-    } else if (tip == u"katil_red") {
-        const auto neden = jsonMetin(alan(m, "neden"));
-        const QString metin = neden == u"sifre" ? QStringLiteral("Şifre yanlış.")
-                              : neden == u"dolu" ? QStringLiteral("Oda dolu.")
-                                                 : QStringLiteral("Katılım reddedildi.");
-        _gunluk.yaz(QStringLiteral("Red: ") + metin);
-        _bilerekAyrildi = true;
-        _yanitZamanlayici.iptal();
-        _yenidenZamanlayici.iptal();
-        _durumYap(BaglantiDurumu::reddedildi, metin);
-    } else if (tip == u"atildi" || tip == u"oda_kapandi") {
-        const bool atildi = tip == u"atildi";
-        _bilerekAyrildi = true;
-        _yanitZamanlayici.iptal();
-        _yenidenZamanlayici.iptal();
-        ArkaPlan::birak(QStringLiteral("katilim"));
-        _gunluk.yaz(atildi ? QStringLiteral("Odadan çıkarıldın") : QStringLiteral("Oda kapandı"));
-        _durumYap(BaglantiDurumu::koptu, atildi ? QStringLiteral("Oda sahibi seni odadan çıkardı.")
-                                                : QStringLiteral("Oda sahibi odayı kapattı."));
-        _oturum.odaKapat();
-    } else if (tip == u"oyun_baslat") {
-        if (const auto oyun = jsonMetin(alan(m, "oyun")); oyun && kopru.baslat)
-            kopru.baslat(*oyun, katilinca);
-    } else if (tip == u"oyun_durum") {
-        if (kopru.durum)
-            kopru.durum(m);
-    } else if (tip == u"oyun_ozel") {
-        if (kopru.ozel)
-            kopru.ozel(m);
-    } else if (tip == u"oyun_kapandi") {
-        if (kopru.kapandi)
-            kopru.kapandi();
-    } else if (tip == u"hamle_red") {
-        const Json metin = alan(m, "mesaj");
-        if (!metin.is_null() && !metin.is_string())
-            return;
-        if (kopru.hata)
-            kopru.hata(metin.is_null() ? QStringLiteral("Hamle kabul edilmedi.") : *jsonMetin(metin));
-    } else if (tip == u"lobi_hareket") {
-        const auto k = tamSayi(alan(m, "k"));
-        const auto p = tamSayi(alan(m, "p"));
-        if (k && p)
-            _oturum.lobiHareketYap(*k, *p, false);
-    } else if (tip == u"lobi") {
-        if (m.contains("koltuk")) {
-            const auto k = tamSayi(m["koltuk"]);
-            if (!k)
-                return;
-            _koltuk = *k >= 0 && *k < Oturum::enFazlaOyuncu ? *k : -1;
-        }
-        _oturum.lobiUygula(m, _koltuk);
-    } else if (tip == u"nabiz") {
-        // Only a time goes back, never a value as it came.
-        if (const auto t = jsonTamsayi(alan(m, "t")))
-            _gonder(::mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", *t}}));
-        // The delay is this device's own round trip: the two clocks are never compared.
-        _gonder(::mesaj(QStringLiteral("nabiz"), Json{{"t", simdi()}}));
-    } else if (tip == u"nabiz_yanit") {
-        const auto t = jsonTamsayi(alan(m, "t"));
-        const qint64 su = simdi();
-        // Only an answer to a time this device sent: never from the future.
-        if (!t || *t > su)
-            return;
-        _gecikme = static_cast<int>(std::min<qint64>(su - *t, std::numeric_limits<int>::max()));
-        notifyListeners();
-    }
+    if (const Isleyici isleyici = _isleyici(*jsonMetin(m["tip"])))
+        (this->*isleyici)(m, katilinca);
 }
 
-void OdaIstemcisi::_katilKabul(const Json& m)
+OdaIstemcisi::Isleyici OdaIstemcisi::_isleyici(const QString& tip)
+{
+    static const std::pair<QStringView, Isleyici> tablo[] = {
+        {u"meydan", &OdaIstemcisi::_meydan},
+        {u"katil_kabul", &OdaIstemcisi::_katilKabul},
+        {u"katil_red", &OdaIstemcisi::_katilRed},
+        {u"atildi", &OdaIstemcisi::_odadanCikarildi},
+        {u"oda_kapandi", &OdaIstemcisi::_odaKapandi},
+        {u"oyun_baslat", &OdaIstemcisi::_oyunBaslat},
+        {u"oyun_durum", &OdaIstemcisi::_oyunDurumu},
+        {u"oyun_ozel", &OdaIstemcisi::_oyunOzel},
+        {u"oyun_kapandi", &OdaIstemcisi::_oyunKapandi},
+        {u"hamle_red", &OdaIstemcisi::_hamleRed},
+        {u"lobi_hareket", &OdaIstemcisi::_lobiHareketi},
+        {u"lobi", &OdaIstemcisi::_lobi},
+        {u"nabiz", &OdaIstemcisi::_nabiz},
+        {u"nabiz_yanit", &OdaIstemcisi::_nabizYaniti},
+    };
+    for (const auto& [ad, isleyici] : tablo) {
+        if (ad == tip)
+            return isleyici;
+    }
+    return nullptr;
+}
+
+void OdaIstemcisi::_meydan(const Json& m, bool)
+{
+    const bool sifreli = alan(m, "sifreli") == Json(true);
+    if (sifreli && !_sifre && !_anahtar && !_token) {
+        _bilerekAyrildi = true;
+        _yanitZamanlayici.iptal();
+        _durumYap(BaglantiDurumu::sifreGerekli);
+        _kanaliBirak();
+        _izleZamanlayici.iptal();
+        return;
+    }
+    const Oyuncu& profil = _oturum.profil;
+    Json katil{{"istemciId", _istemciId},
+               {"ad", profil.ad.isEmpty() ? QStringLiteral("Oyuncu") : profil.ad},
+               {"avatar", profil.avatar},
+               {"renk", profil.renk}};
+    if (_token) {
+        katil["token"] = *_token;
+    } else {
+        if (_anahtar)
+            katil["anahtar"] = *_anahtar;
+        if (sifreli && _sifre)
+            katil["sifre"] = *_sifre;
+    }
+    _gonder(::mesaj(QStringLiteral("katil"), katil));
+}
+
+void OdaIstemcisi::_katilKabul(const Json& m, bool)
 {
     const Json token = alan(m, "token");
     if (!token.is_null() && !token.is_string())
         return;
     int koltuk = -1;
     if (m.contains("koltuk")) {
-        const auto k = tamSayi(m["koltuk"]);
+        const auto k = jsonInt(m["koltuk"]);
         if (!k)
             return;
         if (*k >= 0 && *k < Oturum::enFazlaOyuncu)
@@ -326,6 +278,112 @@ void OdaIstemcisi::_katilKabul(const Json& m)
     _gunluk.yaz(alan(m, "donus") == Json(true) ? QStringLiteral("Odaya geri dönüldü") : QStringLiteral("Odaya katıldı"));
     _katilimYeni = true;
     _durumYap(BaglantiDurumu::bagli);
+}
+
+void OdaIstemcisi::_katilRed(const Json& m, bool)
+{
+    const auto neden = jsonMetin(alan(m, "neden"));
+    const QString metin = neden == u"sifre" ? QStringLiteral("Şifre yanlış.")
+                          : neden == u"dolu" ? QStringLiteral("Oda dolu.")
+                                             : QStringLiteral("Katılım reddedildi.");
+    _gunluk.yaz(QStringLiteral("Red: ") + metin);
+    _bilerekAyrildi = true;
+    _yanitZamanlayici.iptal();
+    _yenidenZamanlayici.iptal();
+    _durumYap(BaglantiDurumu::reddedildi, metin);
+}
+
+void OdaIstemcisi::_odadanCikarildi(const Json&, bool)
+{
+    _odaBitti(QStringLiteral("Odadan çıkarıldın"), QStringLiteral("Oda sahibi seni odadan çıkardı."));
+}
+
+void OdaIstemcisi::_odaKapandi(const Json&, bool)
+{
+    _odaBitti(QStringLiteral("Oda kapandı"), QStringLiteral("Oda sahibi odayı kapattı."));
+}
+
+void OdaIstemcisi::_odaBitti(const QString& gunluk, const QString& mesaj)
+{
+    _bilerekAyrildi = true;
+    _yanitZamanlayici.iptal();
+    _yenidenZamanlayici.iptal();
+    ArkaPlan::birak(QStringLiteral("katilim"));
+    _gunluk.yaz(gunluk);
+    _durumYap(BaglantiDurumu::koptu, mesaj);
+    _oturum.odaKapat();
+}
+
+void OdaIstemcisi::_oyunBaslat(const Json& m, bool katilinca)
+{
+    if (const auto oyun = jsonMetin(alan(m, "oyun")); oyun && kopru.baslat)
+        kopru.baslat(*oyun, katilinca);
+}
+
+void OdaIstemcisi::_oyunDurumu(const Json& m, bool)
+{
+    if (kopru.durum)
+        kopru.durum(m);
+}
+
+void OdaIstemcisi::_oyunOzel(const Json& m, bool)
+{
+    if (kopru.ozel)
+        kopru.ozel(m);
+}
+
+void OdaIstemcisi::_oyunKapandi(const Json&, bool)
+{
+    if (kopru.kapandi)
+        kopru.kapandi();
+}
+
+void OdaIstemcisi::_hamleRed(const Json& m, bool)
+{
+    const Json metin = alan(m, "mesaj");
+    if (!metin.is_null() && !metin.is_string())
+        return;
+    if (kopru.hata)
+        kopru.hata(metin.is_null() ? QStringLiteral("Hamle kabul edilmedi.") : *jsonMetin(metin));
+}
+
+void OdaIstemcisi::_lobiHareketi(const Json& m, bool)
+{
+    const auto k = jsonInt(alan(m, "k"));
+    const auto p = jsonInt(alan(m, "p"));
+    if (k && p)
+        _oturum.lobiHareketYap(*k, *p, false);
+}
+
+void OdaIstemcisi::_lobi(const Json& m, bool)
+{
+    if (m.contains("koltuk")) {
+        const auto k = jsonInt(m["koltuk"]);
+        if (!k)
+            return;
+        _koltuk = *k >= 0 && *k < Oturum::enFazlaOyuncu ? *k : -1;
+    }
+    _oturum.lobiUygula(m, _koltuk);
+}
+
+void OdaIstemcisi::_nabiz(const Json& m, bool)
+{
+    // Only a time goes back, never a value as it came.
+    if (const auto t = jsonTamsayi(alan(m, "t")))
+        _gonder(::mesaj(QStringLiteral("nabiz_yanit"), Json{{"t", *t}}));
+    // The delay is this device's own round trip: the two clocks are never compared.
+    _gonder(::mesaj(QStringLiteral("nabiz"), Json{{"t", simdi()}}));
+}
+
+void OdaIstemcisi::_nabizYaniti(const Json& m, bool)
+{
+    const auto t = jsonTamsayi(alan(m, "t"));
+    const qint64 su = simdi();
+    // Only an answer to a time this device sent: never from the future.
+    if (!t || *t > su)
+        return;
+    _gecikme = static_cast<int>(std::min<qint64>(su - *t, std::numeric_limits<int>::max()));
+    notifyListeners();
 }
 
 void OdaIstemcisi::_izle()

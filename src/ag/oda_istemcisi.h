@@ -80,7 +80,26 @@ private:
     void _acildi(std::unique_ptr<Baglanti> baglanti);
     void _acilamadi(const QString& hata);
     void _mesajGeldi(const QString& cerceve);
-    void _katilKabul(const Json& m);
+    // The host's messages by type ("tip"), each with its whole message;
+    // katilinca: it came right after the join's acceptance.
+    using Isleyici = void (OdaIstemcisi::*)(const Json& m, bool katilinca);
+    static Isleyici _isleyici(const QString& tip);
+    void _meydan(const Json& m, bool katilinca);
+    void _katilKabul(const Json& m, bool katilinca);
+    void _katilRed(const Json& m, bool katilinca);
+    void _odadanCikarildi(const Json& m, bool katilinca);
+    void _odaKapandi(const Json& m, bool katilinca);
+    void _oyunBaslat(const Json& m, bool katilinca);
+    void _oyunDurumu(const Json& m, bool katilinca);
+    void _oyunOzel(const Json& m, bool katilinca);
+    void _oyunKapandi(const Json& m, bool katilinca);
+    void _hamleRed(const Json& m, bool katilinca);
+    void _lobiHareketi(const Json& m, bool katilinca);
+    void _lobi(const Json& m, bool katilinca);
+    void _nabiz(const Json& m, bool katilinca);
+    void _nabizYaniti(const Json& m, bool katilinca);
+    // The room is left for good: by the host's word or this device's kick.
+    void _odaBitti(const QString& gunluk, const QString& mesaj);
     void _izle();
     void _yanitSuresiDoldu();
     void _koptu(Baglanti* baglanti);

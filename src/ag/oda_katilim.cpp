@@ -66,27 +66,9 @@ void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
     // device is gone can be taken: a connected player keeps her socket and
     // her token is never handed to another.
     if (eski && (tokenGecerli || (!eski->bagli && _oyunAgi.motordaMi(eski) && sifreGecerli))) {
-        for (const auto& b : std::vector(_baglantilar)) {
-            if (b != baglanti && b->istemciId == *istemciId)
-                _kapat(b);
-        }
-        _koltukZamanlayicisiniKaldir(*istemciId);
-        baglanti->istemciId = *istemciId;
-        baglanti->oyuncu = eski;
-        baglanti->dogrulandi = true;
+        _oncekiniBirak(baglanti, *istemciId);
         eski->bagli = true;
-        auto& kayitli = _tokenlar[*istemciId];
-        if (kayitli.isEmpty())
-            kayitli = rastgeleHex(32);
-        _gonder(baglanti, mesaj(QStringLiteral("katil_kabul"),
-                                Json{{"koltuk", _oyunAgi.koltukOf(eski)}, {"token", kayitli}, {"donus", true}}));
-        _gunluk.yaz(QStringLiteral("Geri döndü: ") + gunlukMetni(eski->ad) + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
-                    + QStringLiteral(")"));
-        const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
-        _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {
-            if (const auto b = zayif.lock())
-                _gonder(b, metin);
-        });
+        _koltugaOturt(baglanti, *istemciId, eski, true);
         _oturum.notifyListeners();
         return;
     }
@@ -113,27 +95,41 @@ void OdaSunucusu::_katil(const BaglantiRef& baglanti, const Json& m)
         return;
     }
     if (eski) {
-        for (const auto& b : std::vector(_baglantilar)) {
-            if (b != baglanti && b->istemciId == *istemciId)
-                _kapat(b);
-        }
+        _oncekiniBirak(baglanti, *istemciId);
         _oturum.oyuncuyuKaldir(eski);
-        _tokenlar.erase(*istemciId);
-        _koltukZamanlayicisiniKaldir(*istemciId);
     }
-    const QString ad = temizAd(alan("ad"));
+    // A new join always gets a new token.
+    _tokenlar.erase(*istemciId);
     const qint64 avatar = avatarKodu(avatarAlani);
     const int renk = static_cast<int>(std::clamp<qint64>(jsonTamsayi(renkAlani).value_or(0), -1, 6));
-    const OyuncuRef oyuncu = _oturum.uzakOyuncuEkle(ad, avatar, *istemciId, renk);
-    const QString yeniToken = rastgeleHex(32);
-    _tokenlar[*istemciId] = yeniToken;
-    baglanti->istemciId = *istemciId;
+    const OyuncuRef oyuncu = _oturum.uzakOyuncuEkle(temizAd(alan("ad")), avatar, *istemciId, renk);
+    _koltugaOturt(baglanti, *istemciId, oyuncu, false);
+}
+
+void OdaSunucusu::_oncekiniBirak(const BaglantiRef& baglanti, const QString& istemciId)
+{
+    for (const auto& b : std::vector(_baglantilar)) {
+        if (b != baglanti && b->istemciId == istemciId)
+            _kapat(b);
+    }
+    _koltukZamanlayicisiniKaldir(istemciId);
+}
+
+void OdaSunucusu::_koltugaOturt(const BaglantiRef& baglanti, const QString& istemciId, const OyuncuRef& oyuncu,
+                                bool donus)
+{
+    baglanti->istemciId = istemciId;
     baglanti->oyuncu = oyuncu;
     baglanti->dogrulandi = true;
-    _gonder(baglanti,
-            mesaj(QStringLiteral("katil_kabul"), Json{{"koltuk", _oyunAgi.koltukOf(oyuncu)}, {"token", yeniToken}}));
-    _gunluk.yaz(QStringLiteral("Katıldı: ") + gunlukMetni(ad) + QStringLiteral(" (") + gunlukMetni(baglanti->adres)
-                + QStringLiteral(")"));
+    auto& token = _tokenlar[istemciId];
+    if (token.isEmpty())
+        token = rastgeleHex(32);
+    Json kabul{{"koltuk", _oyunAgi.koltukOf(oyuncu)}, {"token", token}};
+    if (donus)
+        kabul["donus"] = true;
+    _gonder(baglanti, mesaj(QStringLiteral("katil_kabul"), kabul));
+    _gunluk.yaz((donus ? QStringLiteral("Geri döndü: ") : QStringLiteral("Katıldı: ")) + gunlukMetni(oyuncu->ad)
+                + QStringLiteral(" (") + gunlukMetni(baglanti->adres) + QStringLiteral(")"));
     const std::weak_ptr<BaglantiKaydi> zayif = baglanti;
     _oyunAgi.katilanaGonder([this, zayif](const QString& metin) {
         if (const auto b = zayif.lock())

@@ -112,6 +112,12 @@ private:
     void _katil(const BaglantiRef& baglanti, const Json& m);
     void _reddet(const BaglantiRef& baglanti, const QString& neden);
     bool _katilimSiniriDoldu(const QString& adres);
+    // The client's other connections are closed and its seat's hold ends.
+    void _oncekiniBirak(const BaglantiRef& baglanti, const QString& istemciId);
+    // The connection takes the player's seat: accepted with the seat and the
+    // client's token (a new one when it has none), logged, and followed by
+    // the running game. donus: a return to a held seat.
+    void _koltugaOturt(const BaglantiRef& baglanti, const QString& istemciId, const OyuncuRef& oyuncu, bool donus);
 
     Oturum& _oturum;
     OyunAgi& _oyunAgi;

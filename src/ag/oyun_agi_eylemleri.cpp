@@ -4,7 +4,6 @@
 
 #include "oyun_cekirdegi/ag_tamsayisi.h"
 
-#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
@@ -23,14 +22,6 @@ Sonuc metinliSonuc(std::optional<QString> red)
 Sonuc cevapsiz()
 {
     return {true, std::nullopt};
-}
-
-std::optional<int> kesikSayi(const Json& deger)
-{
-    const auto sayi = jsonTamsayi(deger);
-    if (!sayi)
-        return std::nullopt;
-    return static_cast<int>(std::clamp<qint64>(*sayi, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<std::vector<int>> tamListe(const Json& deger, std::size_t n)

@@ -28,8 +28,6 @@ Sonuc metinliSonuc(std::optional<QString> red);
 // Taken, and never answered.
 Sonuc cevapsiz();
 
-// A number truncated to int and saturated, with no test of wholeness.
-std::optional<int> kesikSayi(const Json& deger);
 // A list of exactly n whole numbers.
 std::optional<std::vector<int>> tamListe(const Json& deger, std::size_t n);
 // A whole number handed to cagri, refused with red when cagri refuses.

@@ -10,7 +10,6 @@
 UzakXoxOyunu::UzakXoxOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
 }
 
 void UzakXoxOyunu::uygula(const Json& durum)

@@ -8,15 +8,13 @@
 
 // Mirrors of the small grid games and of the letter games.
 
-class UzakXoxOyunu final : public UzakOyun, public XoxGorunumu {
+class UzakXoxOyunu final : public UzakOyun, public XoxDurumu {
 public:
     UzakXoxOyunu(KoltukFn koltukFn, GonderFn gonderFn);
 
     void uygula(const Json& durum) override;
     QString oyunKodu() const override { return QStringLiteral("xox"); }
 
-    const Tahta& tahta() const override { return _tahta; }
-    const std::vector<int>& hat() const override { return _hat; }
     int tur() const override { return _tur; }
     int toplamTur() const override { return _toplamTur; }
     bool turBitti() const override { return _turBitti; }
@@ -24,14 +22,12 @@ public:
     bool hamle(int hucre) override;
 
 private:
-    Tahta _tahta;
-    std::vector<int> _hat;
     int _tur = 1;
     int _toplamTur = 3;
     bool _turBitti = false;
 };
 
-class UzakNoktaOyunu final : public UzakOyun, public NoktaGorunumu {
+class UzakNoktaOyunu final : public UzakOyun, public NoktaDurumu {
 public:
     static constexpr int enAzN = 2;
     static constexpr int enCokN = 7;
@@ -41,25 +37,13 @@ public:
     void uygula(const Json& durum) override;
     QString oyunKodu() const override { return QStringLiteral("nokta_kutu"); }
 
-    int n() const override { return _n; }
-    const Izgara& yatay() const override { return _yatay; }
-    const Izgara& dikey() const override { return _dikey; }
-    const Izgara& kutu() const override { return _kutu; }
-    const std::vector<int>& son() const override { return _son; }
     bool cizgiYap(bool yatay, int satir, int sutun) override;
 
     // A flat list, row by row, as a grid of satir × sutun; -1 where it is short.
     static Izgara matris(const Json& deger, int satir, int sutun);
-
-private:
-    int _n = 4;
-    Izgara _yatay;
-    Izgara _dikey;
-    Izgara _kutu;
-    std::vector<int> _son;
 };
 
-class UzakAsmacaOyunu final : public UzakOyun, public AsmacaGorunumu {
+class UzakAsmacaOyunu final : public UzakOyun, public AsmacaDurumu {
 public:
     UzakAsmacaOyunu(KoltukFn koltukFn, GonderFn gonderFn);
 
@@ -67,33 +51,19 @@ public:
     QString oyunKodu() const override { return QStringLiteral("adam_asmaca"); }
 
     QStringList maske() const override { return _maske; }
-    const QStringList& dogru() const override { return _dogru; }
-    const QStringList& yanlis() const override { return _yanlis; }
-    int hata() const override { return _hata; }
-    int maxHata() const override { return _maxHata; }
-    int tur() const override { return _tur; }
-    int toplamTur() const override { return _toplamTur; }
-    bool turBitti() const override { return _turBitti; }
-    const QString& cozum() const override { return _cozum; }
     bool harfSoyle(const QString& harf) override;
 
-    // The refusal of the host, shown in the status line.
+    // Both: the refusal of the host, shown in the status line, and the
+    // count of wrong letters.
     using UzakOyun::hata;
+    using AsmacaDurumu::hata;
 
 private:
     QStringList _maske;
-    QStringList _dogru;
-    QStringList _yanlis;
-    int _hata = 0;
-    int _maxHata = 7;
-    int _tur = 1;
-    int _toplamTur = 3;
-    bool _turBitti = false;
-    QString _cozum;
 };
 
 // The word ladder ("harf_degistir") and the word chain ("son_harf").
-class UzakHarfOyunu final : public UzakOyun, public HarfGorunumu {
+class UzakHarfOyunu final : public UzakOyun, public HarfDurumu {
 public:
     UzakHarfOyunu(KoltukFn koltukFn, GonderFn gonderFn, QString kod = QStringLiteral("harf_degistir"));
 
@@ -102,8 +72,6 @@ public:
     bool kalp() const override { return true; }
 
     int uzunluk() const override { return _uzunluk; }
-    const std::vector<MerdivenAdimi>& merdiven() const override { return _merdiven; }
-    QString sonKelime() const override { return _merdiven.empty() ? QString() : _merdiven.back().kelime; }
     bool serbest() const override { return _serbest; }
     void pas() override;
     // "Sıra sende değil." off turn; none once sent, whatever the host says.
@@ -113,5 +81,4 @@ private:
     QString _kod;
     int _uzunluk = 4;
     bool _serbest = false;
-    std::vector<MerdivenAdimi> _merdiven;
 };

@@ -3,7 +3,6 @@
 #include "oyun_cekirdegi/ortak_durum.h"
 
 #include <algorithm>
-#include <limits>
 
 UzakOyun::UzakOyun(KoltukFn koltukFn, GonderFn gonderFn)
     : _koltukFn(std::move(koltukFn))
@@ -15,23 +14,23 @@ void UzakOyun::ozel(const Json&) {}
 
 void UzakOyun::hata(const QString& metin)
 {
-    _mesaj = metin;
+    _ortak.mesaj = metin;
     notifyListeners();
 }
 
 bool UzakOyun::benimSiram() const
 {
-    return !_bitti && !_cark && _sira == benimKoltuk();
+    return !_ortak.bitti && !_ortak.cark && _ortak.sira == benimKoltuk();
 }
 
 std::vector<int> UzakOyun::siralama() const
 {
-    std::vector<int> sirali(_oyuncular.size());
+    std::vector<int> sirali(_ortak.oyuncular.size());
     for (std::size_t i = 0; i < sirali.size(); ++i)
         sirali[i] = static_cast<int>(i);
     // A score list shorter than the players counts the missing seats as 0.
     const auto puanOf = [this](int koltuk) {
-        return koltuk < static_cast<int>(_puan.size()) ? _puan[static_cast<std::size_t>(koltuk)] : 0;
+        return koltuk < static_cast<int>(_ortak.puan.size()) ? _ortak.puan[static_cast<std::size_t>(koltuk)] : 0;
     };
     std::stable_sort(sirali.begin(), sirali.end(), [&](int a, int b) { return puanOf(a) > puanOf(b); });
     return sirali;
@@ -41,25 +40,10 @@ void UzakOyun::temelUygula(const Json& durum)
 {
     // Every key but the players falls back to its default when missing,
     // which a fresh OrtakDurum holds; the players stay as they were.
-    OrtakDurum d = OrtakDurum::jsondan(durum);
-    if (const auto it = durum.find("oyuncular"); durum.is_object() && it != durum.end() && it->is_array())
-        _oyuncular = std::move(d.oyuncular);
-    _puan = std::move(d.puan);
-    _can = std::move(d.can);
-    _sira = d.sira;
-    _bitti = d.bitti;
-    _mesaj = d.mesaj;
-    _kalan = d.kalan;
-    _sure = d.sure;
-    _sirali = d.sirali;
-    _cark = d.cark;
-    _carkH = d.carkH;
-    _yl = d.yl;
-    _ys = d.ys;
-    _yk = d.yk;
-    _es = d.es;
-    _ek = d.ek;
-    _ep = d.ep;
+    OyuncuListesi oncekiler = std::move(_ortak.oyuncular);
+    _ortak = OrtakDurum::jsondan(durum);
+    if (const auto it = durum.find("oyuncular"); !durum.is_object() || it == durum.end() || !it->is_array())
+        _ortak.oyuncular = std::move(oncekiler);
 }
 
 void UzakOyun::yolla(const QString& eylem, const Json& deger) const
@@ -76,10 +60,8 @@ std::vector<int> UzakOyun::intListe(const Json& x, std::size_t enFazla)
     for (const Json& oge : x) {
         if (liste.size() == enFazla)
             break;
-        if (!oge.is_number())
-            continue;
-        if (const auto s = jsonTamsayi(oge))
-            liste.push_back(static_cast<int>(std::clamp<qint64>(*s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        if (const auto s = jsonInt(oge))
+            liste.push_back(*s);
     }
     return liste;
 }
@@ -107,11 +89,7 @@ int UzakOyun::sayi(const Json& m, const char* anahtar, int varsayilan)
     if (!m.is_object())
         return varsayilan;
     const auto it = m.find(anahtar);
-    if (it == m.end() || !it->is_number())
-        return varsayilan;
-    const auto s = jsonTamsayi(*it);
-    return s ? static_cast<int>(std::clamp<qint64>(*s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-             : varsayilan;
+    return it == m.end() ? varsayilan : jsonInt(*it).value_or(varsayilan);
 }
 
 bool UzakOyun::bayrak(const Json& m, const char* anahtar)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "altyapi/degisim_bildirici.h"
 #include "altyapi/json.h"
-#include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/ortak_gorunum.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
 #include <QString>
@@ -16,7 +15,7 @@
 // map the host sent, answers the view from it, checks only what keeps a
 // player from sending a move that cannot be his, and sends the move. The
 // host decides; its answer is the next state map or a refusal.
-class UzakOyun : public DegisimBildirici, public virtual OyunGorunumu {
+class UzakOyun : public OrtakGorunum {
 public:
     using KoltukFn = std::function<int()>;
     using GonderFn = std::function<void(const QString& eylem, const Json& deger)>;
@@ -30,28 +29,8 @@ public:
     // A refusal from the host stays in the status line until the next state.
     virtual void hata(const QString& metin);
 
-    const OyuncuListesi& oyuncular() const override { return _oyuncular; }
-    const std::vector<int>& puan() const override { return _puan; }
-    const std::vector<int>& can() const override { return _can; }
-    int sira() const override { return _sira; }
-    bool bitti() const override { return _bitti; }
-    const QString& mesaj() const override { return _mesaj; }
-    int kalan() const override { return _kalan; }
-    int sure() const override { return _sure; }
-    bool siraliOyun() const override { return _sirali; }
-    bool carkAktif() const override { return _cark; }
-    int carkH() const override { return _carkH; }
-    const QStringList& yl() const override { return _yl; }
-    int ys() const override { return _ys; }
-    int yk() const override { return _yk; }
-    int es() const override { return _es; }
-    int emoteKim() const override { return _ek; }
-    int ep() const override { return _ep; }
-    bool kalp() const override { return false; }
     bool benimSiram() const override;
     std::vector<int> siralama() const override;
-    DegisimBildirici* bildirici() override { return this; }
-    void dispose() override { DegisimBildirici::dispose(); }
 
     // Asked anew every time: the host may give or change the seat later.
     int benimKoltuk() const { return _koltukFn ? _koltukFn() : -1; }
@@ -79,21 +58,4 @@ protected:
 private:
     KoltukFn _koltukFn;
     GonderFn _gonderFn;
-    OyuncuListesi _oyuncular;
-    std::vector<int> _puan;
-    std::vector<int> _can;
-    int _sira = 0;
-    bool _bitti = false;
-    QString _mesaj;
-    int _kalan = 0;
-    int _sure = 0;
-    bool _sirali = true;
-    bool _cark = false;
-    int _carkH = 0;
-    QStringList _yl;
-    int _ys = 0;
-    int _yk = -1;
-    int _es = 0;
-    int _ek = -1;
-    int _ep = 0;
 };

@@ -9,7 +9,7 @@
 
 // Mirrors of battleship and of draw and guess.
 
-class UzakAmiralOyunu final : public UzakOyun, public AmiralGorunumu {
+class UzakAmiralOyunu final : public UzakOyun, public AmiralDurumu {
 public:
     UzakAmiralOyunu(KoltukFn koltukFn, GonderFn gonderFn);
 
@@ -17,33 +17,18 @@ public:
     void hata(const QString& metin) override;
     QString oyunKodu() const override { return QStringLiteral("amiral"); }
 
-    int n() const override { return 10; }
-    const std::vector<std::vector<int>>& atis() const override { return _atis; }
-    const std::vector<int>& kalanGemi() const override { return _kalanGemi; }
-    const std::vector<int>& hak() const override { return _hak; }
-    const std::vector<bool>& hazir() const override { return _hazir; }
-    bool yerlesim() const override { return _yerlesim; }
-    int son() const override { return _son; }
-    int sonHucre() const override { return _sonHucre; }
     int yerlestiren() const override;
     int ben() const override { return benimKoltuk(); }
     std::optional<QString> filoGonder(const AmiralFilosu& filo) override;
     bool hamle(int hedef, int hucre) override;
 
 private:
-    std::vector<std::vector<int>> _atis{2, std::vector<int>(100, 0)};
-    std::vector<int> _kalanGemi{5, 5};
-    std::vector<int> _hak{0, 0};
-    std::vector<bool> _hazir{false, false};
-    bool _yerlesim = true;
-    int _son = -1;
-    int _sonHucre = -1;
     // The fleet sent and not yet answered: it becomes the own fleet only when
     // the host marks the seat placed, so a refused fleet never replaces it.
     std::optional<AmiralFilosu> _bekleyenFilo;
 };
 
-class UzakCizOyunu final : public UzakOyun, public CizGorunumu {
+class UzakCizOyunu final : public UzakOyun, public CizDurumu {
 public:
     static constexpr qint64 gondermeMs = 100;
     static constexpr qint64 gecikmeMs = 1500;
@@ -57,17 +42,9 @@ public:
     void dispose() override;
 
     int ben() const override { return benimKoltuk(); }
-    int cizen() const override { return _cizen; }
     bool benCizenim() const override { return benimKoltuk() == _cizen; }
-    int tur() const override { return _tur; }
-    int toplamTur() const override { return _toplamTur; }
-    bool turBitti() const override { return _turBitti; }
     QString kelime() const override { return _kelime; }
     QStringList maske() const override { return _maske; }
-    const std::vector<int>& bildi() const override { return _bildi; }
-    const std::vector<CizMesaj>& sohbet() const override { return _sohbet; }
-    const std::vector<CizCizgi>& cizgiler() const override { return _cizgiler; }
-    CizSinyali* sinyal() override { return &_sinyal; }
     void cizBasla(int renk, int x, int y) override;
     void cizEkle(int x, int y) override;
     void cizBitir() override {}
@@ -86,14 +63,6 @@ private:
     int _yerelNokta() const;
     void _iste();
 
-    CizSinyali _sinyal;
-    std::vector<CizCizgi> _cizgiler;
-    int _cizen = 0;
-    int _tur = 0;
-    int _toplamTur = 1;
-    bool _turBitti = false;
-    std::vector<int> _bildi;
-    std::vector<CizMesaj> _sohbet;
     QStringList _maske;
     QString _kelime;
     std::vector<std::vector<int>> _kuyruk;

@@ -21,7 +21,7 @@ QStringList harfler(const QString& metin)
 
 UzakSozOyunu::UzakSozOyunu(KoltukFn koltukFn, GonderFn gonderFn, SozKip kip)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
-    , _kip(kip)
+    , SozDurumu(kip)
 {
 }
 
@@ -161,7 +161,7 @@ Sonuc sozEylemi(SozMotoru& motor, int koltuk, const QString& ad, const Json& deg
         return cevapsiz();
     }
     if (ad == u"takas") {
-        const auto konum = kesikSayi(deger);
+        const auto konum = jsonInt(deger);
         if (!konum)
             return taninmadi;
         motor.takas(*konum);

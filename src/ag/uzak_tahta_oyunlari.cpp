@@ -66,7 +66,6 @@ bool UzakMangalaOyunu::hamle(int cukur)
 UzakReversiOyunu::UzakReversiOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
 }
 
 void UzakReversiOyunu::uygula(const Json& durum)
@@ -88,7 +87,6 @@ bool UzakReversiOyunu::hamle(int hucre)
 UzakDamaOyunu::UzakDamaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
 }
 
 void UzakDamaOyunu::uygula(const Json& durum)
@@ -111,7 +109,6 @@ bool UzakDamaOyunu::hamle(int bas, int son)
 UzakSatrancOyunu::UzakSatrancOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
 }
 
 void UzakSatrancOyunu::uygula(const Json& durum)
@@ -142,7 +139,6 @@ bool UzakSatrancOyunu::hamle(int bas, int son, const QString& terfi)
 UzakDortOyunu::UzakDortOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
 }
 
 void UzakDortOyunu::uygula(const Json& durum)
@@ -234,7 +230,6 @@ bool UzakMakasOyunu::sec(int secim)
 UzakDegirmenOyunu::UzakDegirmenOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
 }
 
 void UzakDegirmenOyunu::uygula(const Json& durum)
@@ -259,8 +254,6 @@ bool UzakDegirmenOyunu::dokun(int nokta)
 UzakUltimateOyunu::UzakUltimateOyunu(KoltukFn koltukFn, GonderFn gonderFn)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
 {
-    _tahta.fill(-1);
-    _kazananlar.fill(-1);
 }
 
 void UzakUltimateOyunu::uygula(const Json& durum)
@@ -320,7 +313,7 @@ bool UzakLudoOyunu::piyonOyna(int piyon)
 
 UzakZarYarisiOyunu::UzakZarYarisiOyunu(KoltukFn koltukFn, GonderFn gonderFn, QString tur)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
-    , _tur(std::move(tur))
+    , ZarYarisiDurumu(std::move(tur))
 {
 }
 

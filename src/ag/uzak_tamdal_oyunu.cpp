@@ -185,7 +185,7 @@ Sonuc tamdalEylemi(TamdalMotoru& motor, int koltuk, const QString& ad, const Jso
             return taninmadi;
         std::vector<int> puanlar;
         for (const Json& oge : deger) {
-            const auto puan = kesikSayi(oge);
+            const auto puan = jsonInt(oge);
             if (!puan)
                 return taninmadi;
             puanlar.push_back(*puan);

@@ -1,5 +1,6 @@
 #include "altyapi/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -74,6 +75,22 @@ std::optional<qint64> jsonTamsayi(const Json& deger)
         return tamsayiyaDoyur(d);
     }
     return std::nullopt;
+}
+
+std::optional<qint64> jsonTamsayi(const Json& deger, qint64 enAz, qint64 enCok)
+{
+    const auto sayi = jsonTamsayi(deger);
+    if (!sayi || *sayi < enAz || *sayi > enCok)
+        return std::nullopt;
+    return sayi;
+}
+
+std::optional<int> jsonInt(const Json& deger)
+{
+    const auto sayi = jsonTamsayi(deger);
+    if (!sayi)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<qint64>(*sayi, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<QString> jsonMetin(const Json& deger)

@@ -23,6 +23,11 @@ inline void from_json(const Json& j, QString& metin)
 // A JSON number truncated toward zero and saturated to the 64-bit range;
 // nullopt for anything that is not a number (NaN included).
 std::optional<qint64> jsonTamsayi(const Json& deger);
+// The same only when it lies in [enAz, enCok]: a value saturated at either
+// end lies outside any narrower range.
+std::optional<qint64> jsonTamsayi(const Json& deger, qint64 enAz, qint64 enCok);
+// The same saturated further to the int range.
+std::optional<int> jsonInt(const Json& deger);
 // The same for a plain double.
 qint64 tamsayiyaDoyur(double deger);
 

@@ -17,10 +17,8 @@ inline std::optional<int> agTamsayisi(const Json& deger, int enAz, int enCok)
         if (!std::isfinite(d) || d != std::trunc(d))
             return std::nullopt;
     }
-    // A value that the saturating conversion had to cut lies outside any int
-    // range, so the range test refuses it.
-    const auto sayi = jsonTamsayi(deger);
-    if (!sayi || *sayi < enAz || *sayi > enCok)
+    const auto sayi = jsonTamsayi(deger, enAz, enCok);
+    if (!sayi)
         return std::nullopt;
     return static_cast<int>(*sayi);
 }

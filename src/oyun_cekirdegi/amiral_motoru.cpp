@@ -15,7 +15,7 @@ constexpr int hucreSayisi = 100;
 AmiralMotoru::AmiralMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    const std::size_t n = _oyuncular.size();
+    const std::size_t n = _ortak.oyuncular.size();
     if (n < 2 || n > 4)
         throw std::logic_error("Gemi batırma 2–4 oyuncuyla oynanır.");
     benimFilom.reset();
@@ -25,12 +25,12 @@ AmiralMotoru::AmiralMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     _hazir.assign(n, false);
     _gemiler.assign(n, {});
     for (std::size_t i = 0; i < n; ++i) {
-        if (_oyuncular[i]->bot) {
+        if (_ortak.oyuncular[i]->bot) {
             _gemiler[i] = amiralRastgeleFilo(rastgele);
             _hazir[i] = true;
         }
     }
-    _mesaj = QStringLiteral("Gemilerini yerleştir.");
+    _ortak.mesaj = QStringLiteral("Gemilerini yerleştir.");
     _yerlesimZamanlayici.birKez(qint64{ayar(QStringLiteral("yerlesim"), 120)} * 1000,
                                 [this] { _yerlesimSuresiDoldu(); });
     _yerlesimKontrol();
@@ -62,7 +62,7 @@ int AmiralMotoru::yerlestiren() const
         return -1;
     if (yerelKoltuk)
         return gecerliKoltuk(*yerelKoltuk) && !_hazir[static_cast<std::size_t>(*yerelKoltuk)] ? *yerelKoltuk : -1;
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (!botMu(i) && !_hazir[static_cast<std::size_t>(i)])
             return i;
     }
@@ -87,7 +87,7 @@ std::optional<QString> AmiralMotoru::filoKoy(int kim, const Json& filo)
     }
     _gemiler[i] = std::move(gemiler);
     _hazir[i] = true;
-    _mesaj = _oyuncular[i]->ad + QStringLiteral(" hazır.");
+    _ortak.mesaj = _ortak.oyuncular[i]->ad + QStringLiteral(" hazır.");
     _yerlesimKontrol();
     return std::nullopt;
 }
@@ -132,8 +132,8 @@ void AmiralMotoru::_yerlesimSuresiDoldu()
 void AmiralMotoru::_turBasla()
 {
     for (int i = 0; i < static_cast<int>(_hak.size()); ++i)
-        _hak[static_cast<std::size_t>(i)] = i != _sira && _kalanGemi[static_cast<std::size_t>(i)] > 0 ? 1 : 0;
-    _mesaj.clear();
+        _hak[static_cast<std::size_t>(i)] = i != _ortak.sira && _kalanGemi[static_cast<std::size_t>(i)] > 0 ? 1 : 0;
+    _ortak.mesaj.clear();
     _atisBasla();
 }
 
@@ -144,7 +144,7 @@ void AmiralMotoru::_atisBasla()
 
 bool AmiralMotoru::hamle(int hedef, int hucre)
 {
-    if (_yerlesim || _bitti || _carkAktif || !gecerliKoltuk(hedef) || hedef == _sira)
+    if (_yerlesim || _ortak.bitti || _ortak.cark || !gecerliKoltuk(hedef) || hedef == _ortak.sira)
         return false;
     const auto h = static_cast<std::size_t>(hedef);
     if (_kalanGemi[h] == 0 || _hak[h] == 0 || hucre < 0 || hucre >= hucreSayisi
@@ -157,11 +157,11 @@ bool AmiralMotoru::hamle(int hedef, int hucre)
 void AmiralMotoru::_at(int hedef, int hucre)
 {
     const auto h = static_cast<std::size_t>(hedef);
-    const auto atan = static_cast<std::size_t>(_sira);
+    const auto atan = static_cast<std::size_t>(_ortak.sira);
     auto& deniz = _atis[h];
     _sonHucre = hedef;
     _son = hucre;
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     const auto& filo = _gemiler[h];
     const auto gemi = std::find_if(filo.begin(), filo.end(), [&](const AmiralGemisi& g) {
         return std::find(g.begin(), g.end(), hucre) != g.end();
@@ -171,18 +171,18 @@ void AmiralMotoru::_at(int hedef, int hucre)
         --_hak[h];
     } else {
         deniz[static_cast<std::size_t>(hucre)] = 2;
-        _puan[atan] += 1;
-        _mesaj = QStringLiteral("İsabet! Aynı haritadan bir atış daha.");
+        _ortak.puan[atan] += 1;
+        _ortak.mesaj = QStringLiteral("İsabet! Aynı haritadan bir atış daha.");
         if (std::all_of(gemi->begin(), gemi->end(), [&](int c) { return deniz[static_cast<std::size_t>(c)] >= 2; })) {
             for (const int c : *gemi)
                 deniz[static_cast<std::size_t>(c)] = 3;
             --_kalanGemi[h];
-            _puan[atan] += 3;
-            _mesaj = QStringLiteral("Gemi battı! +3");
+            _ortak.puan[atan] += 3;
+            _ortak.mesaj = QStringLiteral("Gemi battı! +3");
             if (_kalanGemi[h] == 0) {
-                _puan[atan] += 5;
+                _ortak.puan[atan] += 5;
                 _hak[h] = 0;
-                _mesaj = _oyuncular[h]->ad + QStringLiteral(" elendi! +5");
+                _ortak.mesaj = _ortak.oyuncular[h]->ad + QStringLiteral(" elendi! +5");
             }
         }
     }
@@ -201,9 +201,11 @@ void AmiralMotoru::_at(int hedef, int hucre)
 void AmiralMotoru::_bitir()
 {
     const auto sira = siralama();
-    const bool berabere = sira.size() >= 2 && _puan[static_cast<std::size_t>(sira[0])] == _puan[static_cast<std::size_t>(sira[1])];
+    const bool berabere =
+        sira.size() >= 2
+        && _ortak.puan[static_cast<std::size_t>(sira[0])] == _ortak.puan[static_cast<std::size_t>(sira[1])];
     oyunuBitir(berabere ? QStringLiteral("Berabere!")
-                        : _oyuncular[static_cast<std::size_t>(sira[0])]->ad + QStringLiteral(" kazandı!"));
+                        : _ortak.oyuncular[static_cast<std::size_t>(sira[0])]->ad + QStringLiteral(" kazandı!"));
     notifyListeners();
 }
 
@@ -219,7 +221,7 @@ std::vector<int> AmiralMotoru::_hedefler() const
 
 void AmiralMotoru::sureDoldu()
 {
-    if (_yerlesim || _bitti || _carkAktif)
+    if (_yerlesim || _ortak.bitti || _ortak.cark)
         return;
     const auto hedefler = _hedefler();
     if (hedefler.empty())
@@ -232,16 +234,17 @@ void AmiralMotoru::sureDoldu()
             bos.push_back(c);
     }
     const int hucre = bos[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(bos.size())))];
-    const int atan = _sira;
+    const int atan = _ortak.sira;
     _at(hedef, hucre);
     // The turn timer's tick notifies right after this.
     if (deniz[static_cast<std::size_t>(hucre)] == 1)
-        _mesaj = _oyuncular[static_cast<std::size_t>(atan)]->ad + QStringLiteral(": süre doldu, otomatik atış.");
+        _ortak.mesaj =
+            _ortak.oyuncular[static_cast<std::size_t>(atan)]->ad + QStringLiteral(": süre doldu, otomatik atış.");
 }
 
 void AmiralMotoru::_botHamle()
 {
-    if (_yerlesim || _bitti || _carkAktif || !botMu(_sira))
+    if (_yerlesim || _ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     const auto hedefler = _hedefler();
     if (hedefler.empty())

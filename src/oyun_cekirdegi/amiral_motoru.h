@@ -41,11 +41,34 @@ public:
     virtual bool hamle(int hedef, int hucre) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class AmiralDurumu : public AmiralGorunumu {
+public:
+    int n() const override { return 10; }
+    const std::vector<std::vector<int>>& atis() const override { return _atis; }
+    const std::vector<int>& kalanGemi() const override { return _kalanGemi; }
+    const std::vector<int>& hak() const override { return _hak; }
+    const std::vector<bool>& hazir() const override { return _hazir; }
+    bool yerlesim() const override { return _yerlesim; }
+    int son() const override { return _son; }
+    int sonHucre() const override { return _sonHucre; }
+
+protected:
+    std::vector<std::vector<int>> _atis{2, std::vector<int>(100, 0)};
+    std::vector<int> _kalanGemi{5, 5};
+    std::vector<int> _hak{0, 0};
+    std::vector<bool> _hazir{false, false};
+    bool _yerlesim = true;
+    int _son = -1;
+    int _sonHucre = -1;
+};
+
 // "amiral" for 2 to 4: every seat places a hidden fleet within a time limit,
 // then the shooter fires once at every sea that still has ships, and a hit
 // earns another shot at the same sea. A seat whose last ship sinks is out;
 // the game ends when at most one fleet floats and points rank the players.
-class AmiralMotoru final : public OyunMotoru, public AmiralGorunumu {
+class AmiralMotoru final : public OyunMotoru, public AmiralDurumu {
 public:
     // Throws std::logic_error unless there are 2 to 4 players.
     AmiralMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -60,14 +83,6 @@ public:
     bool herkesEylem() const override { return _yerlesim; }
     void dispose() override;
 
-    int n() const override { return 10; }
-    const std::vector<std::vector<int>>& atis() const override { return _atis; }
-    const std::vector<int>& kalanGemi() const override { return _kalanGemi; }
-    const std::vector<int>& hak() const override { return _hak; }
-    const std::vector<bool>& hazir() const override { return _hazir; }
-    bool yerlesim() const override { return _yerlesim; }
-    int son() const override { return _son; }
-    int sonHucre() const override { return _sonHucre; }
     int yerlestiren() const override;
     int ben() const override { return yerelKoltuk.value_or(-1); }
     std::optional<QString> filoGonder(const AmiralFilosu& filo) override;
@@ -88,13 +103,6 @@ private:
     // Seats the shooter still has a shot at and that still have ships.
     std::vector<int> _hedefler() const;
 
-    std::vector<std::vector<int>> _atis;
-    std::vector<int> _kalanGemi;
-    std::vector<int> _hak;
-    std::vector<bool> _hazir;
     std::vector<AmiralFilosu> _gemiler;
-    bool _yerlesim = true;
-    int _son = -1;
-    int _sonHucre = -1;
     Sayac _yerlesimZamanlayici;
 };

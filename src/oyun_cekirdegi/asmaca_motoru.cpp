@@ -29,11 +29,11 @@ AsmacaMotoru::AsmacaMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
 AsmacaMotoru::AsmacaMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_, Sozluk& sozluk)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
     , _sozluk(sozluk)
-    , _maxHata(ayar(QStringLiteral("hata"), 7, 5, 10))
-    , _toplamTur(ayar(QStringLiteral("tur"), 3, 1, 9))
 {
+    _maxHata = ayar(QStringLiteral("hata"), 7, 5, 10);
+    _toplamTur = ayar(QStringLiteral("tur"), 3, 1, 9);
     // Said at once rather than after a wheel that leads nowhere.
-    if (_oyuncular.empty()) {
+    if (_ortak.oyuncular.empty()) {
         oyunuBitir(kelime_oyunlari::oyuncuYok);
         return;
     }
@@ -87,7 +87,7 @@ QStringList AsmacaMotoru::maske() const
 
 void AsmacaMotoru::_ilkTur()
 {
-    _ilkBaslayan = _sira;
+    _ilkBaslayan = _ortak.sira;
     _turBasla();
 }
 
@@ -108,8 +108,8 @@ void AsmacaMotoru::_turBasla()
     _hata = 0;
     _turBitti = false;
     _cozum.clear();
-    _sira = (_ilkBaslayan + _tur - 1) % static_cast<int>(_oyuncular.size());
-    _mesaj.clear();
+    _ortak.sira = (_ilkBaslayan + _tur - 1) % static_cast<int>(_ortak.oyuncular.size());
+    _ortak.mesaj.clear();
     _siraBasla();
 }
 
@@ -134,27 +134,28 @@ void AsmacaMotoru::_uygula(const QString& harf)
     const auto sayi = static_cast<int>(_kelime.count(harf));
     if (sayi == 0) {
         _yanlis.append(harf);
-        yanlisKaydet(_sira);
+        yanlisKaydet(_ortak.sira);
         ++_hata;
         if (_hata < _maxHata) {
-            _mesaj.clear();
-            _sira = (_sira + 1) % static_cast<int>(_oyuncular.size());
+            _ortak.mesaj.clear();
+            _ortak.sira = (_ortak.sira + 1) % static_cast<int>(_ortak.oyuncular.size());
             _siraBasla();
         } else {
-            _mesaj = QStringLiteral("Adam asıldı! Kelime: ") + metin::trBuyuk(_kelime);
+            _ortak.mesaj = QStringLiteral("Adam asıldı! Kelime: ") + metin::trBuyuk(_kelime);
             _turBitir();
         }
         return;
     }
     _dogru.append(harf);
-    _puan[static_cast<std::size_t>(_sira)] += sayi;
+    _ortak.puan[static_cast<std::size_t>(_ortak.sira)] += sayi;
     const bool tamam = std::all_of(_kelime.begin(), _kelime.end(), [this](QChar c) { return _dogru.contains(QString(c)); });
     if (tamam) {
-        _puan[static_cast<std::size_t>(_sira)] += 3;
-        _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(" kelimeyi buldu! +3");
+        _ortak.puan[static_cast<std::size_t>(_ortak.sira)] += 3;
+        _ortak.mesaj =
+            _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad + QStringLiteral(" kelimeyi buldu! +3");
         _turBitir();
     } else {
-        _mesaj.clear();
+        _ortak.mesaj.clear();
         _siraBasla();
     }
 }
@@ -174,11 +175,12 @@ void AsmacaMotoru::_turBitir()
         }
     } else {
         const auto sirali = siralama();
-        const auto puanOf = [this](int koltuk) { return _puan[static_cast<std::size_t>(koltuk)]; };
+        const auto puanOf = [this](int koltuk) { return _ortak.puan[static_cast<std::size_t>(koltuk)]; };
         if (sirali.size() >= 2 && puanOf(sirali[1]) == puanOf(sirali[0]))
             oyunuBitir(QStringLiteral("Berabere!"));
         else
-            oyunuBitir(_oyuncular[static_cast<std::size_t>(sirali[0])]->ad + QStringLiteral(" kazandı! ") + _mesaj);
+            oyunuBitir(_ortak.oyuncular[static_cast<std::size_t>(sirali[0])]->ad + QStringLiteral(" kazandı! ")
+                       + _ortak.mesaj);
     }
     notifyListeners();
 }
@@ -187,14 +189,14 @@ void AsmacaMotoru::sureDoldu()
 {
     if (_turKapali())
         return;
-    _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(": süre doldu.");
-    _sira = (_sira + 1) % static_cast<int>(_oyuncular.size());
+    _ortak.mesaj = _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad + QStringLiteral(": süre doldu.");
+    _ortak.sira = (_ortak.sira + 1) % static_cast<int>(_ortak.oyuncular.size());
     _siraBasla();
 }
 
 void AsmacaMotoru::_botHamle()
 {
-    if (_turKapali() || !botMu(_sira))
+    if (_turKapali() || !botMu(_ortak.sira))
         return;
     const QString harf = botHarfi(botSeviyesi());
     // Never empty while the round runs: it ends after at most 10 right and

@@ -30,11 +30,35 @@ public:
     virtual bool harfSoyle(const QString& harf) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class AsmacaDurumu : public AsmacaGorunumu {
+public:
+    const QStringList& dogru() const override { return _dogru; }
+    const QStringList& yanlis() const override { return _yanlis; }
+    int hata() const override { return _hata; }
+    int maxHata() const override { return _maxHata; }
+    int tur() const override { return _tur; }
+    int toplamTur() const override { return _toplamTur; }
+    bool turBitti() const override { return _turBitti; }
+    const QString& cozum() const override { return _cozum; }
+
+protected:
+    QStringList _dogru;
+    QStringList _yanlis;
+    int _hata = 0;
+    int _maxHata = 7;
+    int _tur = 1;
+    int _toplamTur = 3;
+    bool _turBitti = false;
+    QString _cozum;
+};
+
 // "adam_asmaca": the seats say letters in turn; a right letter scores its
 // count and keeps the turn, a wrong one draws a part of the man and passes
 // it; completing the word gives 3 more. The highest score after the rounds
 // wins.
-class AsmacaMotoru final : public OyunMotoru, public AsmacaGorunumu {
+class AsmacaMotoru final : public OyunMotoru, public AsmacaDurumu {
 public:
     // Reads the dictionary it is given, loaded by the caller.
     AsmacaMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular, Sozluk& sozluk);
@@ -45,14 +69,6 @@ public:
     void dispose() override;
 
     QStringList maske() const override;
-    const QStringList& dogru() const override { return _dogru; }
-    const QStringList& yanlis() const override { return _yanlis; }
-    int hata() const override { return _hata; }
-    int maxHata() const override { return _maxHata; }
-    int tur() const override { return _tur; }
-    int toplamTur() const override { return _toplamTur; }
-    bool turBitti() const override { return _turBitti; }
-    const QString& cozum() const override { return _cozum; }
     bool harfSoyle(const QString& harf) override;
 
     // The letter a bot of the level would say now (also measured by the
@@ -72,20 +88,12 @@ private:
     void _uygula(const QString& harf);
     void _turBitir();
     void _botHamle();
-    bool _turKapali() const { return _bitti || _carkAktif || _turBitti || !gecerliKoltuk(_sira); }
+    bool _turKapali() const { return _ortak.bitti || _ortak.cark || _turBitti || !gecerliKoltuk(_ortak.sira); }
     QStringList _kalanHarfler() const;
 
     Sozluk& _sozluk;
     QString _kelime;
     QSet<QString> _kullanilan;
-    QStringList _dogru;
-    QStringList _yanlis;
-    int _hata = 0;
-    int _maxHata;
-    int _tur = 1;
-    int _toplamTur;
-    bool _turBitti = false;
-    QString _cozum;
     int _ilkBaslayan = 0;
     Sayac _turZamanlayici;
 };

@@ -23,12 +23,13 @@ QString karsilastirmaBicimi(const QString& s)
 CizMotoru::CizMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (!botMu(i))
             _insanlar.push_back(i);
     }
     if (_insanlar.size() < 2)
         throw std::logic_error("Çiz ve Tahmin Et için en az 2 insan oyuncu gerekir.");
+    _tur = 1;
     const int insan = static_cast<int>(_insanlar.size());
     _toplamTur = ayar(QStringLiteral("tur"), 2, 1, 5) * insan;
     _basla = rastgele.sayi(insan);
@@ -76,7 +77,7 @@ void CizMotoru::_turBasla()
 {
     const int insan = static_cast<int>(_insanlar.size());
     _cizen = _insanlar[static_cast<std::size_t>((_tur + _basla - 1) % insan)];
-    _sira = _cizen;
+    _ortak.sira = _cizen;
     _cizgiler.clear();
     _noktaSayisi = 0;
     _murekkep = 0;
@@ -86,7 +87,7 @@ void CizMotoru::_turBasla()
     _sohbet.clear();
     _turBitti = false;
     _cozum.clear();
-    _mesaj.clear();
+    _ortak.mesaj.clear();
 
     const QStringList liste = cizKelimeleri(ayar(QStringLiteral("kelime"), 1, 0, 2));
     QStringList adaylar;
@@ -119,7 +120,7 @@ void CizMotoru::_turBasla()
 
 void CizMotoru::_sonrakiTur()
 {
-    if (kapandi() || _bitti || !_turBitti)
+    if (kapandi() || _ortak.bitti || !_turBitti)
         return;
     ++_tur;
     _turBasla();
@@ -127,7 +128,7 @@ void CizMotoru::_sonrakiTur()
 
 void CizMotoru::_ipucuAc()
 {
-    if (_turBitti || _bitti)
+    if (_turBitti || _ortak.bitti)
         return;
     std::vector<int> adaylar;
     for (int i = 0; i < static_cast<int>(_secilenKelime.size()); ++i) {
@@ -143,7 +144,7 @@ void CizMotoru::_ipucuAc()
 
 bool CizMotoru::_cizilebilir() const
 {
-    return !_turBitti && !_bitti && _noktaSayisi < noktaSiniri;
+    return !_turBitti && !_ortak.bitti && _noktaSayisi < noktaSiniri;
 }
 
 void CizMotoru::cizBasla(int renk, int x, int y)
@@ -185,7 +186,7 @@ void CizMotoru::cizEkle(int x, int y)
 
 void CizMotoru::temizle()
 {
-    if (_turBitti || _bitti)
+    if (_turBitti || _ortak.bitti)
         return;
     _cizgiler.clear();
     _noktaSayisi = 0;
@@ -229,7 +230,7 @@ bool CizMotoru::tahmin(const QString& yazi)
 
 bool CizMotoru::tahminEt(int kim, const QString& yazi)
 {
-    if (_bitti || _turBitti || kim == _cizen || !gecerliKoltuk(kim) || botMu(kim)
+    if (_ortak.bitti || _turBitti || kim == _cizen || !gecerliKoltuk(kim) || botMu(kim)
         || std::find(_bildi.begin(), _bildi.end(), kim) != _bildi.end())
         return false;
     const QString kirpik = yazi.trimmed();
@@ -240,11 +241,11 @@ bool CizMotoru::tahminEt(int kim, const QString& yazi)
     if (karsilastirmaBicimi(kirpik) == karsilastirmaBicimi(_secilenKelime)) {
         const int once = static_cast<int>(_bildi.size());
         _bildi.push_back(kim);
-        _puan[i] += std::max(1, 5 - once);
-        _puan[static_cast<std::size_t>(_cizen)] += 2;
+        _ortak.puan[i] += std::max(1, 5 - once);
+        _ortak.puan[static_cast<std::size_t>(_cizen)] += 2;
         _sohbet.push_back({kim, std::nullopt});
         _sohbetiKirp();
-        _mesaj = _oyuncular[i]->ad + QStringLiteral(" doğru bildi!");
+        _ortak.mesaj = _ortak.oyuncular[i]->ad + QStringLiteral(" doğru bildi!");
         const bool herkes = std::all_of(_insanlar.begin(), _insanlar.end(), [this](int s) {
             return s == _cizen || std::find(_bildi.begin(), _bildi.end(), s) != _bildi.end();
         });
@@ -327,7 +328,7 @@ void CizMotoru::_turBitir()
     _cozum = _secilenKelime;
     const QString yazi = QStringLiteral("Kelime: ") + metin::trBuyuk(_secilenKelime);
     if (_tur < _toplamTur) {
-        _mesaj = yazi;
+        _ortak.mesaj = yazi;
         if (!kapandi())
             _turZamanlayici.birKez(turArasiMs, [this] { _sonrakiTur(); });
     } else {
@@ -338,7 +339,7 @@ void CizMotoru::_turBitir()
 
 void CizMotoru::sureDoldu()
 {
-    if (!_turBitti && !_bitti)
+    if (!_turBitti && !_ortak.bitti)
         _turBitir();
 }
 

@@ -61,11 +61,35 @@ public:
     virtual bool tahmin(const QString& yazi) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class CizDurumu : public CizGorunumu {
+public:
+    int cizen() const override { return _cizen; }
+    int tur() const override { return _tur; }
+    int toplamTur() const override { return _toplamTur; }
+    bool turBitti() const override { return _turBitti; }
+    const std::vector<int>& bildi() const override { return _bildi; }
+    const std::vector<CizMesaj>& sohbet() const override { return _sohbet; }
+    const std::vector<CizCizgi>& cizgiler() const override { return _cizgiler; }
+    CizSinyali* sinyal() override { return &_sinyal; }
+
+protected:
+    CizSinyali _sinyal;
+    std::vector<CizCizgi> _cizgiler;
+    int _cizen = 0;
+    int _tur = 0;
+    int _toplamTur = 1;
+    bool _turBitti = false;
+    std::vector<int> _bildi;
+    std::vector<CizMesaj> _sohbet;
+};
+
 // "ciz_tahmin": each round one human draws a secret word while the other
 // humans guess; earlier right guesses score more and the drawer scores for
 // each. Bots take no part. The picture and the word travel only as private
 // messages through the send hooks, never in the state map.
-class CizMotoru final : public OyunMotoru, public CizGorunumu {
+class CizMotoru final : public OyunMotoru, public CizDurumu {
 public:
     // Throws std::logic_error with fewer than two human players.
     CizMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -101,17 +125,9 @@ public:
     void dispose() override;
 
     int ben() const override { return yerelKoltuk.value_or(-1); }
-    int cizen() const override { return _cizen; }
     bool benCizenim() const override { return !yerelKoltuk || *yerelKoltuk == _cizen; }
-    int tur() const override { return _tur; }
-    int toplamTur() const override { return _toplamTur; }
-    bool turBitti() const override { return _turBitti; }
     QString kelime() const override { return benCizenim() ? _secilenKelime : QString(); }
     QStringList maske() const override;
-    const std::vector<int>& bildi() const override { return _bildi; }
-    const std::vector<CizMesaj>& sohbet() const override { return _sohbet; }
-    const std::vector<CizCizgi>& cizgiler() const override { return _cizgiler; }
-    CizSinyali* sinyal() override { return &_sinyal; }
     void cizBasla(int renk, int x, int y) override;
     void cizEkle(int x, int y) override;
     void cizBitir() override {}
@@ -136,7 +152,6 @@ private:
 
     std::vector<int> _insanlar;
     int _basla = 0;
-    CizSinyali _sinyal;
     QSet<QString> _kullanilanlar;
     std::set<int> _acilanlar;
     QString _secilenKelime;
@@ -144,15 +159,8 @@ private:
     Sayac _ipucuZamanlayici;
     Sayac _akisZamanlayici;
     std::vector<std::vector<int>> _akis;
-    std::vector<CizCizgi> _cizgiler;
     // Coordinates stored over all strokes (two per point).
     int _noktaSayisi = 0;
     qint64 _murekkep = 0;
-    int _cizen = -1;
-    int _tur = 1;
-    int _toplamTur = 0;
-    bool _turBitti = false;
     QString _cozum;
-    std::vector<int> _bildi;
-    std::vector<CizMesaj> _sohbet;
 };

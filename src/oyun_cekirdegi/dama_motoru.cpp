@@ -353,7 +353,7 @@ DamaGorunumu::Tahta damaUygula(const DamaGorunumu::Tahta& tahta, const DamaHamle
 DamaMotoru::DamaMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Dama tam 2 oyuncuyla oynanır.");
     _tahta = damaBaslangic();
     carkBaslat([this] { _siraBasla(); });
@@ -372,9 +372,9 @@ Json DamaMotoru::durumJson() const
 std::vector<int> DamaMotoru::hamleler() const
 {
     std::vector<int> duz;
-    if (_bitti)
+    if (_ortak.bitti)
         return duz;
-    for (const DamaHamle& h : damaHamleler(_tahta, _sira)) {
+    for (const DamaHamle& h : damaHamleler(_tahta, _ortak.sira)) {
         duz.push_back(h.bas);
         duz.push_back(h.son);
     }
@@ -383,9 +383,9 @@ std::vector<int> DamaMotoru::hamleler() const
 
 bool DamaMotoru::hamle(int bas, int son)
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return false;
-    for (const DamaHamle& h : damaHamleler(_tahta, _sira)) {
+    for (const DamaHamle& h : damaHamleler(_tahta, _ortak.sira)) {
         if (h.bas == bas && h.son == son) {
             _uygula(h);
             return true;
@@ -402,23 +402,23 @@ void DamaMotoru::_siraBasla()
 void DamaMotoru::_uygula(const DamaHamle& hamle, bool otomatik)
 {
     botIptal();
-    const int kim = _sira;
+    const int kim = _ortak.sira;
     _tahta = damaUygula(_tahta, hamle);
     const int yenen = static_cast<int>(hamle.yenenler.size());
-    _puan[kim] += yenen;
+    _ortak.puan[kim] += yenen;
     _sonBas = hamle.bas;
     _sonSon = hamle.son;
     _yemesizHamle = yenen > 0 ? 0 : _yemesizHamle + 1;
     if (yenen > 0)
-        _mesaj = _oyuncular[kim]->ad + QStringLiteral(" %1 taş yedi!").arg(yenen);
+        _ortak.mesaj = _ortak.oyuncular[kim]->ad + QStringLiteral(" %1 taş yedi!").arg(yenen);
     else if (!otomatik)
-        _mesaj.clear();
+        _ortak.mesaj.clear();
 
     const int rakip = 1 - kim;
     if (!hamleVar(izgara(_tahta), rakip)) {
         _bitir(kim);
     } else if (_yemesizHamle < 60) {
-        _sira = rakip;
+        _ortak.sira = rakip;
         _siraBasla();
     } else {
         oyunuBitir(QStringLiteral("Berabere (60 hamlede yeme yok)."));
@@ -428,27 +428,27 @@ void DamaMotoru::_uygula(const DamaHamle& hamle, bool otomatik)
 
 void DamaMotoru::_bitir(int kazanan)
 {
-    kazananlaBitir(kazanan, _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
+    kazananlaBitir(kazanan, _ortak.oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
     notifyListeners();
 }
 
 void DamaMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
-    const auto legal = damaHamleler(_tahta, _sira);
+    const auto legal = damaHamleler(_tahta, _ortak.sira);
     if (legal.empty())
         return;  // never while the game runs: a side without a move has lost
-    _mesaj = _oyuncular[_sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _ortak.mesaj = _ortak.oyuncular[_ortak.sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
     _uygula(legal[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())))], true);
 }
 
 void DamaMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     const int seviye = botSeviyesi();
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     const Izgara t = izgara(_tahta);
     std::vector<Hamle> legal;
     uret(t, ben, legal);

@@ -23,6 +23,22 @@ public:
     virtual bool hamle(int bas, int son) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class DamaDurumu : public DamaGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    int sonBas() const override { return _sonBas; }
+    int sonSon() const override { return _sonSon; }
+
+protected:
+    DamaDurumu() { _tahta.fill(-1); }
+
+    Tahta _tahta;
+    int _sonBas = -1;
+    int _sonSon = -1;
+};
+
 // One legal move; yenenler lists the captured cells in jump order and is
 // empty for a plain move.
 struct DamaHamle {
@@ -45,7 +61,7 @@ DamaGorunumu::Tahta damaUygula(const DamaGorunumu::Tahta& tahta, const DamaHamle
 
 // "dama" for exactly two players: a side without a piece or a move loses,
 // 60 moves in a row without a capture draw.
-class DamaMotoru final : public OyunMotoru, public DamaGorunumu {
+class DamaMotoru final : public OyunMotoru, public DamaDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     DamaMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -53,10 +69,7 @@ public:
     QString oyunKodu() const override { return QStringLiteral("dama"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
     std::vector<int> hamleler() const override;
-    int sonBas() const override { return _sonBas; }
-    int sonSon() const override { return _sonSon; }
     bool hamle(int bas, int son) override;
 
     // Moves in a row, by either player, without a capture.
@@ -72,8 +85,5 @@ private:
     void _bitir(int kazanan);
     void _botHamle();
 
-    Tahta _tahta;
-    int _sonBas = -1;
-    int _sonSon = -1;
     int _yemesizHamle = 0;
 };

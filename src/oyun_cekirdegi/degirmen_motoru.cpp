@@ -88,9 +88,8 @@ bool degirmendeMi(const Tahta& tahta, int nokta, int kim)
 DegirmenMotoru::DegirmenMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Değirmen tam 2 oyuncuyla oynanır.");
-    _tahta.fill(-1);
     carkBaslat([this] { _siraBasla(); });
 }
 
@@ -159,9 +158,9 @@ std::vector<int> DegirmenMotoru::_oynayabilen(int kim) const
 
 std::vector<int> DegirmenMotoru::hedefler() const
 {
-    if (_bitti)
+    if (_ortak.bitti)
         return {};
-    const int s = _sira;
+    const int s = _ortak.sira;
     if (_almali)
         return _alinabilir(s);
     if (_elde[s] > 0) {
@@ -184,7 +183,7 @@ std::vector<int> DegirmenMotoru::hedefler() const
 
 bool DegirmenMotoru::dokun(int nokta)
 {
-    if (_bitti || _carkAktif || nokta < 0 || nokta > 23)
+    if (_ortak.bitti || _ortak.cark || nokta < 0 || nokta > 23)
         return false;
     botIptal();
     const bool kabul = _isle(nokta);
@@ -196,7 +195,7 @@ bool DegirmenMotoru::dokun(int nokta)
 
 bool DegirmenMotoru::_isle(int nokta, const QString& duzMesaj)
 {
-    const int s = _sira;
+    const int s = _ortak.sira;
     if (_almali) {
         if (!iceriyor(_alinabilir(s), nokta))
             return false;
@@ -204,8 +203,8 @@ bool DegirmenMotoru::_isle(int nokta, const QString& duzMesaj)
         _almali = false;
         _son = nokta;
         _alissizHamle = 0;
-        _puan[s] += 1;
-        _mesaj = _oyuncular[s]->ad + QStringLiteral(" bir taş aldı!");
+        _ortak.puan[s] += 1;
+        _ortak.mesaj = _ortak.oyuncular[s]->ad + QStringLiteral(" bir taş aldı!");
         _turBitti(s);
         return true;
     }
@@ -222,7 +221,7 @@ bool DegirmenMotoru::_isle(int nokta, const QString& duzMesaj)
         _tahta[nokta] = s;
         _secili = -1;
         _son = nokta;
-        _mesaj = duzMesaj;
+        _ortak.mesaj = duzMesaj;
         _alissizHamle += 1;
         _koyuldu(s, nokta);
         return true;
@@ -232,7 +231,7 @@ bool DegirmenMotoru::_isle(int nokta, const QString& duzMesaj)
     _tahta[nokta] = s;
     _elde[s] -= 1;
     _son = nokta;
-    _mesaj = duzMesaj;
+    _ortak.mesaj = duzMesaj;
     _koyuldu(s, nokta);
     return true;
 }
@@ -244,7 +243,7 @@ void DegirmenMotoru::_koyuldu(int kim, int nokta)
         return;
     }
     _almali = true;
-    _mesaj = _oyuncular[kim]->ad + QStringLiteral(" değirmen yaptı! Bir taş al.");
+    _ortak.mesaj = _ortak.oyuncular[kim]->ad + QStringLiteral(" değirmen yaptı! Bir taş al.");
     siraSuresiBaslat(varsayilanSure);
 }
 
@@ -254,7 +253,7 @@ void DegirmenMotoru::_turBitti(int kim)
     if (_tasSayisi(rakip) + _elde[rakip] < 3 || (_elde[rakip] == 0 && _oynayabilen(rakip).empty())) {
         _bitir(kim);
     } else if (_alissizHamle < 60) {
-        _sira = rakip;
+        _ortak.sira = rakip;
         siraSuresiBaslat(varsayilanSure);
     } else {
         oyunuBitir(QStringLiteral("Berabere (60 hamlede değirmen yok)."));
@@ -263,7 +262,7 @@ void DegirmenMotoru::_turBitti(int kim)
 
 void DegirmenMotoru::_bitir(int kazanan)
 {
-    kazananlaBitir(kazanan, _oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
+    kazananlaBitir(kazanan, _ortak.oyuncular[kazanan]->ad + QStringLiteral(" kazandı!"));
 }
 
 void DegirmenMotoru::_siraBasla()
@@ -273,13 +272,13 @@ void DegirmenMotoru::_siraBasla()
 
 void DegirmenMotoru::_botPlanla()
 {
-    if (!_bitti && botMu(_sira))
+    if (!_ortak.bitti && botMu(_ortak.sira))
         botPlanla([this] { _botAdimi(); }, botGecikmesi);
 }
 
 void DegirmenMotoru::_botAdimi()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     const int seviye = botSeviyesi();
     const auto adaylar = hedefler();
@@ -294,7 +293,7 @@ void DegirmenMotoru::_botAdimi()
 
 int DegirmenMotoru::_akilliSecim(const std::vector<int>& adaylar, int seviye)
 {
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     const int rakip = 1 - ben;
     const bool secimAsamasi = !_almali && _elde[ben] == 0 && _secili < 0;
     Tahta secilisiz = _tahta;
@@ -334,15 +333,15 @@ int DegirmenMotoru::_akilliSecim(const std::vector<int>& adaylar, int seviye)
 
 void DegirmenMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
-    const int s = _sira;
-    const QString bildiri = _oyuncular[s]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
-    _mesaj = bildiri;
+    const int s = _ortak.sira;
+    const QString bildiri = _ortak.oyuncular[s]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _ortak.mesaj = bildiri;
     // Select, move, take: a turn never needs more steps. With a stone
     // selected only its destinations are drawn, so the turn always ends and an
     // absent player cannot hold the game with the timer at 0.
-    for (int adim = 0; adim < 4 && !_bitti && _sira == s; ++adim) {
+    for (int adim = 0; adim < 4 && !_ortak.bitti && _ortak.sira == s; ++adim) {
         auto adaylar = hedefler();
         if (!_almali && _elde[s] == 0 && _secili >= 0)
             adaylar = _gidilecek(_secili, s);

@@ -29,6 +29,26 @@ public:
     virtual bool dokun(int nokta) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class DegirmenDurumu : public DegirmenGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    const std::array<int, 2>& elde() const override { return _elde; }
+    bool almali() const override { return _almali; }
+    int secili() const override { return _secili; }
+    int son() const override { return _son; }
+
+protected:
+    DegirmenDurumu() { _tahta.fill(-1); }
+
+    Tahta _tahta;
+    std::array<int, 2> _elde{9, 9};
+    bool _almali = false;
+    int _secili = -1;
+    int _son = -1;
+};
+
 // The mill lines: the four sides of each square, then the four lines that
 // join the middles of the squares.
 inline constexpr std::array<std::array<int, 3>, 16> degirmenHatlari{{
@@ -47,7 +67,7 @@ bool degirmendeMi(const DegirmenGorunumu::Tahta& tahta, int nokta, int kim);
 // "degirmen" for exactly two players: nine stones each, placed, then moved
 // (flown with three left); a mill takes a stone; fewer than three stones or
 // no move loses; 60 moves without a take draw.
-class DegirmenMotoru final : public OyunMotoru, public DegirmenGorunumu {
+class DegirmenMotoru final : public OyunMotoru, public DegirmenDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     DegirmenMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -55,11 +75,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("degirmen"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
-    const std::array<int, 2>& elde() const override { return _elde; }
-    bool almali() const override { return _almali; }
-    int secili() const override { return _secili; }
-    int son() const override { return _son; }
     std::vector<int> hedefler() const override;
     bool dokun(int nokta) override;
 
@@ -86,10 +101,5 @@ private:
     void _botAdimi();
     int _akilliSecim(const std::vector<int>& adaylar, int seviye);
 
-    Tahta _tahta;
-    std::array<int, 2> _elde{9, 9};
-    bool _almali = false;
-    int _secili = -1;
-    int _son = -1;
     int _alissizHamle = 0;
 };

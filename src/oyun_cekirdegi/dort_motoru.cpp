@@ -176,9 +176,8 @@ std::vector<int> dortHat(const DortGorunumu::Tahta& tahta)
 DortMotoru::DortMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : IkiKisilikTurluMotor(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Dört bağlantı tam 2 oyuncuyla oynanır.");
-    _tahta.fill(-1);
     _toplamTur = ayar(QStringLiteral("tur"), 1, 1, 9);
     carkBaslat([this] { _ilkTur(); });
 }
@@ -224,19 +223,19 @@ bool DortMotoru::_uygula(int sutun)
         hucre -= 7;
     if (hucre < 0)
         return false;
-    _tahta[hucre] = _sira;
+    _tahta[hucre] = _ortak.sira;
     _sonHamle = hucre;
     auto dort = dortHat(_tahta);
     if (!dort.empty()) {
         _hat = std::move(dort);
-        _puan[_sira] += 1;
-        _mesaj = _oyuncular[_sira]->ad + QStringLiteral(" turu aldı!");
+        _ortak.puan[_ortak.sira] += 1;
+        _ortak.mesaj = _ortak.oyuncular[_ortak.sira]->ad + QStringLiteral(" turu aldı!");
     } else if (!_acikSutunlar().empty()) {
-        _sira = 1 - _sira;
+        _ortak.sira = 1 - _ortak.sira;
         _siraBasla();
         return true;
     } else {
-        _mesaj = QStringLiteral("Beraberlik.");
+        _ortak.mesaj = QStringLiteral("Beraberlik.");
     }
     _turBitir();
     return true;
@@ -249,13 +248,13 @@ void DortMotoru::sureDoldu()
     const auto acik = _acikSutunlar();
     if (acik.empty())
         return;
-    _mesaj = _oyuncular[_sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _ortak.mesaj = _ortak.oyuncular[_ortak.sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
     _uygula(acik[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(acik.size())))]);
 }
 
 void DortMotoru::_botHamle()
 {
-    if (_turKapali() || !botMu(_sira))
+    if (_turKapali() || !botMu(_ortak.sira))
         return;
     _uygula(_botSec(botSeviyesi()));
 }
@@ -269,7 +268,7 @@ int DortMotoru::_botSec(int seviye)
     if (seviye == 0)
         return rastgeleAcik();
 
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     for (const int kim : {ben, 1 - ben}) {
         for (const int sutun : acik) {
             Tahta kopya = _tahta;

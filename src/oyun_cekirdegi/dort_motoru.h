@@ -25,6 +25,22 @@ public:
     virtual bool birak(int sutun) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class DortDurumu : public DortGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    const std::vector<int>& hat() const override { return _hat; }
+    int sonHamle() const override { return _sonHamle; }
+
+protected:
+    DortDurumu() { _tahta.fill(-1); }
+
+    Tahta _tahta;
+    std::vector<int> _hat;
+    int _sonHamle = -1;
+};
+
 // The first four in a row: cells are visited row by row from the top, each
 // row from the left, and the directions across, down, down-right, down-left
 // are tried in that order; the four are listed from the visited cell outward.
@@ -34,7 +50,7 @@ std::vector<int> dortHat(const DortGorunumu::Tahta& tahta);
 // "dort_baglanti" for exactly two players over a set number of rounds: four
 // in a row wins the round and a point, the round starter alternates from the
 // wheel's seat.
-class DortMotoru final : public IkiKisilikTurluMotor, public DortGorunumu {
+class DortMotoru final : public IkiKisilikTurluMotor, public DortDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     DortMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -45,9 +61,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("dort_baglanti"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
-    const std::vector<int>& hat() const override { return _hat; }
-    int sonHamle() const override { return _sonHamle; }
     int tur() const override { return _tur; }
     int toplamTur() const override { return _toplamTur; }
     bool turBitti() const override { return _turBitti; }
@@ -63,8 +76,4 @@ private:
     void _botHamle();
     int _botSec(int seviye);
     std::vector<int> _acikSutunlar() const;
-
-    Tahta _tahta;
-    std::vector<int> _hat;
-    int _sonHamle = -1;
 };

@@ -74,7 +74,7 @@ std::vector<int> HafizaMotoru::yuz() const
 
 bool HafizaMotoru::ac(int kart)
 {
-    if (_bitti || _carkAktif || _bekliyor)
+    if (_ortak.bitti || _ortak.cark || _bekliyor)
         return false;
     return _ac(kart);
 }
@@ -82,7 +82,7 @@ bool HafizaMotoru::ac(int kart)
 void HafizaMotoru::_siraBasla()
 {
     _bekliyor = false;
-    if (!gecerliKoltuk(_sira)) {
+    if (!gecerliKoltuk(_ortak.sira)) {
         // A table without seats: nobody to turn a card.
         oyunuBitir(QStringLiteral("Oyuncu yok."));
         notifyListeners();
@@ -101,14 +101,14 @@ bool HafizaMotoru::_ac(int kart)
     // Every card turned, by anyone, may stay in the bots' shared memory.
     if (rastgele.kesir() < hatirlamaOlasiligi[static_cast<std::size_t>(botSeviyesi())])
         _bilinen.kaydet(kart, _kartlar[static_cast<std::size_t>(kart)]);
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     if (_acik.size() == 2) {
         sureDurdur();
         _bekliyor = true;
         _cozZamanlayici.iptal();
         if (!kapandi())
             _cozZamanlayici.birKez(bakisMs, [this] { _coz(); });
-    } else if (botMu(_sira)) {
+    } else if (botMu(_ortak.sira)) {
         botPlanla([this] { _botAc(); }, 700);
     }
     notifyListeners();
@@ -117,24 +117,24 @@ bool HafizaMotoru::_ac(int kart)
 
 void HafizaMotoru::_coz()
 {
-    if (_bitti || kapandi() || _acik.size() != 2)
+    if (_ortak.bitti || kapandi() || _acik.size() != 2)
         return;
     const auto a = static_cast<std::size_t>(_acik[0]);
     const auto b = static_cast<std::size_t>(_acik[1]);
     if (_kartlar[a] == _kartlar[b]) {
-        _sahip[a] = _sahip[b] = _sira;
-        _puan[static_cast<std::size_t>(_sira)] += 1;
+        _sahip[a] = _sahip[b] = _ortak.sira;
+        _ortak.puan[static_cast<std::size_t>(_ortak.sira)] += 1;
         _bilinen.sil(_acik[0]);
         _bilinen.sil(_acik[1]);
         _acik.clear();
-        _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(" bir çift buldu!");
+        _ortak.mesaj = _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad + QStringLiteral(" bir çift buldu!");
         if (std::find(_sahip.begin(), _sahip.end(), -1) == _sahip.end()) {
             _bitir();
             return;
         }
     } else {
         _acik.clear();
-        _mesaj.clear();
+        _ortak.mesaj.clear();
         sonrakiOyuncu();
     }
     _siraBasla();
@@ -142,7 +142,7 @@ void HafizaMotoru::_coz()
 
 void HafizaMotoru::_botAc()
 {
-    if (_bitti || _carkAktif || _bekliyor || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || _bekliyor || !botMu(_ortak.sira))
         return;
     const int kart = _botSec();
     if (kart >= 0)
@@ -189,11 +189,11 @@ int HafizaMotoru::_botSec()
 void HafizaMotoru::_bitir()
 {
     _bekliyor = false;
-    const int enCok = *std::max_element(_puan.begin(), _puan.end());
+    const int enCok = *std::max_element(_ortak.puan.begin(), _ortak.puan.end());
     QStringList kazananlar;
-    for (std::size_t i = 0; i < _puan.size(); ++i) {
-        if (_puan[i] == enCok)
-            kazananlar.append(_oyuncular[i]->ad);
+    for (std::size_t i = 0; i < _ortak.puan.size(); ++i) {
+        if (_ortak.puan[i] == enCok)
+            kazananlar.append(_ortak.oyuncular[i]->ad);
     }
     oyunuBitir(kazananlar.size() == 1 ? kazananlar.front() + QStringLiteral(" kazandı!")
                                       : QStringLiteral("Berabere: ") + kazananlar.join(QStringLiteral(", ")));
@@ -202,10 +202,10 @@ void HafizaMotoru::_bitir()
 
 void HafizaMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif || _bekliyor || !gecerliKoltuk(_sira))
+    if (_ortak.bitti || _ortak.cark || _bekliyor || !gecerliKoltuk(_ortak.sira))
         return;
     _acik.clear();
-    _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(": süre doldu.");
+    _ortak.mesaj = _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad + QStringLiteral(": süre doldu.");
     sonrakiOyuncu();
     _siraBasla();
 }

@@ -23,11 +23,27 @@ public:
     virtual bool ac(int kart) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class HafizaDurumu : public HafizaGorunumu {
+public:
+    int sutun() const override { return _sutun; }
+    const std::vector<int>& acik() const override { return _acik; }
+    const std::vector<int>& sahip() const override { return _sahip; }
+    bool bekliyor() const override { return _bekliyor; }
+
+protected:
+    int _sutun = 4;
+    std::vector<int> _acik;
+    std::vector<int> _sahip;
+    bool _bekliyor = false;
+};
+
 // "hafiza": the seat to move turns two cards; a pair is taken and the seat
 // moves again, a mismatch goes face down after a look and the turn passes.
 // Most pairs wins. Bots share one memory of the cards they have seen, each
 // card kept with the chance of the level.
-class HafizaMotoru final : public OyunMotoru, public HafizaGorunumu {
+class HafizaMotoru final : public OyunMotoru, public HafizaDurumu {
 public:
     HafizaMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
 
@@ -37,11 +53,7 @@ public:
     Json durumJson() const override;
     void dispose() override;
 
-    int sutun() const override { return _sutun; }
     std::vector<int> yuz() const override;
-    const std::vector<int>& acik() const override { return _acik; }
-    const std::vector<int>& sahip() const override { return _sahip; }
-    bool bekliyor() const override { return _bekliyor; }
     bool ac(int kart) override;
 
 protected:
@@ -69,10 +81,6 @@ private:
     void _bitir();
 
     std::vector<int> _kartlar;
-    int _sutun;
-    std::vector<int> _sahip;
-    std::vector<int> _acik;
-    bool _bekliyor = false;
     Bellek _bilinen;
     Sayac _cozZamanlayici;
 };

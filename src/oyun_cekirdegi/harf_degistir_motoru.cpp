@@ -86,11 +86,11 @@ std::optional<QString> HarfDegistirMotoru::_denetle(const QString& kelime)
 void HarfDegistirMotoru::_kabul(const QString& kelime)
 {
     _pasSayac = 0;
-    const int kim = _sira;
+    const int kim = _ortak.sira;
     _adimEkle(kelime, kim, _degisen(kelime));
-    _puan[static_cast<std::size_t>(kim)] += 1;
+    _ortak.puan[static_cast<std::size_t>(kim)] += 1;
     if (!_devamVar(kelime)) {
-        _puan[static_cast<std::size_t>(kim)] += 3;
+        _ortak.puan[static_cast<std::size_t>(kim)] += 3;
         _bitir(_ad(kim) + QStringLiteral(" çıkmaza soktu: +3 puan!"));
     } else if (_siraGecir()) {
         _siraBasla();

@@ -48,3 +48,14 @@ public:
     // when it was accepted.
     virtual std::optional<QString> gonder(const QString& yazi) = 0;
 };
+
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class HarfDurumu : public HarfGorunumu {
+public:
+    const std::vector<MerdivenAdimi>& merdiven() const override { return _merdiven; }
+    QString sonKelime() const override { return _merdiven.empty() ? QString() : _merdiven.back().kelime; }
+
+protected:
+    std::vector<MerdivenAdimi> _merdiven;
+};

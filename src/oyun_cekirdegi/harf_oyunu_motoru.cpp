@@ -9,14 +9,14 @@ HarfOyunuMotoru::HarfOyunuMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
     , _sozluk(sozluk)
 {
-    std::fill(_can.begin(), _can.end(), ayar(QStringLiteral("can"), 3));
+    std::fill(_ortak.can.begin(), _ortak.can.end(), ayar(QStringLiteral("can"), 3));
 }
 
 void HarfOyunuMotoru::_baslat(const std::optional<QString>& ilk, const QString& yoksa)
 {
     // Said at once rather than after a wheel that leads nowhere.
-    if (_oyuncular.empty() || !ilk) {
-        oyunuBitir(_oyuncular.empty() ? kelime_oyunlari::oyuncuYok : yoksa);
+    if (_ortak.oyuncular.empty() || !ilk) {
+        oyunuBitir(_ortak.oyuncular.empty() ? kelime_oyunlari::oyuncuYok : yoksa);
         return;
     }
     _adimEkle(*ilk, MerdivenAdimi::oyun, -1);
@@ -31,26 +31,26 @@ void HarfOyunuMotoru::_adimEkle(const QString& kelime, int kim, int degisen)
 
 void HarfOyunuMotoru::_siraBasla(const QString& mesaj)
 {
-    _mesaj = mesaj;
+    _ortak.mesaj = mesaj;
     siraBaslat(20, [this] { _botHamle(); }, 2200);
 }
 
 void HarfOyunuMotoru::siraVer(int kim)
 {
-    if (_bitti || _carkAktif || elendi(kim))
+    if (_ortak.bitti || _ortak.cark || elendi(kim))
         return;
-    _sira = kim;
+    _ortak.sira = kim;
     _siraBasla();
 }
 
 std::optional<QString> HarfOyunuMotoru::gonder(const QString& yazi)
 {
-    if (_carkAktif)
+    if (_ortak.cark)
         return QStringLiteral("Başlayan oyuncu belirleniyor…");
     // A word that arrives after the end is told so, not that a bot plays.
-    if (_bitti)
+    if (_ortak.bitti)
         return QStringLiteral("Oyun bitti.");
-    if (botMu(_sira))
+    if (botMu(_ortak.sira))
         return QStringLiteral("Şimdi sıra robotta.");
     const QString kelime = metin::sozNormalize(yazi);
     const auto red = _denetle(kelime);
@@ -58,26 +58,26 @@ std::optional<QString> HarfOyunuMotoru::gonder(const QString& yazi)
         _kabul(kelime);
         return std::nullopt;
     }
-    _mesaj = *red;
-    yanlisKaydet(_sira, kelime);
+    _ortak.mesaj = *red;
+    yanlisKaydet(_ortak.sira, kelime);
     notifyListeners();
     return red;
 }
 
 void HarfOyunuMotoru::pas()
 {
-    if (_bitti || _carkAktif || !gecerliKoltuk(_sira))
+    if (_ortak.bitti || _ortak.cark || !gecerliKoltuk(_ortak.sira))
         return;
     sureDurdur();
     botIptal();
-    const int pasGecen = _sira;
+    const int pasGecen = _ortak.sira;
     ++_pasSayac;
-    --_can[static_cast<std::size_t>(pasGecen)];
+    --_ortak.can[static_cast<std::size_t>(pasGecen)];
     const bool cikti = elendi(pasGecen);
     const QString ad = _ad(pasGecen);
 
     const int hayatta = static_cast<int>(
-        std::count_if(_can.begin(), _can.end(), [](int can) { return can >= 1; }));
+        std::count_if(_ortak.can.begin(), _ortak.can.end(), [](int can) { return can >= 1; }));
     if (hayatta <= 1) {
         _bitir(cikti ? ad + QStringLiteral(" elendi.") : QString());
         return;
@@ -104,7 +104,7 @@ void HarfOyunuMotoru::_bitir(const QString& mesaj)
 
 void HarfOyunuMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     if (const auto kelime = botKelimesi(botSeviyesi()))
         _kabul(*kelime);

@@ -11,10 +11,8 @@ class Sozluk;
 // the words used, lives shown as hearts, the typed word's checks and their
 // refusal texts, passing with its lost life, the word the game writes when
 // every seat still in has passed, and the bot that writes or passes.
-class HarfOyunuMotoru : public OyunMotoru, public HarfGorunumu {
+class HarfOyunuMotoru : public OyunMotoru, public HarfDurumu {
 public:
-    const std::vector<MerdivenAdimi>& merdiven() const override { return _merdiven; }
-    QString sonKelime() const override { return _merdiven.empty() ? QString() : _merdiven.back().kelime; }
     bool kalp() const override { return true; }
     std::optional<QString> gonder(const QString& yazi) override;
     void pas() override;
@@ -22,7 +20,7 @@ public:
     // shows a ladder in progress from seat 0 after ending the wheel.
     void siraVer(int kim);
     // The seat has no life left (or is no seat) and is skipped.
-    bool elendi(int kim) const { return !gecerliKoltuk(kim) || _can[static_cast<std::size_t>(kim)] < 1; }
+    bool elendi(int kim) const { return !gecerliKoltuk(kim) || _ortak.can[static_cast<std::size_t>(kim)] < 1; }
 
     // The word a bot of the level would write now, none to pass (also
     // measured by the benchmarks). Draws from the engine's random source.
@@ -51,10 +49,9 @@ protected:
     bool _siraGecir() { return sonrakiOyuncu([this](int k) { return elendi(k); }); }
     void _bitir(const QString& mesaj);
     void sureDoldu() override { pas(); }
-    QString _ad(int kim) const { return _oyuncular[static_cast<std::size_t>(kim)]->ad; }
+    QString _ad(int kim) const { return _ortak.oyuncular[static_cast<std::size_t>(kim)]->ad; }
 
     Sozluk& _sozluk;
-    std::vector<MerdivenAdimi> _merdiven;
     QSet<QString> _kullanilan;
     int _pasSayac = 0;
 

@@ -8,15 +8,15 @@ void IkiKisilikTurluMotor::dispose()
 
 void IkiKisilikTurluMotor::_ilkTur()
 {
-    _ilkBaslayan = _sira;
+    _ilkBaslayan = _ortak.sira;
     _turBasla();
 }
 
 void IkiKisilikTurluMotor::_turBasla()
 {
     _turBitti = false;
-    _sira = (_ilkBaslayan + _tur - 1) % 2;
-    _mesaj.clear();
+    _ortak.sira = (_ilkBaslayan + _tur - 1) % 2;
+    _ortak.mesaj.clear();
     _yeniTur();
 }
 
@@ -29,7 +29,7 @@ void IkiKisilikTurluMotor::_turBitir()
         if (kapandi())
             return;  // a late move on a disposed engine wakes no pause
         _turZamanlayici.birKez(2500, [this] {
-            if (kapandi() || _bitti || !_turBitti)
+            if (kapandi() || _ortak.bitti || !_turBitti)
                 return;
             ++_tur;
             _turBasla();

@@ -23,7 +23,7 @@ protected:
     void _turBitir();
     // A move is refused while the game is over, the wheel spins or the round
     // is over.
-    bool _turKapali() const { return _bitti || _carkAktif || _turBitti; }
+    bool _turKapali() const { return _ortak.bitti || _ortak.cark || _turBitti; }
     // The engine empties its board and starts the round's first turn.
     virtual void _yeniTur() = 0;
 

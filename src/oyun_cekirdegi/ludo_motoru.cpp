@@ -9,7 +9,7 @@
 LudoMotoru::LudoMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    const auto n = _oyuncular.size();
+    const auto n = _ortak.oyuncular.size();
     if (n < 2 || n > 4)
         throw std::logic_error("Birader 2–4 oyuncuyla oynanır.");
     // Two players sit on opposite sides of the ring.
@@ -40,26 +40,27 @@ void LudoMotoru::_siraBasla()
     _zarAtildi = false;
     _hareketli.clear();
     siraBaslat(20, [this] {
-        if (botMu(_sira))
+        if (botMu(_ortak.sira))
             zarAt();
     }, 800);
 }
 
 bool LudoMotoru::zarAt()
 {
-    if (_bitti || _carkAktif || _zarAtildi)
+    if (_ortak.bitti || _ortak.cark || _zarAtildi)
         return false;
     botIptal();
     _zar = rastgele.sayi(6) + 1;
     _zarAtildi = true;
-    _hareketli = _hareketliHesapla(_sira, _zar);
+    _hareketli = _hareketliHesapla(_ortak.sira, _zar);
     siraSuresiBaslat(20);
     if (_hareketli.empty()) {
-        _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(": oynanacak piyon yok.");
+        _ortak.mesaj =
+            _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad + QStringLiteral(": oynanacak piyon yok.");
         botPlanla([this] { _pasGec(); }, 700);
     } else {
-        _mesaj.clear();
-        if (botMu(_sira))
+        _ortak.mesaj.clear();
+        if (botMu(_ortak.sira))
             botPlanla([this] { _otomatikPiyon(); }, 700);
     }
     notifyListeners();
@@ -79,11 +80,11 @@ std::vector<int> LudoMotoru::_hareketliHesapla(int kim, int deger) const
 
 bool LudoMotoru::piyonOyna(int piyon)
 {
-    if (_bitti || _carkAktif || !_zarAtildi
+    if (_ortak.bitti || _ortak.cark || !_zarAtildi
         || std::find(_hareketli.begin(), _hareketli.end(), piyon) == _hareketli.end())
         return false;
     botIptal();
-    const auto kim = static_cast<std::size_t>(_sira);
+    const auto kim = static_cast<std::size_t>(_ortak.sira);
     int& konum = _piyon[kim][piyon];
     konum = konum == -1 ? 0 : konum + _zar;
 
@@ -104,21 +105,21 @@ bool LudoMotoru::piyonOyna(int piyon)
         }
     }
     for (std::size_t s = 0; s < _piyon.size(); ++s)
-        _puan[s] = static_cast<int>(std::count(_piyon[s].begin(), _piyon[s].end(), ludoHedef));
+        _ortak.puan[s] = static_cast<int>(std::count(_piyon[s].begin(), _piyon[s].end(), ludoHedef));
 
-    const QString& ad = _oyuncular[kim]->ad;
-    if (_puan[kim] == 4) {
-        _puan[kim] += 4;
+    const QString& ad = _ortak.oyuncular[kim]->ad;
+    if (_ortak.puan[kim] == 4) {
+        _ortak.puan[kim] += 4;
         oyunuBitir(ad + QStringLiteral(" kazandı!"));
         notifyListeners();
         return true;
     }
     if (yenen > 0)
-        _mesaj = ad + QStringLiteral(" %1 piyon yedi!").arg(yenen);
+        _ortak.mesaj = ad + QStringLiteral(" %1 piyon yedi!").arg(yenen);
     else if (_zar == 6)
-        _mesaj = ad + QStringLiteral(" 6 attı, tekrar atar.");
+        _ortak.mesaj = ad + QStringLiteral(" 6 attı, tekrar atar.");
     else
-        _mesaj.clear();
+        _ortak.mesaj.clear();
     if (_zar != 6)
         sonrakiOyuncu();
     _siraBasla();
@@ -128,7 +129,7 @@ bool LudoMotoru::piyonOyna(int piyon)
 void LudoMotoru::_pasGec()
 {
     // A late pass finds the roll it was planned for gone or a pawn to move.
-    if (_bitti || !_zarAtildi || !_hareketli.empty())
+    if (_ortak.bitti || !_zarAtildi || !_hareketli.empty())
         return;
     if (_zar != 6)
         sonrakiOyuncu();
@@ -137,7 +138,7 @@ void LudoMotoru::_pasGec()
 
 void LudoMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
     if (!_zarAtildi)
         zarAt();
@@ -149,9 +150,9 @@ void LudoMotoru::sureDoldu()
 
 void LudoMotoru::_otomatikPiyon()
 {
-    if (_bitti || !_zarAtildi || _hareketli.empty())
+    if (_ortak.bitti || !_zarAtildi || _hareketli.empty())
         return;
-    piyonOyna(botMu(_sira) ? _botPiyon() : _hareketli.front());
+    piyonOyna(botMu(_ortak.sira) ? _botPiyon() : _hareketli.front());
 }
 
 int LudoMotoru::_botPiyon()
@@ -160,7 +161,7 @@ int LudoMotoru::_botPiyon()
     if (seviye == 0)
         return _hareketli[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(_hareketli.size())))];
 
-    const auto kim = static_cast<std::size_t>(_sira);
+    const auto kim = static_cast<std::size_t>(_ortak.sira);
     int secim = _hareketli.front();
     int enIyi = -9999;
     for (const int i : _hareketli) {
@@ -170,7 +171,7 @@ int LudoMotoru::_botPiyon()
         if (t < ludoHalka) {
             const int hucre = ludoMutlak(_koltuklar[kim], t);
             const bool guvenli = ludoGuvenli(hucre);
-            if (!guvenli && _rakipSayisi(_sira, hucre) > 0)
+            if (!guvenli && _rakipSayisi(_ortak.sira, hucre) > 0)
                 deger += 100;
             if (seviye == 2 && guvenli)
                 deger += 12;

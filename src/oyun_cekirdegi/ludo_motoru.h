@@ -43,10 +43,28 @@ public:
     virtual bool piyonOyna(int piyon) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class LudoDurumu : public LudoGorunumu {
+public:
+    const std::vector<int>& koltuklar() const override { return _koltuklar; }
+    const std::vector<Piyonlar>& piyon() const override { return _piyon; }
+    int zar() const override { return _zar; }
+    bool zarAtildi() const override { return _zarAtildi; }
+    const std::vector<int>& hareketli() const override { return _hareketli; }
+
+protected:
+    std::vector<int> _koltuklar;
+    std::vector<Piyonlar> _piyon;
+    int _zar = 0;
+    bool _zarAtildi = false;
+    std::vector<int> _hareketli;
+};
+
 // "ludo" ("Birader") for 2 to 4 players: a 6 brings a pawn out and rolls
 // again, landing on an opponent off a safe cell sends it to the yard, the
 // first with four pawns in the goal wins.
-class LudoMotoru final : public OyunMotoru, public LudoGorunumu {
+class LudoMotoru final : public OyunMotoru, public LudoDurumu {
 public:
     // Throws std::logic_error for fewer than 2 or more than 4 players.
     LudoMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -54,11 +72,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("ludo"); }
     Json durumJson() const override;
 
-    const std::vector<int>& koltuklar() const override { return _koltuklar; }
-    const std::vector<Piyonlar>& piyon() const override { return _piyon; }
-    int zar() const override { return _zar; }
-    bool zarAtildi() const override { return _zarAtildi; }
-    const std::vector<int>& hareketli() const override { return _hareketli; }
     bool zarAt() override;
     bool piyonOyna(int piyon) override;
 
@@ -72,10 +85,4 @@ private:
     void _otomatikPiyon();
     int _botPiyon();
     int _rakipSayisi(int kim, int hucre) const;
-
-    std::vector<int> _koltuklar;
-    std::vector<Piyonlar> _piyon;
-    int _zar = 0;
-    bool _zarAtildi = false;
-    std::vector<int> _hareketli;
 };

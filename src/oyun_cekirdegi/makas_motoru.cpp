@@ -18,14 +18,17 @@ bool yener(int x, int y)
 
 MakasMotoru::MakasMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
-    , _hedef(ayar(QStringLiteral("seri"), 2, 1, 3))
-    , _canli(_oyuncular.size(), true)
-    , _rakip(_oyuncular.size(), -1)
-    , _skor(_oyuncular.size(), 0)
-    , _macBitti(_oyuncular.size(), false)
-    , _sonuc(_oyuncular.size(), 2)
-    , _secim(_oyuncular.size(), -1)
+    , _secim(_ortak.oyuncular.size(), -1)
 {
+    const std::size_t n = _ortak.oyuncular.size();
+    _hedef = ayar(QStringLiteral("seri"), 2, 1, 3);
+    _canli.assign(n, true);
+    _rakip.assign(n, -1);
+    _skor.assign(n, 0);
+    _macBitti.assign(n, false);
+    _sonuc.assign(n, 2);
+    // Counted up to 1 by the first round.
+    _tur = 0;
     _turuKur();
 }
 
@@ -91,12 +94,12 @@ bool MakasMotoru::_aktif(int kim) const
 
 bool MakasMotoru::_secebilir(int kim) const
 {
-    return !_bitti && _faz == 0 && gecerliKoltuk(kim) && _aktif(kim) && _secim[static_cast<std::size_t>(kim)] < 0;
+    return !_ortak.bitti && _faz == 0 && gecerliKoltuk(kim) && _aktif(kim) && _secim[static_cast<std::size_t>(kim)] < 0;
 }
 
 bool MakasMotoru::_herkesSecti() const
 {
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_aktif(i) && _secim[static_cast<std::size_t>(i)] < 0)
             return false;
     }
@@ -106,7 +109,7 @@ bool MakasMotoru::_herkesSecti() const
 template <typename Islev>
 void MakasMotoru::_ciftleriGez(Islev islev) const
 {
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         const int a = _rakip[static_cast<std::size_t>(i)];
         if (_aktif(i) && a > i)
             islev(i, a);
@@ -117,7 +120,7 @@ void MakasMotoru::_turuKur()
 {
     ++_tur;
     std::vector<int> kalanlar;
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_canli[static_cast<std::size_t>(i)])
             kalanlar.push_back(i);
     }
@@ -141,18 +144,19 @@ void MakasMotoru::_turuKur()
         _rakip[static_cast<std::size_t>(kalanlar[i + 1])] = kalanlar[i];
     }
     if (kalanlar.size() % 2 == 1)
-        _mesaj = _oyuncular[static_cast<std::size_t>(kalanlar.back())]->ad + QStringLiteral(" bu turu bay geçiyor.");
+        _ortak.mesaj =
+            _ortak.oyuncular[static_cast<std::size_t>(kalanlar.back())]->ad + QStringLiteral(" bu turu bay geçiyor.");
     else
-        _mesaj.clear();
+        _ortak.mesaj.clear();
     _secimTuru();
 }
 
 void MakasMotoru::_secimTuru()
 {
     _faz = 0;
-    _secim.assign(_oyuncular.size(), -1);
-    _sonuc.assign(_oyuncular.size(), 2);
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    _secim.assign(_ortak.oyuncular.size(), -1);
+    _sonuc.assign(_ortak.oyuncular.size(), 2);
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_aktif(i) && botMu(i))
             _secim[static_cast<std::size_t>(i)] = rastgele.sayi(3);
     }
@@ -166,9 +170,9 @@ void MakasMotoru::_secimTuru()
 
 void MakasMotoru::_siraGuncelle()
 {
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_aktif(i) && !botMu(i) && _secim[static_cast<std::size_t>(i)] < 0) {
-            _sira = i;
+            _ortak.sira = i;
             return;
         }
     }
@@ -178,7 +182,7 @@ void MakasMotoru::_goster()
 {
     sureDurdur();
     _faz = 1;
-    _sonuc.assign(_oyuncular.size(), 2);
+    _sonuc.assign(_ortak.oyuncular.size(), 2);
     _ciftleriGez([this](int i, int a) {
         const auto ii = static_cast<std::size_t>(i);
         const auto ai = static_cast<std::size_t>(a);
@@ -204,7 +208,7 @@ void MakasMotoru::_goster()
 
 void MakasMotoru::_sonraki()
 {
-    if (_bitti || kapandi() || _faz != 1)
+    if (_ortak.bitti || kapandi() || _faz != 1)
         return;
     std::vector<std::pair<int, int>> bitenler;
     _ciftleriGez([&](int i, int a) {
@@ -214,13 +218,13 @@ void MakasMotoru::_sonraki()
             bitenler.emplace_back(a, i);
     });
     for (const auto& [kazanan, kaybeden] : bitenler) {
-        _puan[static_cast<std::size_t>(kazanan)] += 1;
+        _ortak.puan[static_cast<std::size_t>(kazanan)] += 1;
         _canli[static_cast<std::size_t>(kaybeden)] = false;
         _macBitti[static_cast<std::size_t>(kazanan)] = _macBitti[static_cast<std::size_t>(kaybeden)] = true;
-        _mesaj = _oyuncular[static_cast<std::size_t>(kazanan)]->ad + QStringLiteral(", ")
-            + _oyuncular[static_cast<std::size_t>(kaybeden)]->ad + QStringLiteral("'i eledi.");
+        _ortak.mesaj = _ortak.oyuncular[static_cast<std::size_t>(kazanan)]->ad + QStringLiteral(", ")
+                       + _ortak.oyuncular[static_cast<std::size_t>(kaybeden)]->ad + QStringLiteral("'i eledi.");
     }
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_aktif(i)) {
             _secimTuru();
             return;
@@ -235,25 +239,25 @@ void MakasMotoru::_bitir(int sampiyon)
     _gosterZamanlayici.iptal();
     const auto w = static_cast<std::size_t>(sampiyon);
     int enYuksek = 0;
-    for (std::size_t i = 0; i < _puan.size(); ++i) {
+    for (std::size_t i = 0; i < _ortak.puan.size(); ++i) {
         if (i != w)
-            enYuksek = std::max(enYuksek, _puan[i]);
+            enYuksek = std::max(enYuksek, _ortak.puan[i]);
     }
-    if (enYuksek >= _puan[w])
-        _puan[w] = enYuksek + 1;
-    oyunuBitir(_oyuncular[w]->ad + QStringLiteral(" şampiyon!"));
+    if (enYuksek >= _ortak.puan[w])
+        _ortak.puan[w] = enYuksek + 1;
+    oyunuBitir(_ortak.oyuncular[w]->ad + QStringLiteral(" şampiyon!"));
     notifyListeners();
 }
 
 void MakasMotoru::sureDoldu()
 {
-    if (_bitti || _faz != 0)
+    if (_ortak.bitti || _faz != 0)
         return;
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_aktif(i) && _secim[static_cast<std::size_t>(i)] < 0)
             _secim[static_cast<std::size_t>(i)] = rastgele.sayi(3);
     }
-    _mesaj = QStringLiteral("Süre doldu: seçmeyenler için rastgele seçildi.");
+    _ortak.mesaj = QStringLiteral("Süre doldu: seçmeyenler için rastgele seçildi.");
     _goster();
 }
 

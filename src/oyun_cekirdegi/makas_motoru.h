@@ -34,11 +34,35 @@ public:
     virtual bool sec(int secim) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class MakasDurumu : public MakasGorunumu {
+public:
+    int faz() const override { return _faz; }
+    int tur() const override { return _tur; }
+    int hedef() const override { return _hedef; }
+    const std::vector<bool>& canli() const override { return _canli; }
+    const std::vector<int>& rakip() const override { return _rakip; }
+    const std::vector<int>& skor() const override { return _skor; }
+    const std::vector<int>& sonuc() const override { return _sonuc; }
+    const std::vector<bool>& macBitti() const override { return _macBitti; }
+
+protected:
+    int _faz = 0;
+    int _tur = 1;
+    int _hedef = 2;
+    std::vector<bool> _canli;
+    std::vector<int> _rakip;
+    std::vector<int> _skor;
+    std::vector<int> _sonuc;
+    std::vector<bool> _macBitti;
+};
+
 // "tas_kagit_makas": every player in a knockout tournament; pairs throw in
 // secret until one has won `hedef` throws, an odd player out sits the round
 // out, and the last one left is the champion. No wheel, no bot levels: bots
 // choose at random as soon as a throw starts.
-class MakasMotoru final : public OyunMotoru, public MakasGorunumu {
+class MakasMotoru final : public OyunMotoru, public MakasDurumu {
 public:
     MakasMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
 
@@ -55,17 +79,9 @@ public:
     bool herkesEylem() const override { return yerelKoltuk.has_value(); }
     void dispose() override;
 
-    int faz() const override { return _faz; }
-    int tur() const override { return _tur; }
-    int hedef() const override { return _hedef; }
-    const std::vector<bool>& canli() const override { return _canli; }
-    const std::vector<int>& rakip() const override { return _rakip; }
-    const std::vector<int>& skor() const override { return _skor; }
-    const std::vector<int>& sonuc() const override { return _sonuc; }
-    const std::vector<bool>& macBitti() const override { return _macBitti; }
     std::vector<bool> secildi() const override;
     std::vector<int> secim() const override;
-    int ben() const override { return yerelKoltuk.value_or(_sira); }
+    int ben() const override { return yerelKoltuk.value_or(_ortak.sira); }
     bool benSecebilirim() const override;
     bool sec(int secim) override { return secKim(ben(), secim); }
 
@@ -86,14 +102,6 @@ private:
     template <typename Islev>
     void _ciftleriGez(Islev islev) const;
 
-    int _hedef;
-    std::vector<bool> _canli;
-    std::vector<int> _rakip;
-    std::vector<int> _skor;
-    std::vector<bool> _macBitti;
-    std::vector<int> _sonuc;
     std::vector<int> _secim;
-    int _faz = 0;
-    int _tur = 0;
     Sayac _gosterZamanlayici;
 };

@@ -72,7 +72,7 @@ int mm(const Cukurlar& c, int sira, int derinlik, int alfa, int beta, int kok)
 MangalaMotoru::MangalaMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Mangala tam 2 oyuncuyla oynanır.");
     const int tas = ayar(QStringLiteral("tas"), 4, 3, 6);
     for (int kim = 0; kim < 2; ++kim) {
@@ -127,7 +127,7 @@ Json MangalaMotoru::durumJson() const
 
 bool MangalaMotoru::hamle(int cukurNo)
 {
-    if (_bitti || _carkAktif || cukurNo < 0 || cukurNo > 5 || _cukur[_sira * 7 + cukurNo] == 0)
+    if (_ortak.bitti || _ortak.cark || cukurNo < 0 || cukurNo > 5 || _cukur[_ortak.sira * 7 + cukurNo] == 0)
         return false;
     _uygula(cukurNo);
     return true;
@@ -140,52 +140,52 @@ void MangalaMotoru::_siraBasla()
 
 void MangalaMotoru::_uygula(int cukurNo, const QString& mesaj)
 {
-    const int kim = _sira;
+    const int kim = _ortak.sira;
     const auto s = oyna(_cukur, kim, cukurNo);
     _cukur = s.cukur;
     _son = s.son;
     if (!sonMu(_cukur)) {
-        _puan = {_cukur[6], _cukur[13]};
+        _ortak.puan = {_cukur[6], _cukur[13]};
         if (s.tekrar) {
-            _mesaj = _oyuncular[kim]->ad + QStringLiteral(" tekrar oynar.");
+            _ortak.mesaj = _ortak.oyuncular[kim]->ad + QStringLiteral(" tekrar oynar.");
         } else {
-            _mesaj = mesaj;
-            _sira = 1 - kim;
+            _ortak.mesaj = mesaj;
+            _ortak.sira = 1 - kim;
         }
         _siraBasla();
         return;
     }
     topla(_cukur);
-    _puan = {_cukur[6], _cukur[13]};
+    _ortak.puan = {_cukur[6], _cukur[13]};
     oyunuBitir(puanSonucu());
     notifyListeners();
 }
 
 void MangalaMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
     std::vector<int> dolu;
     for (int p = 0; p < 6; ++p) {
-        if (_cukur[_sira * 7 + p] > 0)
+        if (_cukur[_ortak.sira * 7 + p] > 0)
             dolu.push_back(p);
     }
     if (dolu.empty())
         return;  // never while the game runs: an empty row ends it
-    const QString bildiri = _oyuncular[_sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    const QString bildiri = _ortak.oyuncular[_ortak.sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
     _uygula(dolu[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(dolu.size())))], bildiri);
 }
 
 void MangalaMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     _uygula(_botSec(botSeviyesi()));
 }
 
 int MangalaMotoru::_botSec(int seviye)
 {
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     std::vector<int> adaylar;
     for (int p = 0; p < 6; ++p) {
         if (_cukur[ben * 7 + p] > 0)

@@ -18,9 +18,21 @@ public:
     virtual bool hamle(int cukur) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class MangalaDurumu : public MangalaGorunumu {
+public:
+    const Cukurlar& cukur() const override { return _cukur; }
+    int son() const override { return _son; }
+
+protected:
+    Cukurlar _cukur{};
+    int _son = -1;
+};
+
 // "mangala" for exactly two players: sowing ends when either row is empty,
 // and the larger store wins.
-class MangalaMotoru final : public OyunMotoru, public MangalaGorunumu {
+class MangalaMotoru final : public OyunMotoru, public MangalaDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     MangalaMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -36,8 +48,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("mangala"); }
     Json durumJson() const override;
 
-    const Cukurlar& cukur() const override { return _cukur; }
-    int son() const override { return _son; }
     bool hamle(int cukurNo) override;
 
 protected:
@@ -49,7 +59,4 @@ private:
     void _uygula(int cukurNo, const QString& mesaj = {});
     void _botHamle();
     int _botSec(int seviye);
-
-    Cukurlar _cukur{};
-    int _son = -1;
 };

@@ -12,19 +12,19 @@ constexpr int deneme = 99;
 
 NoktaKutuMotoru::NoktaKutuMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
-    , _n(ayar(QStringLiteral("izgara"), 4, 2, 7))
-    , _yatay(_n + 1, std::vector<int>(_n, -1))
-    , _dikey(_n, std::vector<int>(_n + 1, -1))
-    , _kutu(_n, std::vector<int>(_n, -1))
 {
+    _n = ayar(QStringLiteral("izgara"), 4, 2, 7);
+    _yatay.assign(_n + 1, std::vector<int>(_n, -1));
+    _dikey.assign(_n, std::vector<int>(_n + 1, -1));
+    _kutu.assign(_n, std::vector<int>(_n, -1));
     carkBaslat([this] { _siraBasla(); });
 }
 
 void NoktaKutuMotoru::siraVer(int kim)
 {
-    if (_bitti || _carkAktif || !gecerliKoltuk(kim))
+    if (_ortak.bitti || _ortak.cark || !gecerliKoltuk(kim))
         return;
-    _sira = kim;
+    _ortak.sira = kim;
     _siraBasla();
 }
 
@@ -51,9 +51,9 @@ bool NoktaKutuMotoru::cizgiYap(bool yatay, int satir, int sutun)
 {
     const Kenar k{yatay, satir, sutun};
     // An engine without seats has nobody to draw for.
-    if (_bitti || _carkAktif || !gecerliKoltuk(_sira) || !_gecerli(k) || _kenar(k) != -1)
+    if (_ortak.bitti || _ortak.cark || !gecerliKoltuk(_ortak.sira) || !_gecerli(k) || _kenar(k) != -1)
         return false;
-    return _uygula(k, _sira);
+    return _uygula(k, _ortak.sira);
 }
 
 bool NoktaKutuMotoru::_gecerli(const Kenar& k) const
@@ -89,7 +89,7 @@ bool NoktaKutuMotoru::_uygula(const Kenar& k, int kim)
             ++kapanan;
         }
     }
-    _puan[static_cast<std::size_t>(kim)] += kapanan;
+    _ortak.puan[static_cast<std::size_t>(kim)] += kapanan;
     _alinanKutu += kapanan;
 
     if (_alinanKutu == _n * _n) {
@@ -98,10 +98,11 @@ bool NoktaKutuMotoru::_uygula(const Kenar& k, int kim)
         return true;
     }
     if (kapanan == 0) {
-        _mesaj.clear();
+        _ortak.mesaj.clear();
         sonrakiOyuncu();
     } else {
-        _mesaj = _oyuncular[static_cast<std::size_t>(kim)]->ad + QStringLiteral(" kutu aldı, tekrar oynar.");
+        _ortak.mesaj =
+            _ortak.oyuncular[static_cast<std::size_t>(kim)]->ad + QStringLiteral(" kutu aldı, tekrar oynar.");
     }
     _siraBasla();
     return true;
@@ -114,22 +115,23 @@ void NoktaKutuMotoru::_siraBasla()
 
 void NoktaKutuMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif || !gecerliKoltuk(_sira))
+    if (_ortak.bitti || _ortak.cark || !gecerliKoltuk(_ortak.sira))
         return;
-    const int kim = _sira;
-    const int once = _puan[static_cast<std::size_t>(kim)];
+    const int kim = _ortak.sira;
+    const int once = _ortak.puan[static_cast<std::size_t>(kim)];
     _uygula(_botSec(1), kim);
-    if (_puan[static_cast<std::size_t>(kim)] == once) {
-        _mesaj = _oyuncular[static_cast<std::size_t>(kim)]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    if (_ortak.puan[static_cast<std::size_t>(kim)] == once) {
+        _ortak.mesaj =
+            _ortak.oyuncular[static_cast<std::size_t>(kim)]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
         notifyListeners();
     }
 }
 
 void NoktaKutuMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
-    _uygula(_botSec(botSeviyesi()), _sira);
+    _uygula(_botSec(botSeviyesi()), _ortak.sira);
 }
 
 NoktaKutuMotoru::Kenar NoktaKutuMotoru::_botSec(int seviye)
@@ -272,7 +274,7 @@ OyunTanimi tanimKaydi_nokta_kutu()
             .kisiMetni = QStringLiteral("2–4 kişi · çizgi"),
             .ikon = QStringLiteral("nokta"),
             .ayarlar = {{.anahtar = QStringLiteral("izgara"), .ad = QStringLiteral("Izgara (kutu sayısı)"),
-                         .min = 2, .max = 7, .varsayilan = 4, .adim = 1, .bicim = oyun_tanimlari::_izgaraBicim},
+                         .min = 2, .max = 7, .varsayilan = 4, .adim = 1, .bicim = oyun_tanimlari::izgaraBicimi},
                         ortak_ayar::sure(), ortak_ayar::bot()},
             .grup = OyunGrubu::masa,
             .bitisGecikmesi = tahtaBitisGecikmesi,

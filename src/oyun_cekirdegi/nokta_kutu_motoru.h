@@ -27,9 +27,27 @@ public:
     virtual bool cizgiYap(bool yatay, int satir, int sutun) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class NoktaDurumu : public NoktaGorunumu {
+public:
+    int n() const override { return _n; }
+    const Izgara& yatay() const override { return _yatay; }
+    const Izgara& dikey() const override { return _dikey; }
+    const Izgara& kutu() const override { return _kutu; }
+    const std::vector<int>& son() const override { return _son; }
+
+protected:
+    int _n = 4;
+    Izgara _yatay;
+    Izgara _dikey;
+    Izgara _kutu;
+    std::vector<int> _son;
+};
+
 // "nokta_kutu": the fourth side of a box takes it, scores a point and draws
 // again; the game ends when every box is taken. Any number of seats.
-class NoktaKutuMotoru final : public OyunMotoru, public NoktaGorunumu {
+class NoktaKutuMotoru final : public OyunMotoru, public NoktaDurumu {
 public:
     NoktaKutuMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
 
@@ -40,11 +58,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("nokta_kutu"); }
     Json durumJson() const override;
 
-    int n() const override { return _n; }
-    const Izgara& yatay() const override { return _yatay; }
-    const Izgara& dikey() const override { return _dikey; }
-    const Izgara& kutu() const override { return _kutu; }
-    const std::vector<int>& son() const override { return _son; }
     bool cizgiYap(bool yatay, int satir, int sutun) override;
 
 protected:
@@ -88,10 +101,5 @@ private:
     // The boxes the next player could then take in a row.
     int _verilen(const Kenar& k);
 
-    int _n;
-    Izgara _yatay;
-    Izgara _dikey;
-    Izgara _kutu;
-    std::vector<int> _son;
     int _alinanKutu = 0;
 };

@@ -1,22 +1,11 @@
 #include "oyun_cekirdegi/ortak_durum.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace {
-
-std::optional<int> tamsayi(const Json& deger)
-{
-    const auto sayi = jsonTamsayi(deger);
-    if (!sayi)
-        return std::nullopt;
-    return static_cast<int>(std::clamp<qint64>(*sayi, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void oku(const Json& m, const char* anahtar, int& hedef)
 {
     if (const auto it = m.find(anahtar); it != m.end())
-        hedef = tamsayi(*it).value_or(hedef);
+        hedef = jsonInt(*it).value_or(hedef);
 }
 
 void oku(const Json& m, const char* anahtar, bool& hedef)
@@ -41,7 +30,7 @@ void oku(const Json& m, const char* anahtar, std::vector<int>& hedef)
     for (const Json& oge : *it) {
         if (hedef.size() == enFazlaKoltuk)
             break;
-        hedef.push_back(tamsayi(oge).value_or(0));
+        hedef.push_back(jsonInt(oge).value_or(0));
     }
 }
 

@@ -10,10 +10,10 @@
 
 OyunMotoru::OyunMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : ayarlar(std::move(ayarlar_))
-    , _oyuncular(std::move(oyuncular_))
-    , _puan(_oyuncular.size(), 0)
-    , _can(_oyuncular.size(), 0)
 {
+    _ortak.oyuncular = std::move(oyuncular_);
+    _ortak.puan.assign(_ortak.oyuncular.size(), 0);
+    _ortak.can.assign(_ortak.oyuncular.size(), 0);
 }
 
 OyunMotoru::~OyunMotoru() = default;
@@ -35,7 +35,7 @@ void OyunMotoru::carkBaslat(std::function<void()> devam)
     botIptal();
     _carkZamanlayici.iptal();
     std::vector<int> adaylar;
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     for (int i = 0; i < n; ++i) {
         if (i != oncekiBaslayan)
             adaylar.push_back(i);
@@ -45,11 +45,11 @@ void OyunMotoru::carkBaslat(std::function<void()> devam)
             adaylar.push_back(i);
     }
     if (!adaylar.empty())
-        _carkH = adaylar[rastgele.sayi(static_cast<int>(adaylar.size()))];
-    oncekiBaslayan = _carkH;
-    _carkAktif = true;
+        _ortak.carkH = adaylar[rastgele.sayi(static_cast<int>(adaylar.size()))];
+    oncekiBaslayan = _ortak.carkH;
+    _ortak.cark = true;
     _carkSonrasi = std::move(devam);
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     // A late call on a disposed engine (a fleet that completes the placement
     // after the screen left) must not wake a timer.
     if (!kapandi())
@@ -60,11 +60,11 @@ void OyunMotoru::carkBaslat(std::function<void()> devam)
 void OyunMotoru::carkBitir()
 {
     // A disposed engine starts no turn from a late call.
-    if (!_carkAktif || kapandi())
+    if (!_ortak.cark || kapandi())
         return;
     _carkZamanlayici.iptal();
-    _carkAktif = false;
-    _sira = _carkH;
+    _ortak.cark = false;
+    _ortak.sira = _ortak.carkH;
     auto devam = std::move(_carkSonrasi);
     _carkSonrasi = nullptr;
     if (devam)
@@ -85,7 +85,7 @@ void OyunMotoru::botPlanla(std::function<void()> eylem, int ms)
 
 void OyunMotoru::_botDene(const std::function<void()>& eylem, int beklenen)
 {
-    if (kapandi() || _bitti)
+    if (kapandi() || _ortak.bitti)
         return;
     if (beklenen < 8000 && ekranMesgul && ekranMesgul()) {
         _botZamanlayici.birKez(150, [this, eylem, beklenen] { _botDene(eylem, beklenen + 150); });
@@ -104,19 +104,19 @@ void OyunMotoru::sureBaslat(int saniye)
     _sureZamanlayici.iptal();
     if (kapandi())
         return;
-    _sure = _kalan = saniye;
+    _ortak.sure = _ortak.kalan = saniye;
     _sureZamanlayici.periyodik(1000, [this] { _sureTik(); });
 }
 
 void OyunMotoru::_sureTik()
 {
     // Compared before subtracting, so a negative start cannot underflow.
-    if (_kalan <= 1) {
+    if (_ortak.kalan <= 1) {
         _sureZamanlayici.iptal();
-        _kalan = 0;
+        _ortak.kalan = 0;
         sureDoldu();
     } else {
-        --_kalan;
+        --_ortak.kalan;
     }
     notifyListeners();
 }
@@ -133,9 +133,9 @@ void OyunMotoru::siraSuresiBaslat(int yedekSaniye)
 
 void OyunMotoru::siraBaslat(int yedekSaniye, std::function<void()> botAdimi, int botMs)
 {
-    if (gecerliKoltuk(_sira)) {
+    if (gecerliKoltuk(_ortak.sira)) {
         siraSuresiBaslat(yedekSaniye);
-        if (botMu(_sira))
+        if (botMu(_ortak.sira))
             botPlanla(std::move(botAdimi), botMs);
     }
     notifyListeners();
@@ -143,11 +143,11 @@ void OyunMotoru::siraBaslat(int yedekSaniye, std::function<void()> botAdimi, int
 
 bool OyunMotoru::sonrakiOyuncu(const std::function<bool(int)>& atla)
 {
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     for (int i = 1; i <= n; ++i) {
-        const int aday = (_sira + i) % n;
+        const int aday = (_ortak.sira + i) % n;
         if (!atla(aday)) {
-            _sira = aday;
+            _ortak.sira = aday;
             return true;
         }
     }
@@ -156,25 +156,25 @@ bool OyunMotoru::sonrakiOyuncu(const std::function<bool(int)>& atla)
 
 void OyunMotoru::oyunuBitir(const QString& metin)
 {
-    _bitti = true;
+    _ortak.bitti = true;
     sureDurdur();
     botIptal();
-    _mesaj = metin;
+    _ortak.mesaj = metin;
 }
 
 void OyunMotoru::kazananlaBitir(int kazanan, const QString& metin)
 {
     const int kaybeden = 1 - kazanan;
-    if (_puan[kaybeden] >= _puan[kazanan])
-        _puan[kazanan] = _puan[kaybeden] + 1;
+    if (_ortak.puan[kaybeden] >= _ortak.puan[kazanan])
+        _ortak.puan[kazanan] = _ortak.puan[kaybeden] + 1;
     oyunuBitir(metin);
 }
 
 QString OyunMotoru::puanSonucu() const
 {
-    if (_puan[0] == _puan[1])
+    if (_ortak.puan[0] == _ortak.puan[1])
         return QStringLiteral("Berabere!");
-    return _oyuncular[_puan[0] > _puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
+    return _ortak.oyuncular[_ortak.puan[0] > _ortak.puan[1] ? 0 : 1]->ad + QStringLiteral(" kazandı!");
 }
 
 Json OyunMotoru::birSifir(const std::vector<bool>& bayraklar)
@@ -187,39 +187,26 @@ Json OyunMotoru::birSifir(const std::vector<bool>& bayraklar)
 
 bool OyunMotoru::benimSiram() const
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return false;
     if (!yerelKoltuk)
-        return gecerliKoltuk(_sira) && !botMu(_sira);
-    return *yerelKoltuk == _sira;
+        return gecerliKoltuk(_ortak.sira) && !botMu(_ortak.sira);
+    return *yerelKoltuk == _ortak.sira;
 }
 
 std::vector<int> OyunMotoru::siralama() const
 {
-    return puanSiralamasi(_puan);
+    return puanSiralamasi(_ortak.puan);
 }
 
 OrtakDurum OyunMotoru::ortakDurum() const
 {
-    return {.oyun = oyunKodu(),
-            .oyuncular = _oyuncular,
-            .puan = _puan,
-            .can = _can,
-            .sira = _sira,
-            .bitti = _bitti,
-            .mesaj = _mesaj,
-            .kalan = _kalan,
-            .sure = _sure,
-            .sirali = siraliOyun(),
-            .cark = _carkAktif,
-            .carkH = _carkH,
-            .carkMs = carkMs,
-            .yl = _yl,
-            .ys = _ys,
-            .yk = _yk,
-            .es = _es,
-            .ek = _emoteKim,
-            .ep = _ep};
+    OrtakDurum d = _ortak;
+    // What the engine answers by its rules rather than holds.
+    d.oyun = oyunKodu();
+    d.sirali = siraliOyun();
+    d.carkMs = carkMs;
+    return d;
 }
 
 Json OyunMotoru::temelJson() const
@@ -231,25 +218,25 @@ void OyunMotoru::yanlisKaydet(int kim, const QString& metin)
 {
     constexpr qsizetype metinSiniri = 30;
     constexpr qsizetype kayitSiniri = 8;
-    ++_ys;
-    _yk = kim;
+    ++_ortak.ys;
+    _ortak.yk = kim;
     const QString kirpik = metin.trimmed();
     if (kirpik.isEmpty())
         return;
-    const QString ad = gecerliKoltuk(kim) ? _oyuncular[static_cast<std::size_t>(kim)]->ad : QStringLiteral("?");
+    const QString ad = gecerliKoltuk(kim) ? _ortak.oyuncular[static_cast<std::size_t>(kim)]->ad : QStringLiteral("?");
     const QString yazi = Sozluk::yasakli(metin) ? QStringLiteral("••••••") : ilkBirimler(kirpik, metinSiniri);
-    _yl.append(ad + QStringLiteral(": ") + yazi);
-    while (_yl.size() > kayitSiniri)
-        _yl.removeFirst();
+    _ortak.yl.append(ad + QStringLiteral(": ") + yazi);
+    while (_ortak.yl.size() > kayitSiniri)
+        _ortak.yl.removeFirst();
 }
 
 void OyunMotoru::emoteYap(int kim, int poz)
 {
     if (!gecerliKoltuk(kim) || !hareketBul(poz))
         return;
-    ++_es;
-    _emoteKim = kim;
-    _ep = poz;
+    ++_ortak.es;
+    _ortak.ek = kim;
+    _ortak.ep = poz;
     notifyListeners();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "altyapi/degisim_bildirici.h"
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
 #include "altyapi/rastgele.h"
 #include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/ayar_haritasi.h"
 #include "oyun_cekirdegi/ortak_durum.h"
-#include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/ortak_gorunum.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
 #include <functional>
@@ -17,9 +16,10 @@
 // turn, the turn timer, the start-player wheel, bot scheduling, the fields of
 // the wrong-answer log and of emotes, and the common part of the state map.
 //
-// A field that is also a member of the view is kept with a leading
-// underscore (_sira) and read through the view (sira()).
-class OyunMotoru : public DegisimBildirici, public virtual OyunGorunumu {
+// The common state is OrtakGorunum's _ortak (_ortak.sira, read as sira());
+// a game's own field that is also a member of the view is kept with a
+// leading underscore (_tahta) and read through the view (tahta()).
+class OyunMotoru : public OrtakGorunum {
 public:
     // The list holds the session's own records, so lobby changes reach the
     // engine; the settings are the engine's own copy. Starts nothing.
@@ -62,27 +62,8 @@ public:
     // The room bridge calls this once both send hooks are set.
     virtual void ozelHazir() {}
 
-    const OyuncuListesi& oyuncular() const override { return _oyuncular; }
-    const std::vector<int>& puan() const override { return _puan; }
-    const std::vector<int>& can() const override { return _can; }
-    int sira() const override { return _sira; }
-    bool bitti() const override { return _bitti; }
-    const QString& mesaj() const override { return _mesaj; }
-    int kalan() const override { return _kalan; }
-    int sure() const override { return _sure; }
-    bool siraliOyun() const override { return true; }
-    bool carkAktif() const override { return _carkAktif; }
-    int carkH() const override { return _carkH; }
-    const QStringList& yl() const override { return _yl; }
-    int ys() const override { return _ys; }
-    int yk() const override { return _yk; }
-    int es() const override { return _es; }
-    int emoteKim() const override { return _emoteKim; }
-    int ep() const override { return _ep; }
-    bool kalp() const override { return false; }
     bool benimSiram() const override;
     std::vector<int> siralama() const override;
-    DegisimBildirici* bildirici() override { return this; }
     // Engines with timers of their own cancel them first, then call this.
     void dispose() override;
 
@@ -93,8 +74,8 @@ protected:
     int ayar(const QString& anahtar, int yedek, int enAz, int enCok) const;
     // "bot": 0 "Kolay", 1 "Orta", 2 "Zor"; read at every bot move.
     int botSeviyesi() const { return ayar(QStringLiteral("bot"), 1, 0, 2); }
-    bool gecerliKoltuk(int kim) const { return kim >= 0 && kim < static_cast<int>(_oyuncular.size()); }
-    bool botMu(int kim) const { return gecerliKoltuk(kim) && _oyuncular[static_cast<std::size_t>(kim)]->bot; }
+    bool gecerliKoltuk(int kim) const { return kim >= 0 && kim < static_cast<int>(_ortak.oyuncular.size()); }
+    bool botMu(int kim) const { return gecerliKoltuk(kim) && _ortak.oyuncular[static_cast<std::size_t>(kim)]->bot; }
 
     // Spins the wheel; when it stops, sira is its seat and devam runs.
     void carkBaslat(std::function<void()> devam);
@@ -134,23 +115,6 @@ protected:
     QString puanSonucu() const;
     // Per-seat flags as the 1/0 list of a state map.
     static Json birSifir(const std::vector<bool>& bayraklar);
-
-    OyuncuListesi _oyuncular;
-    std::vector<int> _puan;
-    std::vector<int> _can;
-    int _sira = 0;
-    bool _bitti = false;
-    QString _mesaj;
-    int _kalan = 0;
-    int _sure = 0;
-    bool _carkAktif = false;
-    int _carkH = 0;
-    QStringList _yl;
-    int _ys = 0;
-    int _yk = -1;
-    int _es = 0;
-    int _emoteKim = -1;
-    int _ep = 0;
 
 private:
     void _botDene(const std::function<void()>& eylem, int beklenen);

@@ -59,7 +59,7 @@ AyarHaritasi OyunTanimi::varsayilanAyarlar() const
 
 namespace oyun_tanimlari {
 
-QString _izgaraBicim(qint64 v)
+QString izgaraBicimi(qint64 v)
 {
     // Any integer can arrive from a lobby map; the square saturates.
     qint64 kare = 0;
@@ -69,7 +69,7 @@ QString _izgaraBicim(qint64 v)
     return s + QStringLiteral("×") + s + QStringLiteral(" = ") + QString::number(kare);
 }
 
-QString _hedefBicim(qint64 v)
+QString hedefBicimi(qint64 v)
 {
     if (v == 0)
         return QStringLiteral("Sınırsız");

@@ -89,9 +89,9 @@ AyarTanimi sureAyari(const QString& ad, int enAz, int enCok, int varsayilan, int
 namespace oyun_tanimlari {
 
 // "4×4 = 16"
-QString _izgaraBicim(qint64 v);
+QString izgaraBicimi(qint64 v);
 // "Sınırsız" for 0, else "60 puan"
-QString _hedefBicim(qint64 v);
+QString hedefBicimi(qint64 v);
 
 // The games of the list, in its order (the menu's).
 const std::vector<OyunTanimi>& oyunlar();

@@ -193,9 +193,8 @@ std::vector<int> reversiGecerli(const ReversiGorunumu::Tahta& tahta, int kim)
 ReversiMotoru::ReversiMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Reversi tam 2 oyuncuyla oynanır.");
-    _tahta.fill(-1);
     _tahta[27] = _tahta[36] = 1;
     _tahta[28] = _tahta[35] = 0;
     _puanla();
@@ -213,16 +212,16 @@ Json ReversiMotoru::durumJson() const
 
 std::vector<int> ReversiMotoru::gecerli() const
 {
-    if (_bitti)
+    if (_ortak.bitti)
         return {};
-    return reversiGecerli(_tahta, _sira);
+    return reversiGecerli(_tahta, _ortak.sira);
 }
 
 bool ReversiMotoru::hamle(int hucre)
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return false;
-    return _uygula(hucre, _sira);
+    return _uygula(hucre, _ortak.sira);
 }
 
 void ReversiMotoru::_siraBasla()
@@ -240,18 +239,18 @@ bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)
         _tahta[h] = kim;
     _son = hucre;
     _puanla();
-    _mesaj = mesaj;
+    _ortak.mesaj = mesaj;
 
     const int rakip = 1 - kim;
     if (!reversiGecerli(_tahta, rakip).empty()) {
-        _sira = rakip;
+        _ortak.sira = rakip;
     } else if (reversiGecerli(_tahta, kim).empty()) {
         oyunuBitir(puanSonucu());
         notifyListeners();
         return true;
     } else {
-        _mesaj = _oyuncular[rakip]->ad + QStringLiteral(" pas geçti.");
-        _sira = kim;
+        _ortak.mesaj = _ortak.oyuncular[rakip]->ad + QStringLiteral(" pas geçti.");
+        _ortak.sira = kim;
     }
     _siraBasla();
     return true;
@@ -259,35 +258,35 @@ bool ReversiMotoru::_uygula(int hucre, int kim, const QString& mesaj)
 
 void ReversiMotoru::_puanla()
 {
-    _puan.assign(2, 0);
+    _ortak.puan.assign(2, 0);
     for (const int h : _tahta) {
         if (h >= 0)
-            ++_puan[h];
+            ++_ortak.puan[h];
     }
 }
 
 void ReversiMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
-    const auto legal = reversiGecerli(_tahta, _sira);
+    const auto legal = reversiGecerli(_tahta, _ortak.sira);
     if (legal.empty())
         return;  // never while the game runs: the seat to move always has a cell
-    const int kim = _sira;
+    const int kim = _ortak.sira;
     _uygula(legal[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())))], kim,
-            _oyuncular[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."));
+            _ortak.oyuncular[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."));
 }
 
 void ReversiMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
-    _uygula(_botSec(botSeviyesi()), _sira);
+    _uygula(_botSec(botSeviyesi()), _ortak.sira);
 }
 
 int ReversiMotoru::_botSec(int seviye)
 {
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     const auto legal = reversiGecerli(_tahta, ben);
     if (seviye == 0)
         return legal[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(legal.size())))];

@@ -21,6 +21,20 @@ public:
     virtual bool hamle(int hucre) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class ReversiDurumu : public ReversiGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    int son() const override { return _son; }
+
+protected:
+    ReversiDurumu() { _tahta.fill(-1); }
+
+    Tahta _tahta;
+    int _son = -1;
+};
+
 // The discs a disc of kim on the cell would turn: direction by direction in
 // the fixed order (-1,-1), (-1,0), (-1,+1), (0,-1), (0,+1), (+1,-1), (+1,0),
 // (+1,+1), nearest first. Empty when the cell is off the board, taken or
@@ -30,7 +44,7 @@ std::vector<int> reversiCevrilecek(const ReversiGorunumu::Tahta& tahta, int hucr
 std::vector<int> reversiGecerli(const ReversiGorunumu::Tahta& tahta, int kim);
 
 // "reversi" for exactly two players; scores are always the disc counts.
-class ReversiMotoru final : public OyunMotoru, public ReversiGorunumu {
+class ReversiMotoru final : public OyunMotoru, public ReversiDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     ReversiMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -38,8 +52,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("reversi"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
-    int son() const override { return _son; }
     std::vector<int> gecerli() const override;
     bool hamle(int hucre) override;
 
@@ -54,7 +66,4 @@ private:
     void _puanla();
     void _botHamle();
     int _botSec(int seviye);
-
-    Tahta _tahta;
-    int _son = -1;
 };

@@ -52,7 +52,7 @@ const std::array<QString, 6> SatrancMotoru::tasAdlari{
 SatrancMotoru::SatrancMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Satranç tam 2 oyuncuyla oynanır.");
     _oku();
     carkBaslat([this] { _siraBasla(); });
@@ -76,7 +76,7 @@ bool SatrancMotoru::siyahAltta() const
     if (!ben) {
         // Hot-seat: the own seat is known only when exactly one seat is human.
         int insanlar = 0;
-        for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
             if (!botMu(i)) {
                 ++insanlar;
                 ben = i;
@@ -90,7 +90,7 @@ bool SatrancMotoru::siyahAltta() const
 
 bool SatrancMotoru::hamle(int bas, int son, const QString& terfi)
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return false;
     const auto h = _bul(bas, son, terfi);
     if (!h)
@@ -102,12 +102,12 @@ bool SatrancMotoru::hamle(int bas, int son, const QString& terfi)
 void SatrancMotoru::konumuKur(satranc::Oyun oyun)
 {
     carkBitir();  // the colours must be known
-    if (_bitti)
+    if (_ortak.bitti)
         return;
     _oyun = std::move(oyun);
-    _sira = _oyun.siradaki() == Renk::beyaz ? _beyaz : 1 - _beyaz;
+    _ortak.sira = _oyun.siradaki() == Renk::beyaz ? _beyaz : 1 - _beyaz;
     _sonBas = _sonSon = -1;
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     _oku();
     _siraBasla();
 }
@@ -116,7 +116,7 @@ void SatrancMotoru::_siraBasla()
 {
     if (!_renklerBelli) {
         _renklerBelli = true;
-        _beyaz = _sira;
+        _beyaz = _ortak.sira;
     }
     siraBaslat(45, [this] { _botHamle(); }, 900);
 }
@@ -124,16 +124,16 @@ void SatrancMotoru::_siraBasla()
 void SatrancMotoru::_uygula(const satranc::Hamle& h, bool sureNotu)
 {
     botIptal();
-    const int s = _sira;
-    const QString& ad = _oyuncular[static_cast<std::size_t>(s)]->ad;
+    const int s = _ortak.sira;
+    const QString& ad = _ortak.oyuncular[static_cast<std::size_t>(s)]->ad;
     _oyun.oyna(h);
     _sonBas = kareCevir(h.bas());
     _sonSon = kareCevir(h.son());
     if (const auto alinan = h.alinan()) {
-        _puan[static_cast<std::size_t>(s)] += almaPuanlari[indeks(*alinan)];
-        _mesaj = ad + QLatin1Char(' ') + tasAdlari[indeks(*alinan)] + QStringLiteral(" aldı");
+        _ortak.puan[static_cast<std::size_t>(s)] += almaPuanlari[indeks(*alinan)];
+        _ortak.mesaj = ad + QLatin1Char(' ') + tasAdlari[indeks(*alinan)] + QStringLiteral(" aldı");
     } else if (!sureNotu) {
-        _mesaj.clear();
+        _ortak.mesaj.clear();
     }
 
     if (_oyun.matMi()) {
@@ -141,9 +141,9 @@ void SatrancMotoru::_uygula(const satranc::Hamle& h, bool sureNotu)
         return;
     }
     if (!_oyun.berabere()) {
-        _sira = 1 - s;
+        _ortak.sira = 1 - s;
         if (_oyun.sahta())
-            _mesaj = QStringLiteral("Şah!");
+            _ortak.mesaj = QStringLiteral("Şah!");
         _oku();
         _siraBasla();
         return;
@@ -168,7 +168,7 @@ void SatrancMotoru::_oku()
             tas ? static_cast<int>(tas->tur) * 2 + (tas->renk == Renk::siyah ? 1 : 0) : -1;
     }
     _hamleler.clear();
-    if (!_bitti) {
+    if (!_ortak.bitti) {
         std::bitset<64 * 64> goruldu;
         for (const auto& h : _oyun.yasalHamleler()) {
             const int bas = kareCevir(h.bas());
@@ -181,7 +181,7 @@ void SatrancMotoru::_oku()
         }
     }
     // A mated king stays marked; a drawn end marks none.
-    const bool isaretli = _oyun.sahta() && (!_bitti || _oyun.matMi());
+    const bool isaretli = _oyun.sahta() && (!_ortak.bitti || _oyun.matMi());
     _sahKare = isaretli ? kareCevir(_oyun.sahKaresi(_oyun.siradaki())) : -1;
 }
 
@@ -201,18 +201,19 @@ std::optional<satranc::Hamle> SatrancMotoru::_bul(int bas, int son, const QStrin
 
 void SatrancMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
     const auto hamleler = _oyun.yasalHamleler();
     if (hamleler.empty())
         return;
-    _mesaj = _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _ortak.mesaj =
+        _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
     _uygula(hamleler[rastgele.sayi(hamleler.size())], true);
 }
 
 void SatrancMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira) || !_oyun.yasalHamleVar())
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira) || !_oyun.yasalHamleVar())
         return;
     _uygula(_botSec(botSeviyesi()));
 }
@@ -222,7 +223,7 @@ satranc::Hamle SatrancMotoru::_botSec(int seviye)
     const auto hamleler = _oyun.yasalHamleler();
     if (seviye == 0)
         return hamleler[rastgele.sayi(hamleler.size())];
-    const Renk ben = _sira == _beyaz ? Renk::beyaz : Renk::siyah;
+    const Renk ben = _ortak.sira == _beyaz ? Renk::beyaz : Renk::siyah;
     satranc::Hamle secim = hamleler[0];
     int enIyi = -enBuyuk;
     for (const auto& h : hamleler) {

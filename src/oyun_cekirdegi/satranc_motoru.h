@@ -34,10 +34,32 @@ public:
     virtual bool hamle(int bas, int son, const QString& terfi = QStringLiteral("q")) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class SatrancDurumu : public SatrancGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    const std::vector<int>& hamleler() const override { return _hamleler; }
+    int beyaz() const override { return _beyaz; }
+    int sonBas() const override { return _sonBas; }
+    int sonSon() const override { return _sonSon; }
+    int sahKare() const override { return _sahKare; }
+
+protected:
+    SatrancDurumu() { _tahta.fill(-1); }
+
+    Tahta _tahta;
+    std::vector<int> _hamleler;
+    int _beyaz = 0;
+    int _sonBas = -1;
+    int _sonSon = -1;
+    int _sahKare = -1;
+};
+
 // "satranc" for exactly two players. The seat the wheel picks plays white;
 // scores are the points of the pieces each seat captured, and a mate lifts
 // the winner above the loser.
-class SatrancMotoru final : public OyunMotoru, public SatrancGorunumu {
+class SatrancMotoru final : public OyunMotoru, public SatrancDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     SatrancMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -51,12 +73,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("satranc"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
-    const std::vector<int>& hamleler() const override { return _hamleler; }
-    int beyaz() const override { return _beyaz; }
-    int sonBas() const override { return _sonBas; }
-    int sonSon() const override { return _sonSon; }
-    int sahKare() const override { return _sahKare; }
     bool siyahAltta() const override;
     bool hamle(int bas, int son, const QString& terfi = QStringLiteral("q")) override;
 
@@ -84,10 +100,4 @@ private:
 
     satranc::Oyun _oyun;
     bool _renklerBelli = false;
-    Tahta _tahta;
-    std::vector<int> _hamleler;
-    int _beyaz = 0;
-    int _sonBas = -1;
-    int _sonSon = -1;
-    int _sahKare = -1;
 };

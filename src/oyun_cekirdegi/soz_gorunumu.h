@@ -88,3 +88,38 @@ public:
     // After a round: the next one, or the end after the last.
     virtual void sonrakiTur() = 0;
 };
+
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class SozDurumu : public SozGorunumu {
+public:
+    SozKip kip() const override { return _kip; }
+    int tur() const override { return _tur; }
+    int toplamTur() const override { return _toplamTur; }
+    bool turBitti() const override { return _turBitti; }
+    bool cozuldu() const override { return _cozuldu; }
+    const QString& turNotu() const override { return _turNotu; }
+    const QStringList& secenekler() const override { return _secenekler; }
+    const QStringList& acik() const override { return _acik; }
+    const QStringList& dogru() const override { return _dogru; }
+    const QStringList& yanlis() const override { return _yanlis; }
+    const std::vector<int>& jokerHak() const override { return _jokerHak; }
+
+protected:
+    explicit SozDurumu(SozKip kip)
+        : _kip(kip)
+    {
+    }
+
+    SozKip _kip;
+    int _tur = 0;
+    int _toplamTur = 1;
+    bool _turBitti = false;
+    bool _cozuldu = false;
+    QString _turNotu;
+    QStringList _secenekler;
+    QStringList _acik;
+    QStringList _dogru;
+    QStringList _yanlis;
+    std::vector<int> _jokerHak;
+};

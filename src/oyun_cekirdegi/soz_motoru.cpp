@@ -44,17 +44,18 @@ SozMotoru::SozMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_, SozKip kip
 
 SozMotoru::SozMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_, SozKip kip_, const SozListesi& liste)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
-    , _kip(kip_)
-    , _jokerHak(_oyuncular.size(), 0)
-    , _denemeHak(_oyuncular.size(), 0)
-    , _botZamanlayicilar(_oyuncular.size())
+    , SozDurumu(kip_)
+    , _denemeHak(_ortak.oyuncular.size(), 0)
+    , _botZamanlayicilar(_ortak.oyuncular.size())
 {
+    _jokerHak.assign(_ortak.oyuncular.size(), 0);
     _havuzKur(liste);
     const qint64 tur = ayar(QStringLiteral("tur"), 2);
-    const qint64 toplam = _kip == SozKip::joker ? std::max<qint64>(1, tur) : tur * static_cast<qint64>(_oyuncular.size());
+    const qint64 toplam =
+        _kip == SozKip::joker ? std::max<qint64>(1, tur) : tur * static_cast<qint64>(_ortak.oyuncular.size());
     _toplamTur = static_cast<int>(std::clamp<qint64>(toplam, INT_MIN, INT_MAX));
     // Said at once: with nobody to play or nothing to play there is no round.
-    if (_oyuncular.empty()) {
+    if (_ortak.oyuncular.empty()) {
         oyunuBitir(kelime_oyunlari::oyuncuYok);
         return;
     }
@@ -118,33 +119,33 @@ bool SozMotoru::secenekli() const
 
 int SozMotoru::benimJokerHak() const
 {
-    const int kim = yerelKoltuk.value_or(_sira);
+    const int kim = yerelKoltuk.value_or(_ortak.sira);
     return gecerliKoltuk(kim) ? _jokerHak[static_cast<std::size_t>(kim)] : 0;
 }
 
 bool SozMotoru::benimSiram() const
 {
-    if (_bitti || _turBitti || _carkAktif)
+    if (_ortak.bitti || _turBitti || _ortak.cark)
         return false;
     if (yaris()) {
-        const int kim = yerelKoltuk.value_or(_sira);
+        const int kim = yerelKoltuk.value_or(_ortak.sira);
         return gecerliKoltuk(kim) && !botMu(kim);
     }
-    const bool sirada = yerelKoltuk ? *yerelKoltuk == _sira : gecerliKoltuk(_sira) && !botMu(_sira);
-    return sirada && (_kip != SozKip::joker || _can[static_cast<std::size_t>(_sira)] >= 1);
+    const bool sirada = yerelKoltuk ? *yerelKoltuk == _ortak.sira : gecerliKoltuk(_ortak.sira) && !botMu(_ortak.sira);
+    return sirada && (_kip != SozKip::joker || _ortak.can[static_cast<std::size_t>(_ortak.sira)] >= 1);
 }
 
 void SozMotoru::siraVer(int kim)
 {
-    if (yaris() || _bitti || _turBitti || _carkAktif || !gecerliKoltuk(kim))
+    if (yaris() || _ortak.bitti || _turBitti || _ortak.cark || !gecerliKoltuk(kim))
         return;
-    _sira = kim;
+    _ortak.sira = kim;
     _siraBasla();
 }
 
 bool SozMotoru::_girisKapali() const
 {
-    return _bitti || _turBitti || _carkAktif || !gecerliKoltuk(_sira) || botMu(_sira);
+    return _ortak.bitti || _turBitti || _ortak.cark || !gecerliKoltuk(_ortak.sira) || botMu(_ortak.sira);
 }
 
 std::vector<std::vector<Kutu>> SozMotoru::kutular() const
@@ -248,7 +249,7 @@ void SozMotoru::_turBaslat()
     _turBitti = false;
     _cozuldu = false;
     _turNotu.clear();
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     _gizliKonumlar.clear();
     _acik.clear();
     _dogru.clear();
@@ -258,8 +259,8 @@ void SozMotoru::_turBaslat()
     _secili.reset();
     _ipucuSayisi = 0;
     _jokerSayisi = 0;
-    const int n = static_cast<int>(_oyuncular.size());
-    _sira = _tur % n;
+    const int n = static_cast<int>(_ortak.oyuncular.size());
+    _ortak.sira = _tur % n;
 
     if (_havuzIndeks >= _havuz.size()) {
         rastgele.karistir(_havuz);
@@ -281,7 +282,7 @@ void SozMotoru::_turBaslat()
         break;
     case SozKip::joker:
         std::fill(_jokerHak.begin(), _jokerHak.end(), 2);
-        std::fill(_can.begin(), _can.end(), ayar(QStringLiteral("can"), 3));
+        std::fill(_ortak.can.begin(), _ortak.can.end(), ayar(QStringLiteral("can"), 3));
         break;
     case SozKip::karisik:
         _karistir();
@@ -296,7 +297,7 @@ void SozMotoru::_turBaslat()
     for (int i = 0; i < n; ++i) {
         const int kim = (_tur + i) % n;
         if (!botMu(kim)) {
-            _sira = kim;
+            _ortak.sira = kim;
             break;
         }
     }
@@ -392,7 +393,7 @@ void SozMotoru::_turBitir(const QString& not_)
         if (!kapandi()) {
             const int biten = _tur;
             _turZamanlayici.birKez(5000, [this, biten] {
-                if (_turBitti && _tur == biten && !_bitti)
+                if (_turBitti && _tur == biten && !_ortak.bitti)
                     sonrakiTur();
             });
         }
@@ -403,7 +404,7 @@ void SozMotoru::_turBitir(const QString& not_)
 void SozMotoru::sonrakiTur()
 {
     // A late call after the screen has gone starts no wheel.
-    if (!_turBitti || _bitti || kapandi())
+    if (!_turBitti || _ortak.bitti || kapandi())
         return;
     ++_tur;
     if (_tur < _toplamTur) {
@@ -411,7 +412,7 @@ void SozMotoru::sonrakiTur()
         return;
     }
     _turZamanlayici.iptal();
-    oyunuBitir(_mesaj);
+    oyunuBitir(_ortak.mesaj);
     notifyListeners();
 }
 
@@ -422,14 +423,14 @@ void SozMotoru::_botYarisKur()
     if (kapandi())
         return;
     const std::size_t seviye = seviyeIndeksi(botSeviyesi());
-    for (int kim = 0; kim < static_cast<int>(_oyuncular.size()); ++kim) {
+    for (int kim = 0; kim < static_cast<int>(_ortak.oyuncular.size()); ++kim) {
         if (!botMu(kim) || rastgele.kesir() >= sans[seviye])
             continue;
         const qint64 ms = std::llround((7000 + rastgele.sayi(16000)) * hiz[seviye]);
-        if (ms >= 0.9 * _sure * 1000)
+        if (ms >= 0.9 * _ortak.sure * 1000)
             continue;
         _botZamanlayicilar[static_cast<std::size_t>(kim)].birKez(ms, [this, kim] {
-            if (!_turBitti && !_bitti && !_carkAktif)
+            if (!_turBitti && !_ortak.bitti && !_ortak.cark)
                 _yarisKazandi(kim);
         });
     }
@@ -437,9 +438,9 @@ void SozMotoru::_botYarisKur()
 
 bool SozMotoru::cevapVer(const QString& cevap, std::optional<int> kim)
 {
-    if (!yaris() || _turBitti || _carkAktif || _bitti || cevap.size() > cevapSiniri)
+    if (!yaris() || _turBitti || _ortak.cark || _ortak.bitti || cevap.size() > cevapSiniri)
         return false;
-    const int koltuk = kim ? *kim : yerelKoltuk.value_or(_sira);
+    const int koltuk = kim ? *kim : yerelKoltuk.value_or(_ortak.sira);
     if (!gecerliKoltuk(koltuk))
         return false;
     const QString a = metin::sozNormalize(cevap);
@@ -449,7 +450,7 @@ bool SozMotoru::cevapVer(const QString& cevap, std::optional<int> kim)
     }
     yanlisKaydet(koltuk, a);
     if (!yerelKoltuk)
-        _mesaj = QStringLiteral("Olmadı, tekrar dene.");
+        _ortak.mesaj = QStringLiteral("Olmadı, tekrar dene.");
     notifyListeners();
     return false;
 }
@@ -457,10 +458,10 @@ bool SozMotoru::cevapVer(const QString& cevap, std::optional<int> kim)
 void SozMotoru::_yarisKazandi(int kim)
 {
     int puan = 5 - 2 * _ipucuSayisi - _jokerSayisi;
-    if (_sure != 0)
-        puan += static_cast<int>(std::lround(5.0 * _kalan / _sure));
+    if (_ortak.sure != 0)
+        puan += static_cast<int>(std::lround(5.0 * _ortak.kalan / _ortak.sure));
     puan = std::max(1, puan);
-    _puan[static_cast<std::size_t>(kim)] += puan;
+    _ortak.puan[static_cast<std::size_t>(kim)] += puan;
     _cozuldu = true;
     _turBitir(_ad(kim) + QStringLiteral(" ilk bildi: +%1 puan").arg(puan));
 }
@@ -468,20 +469,20 @@ void SozMotoru::_yarisKazandi(int kim)
 void SozMotoru::jokerKullan(std::optional<int> kim)
 {
     if (yaris()) {
-        _yarisJoker(kim ? *kim : yerelKoltuk.value_or(_sira));
+        _yarisJoker(kim ? *kim : yerelKoltuk.value_or(_ortak.sira));
         return;
     }
-    if (_kip != SozKip::joker || _girisKapali() || _jokerHak[static_cast<std::size_t>(_sira)] <= 0)
+    if (_kip != SozKip::joker || _girisKapali() || _jokerHak[static_cast<std::size_t>(_ortak.sira)] <= 0)
         return;
     const QStringList gizli = _gizliHarfler();
     if (gizli.isEmpty())
         return;
     const QString harf = gizli.at(rastgele.sayi(static_cast<int>(gizli.size())));
     _acik.append(harf);
-    --_jokerHak[static_cast<std::size_t>(_sira)];
-    int& puan = _puan[static_cast<std::size_t>(_sira)];
+    --_jokerHak[static_cast<std::size_t>(_ortak.sira)];
+    int& puan = _ortak.puan[static_cast<std::size_t>(_ortak.sira)];
     puan = std::max(0, puan - 3);
-    _mesaj = QStringLiteral("Joker: ") + buyuk(harf) + QStringLiteral(" açıldı (−3 puan).");
+    _ortak.mesaj = QStringLiteral("Joker: ") + buyuk(harf) + QStringLiteral(" açıldı (−3 puan).");
     if (_gizliHarfler().isEmpty()) {
         _cozuldu = true;
         _turBitir(QStringLiteral("Söz jokerle tamamlandı."));
@@ -492,7 +493,7 @@ void SozMotoru::jokerKullan(std::optional<int> kim)
 
 void SozMotoru::_yarisJoker(int kim)
 {
-    if (_turBitti || _carkAktif || _bitti || !gecerliKoltuk(kim) || botMu(kim)
+    if (_turBitti || _ortak.cark || _ortak.bitti || !gecerliKoltuk(kim) || botMu(kim)
         || _jokerHak[static_cast<std::size_t>(kim)] <= 0)
         return;
     std::vector<int> adaylar;
@@ -516,45 +517,45 @@ void SozMotoru::_yarisJoker(int kim)
     _jokerKonumlar.push_back(adaylar[static_cast<std::size_t>(rastgele.sayi(static_cast<int>(adaylar.size())))]);
     --_jokerHak[static_cast<std::size_t>(kim)];
     ++_jokerSayisi;
-    _mesaj = _ad(kim) + QStringLiteral(" joker kullandı: bir harf açıldı.");
+    _ortak.mesaj = _ad(kim) + QStringLiteral(" joker kullandı: bir harf açıldı.");
     notifyListeners();
 }
 
 void SozMotoru::harfSoyle(const QString& harf)
 {
-    if (_girisKapali() || _can[static_cast<std::size_t>(_sira)] < 1)
+    if (_girisKapali() || _ortak.can[static_cast<std::size_t>(_ortak.sira)] < 1)
         return;
     _harfIsle(harf);
 }
 
 void SozMotoru::_harfIsle(const QString& girdi)
 {
-    if (!gecerliKoltuk(_sira))
+    if (!gecerliKoltuk(_ortak.sira))
         return;
     // One letter after lower-casing, as in hangman: "" and "ab" are no
     // letters, "A" is a.
     const QString harf = metin::trKucuk(girdi);
     if (harf.size() != 1 || !alfabe.contains(harf) || _acik.contains(harf) || _yanlis.contains(harf)) {
-        _mesaj = QStringLiteral("Bu harf zaten söylendi.");
+        _ortak.mesaj = QStringLiteral("Bu harf zaten söylendi.");
         notifyListeners();
         return;
     }
     const auto sayi = static_cast<int>(_harfler.count(harf));
     if (sayi == 0) {
         _yanlis.append(harf);
-        yanlisKaydet(_sira);
+        yanlisKaydet(_ortak.sira);
         _jokerCanKaybi(buyuk(harf) + QStringLiteral(" yok"));
         return;
     }
     _dogru.append(harf);
     _acik.append(harf);
-    int& puan = _puan[static_cast<std::size_t>(_sira)];
+    int& puan = _ortak.puan[static_cast<std::size_t>(_ortak.sira)];
     puan += sayi;
-    _mesaj = buyuk(harf) + QStringLiteral(" var: +%1 puan").arg(sayi);
+    _ortak.mesaj = buyuk(harf) + QStringLiteral(" var: +%1 puan").arg(sayi);
     if (_gizliHarfler().isEmpty()) {
         puan += 5;
         _cozuldu = true;
-        _turBitir(_ad(_sira) + QStringLiteral(" tamamladı: +5 puan"));
+        _turBitir(_ad(_ortak.sira) + QStringLiteral(" tamamladı: +5 puan"));
     } else {
         _siraBasla();
     }
@@ -572,29 +573,29 @@ QStringList SozMotoru::_gizliHarfler() const
 
 bool SozMotoru::sozuBil(const QString& soz)
 {
-    if (_girisKapali() || _can[static_cast<std::size_t>(_sira)] < 1 || soz.size() > cevapSiniri)
+    if (_girisKapali() || _ortak.can[static_cast<std::size_t>(_ortak.sira)] < 1 || soz.size() > cevapSiniri)
         return false;
     const QString a = metin::sozNormalize(soz);
     if (a == _cozum) {
-        _puan[static_cast<std::size_t>(_sira)] += 10;
+        _ortak.puan[static_cast<std::size_t>(_ortak.sira)] += 10;
         _cozuldu = true;
-        _turBitir(_ad(_sira) + QStringLiteral(" sözü bildi: +10 puan"));
+        _turBitir(_ad(_ortak.sira) + QStringLiteral(" sözü bildi: +10 puan"));
         return true;
     }
-    yanlisKaydet(_sira, a);
+    yanlisKaydet(_ortak.sira, a);
     _jokerCanKaybi(QStringLiteral("Söz yanlış"));
     return false;
 }
 
 void SozMotoru::_jokerCanKaybi(const QString& sebep)
 {
-    --_can[static_cast<std::size_t>(_sira)];
-    _mesaj = sebep + QStringLiteral(": ") + _ad(_sira) + QStringLiteral(" 1 can kaybetti.");
-    if (std::all_of(_can.begin(), _can.end(), [](int can) { return can < 1; })) {
+    --_ortak.can[static_cast<std::size_t>(_ortak.sira)];
+    _ortak.mesaj = sebep + QStringLiteral(": ") + _ad(_ortak.sira) + QStringLiteral(" 1 can kaybetti.");
+    if (std::all_of(_ortak.can.begin(), _ortak.can.end(), [](int can) { return can < 1; })) {
         _turBitir(QStringLiteral("Kimse bilemedi."));
         return;
     }
-    sonrakiOyuncu([this](int kim) { return _can[static_cast<std::size_t>(kim)] < 1; });
+    sonrakiOyuncu([this](int kim) { return _ortak.can[static_cast<std::size_t>(kim)] < 1; });
     _siraBasla();
 }
 
@@ -612,7 +613,7 @@ void SozMotoru::takas(int konum)
         std::swap(_dizilim[*_secili], _dizilim[konum]);
         _secili.reset();
         if (_dizilim == _harfler) {
-            _karisikCozuldu(_sira);
+            _karisikCozuldu(_ortak.sira);
             return;
         }
     }
@@ -634,7 +635,7 @@ void SozMotoru::ipucu()
             ++_ipucuSayisi;
             _secili.reset();
             if (_dizilim == _harfler)
-                _karisikCozuldu(_sira);
+                _karisikCozuldu(_ortak.sira);
             else
                 notifyListeners();
             return;
@@ -647,10 +648,10 @@ void SozMotoru::kontrolEt()
     if (_kip != SozKip::karisik || _girisKapali())
         return;
     if (_dizilim == _harfler) {
-        _karisikCozuldu(_sira);
+        _karisikCozuldu(_ortak.sira);
         return;
     }
-    yanlisKaydet(_sira);
+    yanlisKaydet(_ortak.sira);
     _karisikHata(QStringLiteral("Yanlış sıralama"));
 }
 
@@ -662,20 +663,20 @@ int SozMotoru::_sessizSayisi() const
 void SozMotoru::_karisikCozuldu(int kim)
 {
     const int puan = std::max(1, _sessizSayisi() - 2 * _ipucuSayisi);
-    _puan[static_cast<std::size_t>(kim)] += puan;
+    _ortak.puan[static_cast<std::size_t>(kim)] += puan;
     _cozuldu = true;
     _turBitir(_ad(kim) + QStringLiteral(" çözdü: +%1 puan").arg(puan));
 }
 
 void SozMotoru::_karisikHata(const QString& sebep)
 {
-    --_denemeHak[static_cast<std::size_t>(_sira)];
+    --_denemeHak[static_cast<std::size_t>(_ortak.sira)];
     if (std::all_of(_denemeHak.begin(), _denemeHak.end(), [](int hak) { return hak < 1; })) {
-        _mesaj.clear();
+        _ortak.mesaj.clear();
         _turBitir(QStringLiteral("Kimse bilemedi, söz açıldı."));
         return;
     }
-    _mesaj = sebep + QStringLiteral(": ") + _ad(_sira) + QStringLiteral(" bilemedi, sıra geçti.");
+    _ortak.mesaj = sebep + QStringLiteral(": ") + _ad(_ortak.sira) + QStringLiteral(" bilemedi, sıra geçti.");
     sonrakiOyuncu([this](int kim) { return _denemeHak[static_cast<std::size_t>(kim)] < 1; });
     _secili.reset();
     _siraBasla();
@@ -683,7 +684,7 @@ void SozMotoru::_karisikHata(const QString& sebep)
 
 void SozMotoru::sureDoldu()
 {
-    if (_turBitti || _carkAktif || _bitti || !gecerliKoltuk(_sira))
+    if (_turBitti || _ortak.cark || _ortak.bitti || !gecerliKoltuk(_ortak.sira))
         return;
     switch (_kip) {
     case SozKip::karisik:
@@ -703,14 +704,14 @@ void SozMotoru::_botJoker()
 {
     static constexpr std::array<double, 3> bilir{0.15, 0.4, 0.7};
     static constexpr std::array<double, 3> hata{0.4, 0.2, 0.05};
-    if (_bitti || _turBitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _turBitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     const std::size_t seviye = seviyeIndeksi(botSeviyesi());
     const auto acikKonum = std::count_if(_harfler.begin(), _harfler.end(), [this](const QString& h) { return _acik.contains(h); });
     if (acikKonum >= 0.7 * static_cast<double>(_harfler.size()) && rastgele.kesir() < bilir[seviye]) {
-        _puan[static_cast<std::size_t>(_sira)] += 10;
+        _ortak.puan[static_cast<std::size_t>(_ortak.sira)] += 10;
         _cozuldu = true;
-        _turBitir(_ad(_sira) + QStringLiteral(" sözü bildi: +10 puan"));
+        _turBitir(_ad(_ortak.sira) + QStringLiteral(" sözü bildi: +10 puan"));
         return;
     }
     const bool dogruSoyler = rastgele.kesir() >= hata[seviye];
@@ -728,13 +729,13 @@ void SozMotoru::_botJoker()
 void SozMotoru::_botKarisik()
 {
     static constexpr std::array<double, 3> sans{0.35, 0.6, 0.85};
-    if (_bitti || _turBitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _turBitti || _ortak.cark || !botMu(_ortak.sira))
         return;
     if (rastgele.kesir() < sans[seviyeIndeksi(botSeviyesi())]) {
-        _kalan = static_cast<int>(std::lround(_sure * (0.3 + 0.5 * rastgele.kesir())));
-        _karisikCozuldu(_sira);
+        _ortak.kalan = static_cast<int>(std::lround(_ortak.sure * (0.3 + 0.5 * rastgele.kesir())));
+        _karisikCozuldu(_ortak.sira);
     } else {
-        _karisikHata(_ad(_sira) + QStringLiteral(" bilemedi"));
+        _karisikHata(_ad(_ortak.sira) + QStringLiteral(" bilemedi"));
     }
 }
 

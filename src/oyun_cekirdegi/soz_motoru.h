@@ -13,7 +13,7 @@
 // "karisik_sessiz" (shuffled consonants put back in order) are played in
 // turns, each round opened by the wheel. A round's saying is drawn from a
 // shuffled pool that is used up before any saying comes again.
-class SozMotoru final : public OyunMotoru, public SozGorunumu {
+class SozMotoru final : public OyunMotoru, public SozDurumu {
 public:
     // Reads the sayings list it is given, loaded by the caller.
     SozMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular, SozKip kip, const SozListesi& liste);
@@ -32,22 +32,11 @@ public:
     bool kalp() const override { return _kip == SozKip::joker; }
     bool benimSiram() const override;
 
-    SozKip kip() const override { return _kip; }
     bool yaris() const override { return _kip == SozKip::eksikHarf || _kip == SozKip::eksikKelime; }
     QString kategoriAdi() const override;
-    int tur() const override { return _tur; }
-    int toplamTur() const override { return _toplamTur; }
-    bool turBitti() const override { return _turBitti; }
-    bool cozuldu() const override { return _cozuldu; }
-    const QString& turNotu() const override { return _turNotu; }
     QString cozumMetni() const override { return _turBitti ? _soz.metin : QString(); }
     std::vector<std::vector<Kutu>> kutular() const override;
-    const QStringList& secenekler() const override { return _secenekler; }
     bool secenekli() const override;
-    const QStringList& acik() const override { return _acik; }
-    const QStringList& dogru() const override { return _dogru; }
-    const QStringList& yanlis() const override { return _yanlis; }
-    const std::vector<int>& jokerHak() const override { return _jokerHak; }
     int benimJokerHak() const override;
 
     bool cevapVer(const QString& cevap, std::optional<int> kim = std::nullopt) override;
@@ -93,9 +82,8 @@ private:
     // The distinct letters not opened yet, in the order they first occur.
     QStringList _gizliHarfler() const;
     int _sessizSayisi() const;
-    QString _ad(int kim) const { return _oyuncular[static_cast<std::size_t>(kim)]->ad; }
+    QString _ad(int kim) const { return _ortak.oyuncular[static_cast<std::size_t>(kim)]->ad; }
 
-    SozKip _kip;
     std::vector<Soz> _havuz;
     // "eksik_kelime": the pool's words of 3 or more letters by length,
     // repeats kept, where the wrong options come from.
@@ -105,18 +93,8 @@ private:
     QString _cozum;
     QStringList _kelimeler;
     QStringList _harfler;
-    int _tur = 0;
-    int _toplamTur = 0;
-    bool _turBitti = false;
-    bool _cozuldu = false;
-    QString _turNotu;
     std::vector<int> _gizliKonumlar;
     int _eksikIndeks = 0;
-    QStringList _secenekler;
-    QStringList _acik;
-    QStringList _dogru;
-    QStringList _yanlis;
-    std::vector<int> _jokerHak;
     std::vector<int> _jokerKonumlar;
     int _jokerSayisi = 0;
     QStringList _dizilim;

@@ -29,15 +29,15 @@ void TamdalMotoru::_botSoruSor()
     const TamdalSorusu soru = tamdalRastgeleSoru(rastgele.sayi(tohumUst), std::nullopt, _kullanilanKumesi());
     _botCevap = soru.cevap;
     // A refusal (a banned word) is not retried: the phase times out.
-    soruKim(_sira, soru.soru, soru.cevap);
+    soruKim(_ortak.sira, soru.soru, soru.cevap);
 }
 
 void TamdalMotoru::_botCevaplariPlanla()
 {
     const int w = std::clamp(_seviye().sure * 300, 1500, 8000);
     const int jeton = _fazSayac;
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
-        if (i == _sira || _gecti[i] || _kilitliListe[i] || !botMu(i))
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
+        if (i == _ortak.sira || _gecti[i] || _kilitli[i] || !botMu(i))
             continue;
         _gec(1800 + rastgele.sayi(w), [this, i, jeton] {
             if (_fazSayac != jeton || _faz != 1)
@@ -56,7 +56,7 @@ void TamdalMotoru::_botSecimleriniPlanla()
 {
     const int w = std::clamp(_seviye().sure * 400, 2500, 12000);
     const int jeton = _fazSayac;
-    for (int i = 0; i < static_cast<int>(_oyuncular.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(_ortak.oyuncular.size()); ++i) {
         if (_gecti[i] || !botMu(i))
             continue;
         _gec(1500 + rastgele.sayi(w), [this, i, jeton] {
@@ -71,10 +71,10 @@ void TamdalMotoru::_botSecimleriniPlanla()
 void TamdalMotoru::_botPuanVer()
 {
     const TamdalSeviye& seviye = _seviye();
-    const QString dogru = botAnahtari(_cevaplar[_sira]);
-    std::vector<int> puanlar(_oyuncular.size(), 0);
+    const QString dogru = botAnahtari(_cevaplar[_ortak.sira]);
+    std::vector<int> puanlar(_ortak.oyuncular.size(), 0);
     for (int i = 0; i < static_cast<int>(puanlar.size()); ++i) {
-        if (i == _sira)
+        if (i == _ortak.sira)
             continue;
         const QString cevap = botAnahtari(_cevaplar[i]);
         if (cevap.isEmpty())
@@ -84,13 +84,13 @@ void TamdalMotoru::_botPuanVer()
         else
             puanlar[i] = seviye.min + rastgele.sayi((seviye.max - seviye.min) / 3 + 1);
     }
-    puanKim(_sira, puanlar);
+    puanKim(_ortak.sira, puanlar);
 }
 
 void TamdalMotoru::_botEylemleri()
 {
     const int jeton = _fazSayac;
-    for (int s = 0; s < static_cast<int>(_oyuncular.size()); ++s) {
+    for (int s = 0; s < static_cast<int>(_ortak.oyuncular.size()); ++s) {
         if (_gecti[s] || !botMu(s))
             continue;
         _gec(1500 + rastgele.sayi(1500), [this, s, jeton] { _botZinciri(s, 0, jeton); });
@@ -103,7 +103,7 @@ void TamdalMotoru::_botZinciri(int s, int adim, int jeton)
         return;
     bool yapti = false;
     if (_basamak[s] < tamdalKapiHucresi) {
-        if (_kilitliListe[s])
+        if (_kilitli[s])
             return;
         std::vector<int> hedefler = tamdalYakinRakipler(*this, s);
         if (_altin[s] >= tamdalTekmeBedeli && !hedefler.empty() && rastgele.sayi(100) < 25) {

@@ -21,7 +21,7 @@ QString sayi(int n)
 
 bool TamdalMotoru::_eylemOk(int k) const
 {
-    return !_bitti && _faz == 4 && !_bitiyor && !_ilerlemeKapali && _aktif(k) && !_kilitliListe[k];
+    return !_ortak.bitti && _faz == 4 && !_bitiyor && !_ilerlemeKapali && _aktif(k) && !_kilitli[k];
 }
 
 bool TamdalMotoru::tirmanKim(int koltuk)
@@ -34,7 +34,7 @@ bool TamdalMotoru::tirmanKim(int koltuk)
     const int yeni = once + 1;
     _altin[koltuk] -= tamdalTirmanmaBedeli;
     _basamak[koltuk] = yeni;
-    _mesaj = _ad(koltuk) + QStringLiteral(" ilerledi (") + sayi(yeni) + QStringLiteral("/60).");
+    _ortak.mesaj = _ad(koltuk) + QStringLiteral(" ilerledi (") + sayi(yeni) + QStringLiteral("/60).");
     _olay(TamdalOlay::tirmanma, koltuk, -1, once, yeni);
     _indi(koltuk, yeni);
     _puanGuncelle();
@@ -56,8 +56,8 @@ bool TamdalMotoru::aracKim(int koltuk, int arac)
     const int yeni = std::min(once + a.kare, tamdalKapiHucresi);
     _basamak[koltuk] = yeni;
     _altin[koltuk] -= a.altin;
-    _mesaj = _ad(koltuk) + QStringLiteral(", ") + a.ad.toString() + QStringLiteral(" ile ") + sayi(yeni - once)
-             + QStringLiteral(" kare ilerledi!");
+    _ortak.mesaj = _ad(koltuk) + QStringLiteral(", ") + a.ad.toString() + QStringLiteral(" ile ") + sayi(yeni - once)
+                   + QStringLiteral(" kare ilerledi!");
     _olay(TamdalOlay::aracla, koltuk, arac, once, yeni);
     _indi(koltuk, yeni);
     _puanGuncelle();
@@ -78,11 +78,11 @@ bool TamdalMotoru::tekmeKim(int koltuk, int hedef)
     const int yeni = std::max(once - 2, 0);
     _basamak[hedef] = yeni;
     _olay(TamdalOlay::tekme, koltuk, hedef, once, yeni);
-    _mesaj = _ad(koltuk) + QStringLiteral(", ") + _ad(hedef) + QStringLiteral("'e tekme attı!");
+    _ortak.mesaj = _ad(koltuk) + QStringLiteral(", ") + _ad(hedef) + QStringLiteral("'e tekme attı!");
     _indi(hedef, yeni, true);
     // A drawer kicked into a pit can no longer draw: its turn ends here, so
     // the round goes on to the next drawer instead of waiting on it.
-    if (_mod == 2 && _kilitliListe[hedef] && _hak[hedef] > 0) {
+    if (_mod == 2 && _kilitli[hedef] && _hak[hedef] > 0) {
         _hak[hedef] = 0;
         _zarBitir(oncekiOlay);
     }
@@ -98,10 +98,10 @@ bool TamdalMotoru::kapiTekmeKim(int koltuk)
     _altin[koltuk] -= tamdalTekmeBedeli;
     ++_kapiTekme;
     if (_kapiTekme < tamdalKapiAcanTekme) {
-        _mesaj = _ad(koltuk) + QStringLiteral(" kapıya tekme attı (") + sayi(_kapiTekme) + QStringLiteral("/7).");
+        _ortak.mesaj = _ad(koltuk) + QStringLiteral(" kapıya tekme attı (") + sayi(_kapiTekme) + QStringLiteral("/7).");
     } else {
         _kapiAcik = true;
-        _mesaj = QStringLiteral("Kapı açıldı! İçeri gir!");
+        _ortak.mesaj = QStringLiteral("Kapı açıldı! İçeri gir!");
     }
     _puanGuncelle();
     _olay(TamdalOlay::kapiTekmesi, koltuk, -1);
@@ -118,7 +118,7 @@ bool TamdalMotoru::kapiGirKim(int koltuk)
     const int yer = static_cast<int>(_gecenler.size());
     _bitisSirasi[koltuk] = yer;
     _olay(TamdalOlay::kapidanGecis, koltuk, -1);
-    _mesaj = _ad(koltuk) + QStringLiteral(" kapıdan geçti: ") + sayi(yer) + QStringLiteral(". oldu!");
+    _ortak.mesaj = _ad(koltuk) + QStringLiteral(" kapıdan geçti: ") + sayi(yer) + QStringLiteral(". oldu!");
     if (yer >= 3 || _aktifSayisi() <= 1) {
         // Decided: every action is refused until the end a moment later.
         _bitiyor = true;
@@ -142,8 +142,8 @@ bool TamdalMotoru::zarAtKim(int koltuk)
     const int yeni = std::min(once + n, tamdalKapiHucresi);
     _basamak[koltuk] = yeni;
     _altin[koltuk] += n;
-    _mesaj = _ad(koltuk) + QStringLiteral(" kura çekti: ") + sayi(n) + QStringLiteral(" (+") + sayi(n)
-             + QStringLiteral(" altın)");
+    _ortak.mesaj = _ad(koltuk) + QStringLiteral(" kura çekti: ") + sayi(n) + QStringLiteral(" (+") + sayi(n)
+                   + QStringLiteral(" altın)");
     _olay(TamdalOlay::kura, koltuk, n, once, yeni);
     _indi(koltuk, yeni);
     _puanGuncelle();
@@ -160,12 +160,12 @@ void TamdalMotoru::_indi(int k, int hucre, bool sadeceTuzak)
         const int v = _hazineAltin[hucre];
         _hazineAcik[hucre] = true;
         _altin[k] += v;
-        _alinanAltin[hucre] = v;
+        _hazineDegeri[hucre] = v;
         if (_mod != 2)
             ++_hak[k];
         _olay(TamdalOlay::hazine, k, -1, hucre, v);
-        _mesaj = _ad(k) + QStringLiteral(" hazine sandığını buldu! +") + sayi(v) + QStringLiteral(" altın")
-                 + (v < tamHazine ? QStringLiteral(" (yarım hazine)") : QString());
+        _ortak.mesaj = _ad(k) + QStringLiteral(" hazine sandığını buldu! +") + sayi(v) + QStringLiteral(" altın")
+                       + (v < tamHazine ? QStringLiteral(" (yarım hazine)") : QString());
         return;
     }
     const int tur = _tuzak[hucre];
@@ -175,14 +175,15 @@ void TamdalMotoru::_indi(int k, int hucre, bool sadeceTuzak)
         _tuzakAcik[hucre] = true;
         _basamak[k] = yeni;
         _olay(TamdalOlay::hayvanTuzagi, k, tur - 1, hucre, yeni);
-        _mesaj = _ad(k) + QStringLiteral(", ") + hayvan.ad.toString() + QStringLiteral(" tuzağına düştü: ")
-                 + sayi(hucre - yeni) + QStringLiteral(" kare geri!");
+        _ortak.mesaj = _ad(k) + QStringLiteral(", ") + hayvan.ad.toString() + QStringLiteral(" tuzağına düştü: ")
+                       + sayi(hucre - yeni) + QStringLiteral(" kare geri!");
     } else if (tur == tamdalCukur) {
         _tuzakAcik[hucre] = true;
-        _kilitliListe[k] = true;
+        _kilitli[k] = true;
         _cukurDustu[k] = true;
         _olay(TamdalOlay::cukur, k, -1, hucre, hucre);
-        _mesaj = _ad(k) + QStringLiteral(" gizli çukura düştü: bu tur ve sonraki turda cevap veremez, ilerleyemez!");
+        _ortak.mesaj =
+            _ad(k) + QStringLiteral(" gizli çukura düştü: bu tur ve sonraki turda cevap veremez, ilerleyemez!");
     }
 }
 
@@ -190,16 +191,16 @@ void TamdalMotoru::_indi(int k, int hucre, bool sadeceTuzak)
 
 void TamdalMotoru::_zarTuruBaslat()
 {
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     ++_fazSayac;
     _faz = 4;
     // The first drawer moves one seat on each round, whoever drew last.
-    _zarBasi = _zarBasi < 0 ? _sira : (_zarBasi + 1) % n;
+    _zarBasi = _zarBasi < 0 ? _ortak.sira : (_zarBasi + 1) % n;
     _hak.assign(static_cast<std::size_t>(n), 0);
     _zarSirasi.clear();
     for (int i = 0; i < n; ++i) {
         const int s = (_zarBasi + i) % n;
-        if (_aktif(s) && _basamak[s] < tamdalKapiHucresi && !_kilitliListe[s])
+        if (_aktif(s) && _basamak[s] < tamdalKapiHucresi && !_kilitli[s])
             _zarSirasi.push_back(s);
     }
     _puanGuncelle();
@@ -209,10 +210,10 @@ void TamdalMotoru::_zarTuruBaslat()
 
 void TamdalMotoru::_zarSiradaki()
 {
-    if (_bitti || _bitiyor || _faz != 4)
+    if (_ortak.bitti || _bitiyor || _faz != 4)
         return;
     ++_zarSayac;
-    const auto dusur = [this](int s) { return !_aktif(s) || _basamak[s] >= tamdalKapiHucresi || _kilitliListe[s]; };
+    const auto dusur = [this](int s) { return !_aktif(s) || _basamak[s] >= tamdalKapiHucresi || _kilitli[s]; };
     while (!_zarSirasi.empty() && dusur(_zarSirasi.front()))
         _zarSirasi.erase(_zarSirasi.begin());
     _hak.assign(_hak.size(), 0);
@@ -221,8 +222,8 @@ void TamdalMotoru::_zarSiradaki()
         const int s = _zarSirasi.front();
         _zarSirasi.erase(_zarSirasi.begin());
         _hak[s] = 1;
-        _sira = s;
-        _mesaj = QStringLiteral("Sıra ") + _ad(s) + QStringLiteral(" oyuncusunda: kura çek!");
+        _ortak.sira = s;
+        _ortak.mesaj = QStringLiteral("Sıra ") + _ad(s) + QStringLiteral(" oyuncusunda: kura çek!");
         const int sayac = _zarSayac;
         siraBaslat(kuraSuresi, [this, s, sayac] {
             if (_zarSayac == sayac && _hak[s] > 0)
@@ -233,10 +234,10 @@ void TamdalMotoru::_zarSiradaki()
 
     bool kapidaBiri = false;
     for (int i = 0; i < static_cast<int>(_gecti.size()); ++i)
-        kapidaBiri = kapidaBiri || (!_gecti[i] && _basamak[i] == tamdalKapiHucresi && !_kilitliListe[i]);
+        kapidaBiri = kapidaBiri || (!_gecti[i] && _basamak[i] == tamdalKapiHucresi && !_kilitli[i]);
     if (kapidaBiri) {
         // No seat holds the draw right: the time-out ends the round.
-        _mesaj = QStringLiteral("🚪 Kapı zamanı! Kapıdakiler tekme atabilir.");
+        _ortak.mesaj = QStringLiteral("🚪 Kapı zamanı! Kapıdakiler tekme atabilir.");
         sureBaslat(kapiZamani);
     } else {
         sureDurdur();

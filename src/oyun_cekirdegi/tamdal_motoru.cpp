@@ -34,7 +34,7 @@ std::vector<int> tamdalYakinRakipler(const TamdalGorunumu& g, int koltuk)
 TamdalMotoru::TamdalMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    const auto n = _oyuncular.size();
+    const auto n = _ortak.oyuncular.size();
     if (n < 2 || n > 8)
         throw std::logic_error("TamdalGame 2-8 oyuncuyla oynanır");
     // Read once: the board is laid out for the mode.
@@ -49,16 +49,16 @@ TamdalMotoru::TamdalMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     _secim.assign(n, -1);
     _secimMs.assign(n, 0);
     _cukurDustu.assign(n, false);
-    _kilitliListe.assign(n, false);
+    _kilitli.assign(n, false);
     _hak.assign(n, 0);
     _tuzak.assign(tamdalHucreSayisi, 0);
     _hazine.assign(tamdalHucreSayisi, false);
     _hazineAltin.assign(tamdalHucreSayisi, 20);
-    _alinanAltin.assign(tamdalHucreSayisi, 0);
+    _hazineDegeri.assign(tamdalHucreSayisi, 0);
     _tuzakAcik.assign(tamdalHucreSayisi, false);
     _hazineAcik.assign(tamdalHucreSayisi, false);
     _tuzakKur();
-    _sira = rastgele.sayi(static_cast<int>(n));
+    _ortak.sira = rastgele.sayi(static_cast<int>(n));
     // The dictionary questions of mode 1 come from the bank of the device
     // language, which loads on a worker meanwhile; until it is ready the
     // multiple-choice builder does without them.
@@ -123,7 +123,7 @@ QString TamdalMotoru::soru() const
 
 QStringList TamdalMotoru::cevaplar() const
 {
-    return _faz >= 2 ? _cevaplar : QStringList(static_cast<qsizetype>(_oyuncular.size()));
+    return _faz >= 2 ? _cevaplar : QStringList(static_cast<qsizetype>(_ortak.oyuncular.size()));
 }
 
 QStringList TamdalMotoru::secenekler() const
@@ -138,7 +138,7 @@ int TamdalMotoru::dogru() const
 
 std::vector<int> TamdalMotoru::secimler() const
 {
-    return _mod == 1 && _faz >= 2 ? _secim : std::vector<int>(_oyuncular.size(), -1);
+    return _mod == 1 && _faz >= 2 ? _secim : std::vector<int>(_ortak.oyuncular.size(), -1);
 }
 
 std::vector<int> TamdalMotoru::gorunenTuzak() const
@@ -155,27 +155,27 @@ int TamdalMotoru::ben() const
 {
     if (yerelKoltuk)
         return *yerelKoltuk;
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     if (_faz == 1) {
         // The next person on this device who still has to answer or choose.
         for (int i = 0; i < n; ++i) {
             const auto s = static_cast<std::size_t>(i);
-            if ((i != _sira || _mod == 1) && !_gecti[s] && (!_kilitliListe[s] || _mod == 1) && !botMu(i) && !_verdi[s])
+            if ((i != _ortak.sira || _mod == 1) && !_gecti[s] && (!_kilitli[s] || _mod == 1) && !botMu(i) && !_verdi[s])
                 return i;
         }
     }
-    if (!botMu(_sira))
-        return _sira;
+    if (!botMu(_ortak.sira))
+        return _ortak.sira;
     for (int i = 0; i < n; ++i) {
         if (!_gecti[static_cast<std::size_t>(i)] && !botMu(i))
             return i;
     }
-    return _sira;
+    return _ortak.sira;
 }
 
 bool TamdalMotoru::benimSiram() const
 {
-    return _mod == 0 && !_bitti && ben() == _sira && (_faz == 0 || _faz == 3);
+    return _mod == 0 && !_ortak.bitti && ben() == _ortak.sira && (_faz == 0 || _faz == 3);
 }
 
 std::optional<QString> TamdalMotoru::soruVer(const QString& soru, const QString& cevap)
@@ -191,7 +191,7 @@ std::optional<QString> TamdalMotoru::cevapVer(const QString& cevap)
 bool TamdalMotoru::puanVer(const std::vector<int>& puanlar)
 {
     const int k = ben();
-    return puanKim(k == _sira ? k : -1, puanlar);
+    return puanKim(k == _ortak.sira ? k : -1, puanlar);
 }
 
 bool TamdalMotoru::secimYap(int secim)
@@ -236,7 +236,7 @@ Json TamdalMotoru::durumJson() const
     Json olaylar = Json::array();
     for (const TamdalOlay& o : _olaylar)
         olaylar.push_back(Json::array({o.no, o.tip, o.kim, o.hedef, o.a, o.b}));
-    const bool puanAcik = _faz == 4 || _bitti;
+    const bool puanAcik = _faz == 4 || _ortak.bitti;
 
     Json m = temelJson();
     m["f"] = _faz;
@@ -250,12 +250,12 @@ Json TamdalMotoru::durumJson() const
     m["q"] = soru();
     m["v"] = birSifir(_verdi);
     m["ca"] = cevaplar();
-    m["pr"] = puanAcik ? _puanlar : std::vector<int>(_oyuncular.size(), 0);
+    m["pr"] = puanAcik ? _puanlar : std::vector<int>(_ortak.oyuncular.size(), 0);
     m["os"] = _olaySayac;
     m["ev"] = std::move(olaylar);
     m["tz"] = gorunenTuzak();
     m["hz"] = birSifir(_hazineAcik);
-    m["ky"] = birSifir(_kilitliListe);
+    m["ky"] = birSifir(_kilitli);
     m["ik"] = _ilerlemeKapali ? 1 : 0;
     m["hk"] = _hak;
     m["ks"] = _kullanilan;
@@ -263,7 +263,7 @@ Json TamdalMotoru::durumJson() const
     m["so"] = secenekler();
     m["dg"] = dogru();
     m["sc"] = secimler();
-    m["hv"] = _alinanAltin;
+    m["hv"] = _hazineDegeri;
     return m;
 }
 
@@ -286,7 +286,7 @@ const TamdalSeviye& TamdalMotoru::_seviye() const
 
 void TamdalMotoru::_puanGuncelle()
 {
-    _puan = _basamak;
+    _ortak.puan = _basamak;
 }
 
 void TamdalMotoru::_olay(int tip, int kim, int hedef, int a, int b)
@@ -306,7 +306,7 @@ void TamdalMotoru::_gec(int ms, std::function<void()> is)
     const auto yer = _zamanlayicilar.emplace(_zamanlayicilar.end());
     yer->birKez(ms, [this, yer, is = std::move(is)] {
         _zamanlayicilar.erase(yer);
-        if (kapandi() || _bitti)
+        if (kapandi() || _ortak.bitti)
             return;
         is();
     });
@@ -325,7 +325,7 @@ QSet<QString> TamdalMotoru::_kullanilanKumesi() const
 
 const QString& TamdalMotoru::_ad(int k) const
 {
-    return _oyuncular[static_cast<std::size_t>(k)]->ad;
+    return _ortak.oyuncular[static_cast<std::size_t>(k)]->ad;
 }
 
 OyunTanimi tanimKaydi_tamdal()

@@ -143,6 +143,52 @@ public:
     virtual bool zarAt() = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class TamdalDurumu : public TamdalGorunumu {
+public:
+    int faz() const override { return _faz; }
+    int zorluk() const override { return _zorluk; }
+    int mod() const override { return _mod; }
+    const std::vector<bool>& verdi() const override { return _verdi; }
+    const std::vector<int>& puanlar() const override { return _puanlar; }
+    const std::vector<int>& altin() const override { return _altin; }
+    const std::vector<int>& basamak() const override { return _basamak; }
+    const std::vector<bool>& gecti() const override { return _gecti; }
+    const std::vector<int>& bitisSirasi() const override { return _bitisSirasi; }
+    const std::vector<bool>& kilitli() const override { return _kilitli; }
+    bool kapiAcik() const override { return _kapiAcik; }
+    int kapiTekme() const override { return _kapiTekme; }
+    const std::vector<int>& hak() const override { return _hak; }
+    const std::vector<TamdalOlay>& olaylar() const override { return _olaylar; }
+    int olaySayac() const override { return _olaySayac; }
+    const QStringList& kullanilan() const override { return _kullanilan; }
+    bool ilerlemeKapali() const override { return _ilerlemeKapali; }
+    const std::vector<bool>& hazineAcik() const override { return _hazineAcik; }
+    const std::vector<int>& hazineDegeri() const override { return _hazineDegeri; }
+
+protected:
+    int _faz = 0;
+    int _zorluk = 0;
+    int _mod = 0;
+    std::vector<bool> _verdi;
+    std::vector<int> _puanlar;
+    std::vector<int> _altin;
+    std::vector<int> _basamak;
+    std::vector<bool> _gecti;
+    std::vector<int> _bitisSirasi;
+    std::vector<bool> _kilitli;
+    bool _kapiAcik = false;
+    int _kapiTekme = 0;
+    std::vector<int> _hak;
+    std::vector<TamdalOlay> _olaylar;
+    int _olaySayac = 0;
+    QStringList _kullanilan;
+    bool _ilerlemeKapali = false;
+    std::vector<bool> _hazineAcik = std::vector<bool>(tamdalHucreSayisi, false);
+    std::vector<int> _hazineDegeri = std::vector<int>(tamdalHucreSayisi, 0);
+};
+
 // The seats koltuk may kick, in seat order: every other seat not through the
 // door, on cell 1 or higher, at most one cell from koltuk. Reads any view, so
 // a malformed mirror's lists of different lengths are walked only as far as
@@ -152,7 +198,7 @@ std::vector<int> tamdalYakinRakipler(const TamdalGorunumu& g, int koltuk);
 // "tamdal", the race-and-quiz game for 2 to 8 seats. Every seat may act at any
 // moment, so each per-seat action (…Kim) checks its own conditions; the room
 // bridge calls them with the sender's seat and the view's actions with ben().
-class TamdalMotoru final : public OyunMotoru, public TamdalGorunumu {
+class TamdalMotoru final : public OyunMotoru, public TamdalDurumu {
 public:
     // Throws std::logic_error for fewer than 2 or more than 8 players.
     TamdalMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -164,31 +210,12 @@ public:
     bool benimSiram() const override;
     void dispose() override;
 
-    int faz() const override { return _faz; }
-    int zorluk() const override { return _zorluk; }
-    int mod() const override { return _mod; }
     QString soru() const override;
     QStringList cevaplar() const override;
-    const std::vector<bool>& verdi() const override { return _verdi; }
-    const std::vector<int>& puanlar() const override { return _puanlar; }
     QStringList secenekler() const override;
     int dogru() const override;
     std::vector<int> secimler() const override;
-    const std::vector<int>& altin() const override { return _altin; }
-    const std::vector<int>& basamak() const override { return _basamak; }
-    const std::vector<bool>& gecti() const override { return _gecti; }
-    const std::vector<int>& bitisSirasi() const override { return _bitisSirasi; }
-    const std::vector<bool>& kilitli() const override { return _kilitliListe; }
-    bool kapiAcik() const override { return _kapiAcik; }
-    int kapiTekme() const override { return _kapiTekme; }
-    const std::vector<int>& hak() const override { return _hak; }
-    const std::vector<TamdalOlay>& olaylar() const override { return _olaylar; }
-    int olaySayac() const override { return _olaySayac; }
-    const QStringList& kullanilan() const override { return _kullanilan; }
-    bool ilerlemeKapali() const override { return _ilerlemeKapali; }
     std::vector<int> gorunenTuzak() const override;
-    const std::vector<bool>& hazineAcik() const override { return _hazineAcik; }
-    const std::vector<int>& hazineDegeri() const override { return _alinanAltin; }
     int ben() const override;
 
     std::optional<QString> soruVer(const QString& soru, const QString& cevap) override;
@@ -266,24 +293,12 @@ private:
     // the speed of choices.
     static qint64 _simdiMs() { return Zamanlayici::ben().simdi(); }
 
-    int _mod = 0;
-    std::vector<int> _altin;
-    std::vector<int> _basamak;
-    std::vector<bool> _gecti;
-    std::vector<int> _bitisSirasi;
-    std::vector<bool> _verdi;
-    std::vector<int> _puanlar;
     QStringList _cevaplar;
-    int _faz = 0;
-    int _kapiTekme = 0;
-    bool _kapiAcik = false;
-    int _zorluk = 0;
     QString _soru;
     std::optional<QString> _botCevap;
     std::vector<int> _tuzak;
     std::vector<bool> _hazine;
     std::vector<int> _hazineAltin;
-    std::vector<int> _alinanAltin;
     std::vector<int> _secim;
     std::vector<int> _secimMs;
     QStringList _secenekler;
@@ -294,13 +309,6 @@ private:
     int _zarBasi = -1;
     qint64 _soruMs = 0;
     std::vector<bool> _tuzakAcik;
-    std::vector<bool> _hazineAcik;
-    std::vector<bool> _kilitliListe;
-    std::vector<int> _hak;
-    std::vector<TamdalOlay> _olaylar;
-    int _olaySayac = 0;
-    bool _ilerlemeKapali = false;
-    QStringList _kullanilan;
     std::vector<int> _gecenler;
     int _turSayac = 0;
     int _fazSayac = 0;

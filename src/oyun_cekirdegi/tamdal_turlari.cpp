@@ -35,7 +35,7 @@ void TamdalMotoru::_turBaslat()
 
 void TamdalMotoru::_yazBaslat()
 {
-    const auto n = _oyuncular.size();
+    const auto n = _ortak.oyuncular.size();
     ++_fazSayac;
     _faz = 0;
     _soru.clear();
@@ -43,18 +43,18 @@ void TamdalMotoru::_yazBaslat()
     _cevaplar = QStringList(static_cast<qsizetype>(n));
     _verdi.assign(n, false);
     _puanlar.assign(n, 0);
-    _mesaj = _ad(_sira) + QStringLiteral(" soru yazıyor…");
+    _ortak.mesaj = _ad(_ortak.sira) + QStringLiteral(" soru yazıyor…");
     _puanGuncelle();
     const int jeton = _fazSayac;
     siraBaslat(30, [this, jeton] {
-        if (_fazSayac == jeton && _faz == 0 && !_bitti)
+        if (_fazSayac == jeton && _faz == 0 && !_ortak.bitti)
             _botSoruSor();
     }, 2500);
 }
 
 std::optional<QString> TamdalMotoru::soruKim(int koltuk, const QString& soru, const QString& cevap)
 {
-    if (_mod != 0 || _bitti || _faz != 0 || koltuk != _sira || _bitiyor)
+    if (_mod != 0 || _ortak.bitti || _faz != 0 || koltuk != _ortak.sira || _bitiyor)
         return QStringLiteral("Şimdi soru soramazsın.");
     const QString s = soru.trimmed();
     const QString c = cevap.trimmed();
@@ -73,7 +73,7 @@ std::optional<QString> TamdalMotoru::soruKim(int koltuk, const QString& soru, co
     _verdi[koltuk] = true;
     ++_fazSayac;
     _faz = 1;
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     sureBaslat(_seviye().sure);
     _botCevaplariPlanla();
     if (_hepsiCevapladi())
@@ -85,13 +85,13 @@ std::optional<QString> TamdalMotoru::soruKim(int koltuk, const QString& soru, co
 
 std::optional<QString> TamdalMotoru::cevapKim(int koltuk, const QString& cevap)
 {
-    if (_mod != 0 || _bitti || _faz != 1 || _bitiyor)
+    if (_mod != 0 || _ortak.bitti || _faz != 1 || _bitiyor)
         return QStringLiteral("Şimdi cevap veremezsin.");
-    if (koltuk == _sira)
+    if (koltuk == _ortak.sira)
         return QStringLiteral("Sorucu cevap vermez.");
     if (!_aktif(koltuk))
         return QStringLiteral("Kapıdan geçtin, izliyorsun.");
-    if (_kilitliListe[koltuk])
+    if (_kilitli[koltuk])
         return QStringLiteral("Çukurdasın: bu turda cevap veremezsin.");
     if (_verdi[koltuk])
         return QStringLiteral("Cevabını zaten verdin.");
@@ -114,7 +114,7 @@ std::optional<QString> TamdalMotoru::cevapKim(int koltuk, const QString& cevap)
 
 bool TamdalMotoru::_hepsiCevapladi() const
 {
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     for (int i = 0; i < n; ++i) {
         if (!_gecti[i] && !_cevapEngelli(i) && !_verdi[i])
             return false;
@@ -124,12 +124,12 @@ bool TamdalMotoru::_hepsiCevapladi() const
 
 bool TamdalMotoru::_cevapEngelli(int k) const
 {
-    return _kilitliListe[k] && _mod != 1;
+    return _kilitli[k] && _mod != 1;
 }
 
 void TamdalMotoru::_coktanBaslat()
 {
-    const auto n = _oyuncular.size();
+    const auto n = _ortak.oyuncular.size();
     ++_fazSayac;
     _faz = 1;
     _verdi.assign(n, false);
@@ -142,7 +142,7 @@ void TamdalMotoru::_coktanBaslat()
     _secenekler = soru.secenekler;
     _dogru = soru.dogru;
     _botCevap = soru.cevap;
-    _mesaj.clear();
+    _ortak.mesaj.clear();
     _puanGuncelle();
     sureBaslat(_seviye().sure);
     _soruMs = _simdiMs();
@@ -152,8 +152,8 @@ void TamdalMotoru::_coktanBaslat()
 
 bool TamdalMotoru::secimKim(int koltuk, int secim)
 {
-    if (_mod != 1 || _bitti || _faz != 1 || _bitiyor || !_aktif(koltuk) || _cevapEngelli(koltuk) || _secim[koltuk] >= 0
-        || secim < 0 || secim > 3)
+    if (_mod != 1 || _ortak.bitti || _faz != 1 || _bitiyor || !_aktif(koltuk) || _cevapEngelli(koltuk)
+        || _secim[koltuk] >= 0 || secim < 0 || secim > 3)
         return false;
     _secim[koltuk] = secim;
     _secimMs[koltuk] = static_cast<int>(std::min<qint64>(_simdiMs() - _soruMs, std::numeric_limits<int>::max()));
@@ -172,10 +172,10 @@ void TamdalMotoru::_acilis()
     _faz = 2;
     if (_mod == 1) {
         _coktanPuanla();
-        _mesaj = QStringLiteral("Doğru cevap: ") + _secenekler.value(_dogru);
+        _ortak.mesaj = QStringLiteral("Doğru cevap: ") + _secenekler.value(_dogru);
         sureBaslat(4);
     } else {
-        _mesaj = QStringLiteral("Cevaplar açıldı!");
+        _ortak.mesaj = QStringLiteral("Cevaplar açıldı!");
         sureBaslat(5);
     }
     notifyListeners();
@@ -184,7 +184,7 @@ void TamdalMotoru::_acilis()
 void TamdalMotoru::_coktanPuanla()
 {
     const TamdalSeviye& seviye = _seviye();
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     std::vector<int> dogrular;
     for (int i = 0; i < n; ++i) {
         if (!_gecti[i] && _secim[i] == _dogru)
@@ -212,22 +212,22 @@ void TamdalMotoru::_puanlamaBaslat()
 {
     ++_fazSayac;
     _faz = 3;
-    _mesaj = _ad(_sira) + QStringLiteral(" puan veriyor…");
+    _ortak.mesaj = _ad(_ortak.sira) + QStringLiteral(" puan veriyor…");
     const int jeton = _fazSayac;
     siraBaslat(40, [this, jeton] {
-        if (_fazSayac == jeton && _faz == 3 && !_bitti)
+        if (_fazSayac == jeton && _faz == 3 && !_ortak.bitti)
             _botPuanVer();
     }, 2500);
 }
 
 bool TamdalMotoru::puanKim(int koltuk, const std::vector<int>& puanlar)
 {
-    if (_bitti || _faz != 3 || koltuk != _sira || _bitiyor)
+    if (_ortak.bitti || _faz != 3 || koltuk != _ortak.sira || _bitiyor)
         return false;
     const TamdalSeviye& seviye = _seviye();
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     for (int i = 0; i < n; ++i) {
-        if (i == _sira || _gecti[i] || _kilitliListe[i]) {
+        if (i == _ortak.sira || _gecti[i] || _kilitli[i]) {
             _puanlar[i] = 0;
             continue;
         }
@@ -247,7 +247,7 @@ void TamdalMotoru::_sonucBaslat()
     _ilerlemeKapali = false;
     for (std::size_t i = 0; i < _hak.size(); ++i)
         _hak[i] = _gecti[i] ? 0 : 1;
-    _mesaj = QStringLiteral("Şimdi ilerleme zamanı!");
+    _ortak.mesaj = QStringLiteral("Şimdi ilerleme zamanı!");
     sureBaslat(15);
     _botEylemleri();
     notifyListeners();
@@ -255,7 +255,7 @@ void TamdalMotoru::_sonucBaslat()
 
 void TamdalMotoru::sureDoldu()
 {
-    if (_bitti || _bitiyor)
+    if (_ortak.bitti || _bitiyor)
         return;
     if (_mod == 2) {
         if (_faz != 4)
@@ -284,7 +284,7 @@ void TamdalMotoru::sureDoldu()
     }
     switch (_faz) {
     case 0:
-        _mesaj = QStringLiteral("Süre doldu, soru atlandı.");
+        _ortak.mesaj = QStringLiteral("Süre doldu, soru atlandı.");
         _sonrakiTur();
         break;
     case 1:
@@ -297,7 +297,7 @@ void TamdalMotoru::sureDoldu()
             _puanlamaBaslat();
         break;
     case 3:
-        puanKim(_sira, std::vector<int>(_oyuncular.size(), _seviye().max));
+        puanKim(_ortak.sira, std::vector<int>(_ortak.oyuncular.size(), _seviye().max));
         break;
     default:
         if (!animasyonMesgul) {
@@ -314,7 +314,7 @@ void TamdalMotoru::sureDoldu()
 void TamdalMotoru::_animasyonBekle(int jeton, int beklenen)
 {
     _gec(animasyonAdimMs, [this, jeton, beklenen] {
-        if (_fazSayac != jeton || _faz != 4 || _bitti || _bitiyor)
+        if (_fazSayac != jeton || _faz != 4 || _ortak.bitti || _bitiyor)
             return;
         if (beklenen < animasyonSiniriMs && animasyonMesgul && animasyonMesgul())
             _animasyonBekle(jeton, beklenen + animasyonAdimMs);
@@ -325,7 +325,7 @@ void TamdalMotoru::_animasyonBekle(int jeton, int beklenen)
 
 void TamdalMotoru::_sonrakiTur()
 {
-    if (_bitti || _bitiyor)
+    if (_ortak.bitti || _bitiyor)
         return;
     ++_turSayac;
     const int aktif = _aktifSayisi();
@@ -335,11 +335,11 @@ void TamdalMotoru::_sonrakiTur()
         _bitir();
         return;
     }
-    const auto n = _oyuncular.size();
+    const auto n = _ortak.oyuncular.size();
     // A pit in the round just ended holds the seat for the whole new round.
-    _kilitliListe = _cukurDustu;
+    _kilitli = _cukurDustu;
     _cukurDustu.assign(n, false);
-    if (!sonrakiOyuncu([this](int k) { return _gecti[k] || _kilitliListe[k]; }))
+    if (!sonrakiOyuncu([this](int k) { return _gecti[k] || _kilitli[k]; }))
         sonrakiOyuncu([this](int k) { return static_cast<bool>(_gecti[k]); });
     _hak.assign(n, 0);
     _turBaslat();
@@ -347,9 +347,9 @@ void TamdalMotoru::_sonrakiTur()
 
 void TamdalMotoru::_bitir()
 {
-    if (_bitti)
+    if (_ortak.bitti)
         return;
-    const int n = static_cast<int>(_oyuncular.size());
+    const int n = static_cast<int>(_ortak.oyuncular.size());
     std::vector<int> sira = _gecenler;
     std::vector<int> digerleri;
     for (int i = 0; i < n; ++i) {
@@ -364,7 +364,7 @@ void TamdalMotoru::_bitir()
     sira.insert(sira.end(), digerleri.begin(), digerleri.end());
     for (int p = 0; p < n; ++p) {
         _bitisSirasi[sira[p]] = p + 1;
-        _puan[sira[p]] = n - p;
+        _ortak.puan[sira[p]] = n - p;
     }
     _bitiyor = false;
     _zamanlayicilar.clear();

@@ -11,10 +11,8 @@
 UltimateMotoru::UltimateMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("Ultimate XOX tam 2 oyuncuyla oynanır.");
-    _tahta.fill(-1);
-    _kazananlar.fill(-1);
     carkBaslat([this] { _siraBasla(); });
 }
 
@@ -37,10 +35,10 @@ Json UltimateMotoru::durumJson() const
 
 bool UltimateMotoru::hamle(int hucre)
 {
-    if (_bitti || _carkAktif || hucre < 0 || hucre > 80 || _tahta[hucre] != -1 || !_acik(hucre / 9)
+    if (_ortak.bitti || _ortak.cark || hucre < 0 || hucre > 80 || _tahta[hucre] != -1 || !_acik(hucre / 9)
         || (_hedef != -1 && hucre / 9 != _hedef))
         return false;
-    _uygula(hucre, _sira);
+    _uygula(hucre, _ortak.sira);
     return true;
 }
 
@@ -55,23 +53,23 @@ void UltimateMotoru::_uygula(int hucre, int kim, const QString& mesaj)
     _son = hucre;
     const int b = hucre / 9;
     const int p = hucre % 9;
-    _mesaj = mesaj;
+    _ortak.mesaj = mesaj;
 
     const auto kucuk = _kucukTahta(b);
     if (hatVar(kucuk, kim)) {
         _kazananlar[b] = kim;
-        _puan[kim] += 1;
-        _mesaj = _oyuncular[kim]->ad + QStringLiteral(" bir tahta aldı!");
+        _ortak.puan[kim] += 1;
+        _ortak.mesaj = _ortak.oyuncular[kim]->ad + QStringLiteral(" bir tahta aldı!");
     } else if (std::find(kucuk.begin(), kucuk.end(), -1) == kucuk.end()) {
         _kazananlar[b] = 2;
     }
 
     if (hatVar(_kazananlar, kim)) {
-        _puan[kim] += 3;
-        oyunuBitir(_oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
+        _ortak.puan[kim] += 3;
+        oyunuBitir(_ortak.oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
     } else if (std::find(_kazananlar.begin(), _kazananlar.end(), -1) != _kazananlar.end()) {
         _hedef = _acik(p) ? p : -1;
-        _sira = 1 - kim;
+        _ortak.sira = 1 - kim;
         _siraBasla();
         return;
     } else {
@@ -82,17 +80,17 @@ void UltimateMotoru::_uygula(int hucre, int kim, const QString& mesaj)
 
 void UltimateMotoru::sureDoldu()
 {
-    if (_bitti || _carkAktif)
+    if (_ortak.bitti || _ortak.cark)
         return;
-    const int kim = _sira;
-    _uygula(_rastgeleSec(_legal()), kim, _oyuncular[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."));
+    const int kim = _ortak.sira;
+    _uygula(_rastgeleSec(_legal()), kim, _ortak.oyuncular[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."));
 }
 
 void UltimateMotoru::_botHamle()
 {
-    if (_bitti || _carkAktif || !botMu(_sira))
+    if (_ortak.bitti || _ortak.cark || !botMu(_ortak.sira))
         return;
-    _uygula(_botSec(botSeviyesi()), _sira);
+    _uygula(_botSec(botSeviyesi()), _ortak.sira);
 }
 
 int UltimateMotoru::_botSec(int seviye)
@@ -101,7 +99,7 @@ int UltimateMotoru::_botSec(int seviye)
     if (seviye == 0)
         return _rastgeleSec(legal);
 
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     const int rakip = 1 - ben;
     const auto suzgec = [&](const auto& kosul) {
         std::vector<int> secilen;

@@ -25,10 +25,32 @@ public:
     virtual bool hamle(int hucre) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class UltimateDurumu : public UltimateGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    const Kazananlar& kazananlar() const override { return _kazananlar; }
+    int hedef() const override { return _hedef; }
+    int son() const override { return _son; }
+
+protected:
+    UltimateDurumu()
+    {
+        _tahta.fill(-1);
+        _kazananlar.fill(-1);
+    }
+
+    Tahta _tahta;
+    Kazananlar _kazananlar;
+    int _hedef = -1;
+    int _son = -1;
+};
+
 // "ultimate_xox" for exactly two players: a line in a small board wins it and
 // a point, a line of won boards wins the game and three more points; when
 // every board is decided without one, the higher score wins.
-class UltimateMotoru final : public OyunMotoru, public UltimateGorunumu {
+class UltimateMotoru final : public OyunMotoru, public UltimateDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     UltimateMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -39,10 +61,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("ultimate_xox"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
-    const Kazananlar& kazananlar() const override { return _kazananlar; }
-    int hedef() const override { return _hedef; }
-    int son() const override { return _son; }
     bool hamle(int hucre) override;
 
 protected:
@@ -62,9 +80,4 @@ private:
     // Sends the opponent to a board where it can complete no line at once.
     bool _guvenli(int hucre, int rakip) const;
     int _rastgeleSec(const std::vector<int>& hucreler);
-
-    Tahta _tahta;
-    Kazananlar _kazananlar;
-    int _hedef = -1;
-    int _son = -1;
 };

@@ -87,9 +87,8 @@ const MinimaxTablosu& minimaxTablosu()
 XoxMotoru::XoxMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
     : IkiKisilikTurluMotor(std::move(ayarlar_), std::move(oyuncular_))
 {
-    if (_oyuncular.size() != 2)
+    if (_ortak.oyuncular.size() != 2)
         throw std::logic_error("XOX tam 2 oyuncuyla oynanır.");
-    _tahta.fill(-1);
     _toplamTur = ayar(QStringLiteral("tur"), 3, 1, 9);
     carkBaslat([this] { _ilkTur(); });
 }
@@ -119,7 +118,7 @@ bool XoxMotoru::hamle(int hucre)
 {
     if (_turKapali())
         return false;
-    return _uygula(hucre, _sira);
+    return _uygula(hucre, _ortak.sira);
 }
 
 void XoxMotoru::_yeniTur()
@@ -142,11 +141,11 @@ bool XoxMotoru::_uygula(int hucre, int kim)
     const int w = kazanan(_tahta);
     if (w < 0) {
         if (!_bosHucreler().empty()) {
-            _sira = 1 - _sira;
+            _ortak.sira = 1 - _ortak.sira;
             _siraBasla();
             return true;
         }
-        _mesaj = QStringLiteral("Beraberlik.");
+        _ortak.mesaj = QStringLiteral("Beraberlik.");
     } else {
         for (const auto& h : hatlar) {
             if (_tahta[h[0]] == w && _tahta[h[1]] == w && _tahta[h[2]] == w) {
@@ -154,8 +153,8 @@ bool XoxMotoru::_uygula(int hucre, int kim)
                 break;
             }
         }
-        _puan[w] += 1;
-        _mesaj = _oyuncular[w]->ad + QStringLiteral(" turu aldı!");
+        _ortak.puan[w] += 1;
+        _ortak.mesaj = _ortak.oyuncular[w]->ad + QStringLiteral(" turu aldı!");
     }
     _turBitir();
     return true;
@@ -165,15 +164,15 @@ void XoxMotoru::sureDoldu()
 {
     if (_turKapali())
         return;
-    _mesaj = _oyuncular[_sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
-    _uygula(_rastgeleBosHucre(), _sira);
+    _ortak.mesaj = _ortak.oyuncular[_ortak.sira]->ad + QStringLiteral(": süre doldu, otomatik hamle.");
+    _uygula(_rastgeleBosHucre(), _ortak.sira);
 }
 
 void XoxMotoru::_botHamle()
 {
-    if (_turKapali() || !botMu(_sira))
+    if (_turKapali() || !botMu(_ortak.sira))
         return;
-    _uygula(_botSec(botSeviyesi()), _sira);
+    _uygula(_botSec(botSeviyesi()), _ortak.sira);
 }
 
 int XoxMotoru::_botSec(int seviye)
@@ -182,7 +181,7 @@ int XoxMotoru::_botSec(int seviye)
         return _rastgeleBosHucre();
 
     const auto bos = _bosHucreler();
-    const int ben = _sira;
+    const int ben = _ortak.sira;
     for (const int kim : {ben, 1 - ben}) {
         for (const int hucre : bos) {
             _tahta[hucre] = kim;

@@ -22,9 +22,23 @@ public:
     virtual bool hamle(int hucre) = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class XoxDurumu : public XoxGorunumu {
+public:
+    const Tahta& tahta() const override { return _tahta; }
+    const std::vector<int>& hat() const override { return _hat; }
+
+protected:
+    XoxDurumu() { _tahta.fill(-1); }
+
+    Tahta _tahta;
+    std::vector<int> _hat;
+};
+
 // "xox" for exactly two players over a set number of rounds: a line wins the
 // round and a point, the round starter alternates from the wheel's seat.
-class XoxMotoru final : public IkiKisilikTurluMotor, public XoxGorunumu {
+class XoxMotoru final : public IkiKisilikTurluMotor, public XoxDurumu {
 public:
     // Throws std::logic_error unless there are exactly two players.
     XoxMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular);
@@ -40,8 +54,6 @@ public:
     QString oyunKodu() const override { return QStringLiteral("xox"); }
     Json durumJson() const override;
 
-    const Tahta& tahta() const override { return _tahta; }
-    const std::vector<int>& hat() const override { return _hat; }
     int tur() const override { return _tur; }
     int toplamTur() const override { return _toplamTur; }
     bool turBitti() const override { return _turBitti; }
@@ -60,7 +72,4 @@ private:
     std::vector<int> _bosHucreler() const;
     // Only called while the round runs, so a cell is always free.
     int _rastgeleBosHucre();
-
-    Tahta _tahta;
-    std::vector<int> _hat;
 };

@@ -82,11 +82,11 @@ const ZarTahtasi& zarTahtasi(const QString& tur)
 
 ZarYarisiMotoru::ZarYarisiMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_, QString tur_)
     : OyunMotoru(std::move(ayarlar_), std::move(oyuncular_))
-    , _tur(std::move(tur_))
+    , ZarYarisiDurumu(std::move(tur_))
     , _tahta(zarTahtasi(_tur))
-    , _konum(_oyuncular.size(), 0)
-    , _bekle(_oyuncular.size(), 0)
 {
+    _konum.assign(_ortak.oyuncular.size(), 0);
+    _bekle.assign(_ortak.oyuncular.size(), 0);
     carkBaslat([this] { _siraBasla(); });
 }
 
@@ -139,24 +139,24 @@ Json ZarYarisiMotoru::durumJson() const
 bool ZarYarisiMotoru::zarAt()
 {
     // An engine without seats has nobody to roll for.
-    if (_bitti || _carkAktif || !gecerliKoltuk(_sira))
+    if (_ortak.bitti || _ortak.cark || !gecerliKoltuk(_ortak.sira))
         return false;
     botIptal();
     _zar.clear();
     for (int i = 0; i < _tahta.zarSayisi; ++i)
         _zar.push_back(rastgele.sayi(6) + 1);
-    const auto kim = static_cast<std::size_t>(_sira);
+    const auto kim = static_cast<std::size_t>(_ortak.sira);
     const ZarAdimi adim = adimla(_tur, _konum[kim], _zar);
     if (adim.bekleme > 0)
         _bekle[kim] = adim.bekleme;
-    _konum[kim] = _puan[kim] = adim.kare;
+    _konum[kim] = _ortak.puan[kim] = adim.kare;
 
     if (adim.kare == _tahta.bitis) {
-        oyunuBitir(_oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
+        oyunuBitir(_ortak.oyuncular[kim]->ad + QStringLiteral(" kazandı!"));
         notifyListeners();
         return true;
     }
-    _mesaj = adim.mesaj;
+    _ortak.mesaj = adim.mesaj;
     const bool tekrarAtar = _tur != kazKodu && _zar.front() == 6;
     if (!tekrarAtar)
         sonrakiOyuncu();
@@ -166,10 +166,10 @@ bool ZarYarisiMotoru::zarAt()
 
 void ZarYarisiMotoru::_siraBasla()
 {
-    if (!_oyuncular.empty())
+    if (!_ortak.oyuncular.empty())
         _bekleyenleriGec();
     siraBaslat(20, [this] {
-        if (botMu(_sira))
+        if (botMu(_ortak.sira))
             zarAt();
     }, 800);
 }
@@ -177,18 +177,19 @@ void ZarYarisiMotoru::_siraBasla()
 void ZarYarisiMotoru::_bekleyenleriGec()
 {
     // Each skip uses up one waiting turn, so this ends even when every seat waits.
-    while (_bekle[static_cast<std::size_t>(_sira)] > 0) {
-        --_bekle[static_cast<std::size_t>(_sira)];
-        if (!_mesaj.isEmpty())
-            _mesaj += QLatin1Char(' ');
-        _mesaj += _oyuncular[static_cast<std::size_t>(_sira)]->ad + QStringLiteral(" bu tur bekliyor, sıra atlandı.");
+    while (_bekle[static_cast<std::size_t>(_ortak.sira)] > 0) {
+        --_bekle[static_cast<std::size_t>(_ortak.sira)];
+        if (!_ortak.mesaj.isEmpty())
+            _ortak.mesaj += QLatin1Char(' ');
+        _ortak.mesaj += _ortak.oyuncular[static_cast<std::size_t>(_ortak.sira)]->ad
+                        + QStringLiteral(" bu tur bekliyor, sıra atlandı.");
         sonrakiOyuncu();
     }
 }
 
 void ZarYarisiMotoru::sureDoldu()
 {
-    if (!_bitti && !_carkAktif)
+    if (!_ortak.bitti && !_ortak.cark)
         zarAt();
 }
 

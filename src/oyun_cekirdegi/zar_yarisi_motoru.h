@@ -51,6 +51,28 @@ public:
     virtual bool zarAt() = 0;
 };
 
+// What the engine and a joined device's mirror both hold, and the view
+// members read from it.
+class ZarYarisiDurumu : public ZarYarisiGorunumu {
+public:
+    QString oyunKodu() const override { return _tur; }
+    const QString& tur() const override { return _tur; }
+    const std::vector<int>& konum() const override { return _konum; }
+    const std::vector<int>& bekle() const override { return _bekle; }
+    const std::vector<int>& zar() const override { return _zar; }
+
+protected:
+    explicit ZarYarisiDurumu(QString tur)
+        : _tur(std::move(tur))
+    {
+    }
+
+    QString _tur;
+    std::vector<int> _konum;
+    std::vector<int> _bekle;
+    std::vector<int> _zar;
+};
+
 // Where one roll takes a token: the square it ends on, the status text of the
 // move and the turns it must then sit out (0 none).
 struct ZarAdimi {
@@ -62,7 +84,7 @@ struct ZarAdimi {
 // The goose game ("kaz") and snakes and ladders ("yilan_merdiven"): roll,
 // move by the total, meet the special squares; the first to reach the goal
 // exactly (or by a ladder) wins. Any number of seats.
-class ZarYarisiMotoru final : public OyunMotoru, public ZarYarisiGorunumu {
+class ZarYarisiMotoru final : public OyunMotoru, public ZarYarisiDurumu {
 public:
     ZarYarisiMotoru(AyarHaritasi ayarlar, OyuncuListesi oyuncular, QString tur);
 
@@ -70,13 +92,8 @@ public:
     // waiting squares, without touching any engine.
     static ZarAdimi adimla(const QString& tur, int konum, const std::vector<int>& zarlar);
 
-    QString oyunKodu() const override { return _tur; }
     Json durumJson() const override;
 
-    const QString& tur() const override { return _tur; }
-    const std::vector<int>& konum() const override { return _konum; }
-    const std::vector<int>& bekle() const override { return _bekle; }
-    const std::vector<int>& zar() const override { return _zar; }
     bool zarAt() override;
 
 protected:
@@ -86,9 +103,5 @@ private:
     void _siraBasla();
     void _bekleyenleriGec();
 
-    QString _tur;
     const ZarTahtasi& _tahta;
-    std::vector<int> _konum;
-    std::vector<int> _bekle;
-    std::vector<int> _zar;
 };

@@ -78,7 +78,7 @@ std::optional<QString> ZincirMotoru::_denetle(const QString& kelime)
 void ZincirMotoru::_kabul(const QString& kelime)
 {
     _pasSayac = 0;
-    const int kim = _sira;
+    const int kim = _ortak.sira;
     if (_serbest) {
         // A free word scores nothing; the next seat goes on from it.
         _adimEkle(kelime, kim, MerdivenAdimi::serbestKelime);
@@ -90,7 +90,7 @@ void ZincirMotoru::_kabul(const QString& kelime)
         return;
     }
     _adimEkle(kelime, kim, -1);
-    auto& puan = _puan[static_cast<std::size_t>(kim)];
+    auto& puan = _ortak.puan[static_cast<std::size_t>(kim)];
     puan += static_cast<int>(kelime.size());
     const bool cikmaz = !_devamVar(kelime);
     if (cikmaz)
@@ -156,7 +156,7 @@ OyunTanimi tanimKaydi_son_harf()
                         ortak_ayar::sure(), ortak_ayar::can(),
                         {.anahtar = QStringLiteral("hedef"), .ad = QStringLiteral("Puan sınırı (ilk ulaşan kazanır)"),
                          .min = 0, .max = 200, .varsayilan = 50, .adim = 10, .birim = QStringLiteral(" puan"),
-                         .bicim = oyun_tanimlari::_hedefBicim},
+                         .bicim = oyun_tanimlari::hedefBicimi},
                         ortak_ayar::bot()},
             .grup = OyunGrubu::kelime,
             .sevincKarti = true};

@@ -4,15 +4,6 @@
 
 namespace {
 
-// A number cut to its integer part, which must be in 1..2^53.
-std::optional<qint64> surumOku(const Json& deger)
-{
-    const std::optional<qint64> surum = jsonTamsayi(deger);
-    if (!surum || *surum <= 0 || *surum > SurumBilgisi::enBuyukSurum)
-        return std::nullopt;
-    return surum;
-}
-
 bool onaltilik(const QString& metin)
 {
     if (metin.size() != 64)
@@ -36,7 +27,8 @@ std::optional<SurumBilgisi> SurumBilgisi::coz(const Json& manifest, const QStrin
     const auto surum = manifest.find("surum");
     if (surum == manifest.end())
         return std::nullopt;
-    const std::optional<qint64> numara = surumOku(*surum);
+    // A number cut to its integer part, which must be in 1..2^53.
+    const std::optional<qint64> numara = jsonTamsayi(*surum, 1, enBuyukSurum);
     if (!numara)
         return std::nullopt;
     bilgi.surum = *numara;

@@ -1,5 +1,6 @@
 #include "yayin/kare_sunucusu.h"
 
+#include "ag/ag_gunlugu.h"
 #include "ag/protokol.h"
 #include "altyapi/zamanlayici.h"
 #include "yayin/http_istek.h"
@@ -16,6 +17,7 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <exception>
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -62,6 +64,19 @@ QByteArray dosyaTuru(const QString& ad)
         if (uzanti == QLatin1String(anahtar))
             return tur;
     return "application/octet-stream";
+}
+
+// Logs the exception being handled, with what failed: called inside a catch.
+void hatayiYaz(const QString& ne)
+{
+    QString neden = QStringLiteral("bilinmeyen hata");
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        neden = gunlukMetni(QString::fromUtf8(e.what()));
+    } catch (...) {
+    }
+    AgGunlugu::ben().yaz(ne + QStringLiteral(": ") + neden);
 }
 
 // A segment that could step out of the client's folder once joined with "/".
@@ -379,6 +394,8 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
     try {
         _isle(soket, istek);
     } catch (...) {
+        hatayiYaz(QStringLiteral("HTTP isteği işlenemedi (%1 %2)")
+                      .arg(QString::fromLatin1(istek.yontem), gunlukMetni(QString::fromUtf8(istek.hedef))));
         // Nothing is sent for a failed handler, but the connection must not linger.
         if (izlenen) {
             izlenen->abort();
@@ -547,6 +564,7 @@ void KareSunucusu::_yeniWebSocket()
         try {
             wsBaglantisi(ws, uzak.isNull() ? QString() : uzak.toString());
         } catch (...) {
+            hatayiYaz(QStringLiteral("WebSocket odaya bağlanamadı"));
             ws->abort();
             continue;
         }
@@ -611,6 +629,7 @@ KareSunucusu::VarlikSonucu KareSunucusu::_okuyucuYaniti(QTcpSocket* soket, const
         try {
             _yanitla(hedef, istek, bayt ? yanit(*bayt) : HttpYanit::bos(404));
         } catch (...) {
+            hatayiYaz(QStringLiteral("HTTP yanıtı yazılamadı (%1)").arg(gunlukMetni(QString::fromUtf8(istek.hedef))));
             hedef->abort();
             hedef->deleteLater();
         }

@@ -1,6 +1,7 @@
 #include "ham_istemci.h"
 #include "yerel_sunucu.h"
 
+#include "ag/ag_gunlugu.h"
 #include "yayin/kare_sunucusu.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -218,14 +220,22 @@ TEST_F(HttpSunucusuTest, HataliBaslarReddedilir)
     }
 }
 
-TEST_F(HttpSunucusuTest, HataAtanIsleyiciBaglantiyiKapatir)
+TEST_F(HttpSunucusuTest, HataAtanIsleyiciBaglantiyiKapatirVeGunlugeYazar)
 {
+    AgGunlugu::ben().temizle();
     sunucu.odaBilgisi.kur([]() -> std::optional<Json> { throw std::runtime_error("oda"); });
     sunucu.webVarlikOkuyucu.kur([](const QString&, KareSunucusu::VarlikSonucu) { throw std::runtime_error("okuyucu"); });
-    for (const char* hedef : {"/oda", "/oyun/"}) {
+    const std::pair<const char*, QString> ornekler[] = {
+        {"/oda", QStringLiteral("HTTP isteği işlenemedi (GET /oda): oda")},
+        {"/oyun/", QStringLiteral("HTTP isteği işlenemedi (GET /oyun/): okuyucu")},
+    };
+    for (const auto& [hedef, satir] : ornekler) {
         const HamYanit y = istek(port, hedef);
         EXPECT_FALSE(y.geldi) << hedef;
         EXPECT_TRUE(y.ham.isEmpty()) << hedef;
+        const QStringList& satirlar = AgGunlugu::ben().satirlar();
+        EXPECT_TRUE(std::any_of(satirlar.begin(), satirlar.end(), [&](const QString& s) { return s.endsWith(satir); }))
+            << satirlar.join(u'\n').toStdString();
     }
     EXPECT_EQ(istek(port, "/tv").durum, 200);
 }

@@ -17,24 +17,37 @@ TEST(Json, KeepsInsertionOrderAndExactLargeIntegers)
     EXPECT_EQ(jsonTamsayi((*geri)["a"]), 2149908480099LL);
 }
 
-TEST(Json, IntegerHelperTruncatesAndSaturates)
+TEST(Json, IntegerHelpersTruncateAndSaturate)
 {
-    struct Durum { const char* metin; std::optional<qint64> beklenen; };
+    constexpr int intEnAz = std::numeric_limits<int>::min();
+    constexpr int intEnCok = std::numeric_limits<int>::max();
+    // The 64-bit value, the value in -30..2^40, the int value.
+    struct Durum {
+        const char* metin;
+        std::optional<qint64> beklenen;
+        std::optional<qint64> aralikta;
+        std::optional<int> kisa;
+    };
     const Durum durumlar[] = {
-        {"30.7", 30},
-        {"-30.7", -30},
-        {"1e300", std::numeric_limits<qint64>::max()},
-        {"-1e300", std::numeric_limits<qint64>::min()},
-        {"18446744073709551615", std::numeric_limits<qint64>::max()},
-        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
-        {"\"5\"", std::nullopt},
-        {"null", std::nullopt},
-        {"true", std::nullopt},
+        {"30.7", 30, 30, 30},
+        {"-30.7", -30, -30, -30},
+        {"-31", -31, std::nullopt, -31},
+        {"1099511627776.9", 1099511627776, 1099511627776, intEnCok},
+        {"1099511627777", 1099511627777, std::nullopt, intEnCok},
+        {"1e300", std::numeric_limits<qint64>::max(), std::nullopt, intEnCok},
+        {"-1e300", std::numeric_limits<qint64>::min(), std::nullopt, intEnAz},
+        {"18446744073709551615", std::numeric_limits<qint64>::max(), std::nullopt, intEnCok},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min(), std::nullopt, intEnAz},
+        {"\"5\"", std::nullopt, std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& d : durumlar) {
         auto j = jsonOku(d.metin);
         ASSERT_TRUE(j) << d.metin;
         EXPECT_EQ(jsonTamsayi(*j), d.beklenen) << d.metin;
+        EXPECT_EQ(jsonTamsayi(*j, -30, qint64(1) << 40), d.aralikta) << d.metin;
+        EXPECT_EQ(jsonInt(*j), d.kisa) << d.metin;
     }
     EXPECT_EQ(tamsayiyaDoyur(std::numeric_limits<double>::quiet_NaN()), 0);
 }

@@ -125,7 +125,7 @@ protected:
         odaSoketleriniIzle(YayinServisi::ben().kareSunucusu, [this](const QString& metin) { _gitti(metin); });
         Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Ece"));
         Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
-        nasil_oynanir::_gizle(oyunId(), true);
+        nasil_oynanir::kurallariGizle(oyunId(), true);
         Zamanlayici::kur(&zamanlayici);
     }
 

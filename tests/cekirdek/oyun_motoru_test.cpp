@@ -26,20 +26,20 @@ public:
     QString oyunKodu() const override { return QStringLiteral("deneme"); }
     Json durumJson() const override { return temelJson(); }
 
-    void bitir() { _bitti = true; }
-    void siraYap(int kim) { _sira = kim; }
-    void puanYap(std::vector<int> puan) { _puan = std::move(puan); }
+    void bitir() { _ortak.bitti = true; }
+    void siraYap(int kim) { _ortak.sira = kim; }
+    void puanYap(std::vector<int> puan) { _ortak.puan = std::move(puan); }
     void ortakAlanlariDoldur()
     {
-        _puan = {3, 1};
-        _can = {2, 0};
-        _mesaj = QStringLiteral("Sıra \"Ayşe\"de");
-        _yl = {QStringLiteral("Ayşe: elma")};
-        _ys = 4;
-        _yk = 0;
-        _es = 2;
-        _emoteKim = 1;
-        _ep = 3;
+        _ortak.puan = {3, 1};
+        _ortak.can = {2, 0};
+        _ortak.mesaj = QStringLiteral("Sıra \"Ayşe\"de");
+        _ortak.yl = {QStringLiteral("Ayşe: elma")};
+        _ortak.ys = 4;
+        _ortak.yk = 0;
+        _ortak.es = 2;
+        _ortak.ek = 1;
+        _ortak.ep = 3;
     }
 
     int dolma = 0;
@@ -49,7 +49,7 @@ protected:
     void sureDoldu() override
     {
         ++dolma;
-        dolarkenKalan = _kalan;
+        dolarkenKalan = _ortak.kalan;
     }
 };
 

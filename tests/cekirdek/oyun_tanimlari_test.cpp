@@ -217,8 +217,8 @@ TEST(OyunTanimlari, DisplayOfValues)
     EXPECT_EQ(s(bot.goster(2)), "Zor");
     EXPECT_EQ(s(sure.goster(20)), "20");
     EXPECT_EQ(s(ayarOf("adam_asmaca", "uzunluk").goster(10)), "10 harf");
-    EXPECT_EQ(s(oyun_tanimlari::_hedefBicim(200)), "200 puan");
-    EXPECT_EQ(s(oyun_tanimlari::_izgaraBicim(7)), "7×7 = 49");
+    EXPECT_EQ(s(oyun_tanimlari::hedefBicimi(200)), "200 puan");
+    EXPECT_EQ(s(oyun_tanimlari::izgaraBicimi(7)), "7×7 = 49");
 }
 
 TEST(OyunTanimlari, AnyIntegerDisplaysSafely)

@@ -57,7 +57,7 @@ public:
         m._puanGuncelle();
     }
     // Held as by a pit, without the pit's landing.
-    static void kilitle(TamdalMotoru& m, int koltuk) { m._kilitliListe[koltuk] = true; }
+    static void kilitle(TamdalMotoru& m, int koltuk) { m._kilitli[koltuk] = true; }
     static void zorluk(TamdalMotoru& m, int z) { m._zorluk = z; }
     // Rounds finished so far; the next time-out of a move phase finishes one more.
     static void turSayac(TamdalMotoru& m, int tur) { m._turSayac = tur; }

@@ -85,11 +85,11 @@ std::set<QString> yanlisBirlesimi(const TamdalSorusu& temel, const SoruUretici* 
     std::set<QString> sonuc;
     for (int tohum = 0; tohum < tekrar; ++tohum) {
         Rastgele r(static_cast<quint64>(tohum));
-        const QStringList yanlis = _yanlisSecenekler(temel, uretici, tr, banka, r);
+        const QStringList yanlis = yanlisSecenekler(temel, uretici, tr, banka, r);
         EXPECT_EQ(yanlis.size(), 3) << temel.cevap;
-        QSet<QString> anahtarlar{_norm(temel.cevap)};
+        QSet<QString> anahtarlar{secenekAnahtari(temel.cevap)};
         for (const QString& y : yanlis)
-            anahtarlar.insert(_norm(y));
+            anahtarlar.insert(secenekAnahtari(y));
         EXPECT_EQ(anahtarlar.size(), 4) << temel.cevap << ": " << yanlis.join(QStringLiteral(" | "));
         sonuc.insert(yanlis.cbegin(), yanlis.cend());
     }
@@ -308,7 +308,7 @@ TEST(TamdalSorulari, OptionKeysThousandsAndPatterns)
     for (const Binlik& b : {Binlik{0, "0"}, Binlik{100, "100"}, Binlik{999, "999"}, Binlik{1000, "1.000"},
                             Binlik{1234567, "1.234.567"}, Binlik{-1234, "-1.234"}, Binlik{-7, "-7"},
                             Binlik{std::numeric_limits<qint64>::min(), "-9.223.372.036.854.775.808"}})
-        EXPECT_EQ(_binlikYaz(b.n), q(b.yazi)) << b.n;
+        EXPECT_EQ(binlikYaz(b.n), q(b.yazi)) << b.n;
 
     struct Anahtar {
         const char* metin;
@@ -318,7 +318,7 @@ TEST(TamdalSorulari, OptionKeysThousandsAndPatterns)
          {Anahtar{"3,5 kg", "35kg"}, Anahtar{"35 KG", "35kg"}, Anahtar{"Ankara", "ankara"},
           Anahtar{"İSTANBUL", "istanbul"}, Anahtar{"IĞDIR", "ığdır"}, Anahtar{"?! …", ""}, Anahtar{"−273,15", "27315"},
           Anahtar{"Washington, D.C.", "washingtondc"}, Anahtar{"Bogotá", "bogot"}})
-        EXPECT_EQ(_norm(q(a.metin)), q(a.anahtar)) << a.metin;
+        EXPECT_EQ(secenekAnahtari(q(a.metin)), q(a.anahtar)) << a.metin;
 
     struct Desen {
         const char* metin;
@@ -340,8 +340,8 @@ TEST(TamdalSorulari, OptionKeysThousandsAndPatterns)
     };
     for (const Desen& d : desenler) {
         const QString metin = q(d.metin);
-        EXPECT_EQ(_binlikDesen().match(metin).hasMatch(), d.binlik) << metin;
-        const auto e = _sayiIcerenDesen().match(metin);
+        EXPECT_EQ(binlikDesen().match(metin).hasMatch(), d.binlik) << metin;
+        const auto e = sayiIcerenDesen().match(metin);
         EXPECT_EQ(e.hasMatch(), d.parcalar.has_value()) << metin;
         if (d.parcalar && e.hasMatch()) {
             for (int i = 0; i < 3; ++i)
@@ -501,7 +501,7 @@ TEST(TamdalSorulari, ManyMultipleChoiceQuestionsInBothLanguages)
         }
         QSet<QString> anahtarlar;
         for (const QString& secenek : s.secenekler)
-            anahtarlar.insert(_norm(secenek));
+            anahtarlar.insert(secenekAnahtari(secenek));
         EXPECT_EQ(anahtarlar.size(), 4) << yer;
         EXPECT_FALSE(anahtarlar.contains(QString())) << yer;
 

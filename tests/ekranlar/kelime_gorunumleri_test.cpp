@@ -213,7 +213,7 @@ protected:
     // out; pictures mid-game and at the end.
     void podyumaKadar(const QString& id, const AyarHaritasi& ayarlar, int resimHamlesi, int kelimeler = 1000)
     {
-        nasil_oynanir::_gizle(id, true);
+        nasil_oynanir::kurallariGizle(id, true);
         oyunSec(id);
         for (const auto& [anahtar, deger] : ayarlar)
             Oturum::ben().ayar.ayarla(anahtar, deger);

@@ -168,14 +168,14 @@ TEST(TahtaEkranlari, TheEndShowsTheLastBoardButInDrawAndGuess)
 
 TEST(TahtaEkranlari, KingStepsAndScoreLine)
 {
-    EXPECT_EQ(tahta_ekranlari::_adim(-1, 27), 1);
-    EXPECT_EQ(tahta_ekranlari::_adim(0, 63), 7);
-    EXPECT_EQ(tahta_ekranlari::_adim(10, 13), 3);
-    EXPECT_EQ(tahta_ekranlari::_adim(9, 9), 1);
+    EXPECT_EQ(tahta_ekranlari::kralAdimi(-1, 27), 1);
+    EXPECT_EQ(tahta_ekranlari::kralAdimi(0, 63), 7);
+    EXPECT_EQ(tahta_ekranlari::kralAdimi(10, 13), 3);
+    EXPECT_EQ(tahta_ekranlari::kralAdimi(9, 9), 1);
     SahteOyun o;
     o.oyuncularKur({0, 1});
     o.puanlar = {3};  // a short list from a faulty host
-    EXPECT_EQ(tahta_ekranlari::_skorSatiri(o), QStringLiteral("Ali: 3   Ece: 0"));
+    EXPECT_EQ(tahta_ekranlari::skorSatiri(o), QStringLiteral("Ali: 3   Ece: 0"));
 }
 
 TEST(QKlavye, KeySizesFollowWidthAndShape)
@@ -578,7 +578,7 @@ TEST_F(KucukOyunTesti, KeyboardSpecialKeysAndTheStatusLines)
     o.oyuncularKur({0, 1});
     o.siraKoltugu = 1;
     std::unique_ptr<QWidget> satir(
-        tahta_ekranlari::_satir(o, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…")));
+        tahta_ekranlari::siraSatiri(o, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…")));
     auto* sira = satir->findChild<QLabel*>(QStringLiteral("siraSatiri"));
     auto* mesaj = satir->findChild<Mesaj*>();
     EXPECT_EQ(sira->text(), QStringLiteral("Ece: sıra sende"));

@@ -163,8 +163,8 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
     ASSERT_NE(ust<OdaEkrani>(), nullptr);
     // Hangman and dots and boxes with the rules turned off; XOX shows them.
-    nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
-    nasil_oynanir::_gizle(QStringLiteral("adam_asmaca"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("nokta_kutu"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("adam_asmaca"), true);
 
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
@@ -215,7 +215,7 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
 
     for (const QString& id : {QStringLiteral("harf_degistir"), QStringLiteral("eksik_harf")}) {
         SCOPED_TRACE(id.toStdString());
-        nasil_oynanir::_gizle(id, true);
+        nasil_oynanir::kurallariGizle(id, true);
         const std::size_t bas = host.olaylar().size();
         OyunEkrani* ekran = oyunuBekle(host, id);
         ASSERT_NE(ekran, nullptr);
@@ -256,7 +256,7 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
 
     for (const QString& id : {QStringLiteral("satranc"), QStringLiteral("ludo"), QStringLiteral("kaz")}) {
         SCOPED_TRACE(id.toStdString());
-        nasil_oynanir::_gizle(id, true);
+        nasil_oynanir::kurallariGizle(id, true);
         const std::size_t bas = host.olaylar().size();
         OyunEkrani* ekran = oyunuBekle(host, id);
         ASSERT_NE(ekran, nullptr);
@@ -294,7 +294,7 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
 #endif
     Es host(hostArgumanlari());
     ASSERT_NO_FATAL_FAILURE(hostaKatil(host));
-    nasil_oynanir::_gizle(QStringLiteral("tamdal"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("tamdal"), true);
 
     for (const int mod : {0, 2}) {
         SCOPED_TRACE(mod);
@@ -360,7 +360,7 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
 
     // As the settings screen's start does.
     Oturum::ben().oyunSec(*oyun_tanimlari::oyunBul(QStringLiteral("nokta_kutu")));
-    nasil_oynanir::_gizle(QStringLiteral("nokta_kutu"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("nokta_kutu"), true);
     gezgin().itele(new OyunEkrani);
     ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() && ust<OyunEkrani>()->gorunum(); }));
     OyunEkrani* ekran = ust<OyunEkrani>();

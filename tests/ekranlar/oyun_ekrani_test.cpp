@@ -392,7 +392,7 @@ TEST_F(OyunEkraniTest, YirmiDortOyununMotoruVeGorunumu)
 {
     baslat();
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar())
-        nasil_oynanir::_gizle(tanim.id, true);
+        nasil_oynanir::kurallariGizle(tanim.id, true);
     for (const OyunTanimi& tanim : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(tanim.id.toStdString());
         Oturum& o = Oturum::ben();

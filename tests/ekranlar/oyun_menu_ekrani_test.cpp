@@ -51,7 +51,7 @@ protected:
         // The game page offers the rules before it makes the engine: these
         // tests start games with the rules turned off.
         for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
-            nasil_oynanir::_gizle(oyun.id, true);
+            nasil_oynanir::kurallariGizle(oyun.id, true);
     }
 
     // A hosted room's table: the host, further people on this device's

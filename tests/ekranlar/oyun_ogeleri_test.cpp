@@ -200,7 +200,7 @@ TEST_F(OyunOgeleriTesti, UstBaslikSureVeDugmeler)
     EXPECT_EQ(geriSayisi, 1);
 
     // Help shows the rules even when the player hid them for this game.
-    nasil_oynanir::_gizle(QStringLiteral("xox"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("xox"), true);
     tikla(ust->yardimButonu());
     isle();
     auto diyaloglar = pencere->findChildren<NasilOynanirDiyalogu*>();

@@ -172,8 +172,8 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     ASSERT_TRUE(gercekBekle([] { return Oturum::ben().oyuncular.size() == 3; }));
     gezgin().itele(new OdaEkrani);
     QTest::qWait(20);
-    nasil_oynanir::_gizle(QStringLiteral("amiral"), true);
-    nasil_oynanir::_gizle(QStringLiteral("ciz_tahmin"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("amiral"), true);
+    nasil_oynanir::kurallariGizle(QStringLiteral("ciz_tahmin"), true);
 
     // Battleship: a shuffled fleet sent from the placement, then shots by
     // taps on the seas this device may fire at.

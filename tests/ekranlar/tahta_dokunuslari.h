@@ -109,7 +109,7 @@ inline bool mangala(QWidget* ekran, MangalaGorunumu& g)
 inline bool reversi(QWidget* ekran, ReversiGorunumu& g)
 {
     const auto gecerli = g.gecerli();
-    return !gecerli.empty() && hedefeDokun(ekran, DamaBoyayici::hucreBul, gecerli.front());
+    return !gecerli.empty() && hedefeDokun(ekran, ReversiBoyayici::hucreBul, gecerli.front());
 }
 
 inline bool dort(QWidget* ekran, DortGorunumu& g)

@@ -42,7 +42,7 @@ protected:
         ZarKilit::ben().sifirla();
         Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
         for (const OyunTanimi& t : oyun_tanimlari::oyunlar())
-            nasil_oynanir::_gizle(t.id, true);
+            nasil_oynanir::kurallariGizle(t.id, true);
     }
 
     void TearDown() override

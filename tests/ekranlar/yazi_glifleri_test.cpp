@@ -64,7 +64,7 @@ TEST_F(YaziGlifleri, HerOyununSayfasiVeTvSahnesiCizilebilir)
     }
     for (const OyunTanimi& t : oyun_tanimlari::oyunlar()) {
         SCOPED_TRACE(t.id.toStdString());
-        nasil_oynanir::_gizle(t.id, true);
+        nasil_oynanir::kurallariGizle(t.id, true);
         oyunSec(t.id);
         baslat();
         OyunEkrani* ekran = ac();

@@ -63,7 +63,7 @@ int ekranliIstemciCalistir(const Secenekler& s)
     Tercihler::ben().yaz(QStringLiteral("karakterVar"), true);
     // A person who has read every game's rules before.
     for (const OyunTanimi& oyun : oyun_tanimlari::oyunlar())
-        nasil_oynanir::_gizle(oyun.id, true);
+        nasil_oynanir::kurallariGizle(oyun.id, true);
     // The word games' player reads the dictionary: loaded at its first word
     // turn, it stopped the device long enough under the sanitizers to be
     // dropped from the room in the middle of its turn.

@@ -107,7 +107,7 @@ TEST_F(GercekDurumTest, DortBaglanti)
     const qreal c = dortAlan.width() / 7.0;
     const int i = m.sonHamle();
     const qreal y = -c / 2 + ((i / 7) * c + c) * egriGiris(0.5);
-    const QRgb renk = tahta_boyayicilari::_oyuncuRengi(m, m.tahta()[std::size_t(i)]).rgba();
+    const QRgb renk = tahta_boyayicilari::koltukRengi(m, m.tahta()[std::size_t(i)]).rgba();
     EXPECT_TRUE(renkYakin(yarida.pixel(int((i % 7) * c + c / 2), int(std::lround(y))), renk, 4));
     EXPECT_TRUE(renkYakin(yarida.pixel(int((i % 7) * c + c / 2), int((i / 7) * c + c / 2)), 0xFFFBF7E8, 3));
 
@@ -128,7 +128,7 @@ TEST_F(GercekDurumTest, Reversi)
     ASSERT_TRUE(m.benimSiram());
     const QImage orta = ikiOlcekte(QStringLiteral("reversi_orta"), ReversiBoyayici{.gorunum = m},
                                    ReversiBoyayici{.gorunum = m, .olcek = 2}, kareAlan);
-    const QRgb nokta = karisim(tahta_boyayicilari::_oyuncuRengi(m, m.sira()).rgba(), 0xFFDDEBD0, 0.55);
+    const QRgb nokta = karisim(tahta_boyayicilari::koltukRengi(m, m.sira()).rgba(), 0xFFDDEBD0, 0.55);
     for (int h : m.gecerli())
         EXPECT_TRUE(renkYakin(orta.pixel((h % 8) * 60 + 30, (h / 8) * 60 + 30), nokta, 4)) << h;
     ikiOlcekte(QStringLiteral("reversi_donen"), ReversiBoyayici{.cevrilen = izci.degisen(), .anim = 0.4, .gorunum = m},
@@ -208,7 +208,10 @@ TEST_F(GercekDurumTest, NoktaKutu)
     const QImage resim = boya(b, kareAlan);
     EXPECT_FALSE(renkYakin(resim.pixel((orta + dik).toPoint()), tema::kagit, 10));
     EXPECT_TRUE(renkYakin(resim.pixel(orta.toPoint()),
-                          tahta_boyayicilari::_oyuncuRengi(m, (son[0] == 1 ? m.yatay() : m.dikey())[std::size_t(son[1])][std::size_t(son[2])]).rgba(), 4));
+                          tahta_boyayicilari::koltukRengi(
+                              m, (son[0] == 1 ? m.yatay() : m.dikey())[std::size_t(son[1])][std::size_t(son[2])])
+                              .rgba(),
+                          4));
 
     ASSERT_TRUE(sonunaKadarOyna(saat, m));
     ikiOlcekte(QStringLiteral("nokta_son"), NoktaBoyayici{m, 1}, NoktaBoyayici{m, 2}, kareAlan);
@@ -268,7 +271,7 @@ struct MakasMaclari {
                 // Screens clamp a revealed choice to 0..2.
                 MakasSimgesiBoyayici{std::clamp(secim[std::size_t(koltuk)], 0, 2)}.ciz(p, r.size());
                 p.restore();
-                p.setPen(tahta_boyayicilari::_kalem(tahta_boyayicilari::_oyuncuRengi(gorunum, koltuk), 6 * olcek));
+                p.setPen(tahta_boyayicilari::cizgiKalemi(tahta_boyayicilari::koltukRengi(gorunum, koltuk), 6 * olcek));
                 p.drawLine(r.bottomLeft() + QPointF(0.2 * r.width(), 0), r.bottomRight() - QPointF(0.2 * r.width(), 0));
             }
         }

@@ -60,6 +60,22 @@ TEST(Egriler, StandartKubikBezierDegerleri)
     EXPECT_EQ(egriCikis(-0.3), 0);  // clamped, as the podium may pass times before a start
 }
 
+TEST(Egriler, PolinomEgrileri)
+{
+    struct Durum {
+        double (*egri)(double);
+        double t;
+        double beklenen;
+    };
+    const Durum durumlar[] = {
+        {yumusakGecis, 0.25, 0.15625}, {yumusakGecis, 0.5, 0.5},   {yumusakGecis, -1, 0}, {yumusakGecis, 2, 1},
+        {kareCikis, 0.25, 0.4375},     {kareCikis, 0.5, 0.75},     {kareCikis, -1, 0},    {kareCikis, 2, 1},
+        {kupCikis, 0.25, 0.578125},    {kupCikis, 0.5, 0.875},     {kupCikis, -1, 0},     {kupCikis, 2, 1},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_DOUBLE_EQ(d.egri(d.t), d.beklenen) << d.t;
+}
+
 TEST(Hareket, PozTablosu)
 {
     const double s = std::sin(6 * pi * 0.3);

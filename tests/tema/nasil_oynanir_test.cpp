@@ -69,7 +69,7 @@ TEST_F(NasilOynanirTest, YirmiDortOyununKurallariHarfiHarfine)
 
 TEST_F(NasilOynanirTest, IlkGosterimVeGizlemeden)
 {
-    EXPECT_EQ(_anahtar(QStringLiteral("xox")), QStringLiteral("kural_gizle_xox"));
+    EXPECT_EQ(gizlemeAnahtari(QStringLiteral("xox")), QStringLiteral("kural_gizle_xox"));
     QFuture<void> bitis = nasilOynanirGoster(&pencere, QStringLiteral("xox"));
     QApplication::processEvents();
     NasilOynanirDiyalogu* d = acik();
@@ -94,7 +94,7 @@ TEST_F(NasilOynanirTest, IlkGosterimVeGizlemeden)
     QApplication::processEvents();
     EXPECT_TRUE(bitis.isFinished());
     EXPECT_TRUE(Tercihler::ben().var(QStringLiteral("kural_gizle_xox")));
-    EXPECT_FALSE(_gizliMi(QStringLiteral("xox")));
+    EXPECT_FALSE(kurallarGizliMi(QStringLiteral("xox")));
 }
 
 TEST_F(NasilOynanirTest, GizlenenOyunYalnizZorlaGosterilir)
@@ -112,10 +112,10 @@ TEST_F(NasilOynanirTest, GizlenenOyunYalnizZorlaGosterilir)
     EXPECT_FALSE(d->gizli());
     tikla(metin, QPoint(5, 5));
     EXPECT_TRUE(d->gizli());
-    EXPECT_FALSE(_gizliMi(QStringLiteral("reversi"))) << "stored only by the button";
+    EXPECT_FALSE(kurallarGizliMi(QStringLiteral("reversi"))) << "stored only by the button";
     tikla(d->buton(), QPoint(10, 10));
     QApplication::processEvents();
-    EXPECT_TRUE(_gizliMi(QStringLiteral("reversi")));
+    EXPECT_TRUE(kurallarGizliMi(QStringLiteral("reversi")));
 
     // Hidden now: nothing shows and the call completes at once.
     QFuture<void> bitis = nasilOynanirGoster(&pencere, QStringLiteral("reversi"));
@@ -145,7 +145,7 @@ TEST_F(NasilOynanirTest, GizlenenOyunYalnizZorlaGosterilir)
     tikla(d->buton(), QPoint(10, 10));
     QApplication::processEvents();
     EXPECT_TRUE(bitis.isFinished());
-    EXPECT_TRUE(_gizliMi(QStringLiteral("reversi")));
+    EXPECT_TRUE(kurallarGizliMi(QStringLiteral("reversi")));
 }
 
 TEST_F(NasilOynanirTest, DisariDokunmakEscVeKapatmaKapatmaz)
@@ -176,16 +176,16 @@ TEST_F(NasilOynanirTest, KuralsizOyunBaslikVeBozukTercih)
     EXPECT_TRUE(nasilOynanirGoster(nullptr, QStringLiteral("xox"), true).isFinished());
     QApplication::processEvents();
     EXPECT_FALSE(acik());
-    EXPECT_EQ(_baslik(QStringLiteral("satranc")), QStringLiteral("Satranç"));
-    EXPECT_EQ(_baslik(QStringLiteral("yok_boyle")), QStringLiteral("yok_boyle"));
+    EXPECT_EQ(oyun_tanimlari::oyunAdi(QStringLiteral("satranc")), QStringLiteral("Satranç"));
+    EXPECT_EQ(oyun_tanimlari::oyunAdi(QStringLiteral("yok_boyle")), QStringLiteral("yok_boyle"));
 
     // A value that is no flag counts as unset.
-    Tercihler::ben().yaz(_anahtar(QStringLiteral("kaz")), QStringLiteral("evet"));
-    EXPECT_FALSE(_gizliMi(QStringLiteral("kaz")));
-    Tercihler::ben().yaz(_anahtar(QStringLiteral("kaz")), 1);
-    EXPECT_FALSE(_gizliMi(QStringLiteral("kaz")));
-    Tercihler::ben().yaz(_anahtar(QStringLiteral("kaz")), true);
-    EXPECT_TRUE(_gizliMi(QStringLiteral("kaz")));
+    Tercihler::ben().yaz(gizlemeAnahtari(QStringLiteral("kaz")), QStringLiteral("evet"));
+    EXPECT_FALSE(kurallarGizliMi(QStringLiteral("kaz")));
+    Tercihler::ben().yaz(gizlemeAnahtari(QStringLiteral("kaz")), 1);
+    EXPECT_FALSE(kurallarGizliMi(QStringLiteral("kaz")));
+    Tercihler::ben().yaz(gizlemeAnahtari(QStringLiteral("kaz")), true);
+    EXPECT_TRUE(kurallarGizliMi(QStringLiteral("kaz")));
 
     // A store that cannot be written: the dialog still closes.
     Tercihler::ben().dosyaKullan(QStringLiteral("/proc/kovirta/tercihler.ini"));

@@ -46,7 +46,7 @@ TEST_F(TahtaTest, KoltukRengiOyuncununRenkIndeksinden)
         {99, 0xFF7A7366},
     };
     for (const Satir& s : tablo)
-        EXPECT_EQ(_oyuncuRengi(liste, s.koltuk).rgba(), s.renk) << s.koltuk;
+        EXPECT_EQ(koltukRengi(liste, s.koltuk).rgba(), s.renk) << s.koltuk;
     const QRgb hepsi[] = {0xFFE8453C, 0xFF2F7FD1, 0xFF2FA85A, 0xFFF0A21B, 0xFF8A4FC7, 0xFFE0559A};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(oyuncuRengi(i), hepsi[i]);
@@ -82,7 +82,7 @@ TEST_F(TahtaTest, KazananHalkasiGucleBoyanir)
         QImage resim = kagitTuval(QSize(100, 100));
         {
             QPainter p(&resim);
-            _kazananHalkasi(p, merkez, r, s.guc, 1);
+            kazananHalkasi(p, merkez, r, s.guc, 1);
         }
         if (s.bos) {
             EXPECT_EQ(resim, kagitTuval(QSize(100, 100))) << s.guc;
@@ -103,14 +103,14 @@ TEST_F(TahtaTest, YaziKutusuNoktayaOrtalanir)
     QImage bos = kagitTuval(QSize(120, 80));
     {
         QPainter p(&bos);
-        _yaz(p, QString(), QPointF(60, 40), 30);
+        ortaliYaz(p, QString(), QPointF(60, 40), 30);
     }
     EXPECT_EQ(bos, kagitTuval(QSize(120, 80)));
 
     QImage resim = kagitTuval(QSize(120, 80));
     {
         QPainter p(&resim);
-        _yaz(p, QStringLiteral("XOX"), QPointF(60, 40), 30, QColor::fromRgba(oyuncuRenkleri[1]));
+        ortaliYaz(p, QStringLiteral("XOX"), QPointF(60, 40), 30, QColor::fromRgba(oyuncuRenkleri[1]));
     }
     int sol = resim.width(), sag = -1, ust = resim.height(), alt = -1;
     for (int y = 0; y < resim.height(); ++y) {
@@ -133,7 +133,7 @@ void ornekTahta(QPainter& p, QSize boyut, qreal olcek, const OyuncuListesi& oyun
 {
     const qreal hucre = boyut.width() / 3.0;
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 3 * olcek));
+    p.setPen(cizgiKalemi(QColor::fromRgba(tema::murekkep), 3 * olcek));
     for (int i = 1; i < 3; ++i) {
         p.drawLine(QPointF(i * hucre, 0), QPointF(i * hucre, boyut.height()));
         p.drawLine(QPointF(0, i * hucre), QPointF(boyut.width(), i * hucre));
@@ -145,12 +145,12 @@ void ornekTahta(QPainter& p, QSize boyut, qreal olcek, const OyuncuListesi& oyun
             continue;
         const QPointF m((i % 3 + 0.5) * hucre, (i / 3 + 0.5) * hucre);
         if (std::find(kazananlar.begin(), kazananlar.end(), tas[i]) != kazananlar.end())
-            _kazananHalkasi(p, m, 0.45 * hucre, bitisNabzi(bitisMs), olcek);
-        p.setBrush(_oyuncuRengi(oyuncular, tas[i]));
-        p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 2 * olcek));
+            kazananHalkasi(p, m, 0.45 * hucre, bitisNabzi(bitisMs), olcek);
+        p.setBrush(koltukRengi(oyuncular, tas[i]));
+        p.setPen(cizgiKalemi(QColor::fromRgba(tema::murekkep), 2 * olcek));
         p.drawEllipse(m, 0.3 * hucre, 0.3 * hucre);
     }
-    _yaz(p, QStringLiteral("Kazandı!"), QPointF(2.5 * hucre, 0.5 * hucre), 22 * olcek);
+    ortaliYaz(p, QStringLiteral("Kazandı!"), QPointF(2.5 * hucre, 0.5 * hucre), 22 * olcek);
 }
 
 TEST_F(TahtaTest, OrnekTahtaOlcekleCizgileriKalinlasir)
@@ -212,7 +212,7 @@ TEST_F(TahtaTest, OpakKarisimSaydamIsaretinResminiVerir)
             QPainter p(&r);
             p.setRenderHint(QPainter::Antialiasing);
             disk(p, {60.3, 59.7}, 50, QColor::fromRgba(s.alt));
-            halka(p, {60.3, 59.7}, 27, 27, _kalem(halkaRengi, 4.4));
+            halka(p, {60.3, 59.7}, 27, 27, cizgiKalemi(halkaRengi, 4.4));
             return r;
         };
         const QImage saydam = resim(renk(s.ust, s.opaklik));

@@ -18,7 +18,7 @@
 
 namespace {
 
-using tas_boyayicilari::_damaYolu;
+using tas_boyayicilari::damaYolu;
 using tas_boyayicilari::Gecis;
 
 class TasTest : public ::testing::Test {
@@ -45,8 +45,11 @@ TEST_F(TasTest, DamaVeSatrancHucreBul)
         {{-0.01, 5}, std::nullopt}, {{5, -0.01}, std::nullopt}, {{50, 10}, 1},         // a grid line belongs to the cell to its right
         {{10, 50}, 8},             {{175, 125}, 19},
     };
-    for (const Dokunus& d : dama)
+    // Reversi's board is the same grid of 8 by 8.
+    for (const Dokunus& d : dama) {
         EXPECT_EQ(DamaBoyayici::hucreBul(d.yer, kare), d.sonuc) << d.yer.x() << "," << d.yer.y();
+        EXPECT_EQ(ReversiBoyayici::hucreBul(d.yer, kare), d.sonuc) << d.yer.x() << "," << d.yer.y();
+    }
     // A tall area: the board is the square of the shorter side at the top.
     EXPECT_EQ(DamaBoyayici::hucreBul({10, 399}, {400, 500}), 56);
     EXPECT_EQ(DamaBoyayici::hucreBul({10, 450}, {400, 500}), std::nullopt);
@@ -178,14 +181,14 @@ TEST_F(TasTest, DamaYolu)
         std::vector<int> tahta(64, -1);
         for (auto [h, v] : s.taslar)
             tahta[std::size_t(h)] = v;
-        EXPECT_EQ(_damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
+        EXPECT_EQ(damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
         // Asked again (as every frame asks), the same answer.
-        EXPECT_EQ(_damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
+        EXPECT_EQ(damaYolu(s.bas, s.son, tahta, s.yenilen), s.yol) << s.ne;
     }
     // More captured pieces than a side has: no search at all.
     std::vector<int> bos(64, -1), yenilen(17);
     std::iota(yenilen.begin(), yenilen.end(), 20);
-    EXPECT_EQ(_damaYolu(0, 63, bos, yenilen), std::nullopt);
+    EXPECT_EQ(damaYolu(0, 63, bos, yenilen), std::nullopt);
 }
 
 // The longest capture there is: a king taking all 16 pieces. Every legal
@@ -204,7 +207,7 @@ TEST_F(TasTest, EnUzunDamaYemesiYenidenKurulur)
         ASSERT_EQ(h.yenenler.size(), 16u);
         std::vector<int> yenilen = h.yenenler;
         std::sort(yenilen.begin(), yenilen.end());
-        const auto yol = _damaYolu(h.bas, h.son, tahta, yenilen);
+        const auto yol = damaYolu(h.bas, h.son, tahta, yenilen);
         ASSERT_TRUE(yol) << h.bas << "->" << h.son;
         EXPECT_EQ(yol->front(), h.bas);
         EXPECT_EQ(yol->back(), h.son);

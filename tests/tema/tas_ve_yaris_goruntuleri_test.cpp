@@ -20,7 +20,7 @@
 
 namespace {
 
-using tahta_boyayicilari::_oyuncuRengi;
+using tahta_boyayicilari::koltukRengi;
 
 class GercekTasTest : public ::testing::Test {
 protected:
@@ -92,7 +92,7 @@ TEST_F(GercekTasTest, KazOyunu)
     EXPECT_NEAR(taslar.back().yer.x(), merkez.x(), 1e-9);
     EXPECT_NEAR(taslar.back().yer.y(), merkez.y(), 1e-9);
     EXPECT_NEAR(*taslar.back().faz, ZarYarisiBoyayici::agirlik(yol) * 0.5 * std::numbers::pi, 1e-9);
-    plakaRengi(yarida, merkez + QPointF(0, 0.3 * h), 0.28 * h, _oyuncuRengi(m, koltuk), "walking figure");
+    plakaRengi(yarida, merkez + QPointF(0, 0.3 * h), 0.28 * h, koltukRengi(m, koltuk), "walking figure");
     ikiOlcekte(QStringLiteral("kaz_orta"), ZarYarisiBoyayici{.gorunum = m}, ZarYarisiBoyayici{.gorunum = m, .olcek = 2},
                alan);
 
@@ -188,7 +188,7 @@ TEST_F(GercekTasTest, Dama)
                                      DamaBoyayici{.gorunum = m, .olcek = 2, .onceki = izci.once, .anim = 0.5}, kareAlan);
     const qreal c = 70;
     const QPointF yarisi((bas % 8) * c + c / 2, (bas / 8 + son / 8 + 1) * c / 2);
-    plakaRengi(yarida, yarisi + QPointF(0, 0.42 * c), 0.4 * c, _oyuncuRengi(m, m.tahta()[std::size_t(son)] % 2),
+    plakaRengi(yarida, yarisi + QPointF(0, 0.42 * c), 0.4 * c, koltukRengi(m, m.tahta()[std::size_t(son)] % 2),
                "walking man");
     // Seen from the seat to move: its movable pieces ringed in amber.
     m.yerelKoltuk = m.sira();
@@ -228,7 +228,7 @@ TEST_F(GercekTasTest, Satranc)
         const int v = m.tahta()[std::size_t(q)];
         if (v < 0)
             continue;
-        const QRgb renk = _oyuncuRengi(m, v % 2 == 0 ? m.beyaz() : 1 - m.beyaz()).rgba();
+        const QRgb renk = koltukRengi(m, v % 2 == 0 ? m.beyaz() : 1 - m.beyaz()).rgba();
         const auto govde = [c](int d) { return QPointF((d % 8) * c + c / 2, (d / 8) * c + c / 2 + 0.2 * c).toPoint(); };
         EXPECT_TRUE(renkYakin(donuk.pixel(govde(63 - q)), renk, 4)) << q;
         EXPECT_TRUE(renkYakin(duz.pixel(govde(q)), renk, 4)) << q;
@@ -276,7 +276,7 @@ TEST_F(GercekTasTest, Degirmen)
     m.yerelKoltuk = m.sira();
     const QImage yerlestirme = ikiOlcekte(QStringLiteral("degirmen_orta"), DegirmenBoyayici{.gorunum = m},
                                           DegirmenBoyayici{.gorunum = m, .olcek = 2}, kareAlan);
-    const QRgb disk = karisim(_oyuncuRengi(m, m.sira()).rgba(), 0xFFF3E6C4, 0.45);
+    const QRgb disk = karisim(koltukRengi(m, m.sira()).rgba(), 0xFFF3E6C4, 0.45);
     for (int n : m.hedefler()) {
         const QPointF yer = DegirmenBoyayici::birim(n) * 560;
         EXPECT_TRUE(renkYakin(yerlestirme.pixel((yer + QPointF(0.63, 0.63) * 0.032 * 560).toPoint()), disk, 4)) << n;

@@ -323,7 +323,7 @@ TEST_F(YarisTest, KazKareNumaralariIkonlaKesilmez)
         {
             QPainter p(&yalniz);
             p.setRenderHint(QPainter::Antialiasing);
-            tahta_boyayicilari::_yaz(p, QString::number(kare), yer, 0.26 * h, QColor::fromRgba(0xFF7A7366));
+            tahta_boyayicilari::ortaliYaz(p, QString::number(kare), yer, 0.26 * h, QColor::fromRgba(0xFF7A7366));
         }
         int farkli = 0, yazi = 0;
         const QRect bolge = QRectF(yer - QPointF(0.2 * h, 0.15 * h), QSizeF(0.4 * h, 0.3 * h)).toRect();

@@ -88,22 +88,12 @@ public:
     explicit ElleMotor(int n)
         : OyunMotoru({}, karakterliOyuncular(n))
     {
-        _puan.assign(std::size_t(n), 0);
+        _ortak.puan.assign(std::size_t(n), 0);
     }
     QString kod = QStringLiteral("elle");
     QString oyunKodu() const override { return kod; }
     Json durumJson() const override { return temelJson(); }
-    using OyunMotoru::_bitti;
-    using OyunMotoru::_carkAktif;
-    using OyunMotoru::_carkH;
-    using OyunMotoru::_emoteKim;
-    using OyunMotoru::_ep;
-    using OyunMotoru::_kalan;
-    using OyunMotoru::_mesaj;
-    using OyunMotoru::_puan;
-    using OyunMotoru::_sira;
-    using OyunMotoru::_sure;
-    using OyunMotoru::_yl;
+    using OyunMotoru::_ortak;
 
 protected:
     void sureDoldu() override {}
@@ -247,10 +237,10 @@ TEST_F(TvSahneTest, TurnClockTurnsRedAtFiveSecondsAndHidesWhenItDoesNotRun)
     for (const Durum& d : {Durum{6, 30, false, false, 0xFFA9E0B4}, Durum{5, 30, false, false, 0xFFF4B8B3},
                            Durum{5, 0, false, false, std::nullopt}, Durum{5, 30, true, false, std::nullopt},
                            Durum{5, 30, false, true, std::nullopt}}) {
-        m._kalan = d.kalan;
-        m._sure = d.sure;
-        m._carkAktif = d.cark;
-        m._bitti = d.bitti;
+        m._ortak.kalan = d.kalan;
+        m._ortak.sure = d.sure;
+        m._ortak.cark = d.cark;
+        m._ortak.bitti = d.bitti;
         QWidget* sahne = oyunSahnesi(m, -1, d.bitti ? 100'000 : 0);
         const QImage resim = ciz(sahne);
         const QRect r = yeri(sahne, QStringLiteral("saat"));
@@ -265,7 +255,7 @@ TEST_F(TvSahneTest, TurnClockTurnsRedAtFiveSecondsAndHidesWhenItDoesNotRun)
 TEST_F(TvSahneTest, WrongAnswersShowTheLastFourInTurkishCapitals)
 {
     ElleMotor m(2);
-    m._yl = QStringList{"a", "b", "c", "istanbul", "ılık", "iğde"};
+    m._ortak.yl = QStringList{"a", "b", "c", "istanbul", "ılık", "iğde"};
     QWidget* sahne = oyunSahnesi(m);
     ciz(sahne);
     auto* serit = sahne->findChild<QWidget*>(QStringLiteral("yanlislar"));
@@ -274,7 +264,7 @@ TEST_F(TvSahneTest, WrongAnswersShowTheLastFourInTurkishCapitals)
     for (QWidget* w : serit->findChildren<QWidget*>())
         gorulen << w->accessibleName();
     EXPECT_EQ(gorulen, (QStringList{"😂 C", "😂 İSTANBUL", "😂 ILIK", "😂 İĞDE"}));
-    m._carkAktif = true;
+    m._ortak.cark = true;
     EXPECT_FALSE(oyunSahnesi(m)->findChild<QWidget*>(QStringLiteral("yanlislar")));
 }
 
@@ -284,8 +274,8 @@ TEST_F(TvSahneTest, ScoreColumnMarksTheTurnAndShrinksForSixPlayers)
     EXPECT_EQ(TvOyunSahnesi::skorOlcusu(6).avatar, 64);
     ElleMotor m(9);
     resimleriYukle(m.oyuncular());
-    m._sira = 2;
-    m._puan = {10, 0, 7, 100, 0, 0, 0, 0, 0};
+    m._ortak.sira = 2;
+    m._ortak.puan = {10, 0, 7, 100, 0, 0, 0, 0, 0};
     QWidget* sahne = oyunSahnesi(m);
     const QImage resim = ciz(sahne, QStringLiteral("tv_elle_skor"));
     EXPECT_TRUE(sahne->findChild<QWidget*>(QStringLiteral("skor_7")));
@@ -299,7 +289,7 @@ TEST_F(TvSahneTest, ScoreColumnMarksTheTurnAndShrinksForSixPlayers)
     // the same text drawn freely at the picture's scale.
     const tema::YaziStili stil = tema::baslikYazi(TvOyunSahnesi::skorOlcusu(9).puan);
     for (int koltuk : {0, 1, 3}) {
-        const QString puan = QString::number(m._puan[std::size_t(koltuk)]);
+        const QString puan = QString::number(m._ortak.puan[std::size_t(koltuk)]);
         QImage serbest(400, 200, QImage::Format_RGB32);
         serbest.fill(Qt::white);
         {
@@ -319,18 +309,18 @@ TEST_F(TvSahneTest, WheelThenBoardThenPodiumAfterTheEndDelay)
 {
     ElleMotor m(3);
     resimleriYukle(m.oyuncular());
-    m._carkAktif = true;
-    m._carkH = 1;
+    m._ortak.cark = true;
+    m._ortak.carkH = 1;
     QWidget* sahne = oyunSahnesi(m, -1, 0, 60'000);
     ciz(sahne, QStringLiteral("tv_elle_cark"));
     EXPECT_TRUE(yaziyor(sahne, QStringLiteral("İlk sıra:")));
     EXPECT_TRUE(yaziyor(sahne, m.oyuncular()[1]->ad));
     EXPECT_TRUE(yaziyor(sahne, QStringLiteral("İlk sıra kimde?")) == false);
 
-    m._carkAktif = false;
-    m._bitti = true;
+    m._ortak.cark = false;
+    m._ortak.bitti = true;
     m.kod = QStringLiteral("xox");  // 4.5 s of the final board before the podium
-    m._mesaj = QStringLiteral("Zeynep kazandı!");
+    m._ortak.mesaj = QStringLiteral("Zeynep kazandı!");
     EXPECT_FALSE(yaziyor(oyunSahnesi(m, -1, 4499), QStringLiteral("Oyun bitti")));
     sahne = oyunSahnesi(m, -1, 4500 + 3000);
     ciz(sahne, QStringLiteral("tv_elle_podyum"));
@@ -342,14 +332,14 @@ TEST_F(TvSahneTest, EmoteCardOnlyForASeatOfTheGame)
 {
     ElleMotor m(2);
     resimleriYukle(m.oyuncular());
-    m._ep = int(karakterHareketleri().front().poz);
+    m._ortak.ep = int(karakterHareketleri().front().poz);
     struct Durum {
         int kim, ms;
         bool kart;
     };
     for (const Durum d : {Durum{0, 400, true}, Durum{1, 400, true}, Durum{0, -1, false}, Durum{2, 400, false},
                           Durum{-1, 400, false}}) {
-        m._emoteKim = d.kim;
+        m._ortak.ek = d.kim;
         QWidget* sahne = oyunSahnesi(m, d.ms);
         ciz(sahne, d.kim == 0 && d.kart ? QStringLiteral("tv_elle_hareket") : QString());
         EXPECT_EQ(sahne->findChild<QWidget*>(QStringLiteral("hareketKarti")) != nullptr, d.kart) << d.kim << " " << d.ms;

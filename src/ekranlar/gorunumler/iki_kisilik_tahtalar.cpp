@@ -40,7 +40,7 @@ Kayma* sabitKayma(std::function<TahtaDegerleri()> kaynak, int ms, QWidget* tahta
 MangalaGorunum::MangalaGorunum(MangalaGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_dikdortgen(
+    , _tahta(oranliKutu(
           [this](QPainter& p, QSizeF boyut) {
               MangalaBoyayici{.degisen = _anim->degisen(), .anim = _anim->t(), .gorunum = _oyun}.ciz(p, boyut);
           },
@@ -57,9 +57,9 @@ MangalaGorunum::MangalaGorunum(MangalaGorunumu& oyun, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("mangalaGorunum"));
     yerlestir(this, _anim,
-              _panel({_satir(_oyun, QStringLiteral("{ad}: bir çukura dokun"), digerMetin), _koltuklar, _skor,
-                      kuralSatiri(QStringLiteral("Son taş depoda biterse tekrar oynarsın; boş çukurda biterse "
-                                           "karşıdakini alırsın."))}));
+              yanPanel({siraSatiri(_oyun, QStringLiteral("{ad}: bir çukura dokun"), digerMetin), _koltuklar, _skor,
+                        kuralSatiri(QStringLiteral("Son taş depoda biterse tekrar oynarsın; boş çukurda biterse "
+                                                   "karşıdakini alırsın."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -68,7 +68,7 @@ void MangalaGorunum::_yenile()
 {
     _anim->guncelle();
     _koltuklar->setText(QStringLiteral("Üst: %1 · Alt: %2").arg(koltukAdi(_oyun, 1), koltukAdi(_oyun, 0)));
-    _skor->setText(_skorSatiri(_oyun));
+    _skor->setText(skorSatiri(_oyun));
     _tahta->update();
 }
 
@@ -77,7 +77,7 @@ void MangalaGorunum::_yenile()
 ReversiGorunum::ReversiGorunum(ReversiGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_kare(
+    , _tahta(kareKutu(
           [this](QPainter& p, QSizeF boyut) {
               ReversiBoyayici{.bitisMs = BitisZamani::of(_tahta),
                               .cevrilen = _anim->degisen(),
@@ -88,15 +88,16 @@ ReversiGorunum::ReversiGorunum(ReversiGorunumu& oyun, QWidget* ebeveyn)
           [this](QPointF yer, QSizeF boyut) {
               if (!_oyun.benimSiram())
                   return;
-              if (const auto h = DamaBoyayici::hucreBul(yer, boyut))
+              if (const auto h = ReversiBoyayici::hucreBul(yer, boyut))
                   _oyun.hamle(*h);
           }))
     , _anim(new DegisimAnim([this] { return degerler(_oyun.tahta()); }, {}, _tahta))
     , _skor(bilgiEtiketi("skorSatiri", tema::yazi(16)))
 {
     setObjectName(QStringLiteral("reversiGorunum"));
-    yerlestir(this, _anim,
-              _panel({_satir(_oyun, QStringLiteral("{ad}: noktalı karelerden birine dokun"), digerMetin), _skor}));
+    yerlestir(
+        this, _anim,
+        yanPanel({siraSatiri(_oyun, QStringLiteral("{ad}: noktalı karelerden birine dokun"), digerMetin), _skor}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -104,7 +105,7 @@ ReversiGorunum::ReversiGorunum(ReversiGorunumu& oyun, QWidget* ebeveyn)
 void ReversiGorunum::_yenile()
 {
     _anim->guncelle();
-    _skor->setText(_skorSatiri(_oyun));
+    _skor->setText(skorSatiri(_oyun));
     _tahta->update();
 }
 
@@ -113,7 +114,7 @@ void ReversiGorunum::_yenile()
 DortGorunum::DortGorunum(DortGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_dikdortgen(
+    , _tahta(oranliKutu(
           [this](QPainter& p, QSizeF boyut) {
               DortBoyayici{.gorunum = _oyun,
                            .bitisMs = BitisZamani::of(_tahta),
@@ -134,9 +135,9 @@ DortGorunum::DortGorunum(DortGorunumu& oyun, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("dortGorunum"));
     yerlestir(this, _kayma,
-              _panel({_satir(_oyun, QStringLiteral("{ad}: bir sütuna dokun, taş en alta düşer"), digerMetin),
-                      _koltuklar, _tur,
-                      kuralSatiri(QStringLiteral("Yatay, dikey ya da çapraz 4 taşı yan yana getiren turu alır."))}));
+              yanPanel({siraSatiri(_oyun, QStringLiteral("{ad}: bir sütuna dokun, taş en alta düşer"), digerMetin),
+                        _koltuklar, _tur,
+                        kuralSatiri(QStringLiteral("Yatay, dikey ya da çapraz 4 taşı yan yana getiren turu alır."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -146,7 +147,7 @@ void DortGorunum::_yenile()
     _kayma->guncelle();
     _koltuklar->setText(koltukAdi(_oyun, 0) + QStringLiteral(" · ") + koltukAdi(_oyun, 1));
     _tur->setVisible(_oyun.toplamTur() > 1);
-    _tur->setText(QStringLiteral("Tur %1/%2 — %3").arg(_oyun.tur()).arg(_oyun.toplamTur()).arg(_skorSatiri(_oyun)));
+    _tur->setText(QStringLiteral("Tur %1/%2 — %3").arg(_oyun.tur()).arg(_oyun.toplamTur()).arg(skorSatiri(_oyun)));
     _tahta->update();
 }
 
@@ -155,7 +156,7 @@ void DortGorunum::_yenile()
 DegirmenGorunum::DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_kare(
+    , _tahta(kareKutu(
           [this](QPainter& p, QSizeF boyut) {
               DegirmenBoyayici{.gorunum = _oyun,
                                .bitisMs = BitisZamani::of(_tahta),
@@ -175,9 +176,9 @@ DegirmenGorunum::DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("degirmenGorunum"));
     yerlestir(this, _kayma,
-              _panel({_satir(_oyun, [this] { return istek(); }, digerMetin), _elde, _skor,
-                      kuralSatiri(QStringLiteral("Üç taşı yan yana getirince (değirmen) rakibin bir taşını alırsın. "
-                                           "3 taşı kalan oyuncu uçar."))}));
+              yanPanel({siraSatiri(_oyun, [this] { return istek(); }, digerMetin), _elde, _skor,
+                        kuralSatiri(QStringLiteral("Üç taşı yan yana getirince (değirmen) rakibin bir taşını alırsın. "
+                                                   "3 taşı kalan oyuncu uçar."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -203,7 +204,7 @@ void DegirmenGorunum::_yenile()
                        .arg(elde[0])
                        .arg(koltukAdi(_oyun, 1))
                        .arg(elde[1]));
-    _skor->setText(QStringLiteral("Alınan taş — ") + _skorSatiri(_oyun));
+    _skor->setText(QStringLiteral("Alınan taş — ") + skorSatiri(_oyun));
     _tahta->update();
 }
 
@@ -212,20 +213,20 @@ void DegirmenGorunum::_yenile()
 UltimateGorunum::UltimateGorunum(UltimateGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_kare([this](QPainter& p, QSizeF boyut) { UltimateBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
-                   [this](QPointF yer, QSizeF boyut) {
-                       if (!_oyun.benimSiram())
-                           return;
-                       if (const auto h = UltimateBoyayici::hucreBul(yer, boyut))
-                           _oyun.hamle(*h);
-                   }))
+    , _tahta(kareKutu([this](QPainter& p, QSizeF boyut) { UltimateBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
+                      [this](QPointF yer, QSizeF boyut) {
+                          if (!_oyun.benimSiram())
+                              return;
+                          if (const auto h = UltimateBoyayici::hucreBul(yer, boyut))
+                              _oyun.hamle(*h);
+                      }))
     , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
     , _skor(bilgiEtiketi("skorSatiri", tema::yazi(15)))
 {
     setObjectName(QStringLiteral("ultimateGorunum"));
     yerlestir(this, _tahta,
-              _panel({_satir(_oyun, QStringLiteral("{ad}: sarı tahtada bir kareye dokun"), digerMetin), _koltuklar,
-                      _skor}));
+              yanPanel({siraSatiri(_oyun, QStringLiteral("{ad}: sarı tahtada bir kareye dokun"), digerMetin),
+                        _koltuklar, _skor}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -233,7 +234,7 @@ UltimateGorunum::UltimateGorunum(UltimateGorunumu& oyun, QWidget* ebeveyn)
 void UltimateGorunum::_yenile()
 {
     _koltuklar->setText(QStringLiteral("X: %1 · O: %2").arg(koltukAdi(_oyun, 0), koltukAdi(_oyun, 1)));
-    _skor->setText(_skorSatiri(_oyun));
+    _skor->setText(skorSatiri(_oyun));
     _tahta->update();
 }
 

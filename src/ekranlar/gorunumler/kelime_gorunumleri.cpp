@@ -71,7 +71,7 @@ QWidget* sutun(std::initializer_list<QWidget*> ogeler, int aralik)
 
 QWidget* durumSatirlari(OyunGorunumu& oyun)
 {
-    return tahta_ekranlari::_satir(oyun, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…"));
+    return tahta_ekranlari::siraSatiri(oyun, QStringLiteral("{ad}: sıra sende"), QStringLiteral("{ad} düşünüyor…"));
 }
 
 KalemButon* beyazDugme(const QString& etiket, std::function<void()> eylem)
@@ -335,7 +335,7 @@ HarfDegistirGorunum::HarfDegistirGorunum(HarfGorunumu& oyun, bool, QWidget* ebev
                            10);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_liste, durumSatirlari(_oyun), giris));
+    yerlesim->addWidget(tahta_ekranlari::panelliDuzen(_liste, durumSatirlari(_oyun), giris));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -464,7 +464,7 @@ ZincirGorunum::ZincirGorunum(HarfGorunumu& oyun, bool, QWidget* ebeveyn)
         sutun({yazilanKutusu(_ipucu, _kutular), _klavye, dugmeSatiri(_pasDugmesi, _gonderDugmesi)}, 10);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_liste, durumSatirlari(_oyun), giris));
+    yerlesim->addWidget(tahta_ekranlari::panelliDuzen(_liste, durumSatirlari(_oyun), giris));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }

@@ -39,13 +39,14 @@ QString siradakiAd(const OyunGorunumu& oyun)
 NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(tahta_ekranlari::_kare([this](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
-                                    [this](QPointF yer, QSizeF boyut) {
-                                        if (!_oyun.benimSiram())
-                                            return;
-                                        if (const auto k = NoktaBoyayici{.gorunum = _oyun}.kenarBul(yer, boyut))
-                                            _oyun.cizgiYap(k->yatay, k->satir, k->sutun);
-                                    }))
+    , _tahta(tahta_ekranlari::kareKutu(
+          [this](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram())
+                  return;
+              if (const auto k = NoktaBoyayici{.gorunum = _oyun}.kenarBul(yer, boyut))
+                  _oyun.cizgiYap(k->yatay, k->satir, k->sutun);
+          }))
     , _mesaj(new Mesaj)
     , _sira(bilgiEtiketi("siraSatiri", tema::yazi(17)))
 {
@@ -54,7 +55,7 @@ NoktaGorunum::NoktaGorunum(NoktaGorunumu& oyun, bool, QWidget* ebeveyn)
                                 tema::yazi(14, QColor::fromRgba(tema::griMurekkep)));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, tahta_ekranlari::_panel({_mesaj, _sira, ipucu})));
+    yerlesim->addWidget(tahta_ekranlari::tahtaDuzeni(_tahta, tahta_ekranlari::yanPanel({_mesaj, _sira, ipucu})));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -74,13 +75,14 @@ void NoktaGorunum::_yenile()
 XoxGorunum::XoxGorunum(XoxGorunumu& oyun, bool, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(tahta_ekranlari::_kare([this](QPainter& p, QSizeF boyut) { XoxBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
-                                    [this](QPointF yer, QSizeF boyut) {
-                                        if (!_oyun.benimSiram() || _oyun.turBitti())
-                                            return;
-                                        if (const auto h = XoxBoyayici::hucreBul(yer, boyut))
-                                            _oyun.hamle(*h);
-                                    }))
+    , _tahta(tahta_ekranlari::kareKutu(
+          [this](QPainter& p, QSizeF boyut) { XoxBoyayici{.gorunum = _oyun}.ciz(p, boyut); },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram() || _oyun.turBitti())
+                  return;
+              if (const auto h = XoxBoyayici::hucreBul(yer, boyut))
+                  _oyun.hamle(*h);
+          }))
     , _mesaj(new Mesaj)
     , _tur(bilgiEtiketi("turSatiri", tema::yazi(17)))
     , _sira(bilgiEtiketi("siraSatiri", tema::yazi(17)))
@@ -89,7 +91,8 @@ XoxGorunum::XoxGorunum(XoxGorunumu& oyun, bool, QWidget* ebeveyn)
     setObjectName(QStringLiteral("xoxGorunum"));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, tahta_ekranlari::_panel({_mesaj, _tur, _sira, _isaretler})));
+    yerlesim->addWidget(
+        tahta_ekranlari::tahtaDuzeni(_tahta, tahta_ekranlari::yanPanel({_mesaj, _tur, _sira, _isaretler})));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -141,7 +144,7 @@ int AsmacaGorunum::harfBoyu(int n)
 AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _daragaci(tahta_ekranlari::_dikdortgen(
+    , _daragaci(tahta_ekranlari::oranliKutu(
           [this](QPainter& p, QSizeF boyut) {
               AsmacaBoyayici{.hata = _oyun.hata(), .maxHata = _oyun.maxHata(), .renk = QColor::fromRgba(tema::murekkep)}
                   .ciz(p, boyut);
@@ -169,7 +172,7 @@ AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("asmacaGorunum"));
     _daragaci->setObjectName(QStringLiteral("daragaci"));
-    QWidget* bilgi = tahta_ekranlari::_panel({_mesaj, _tur, _sira});
+    QWidget* bilgi = tahta_ekranlari::yanPanel({_mesaj, _tur, _sira});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QWidget;
@@ -180,7 +183,7 @@ AsmacaGorunum::AsmacaGorunum(AsmacaGorunumu& oyun, bool, QWidget* ebeveyn)
     panelY->addSpacing(12);
     panelY->addWidget(_klavye);
     panelY->addStretch(1);
-    yerlesim->addWidget(tahta_ekranlari::_panelliDuzen(_daragaci, bilgi, panel));
+    yerlesim->addWidget(tahta_ekranlari::panelliDuzen(_daragaci, bilgi, panel));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }

@@ -203,15 +203,16 @@ HafizaGorunum::HafizaGorunum(HafizaGorunumu& oyun, QWidget* ebeveyn)
     auto* sutun = new QVBoxLayout(panel);
     sutun->setContentsMargins(0, 4, 0, 4);
     sutun->setSpacing(4);
-    sutun->addWidget(tahta_ekranlari::_satir(oyun, QStringLiteral("{ad}: bir kart aç"), QStringLiteral("{ad} oynuyor…")));
+    sutun->addWidget(
+        tahta_ekranlari::siraSatiri(oyun, QStringLiteral("{ad}: bir kart aç"), QStringLiteral("{ad} oynuyor…")));
     sutun->addWidget(_bulunan);
     sutun->addWidget(sayfa::etiket(
         QStringLiteral("İki kartı aç; aynıysa çifti alıp tekrar oynarsın, değilse sıra geçer."), tema::yazi(13, sayfa::gri())));
     sutun->addStretch(1);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(new HafizaTahtasi(oyun, true, true), panel));
-    auto yenile = [this] { _bulunan->setText(QStringLiteral("Bulunan çift — ") + tahta_ekranlari::_skorSatiri(_oyun)); };
+    yerlesim->addWidget(tahta_ekranlari::tahtaDuzeni(new HafizaTahtasi(oyun, true, true), panel));
+    auto yenile = [this] { _bulunan->setText(QStringLiteral("Bulunan çift — ") + tahta_ekranlari::skorSatiri(_oyun)); };
     yenile();
     _oyun.bildirici()->dinle(this, yenile);
 }
@@ -510,7 +511,7 @@ AmiralYerlesim::AmiralYerlesim(AmiralGorunumu& oyun, int koltuk, QWidget* ebevey
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _koltuk(koltuk)
-    , _tahta(tahta_ekranlari::_kare(
+    , _tahta(tahta_ekranlari::kareKutu(
           [this](QPainter& p, QSizeF boyut) { denizCiz(p, boyut, AmiralBoyayici{.gemiler = dolu()}); },
           [this](QPointF yer, QSizeF boyut) {
               if (const auto hucre = denizdeHucre(yer, boyut))
@@ -522,7 +523,7 @@ AmiralYerlesim::AmiralYerlesim(AmiralGorunumu& oyun, int koltuk, QWidget* ebevey
     QWidget* panel = panelSutunu({_baslik}, &_panel);
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(_tahta, panel));
+    yerlesim->addWidget(tahta_ekranlari::tahtaDuzeni(_tahta, panel));
     _panelYenile();
     // The title follows the view: a joined device learns the names with the
     // host's first state.
@@ -687,13 +688,13 @@ public:
         : _savas(savas)
         , _koltuk(koltuk)
         , _baslik(new TekSatirYazi({}, tema::yazi(14), Qt::AlignCenter))
-        , _tahta(tahta_ekranlari::_kare([this](QPainter& p, QSizeF boyut) { _ciz(p, boyut); },
-                                        [this](QPointF yer, QSizeF boyut) {
-                                            if (!_savas.hedefMi(_koltuk))
-                                                return;
-                                            if (const auto hucre = denizdeHucre(yer, boyut))
-                                                _savas._oyun.hamle(_koltuk, *hucre);
-                                        }))
+        , _tahta(tahta_ekranlari::kareKutu([this](QPainter& p, QSizeF boyut) { _ciz(p, boyut); },
+                                           [this](QPointF yer, QSizeF boyut) {
+                                               if (!_savas.hedefMi(_koltuk))
+                                                   return;
+                                               if (const auto hucre = denizdeHucre(yer, boyut))
+                                                   _savas._oyun.hamle(_koltuk, *hucre);
+                                           }))
         , _anim(new DegisimAnim([this] { return _atis(); }, [this](const std::set<int>&, double) { _tahta->update(); },
                                 _tahta))
     {
@@ -796,14 +797,15 @@ AmiralSavas::AmiralSavas(AmiralGorunumu& oyun, QWidget* ebeveyn)
             izgara->setRowStretch(r, 1);
         return kap;
     });
-    auto* panel = panelSutunu({tahta_ekranlari::_satir(_oyun, QStringLiteral("{ad}: rakip haritalarından birine dokun"),
-                                                       QStringLiteral("{ad} atış yapıyor…")),
-                               _haklar, _skor,
-                               sayfa::etiket(QStringLiteral("İsabet +1 ve aynı haritada yeni atış · gemi batırmak +3 · filoyu bitirmek +5"),
-                                             tema::yazi(12, sayfa::gri()))});
+    auto* panel = panelSutunu(
+        {tahta_ekranlari::siraSatiri(_oyun, QStringLiteral("{ad}: rakip haritalarından birine dokun"),
+                                     QStringLiteral("{ad} atış yapıyor…")),
+         _haklar, _skor,
+         sayfa::etiket(QStringLiteral("İsabet +1 ve aynı haritada yeni atış · gemi batırmak +3 · filoyu bitirmek +5"),
+                       tema::yazi(12, sayfa::gri()))});
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(tahta_ekranlari::_duzen(denizler, panel));
+    yerlesim->addWidget(tahta_ekranlari::tahtaDuzeni(denizler, panel));
     yenile();
 }
 
@@ -818,7 +820,7 @@ void AmiralSavas::yenile()
     }
     _haklar->setText(QStringLiteral("Atış hakkı: ") + haklar.join(QStringLiteral(" · ")));
     _haklar->setVisible(!haklar.isEmpty());
-    _skor->setText(tahta_ekranlari::_skorSatiri(_oyun));
+    _skor->setText(tahta_ekranlari::skorSatiri(_oyun));
 }
 
 // ---------------------------------------------------------------- draw and guess
@@ -904,7 +906,7 @@ protected:
         p.setPen(QPen(QColor::fromRgba(tema::murekkep), _indeks == _ekran._renk ? 4 : 1.5));
         p.drawEllipse(d.adjusted(1, 1, -1, -1));
         if (_indeks == silgi)
-            tahta_boyayicilari::_yaz(p, QStringLiteral("🧹"), d.center(), 16, sayfa::gri());
+            tahta_boyayicilari::ortaliYaz(p, QStringLiteral("🧹"), d.center(), 16, sayfa::gri());
     }
     void mouseReleaseEvent(QMouseEvent* olay) override
     {

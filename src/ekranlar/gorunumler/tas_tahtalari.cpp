@@ -52,7 +52,7 @@ int gosterilen(const Gorunum& oyun, int secili)
 template <typename Gorunum>
 int sonAdim(const Gorunum& oyun)
 {
-    return _adim(oyun.sonBas(), oyun.sonSon());
+    return kralAdimi(oyun.sonBas(), oyun.sonSon());
 }
 
 TahtaDegerleri degerler(const std::array<int, 64>& tahta)
@@ -77,7 +77,7 @@ Kayma* tasKaymasi(Gorunum& oyun, int (*sure)(int), QWidget* tahta)
 DamaGorunum::DamaGorunum(DamaGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_kare(
+    , _tahta(kareKutu(
           [this](QPainter& p, QSizeF boyut) {
               DamaBoyayici{.gorunum = _oyun,
                            .bitisMs = BitisZamani::of(_tahta),
@@ -99,9 +99,9 @@ DamaGorunum::DamaGorunum(DamaGorunumu& oyun, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("damaGorunum"));
     yerlestir(this, _olay,
-              _panel({_satir(_oyun, benimMetin, digerMetin), _koltuklar, _skor,
-                      kuralSatiri(QStringLiteral("Taşlar ileri ve yana gider; yemek zorunludur (en çok yiyen dizi). "
-                                                 "Son sıraya ulaşan taş dama olur."))}));
+              yanPanel({siraSatiri(_oyun, benimMetin, digerMetin), _koltuklar, _skor,
+                        kuralSatiri(QStringLiteral("Taşlar ileri ve yana gider; yemek zorunludur (en çok yiyen dizi). "
+                                                   "Son sıraya ulaşan taş dama olur."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -152,7 +152,7 @@ void DamaGorunum::_yenile()
     _kayma->guncelle();
     _olay->guncelle();
     _koltuklar->setText(QStringLiteral("Alt: %1 · Üst: %2").arg(koltukAdi(_oyun, 0), koltukAdi(_oyun, 1)));
-    _skor->setText(QStringLiteral("Yenen taş — ") + _skorSatiri(_oyun));
+    _skor->setText(QStringLiteral("Yenen taş — ") + skorSatiri(_oyun));
     _tahta->update();
 }
 
@@ -161,7 +161,7 @@ void DamaGorunum::_yenile()
 SatrancGorunum::SatrancGorunum(SatrancGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_kare(
+    , _tahta(kareKutu(
           [this](QPainter& p, QSizeF boyut) {
               SatrancBoyayici{.gorunum = _oyun,
                               .secili = gosterilenSecim(),
@@ -199,9 +199,9 @@ SatrancGorunum::SatrancGorunum(SatrancGorunumu& oyun, QWidget* ebeveyn)
     }
     terfi->addLayout(dugmeler);
     yerlestir(this, _kayma,
-              _panel({_satir(_oyun, benimMetin, digerMetin), _koltuklar, _skor, _terfiKutusu,
-                      kuralSatiri(QStringLiteral("Şahı mat eden kazanır. Yeşil nokta gidilebilecek kare, kırmızı "
-                                                 "halka alınabilecek taş."))}));
+              yanPanel({siraSatiri(_oyun, benimMetin, digerMetin), _koltuklar, _skor, _terfiKutusu,
+                        kuralSatiri(QStringLiteral("Şahı mat eden kazanır. Yeşil nokta gidilebilecek kare, kırmızı "
+                                                   "halka alınabilecek taş."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -273,7 +273,7 @@ void SatrancGorunum::_yenile()
     _koltuklar->setText(QStringLiteral("Beyaz: %1 · Siyah: %2")
                             .arg(bilinen ? koltukAdi(_oyun, beyaz) : QString(),
                                  bilinen ? koltukAdi(_oyun, 1 - beyaz) : QString()));
-    _skor->setText(QStringLiteral("Alınan taş değeri — ") + _skorSatiri(_oyun));
+    _skor->setText(QStringLiteral("Alınan taş değeri — ") + skorSatiri(_oyun));
     _terfiKutusu->setVisible(gosterilenTerfi().has_value());
     _tahta->update();
 }

@@ -73,7 +73,7 @@ void ZarPaneli::_yenile()
 LudoGorunum::LudoGorunum(LudoGorunumu& oyun, QWidget* ebeveyn)
     : QWidget(ebeveyn)
     , _oyun(oyun)
-    , _tahta(_kare(
+    , _tahta(kareKutu(
           [this](QPainter& p, QSizeF boyut) {
               LudoBoyayici{.onceki = _kayma->onceki(), .anim = _kayma->t(), .gorunum = _oyun}.ciz(p, boyut);
           },
@@ -103,9 +103,9 @@ LudoGorunum::LudoGorunum(LudoGorunumu& oyun, QWidget* ebeveyn)
                                  : QStringLiteral("{ad}: kura çek");
     };
     yerlestir(this, _sahne,
-              _panel({_satir(_oyun, istek, digerMetin), zarPaneli, 6, _skor,
-                      kuralSatiri(QStringLiteral("Eve çıkmak için 6 at. Rakibin üstüne gelirsen onu eve yollarsın "
-                                                 "(★ ve renkli kareler güvenli)."))}));
+              yanPanel({siraSatiri(_oyun, istek, digerMetin), zarPaneli, 6, _skor,
+                        kuralSatiri(QStringLiteral("Eve çıkmak için 6 at. Rakibin üstüne gelirsen onu eve yollarsın "
+                                                   "(★ ve renkli kareler güvenli)."))}));
     _yenile();
     _oyun.bildirici()->dinle(this, [this] { _yenile(); });
 }
@@ -162,7 +162,7 @@ void LudoGorunum::_yenile()
     _sahne->zarlarAyarla(zarlar(_oyun));
     _olay->guncelle();
     _kayma->guncelle();
-    _skor->setText(_skorSatiri(_oyun));
+    _skor->setText(skorSatiri(_oyun));
     _tahta->update();
 }
 
@@ -478,8 +478,9 @@ ZarYarisiGorunum::ZarYarisiGorunum(ZarYarisiGorunumu& oyun, QWidget* ebeveyn)
         ? QStringLiteral("Kaz: aynı kadar tekrar ilerle · Köprü 6→12 · Han 1 tur · Kuyu 2 tur · Labirent →30 · "
                          "Hapis 3 tur · Ölüm →başlangıç.")
         : QStringLiteral("Yeşil çizgi merdiven (yukarı), kırmızı çizgi yılan (aşağı). 6 atarsan tekrar atarsın.");
-    yerlestir(this, _tahta,
-              _panel({_satir(_oyun, QStringLiteral("{ad}: kura çek"), digerMetin), zarPaneli, 6, kuralSatiri(kural)}));
+    yerlestir(
+        this, _tahta,
+        yanPanel({siraSatiri(_oyun, QStringLiteral("{ad}: kura çek"), digerMetin), zarPaneli, 6, kuralSatiri(kural)}));
     _oyun.bildirici()->dinle(this, [this] { _tahta->guncelle(); });
 }
 

@@ -32,7 +32,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include <stdexcept>
+#include <exception>
 
 namespace {
 
@@ -231,10 +231,12 @@ void OyunEkrani::_motoruYap()
         return;
     }
     Oturum& oturum = Oturum::ben();
+    if (!oturum.secilenOyun) {
+        _kurHatasi(QStringLiteral("Oyun seçilmedi."));
+        return;
+    }
     std::unique_ptr<OyunMotoru> motor;
     try {
-        if (!oturum.secilenOyun)
-            throw std::runtime_error("Oyun seçilmedi.");
         motor = motorOlustur(oturum.secilenOyun->id, oturum.ayar, OyuncuListesi(oturum.oyuncular));
     } catch (const std::exception& e) {
         _kurHatasi(QString::fromUtf8(e.what()));

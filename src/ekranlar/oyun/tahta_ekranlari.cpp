@@ -23,13 +23,13 @@ QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
     return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
 }
 
-bool _yatay(const QWidget* baglam)
+bool yatayPencere(const QWidget* baglam)
 {
     const QWidget* pencere = baglam->window();
     return pencere->width() > pencere->height();
 }
 
-QString _skorSatiri(const OyunGorunumu& oyun)
+QString skorSatiri(const OyunGorunumu& oyun)
 {
     QStringList parcalar;
     const auto& oyuncular = oyun.oyuncular();
@@ -41,7 +41,7 @@ QString _skorSatiri(const OyunGorunumu& oyun)
     return parcalar.join(QStringLiteral("   "));
 }
 
-int _adim(int a, int b)
+int kralAdimi(int a, int b)
 {
     if (a < 0 || b < 0)
         return 1;
@@ -49,7 +49,7 @@ int _adim(int a, int b)
     return std::clamp(d, 1, 7);
 }
 
-QWidget* _duzen(QWidget* tahta, QWidget* panel)
+QWidget* tahtaDuzeni(QWidget* tahta, QWidget* panel)
 {
     return new YonluDuzen([tahta, panel](bool yatay) {
         auto* kap = new QWidget;
@@ -76,10 +76,10 @@ void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel)
 {
     auto* yerlesim = new QVBoxLayout(gorunum);
     yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(_duzen(tahta, panel));
+    yerlesim->addWidget(tahtaDuzeni(tahta, panel));
 }
 
-QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
+QWidget* panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel)
 {
     return new YonluDuzen([=](bool yatay) {
         auto* kap = new QWidget;
@@ -127,7 +127,7 @@ QLabel* kuralSatiri(const QString& metin)
     return e;
 }
 
-QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler)
+QWidget* yanPanel(std::initializer_list<std::variant<QWidget*, int>> ogeler)
 {
     auto* kap = new QWidget;
     auto* y = new QVBoxLayout(kap);
@@ -144,12 +144,12 @@ QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler)
     return kap;
 }
 
-QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin)
+QWidget* siraSatiri(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin)
 {
-    return _satir(oyun, [benimMetin] { return benimMetin; }, digerMetin);
+    return siraSatiri(oyun, [benimMetin] { return benimMetin; }, digerMetin);
 }
 
-QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin)
+QWidget* siraSatiri(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin)
 {
     auto* kap = new QWidget;
     auto* sutun = new QVBoxLayout(kap);
@@ -232,7 +232,7 @@ YonluDuzen::YonluDuzen(std::function<QWidget*(bool yatay)> kur, bool kendiBoyutu
 
 bool YonluDuzen::_yatayMi() const
 {
-    return _kendiBoyutu ? width() > height() : tahta_ekranlari::_yatay(this);
+    return _kendiBoyutu ? width() > height() : tahta_ekranlari::yatayPencere(this);
 }
 
 void YonluDuzen::resizeEvent(QResizeEvent* olay)

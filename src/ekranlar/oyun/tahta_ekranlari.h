@@ -26,23 +26,23 @@ namespace tahta_ekranlari {
 using ::bitisGecikmesi;
 
 // The window the widget lies in is wider than high.
-bool _yatay(const QWidget* baglam);
+bool yatayPencere(const QWidget* baglam);
 
 // The name of the player at the seat; empty for a seat the view does not
 // hold (a mirror before its first state, a faulty host).
 QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
 
 // Every seat's "name: score", joined by three spaces.
-QString _skorSatiri(const OyunGorunumu& oyun);
+QString skorSatiri(const OyunGorunumu& oyun);
 
 // The king-move distance of two cells of an 8 × 8 board, 1..7; 1 when a cell
 // is negative.
-int _adim(int a, int b);
+int kralAdimi(int a, int b);
 
 // Board beside the panel in landscape (the panel 260 wide after a gap of 16,
 // scrolling vertically), above it in portrait (the panel at its natural
 // height). Follows the window's shape.
-QWidget* _duzen(QWidget* tahta, QWidget* panel);
+QWidget* tahtaDuzeni(QWidget* tahta, QWidget* panel);
 // Fills the view with the board and the panel in that arrangement.
 void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel);
 
@@ -50,14 +50,14 @@ void yerlestir(QWidget* gorunum, QWidget* tahta, QWidget* panel);
 // bilgi on the left (4 parts), the panel scrolling on the right (6 parts);
 // portrait: ust over the free height, then bilgi, then the panel at its own
 // height. Follows the window's shape.
-QWidget* _panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
+QWidget* panelliDuzen(QWidget* ust, QWidget* bilgi, QWidget* panel);
 
 // The view's status line in red, then the turn line: benimMetin on this
 // device's turn, else digerMetin, "{ad}" replaced by the name of the seat to
 // move; empty once the game is over. Follows the view's notifications; a
 // changing own text is asked again at each of them.
-QWidget* _satir(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
-QWidget* _satir(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
+QWidget* siraSatiri(OyunGorunumu& oyun, const QString& benimMetin, const QString& digerMetin);
+QWidget* siraSatiri(OyunGorunumu& oyun, std::function<QString()> benimMetin, const QString& digerMetin);
 // The turn line of a board game while another seat moves.
 inline const QString digerMetin = QStringLiteral("{ad} oynuyor…");
 
@@ -73,7 +73,7 @@ QLabel* kuralSatiri(const QString& metin);
 // A side panel: the pieces top to bottom at their natural heights, left
 // aligned, kept to the top in the landscape column. An int is a gap of that
 // height.
-QWidget* _panel(std::initializer_list<std::variant<QWidget*, int>> ogeler);
+QWidget* yanPanel(std::initializer_list<std::variant<QWidget*, int>> ogeler);
 
 }  // namespace tahta_ekranlari
 
@@ -105,12 +105,12 @@ private:
 
 namespace tahta_ekranlari {
 // A square board.
-inline TahtaKutusu* _kare(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dokun)
+inline TahtaKutusu* kareKutu(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dokun)
 {
     return new TahtaKutusu(std::move(ciz), std::move(dokun), 1);
 }
 // A board of the width-to-height ratio.
-inline TahtaKutusu* _dikdortgen(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dokun, qreal oran)
+inline TahtaKutusu* oranliKutu(TahtaKutusu::Cizim ciz, TahtaKutusu::Dokunus dokun, qreal oran)
 {
     return new TahtaKutusu(std::move(ciz), std::move(dokun), oran);
 }

@@ -68,12 +68,12 @@ quint64 mutlak(qint64 n)
 // Collects the wrong options: only new keys that are not the answer's.
 class YanlisSecenekler {
 public:
-    explicit YanlisSecenekler(const QString& cevap) : _cevapAnahtari(_norm(cevap)) {}
+    explicit YanlisSecenekler(const QString& cevap) : _cevapAnahtari(secenekAnahtari(cevap)) {}
 
     // True once three or more are held.
     bool ekle(const QString& aday)
     {
-        const QString anahtar = _norm(aday);
+        const QString anahtar = secenekAnahtari(aday);
         if (anahtar.isEmpty() || anahtar == _cevapAnahtari || _anahtarlar.contains(anahtar))
             return false;
         _anahtarlar.insert(anahtar);
@@ -110,7 +110,7 @@ void tamSayiSecenekleri(qint64 n, bool binlik, Rastgele& r, YanlisSecenekler& ya
             continue;
         if (c < 0 && n >= 0)
             continue;
-        if (yanlis.ekle(binlik ? _binlikYaz(c) : QString::number(c)))
+        if (yanlis.ekle(binlik ? binlikYaz(c) : QString::number(c)))
             return;
     }
 }
@@ -164,7 +164,7 @@ QStringList karisik(QStringList liste, Rastgele& r)
 
 namespace tamdal_sorulari {
 
-QString _norm(const QString& metin)
+QString secenekAnahtari(const QString& metin)
 {
     const QString kucuk = metin::trKucuk(metin);
     QString sonuc;
@@ -179,7 +179,7 @@ QString _norm(const QString& metin)
     return sonuc;
 }
 
-QString _binlikYaz(qint64 n)
+QString binlikYaz(qint64 n)
 {
     const QString rakamlar = QString::number(mutlak(n));
     QString sonuc;
@@ -191,27 +191,27 @@ QString _binlikYaz(qint64 n)
     return n < 0 ? QLatin1Char('-') + sonuc : sonuc;
 }
 
-const QRegularExpression& _sayiIcerenDesen()
+const QRegularExpression& sayiIcerenDesen()
 {
     static const QRegularExpression desen(QStringLiteral(R"(^(\D*?)(\d+(?:[.,]\d+)?)(\D*)$)"));
     return desen;
 }
 
-const QRegularExpression& _binlikDesen()
+const QRegularExpression& binlikDesen()
 {
     static const QRegularExpression desen(QStringLiteral(R"(^\d{1,3}(\.\d{3})+$)"));
     return desen;
 }
 
-QStringList _yanlisSecenekler(const TamdalSorusu& temel, const SoruUretici* uretici, bool tr,
-                              const std::vector<TamdalSorusu>& banka, Rastgele& r)
+QStringList yanlisSecenekler(const TamdalSorusu& temel, const SoruUretici* uretici, bool tr,
+                             const std::vector<TamdalSorusu>& banka, Rastgele& r)
 {
     const QString& cevap = temel.cevap;
     YanlisSecenekler yanlis(cevap);
-    const bool binlik = _binlikDesen().match(cevap).hasMatch();
+    const bool binlik = binlikDesen().match(cevap).hasMatch();
     if (const auto n = tamSayi(cevap, binlik)) {
         tamSayiSecenekleri(*n, binlik, r, yanlis);
-    } else if (const auto eslesme = _sayiIcerenDesen().match(cevap); eslesme.hasMatch()) {
+    } else if (const auto eslesme = sayiIcerenDesen().match(cevap); eslesme.hasMatch()) {
         metindekiSayiSecenekleri(eslesme, r, yanlis);
     } else if (!uretici) {
         const QString ust = ustKategori(temel.kategori);
@@ -316,7 +316,7 @@ TamdalCoktanSorusu tamdalCoktanSoru(Rastgele& r, const QSet<QString>& kullanilan
     }
 
     const QString& cevap = temel.cevap;
-    const QStringList yanlis = _yanlisSecenekler(temel, uretici, tr, sorular, r);
+    const QStringList yanlis = yanlisSecenekler(temel, uretici, tr, sorular, r);
     std::vector<QString> secenekler{cevap};
     for (int i = 0; i < 3 && i < yanlis.size(); ++i)
         secenekler.push_back(yanlis.at(i));

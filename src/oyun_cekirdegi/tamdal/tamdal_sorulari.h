@@ -49,17 +49,17 @@ TamdalCoktanSorusu tamdalCoktanSoru(Rastgele& r, const QSet<QString>& kullanilan
 namespace tamdal_sorulari {
 
 // The comparison key of options: Turkish lower case reduced to letters and digits.
-QString _norm(const QString& metin);
+QString secenekAnahtari(const QString& metin);
 // Digits with a point before every group of three: 1234567 gives 1.234.567.
-QString _binlikYaz(qint64 n);
+QString binlikYaz(qint64 n);
 // A text with exactly one number: text before, the number, text after.
-const QRegularExpression& _sayiIcerenDesen();
+const QRegularExpression& sayiIcerenDesen();
 // A whole number written with thousands points ("40.000").
-const QRegularExpression& _binlikDesen();
+const QRegularExpression& binlikDesen();
 // At most three wrong options for the base question, by the form of its
 // answer: numbers near a number, else other answers of its top category
 // (bank question) or further runs of its generator, then any bank answer.
-QStringList _yanlisSecenekler(const TamdalSorusu& temel, const SoruUretici* uretici, bool tr,
-                              const std::vector<TamdalSorusu>& banka, Rastgele& r);
+QStringList yanlisSecenekler(const TamdalSorusu& temel, const SoruUretici* uretici, bool tr,
+                             const std::vector<TamdalSorusu>& banka, Rastgele& r);
 
 }  // namespace tamdal_sorulari

@@ -12,7 +12,17 @@ struct TamdalSorusu {
     QString kategori;
 };
 
-// The built-in question lists, in their category blocks.
+// The question lists of the data folder, in their category blocks, read at
+// their first use (an unreadable file gives an empty list). The general
+// lists are "assets/tamdal/genel_tr.tsv" and "genel_en.tsv", a question a
+// line as category, question and answer separated by tabs. The school lists
+// are one table, "assets/tamdal/okul.tsv", whose line holds the Turkish
+// category, question and answer and then the English ones, so the English
+// list stays a row-by-row translation of the Turkish one. Numbers follow the
+// language: thousands points and decimal commas in Turkish ("40.000",
+// "3,14"), plain digits and decimal points in English ("40000", "3.14"),
+// since the multiple-choice builder reads these forms to make its wrong
+// options.
 namespace tamdal_bankasi {
 
 const std::vector<TamdalSorusu>& trGenel();  // 212

@@ -10,31 +10,27 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
 using namespace tahta_boyayicilari;
 using namespace tas_boyayicilari;
 
 std::optional<int> DamaBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
-    const auto hucre = karedeHucre(yer, boyut, 8);
-    if (!hucre)
-        return std::nullopt;
-    return hucre->first + 8 * hucre->second;
+    return karedeIndeks(yer, boyut, 8);
 }
 
 void DamaBoyayici::_tas(QPainter& p, int v, QPointF merkez, std::optional<double> faz, qreal hucre, qreal alfa) const
 {
     const bool bilinen = v >= 0 && v <= 3;
-    _karakterTasi(p, gorunum, bilinen ? v % 2 : -1, merkez, faz, hucre, alfa, olcek);
+    karakterTasi(p, gorunum, bilinen ? v % 2 : -1, merkez, faz, hucre, alfa, olcek);
     if (v == 2 || v == 3) {
         // The crown sits on the head, following its bob, and fades with its
         // piece: its middle on the top of the head picture, so its rim rests
         // on the hair and its points stay inside the cell.
-        const QRectF bas = _karakterBasi(merkez, faz, hucre);
+        const QRectF bas = karakterBasi(merkez, faz, hucre);
         p.save();
         p.setOpacity(p.opacity() * std::clamp(alfa, 0.0, 1.0));
-        _tacCiz(p, QPointF(bas.center().x(), bas.top()), 0.17 * hucre, olcek);
+        tacCiz(p, QPointF(bas.center().x(), bas.top()), 0.17 * hucre, olcek);
         p.restore();
     }
 }
@@ -49,7 +45,7 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
 
     p.fillRect(QRectF(0, 0, s, s), renk(tema::tahtaZemini));
-    p.setPen(_kalem(renk(tema::murekkep), 1.5 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 1.5 * olcek));
     for (int k = 0; k <= 8; ++k) {
         p.drawLine(QPointF(k * c, 0), QPointF(k * c, s));
         p.drawLine(QPointF(0, k * c), QPointF(s, k * c));
@@ -67,16 +63,7 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         [c](int a, int b) { return std::hypot((a % 8 - b % 8) * c, (a / 8 - b / 8) * c); }, anim, sonBas, sonSon);
     const bool isaretler = gorunum.benimSiram() && !g;
 
-    std::set<int> baslar, hedefler;
-    const std::vector<int> hamleler = gorunum.hamleler();
-    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
-        const int bas = hamleler[j], son = hamleler[j + 1];
-        if (!tahtada(bas, tahta.size()) || !tahtada(son, tahta.size()))
-            continue;
-        baslar.insert(bas);
-        if (bas == secili)
-            hedefler.insert(son);
-    }
+    const auto [baslar, hedefler] = hamleKareleri(gorunum.hamleler(), tahta.size(), secili);
 
     const double nabiz = bitisNabzi(bitisMs);
     const std::vector<int> kazananlar = nabiz > 0 ? kazananKoltuklar(gorunum) : std::vector<int>{};
@@ -104,7 +91,7 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         std::optional<double> faz;
         if (g && g->kaynak.contains(i)) {
             const int kaynak = g->kaynak.at(i);
-            const auto yol = _damaYolu(kaynak, i, *onceki, g->kaybolan);
+            const auto yol = damaYolu(kaynak, i, *onceki, g->kaybolan);
             if (yol && yol->size() >= 2) {
                 // Cell by cell at a constant speed, one step of the walk each.
                 const int n = int(yol->size());
@@ -123,14 +110,14 @@ void DamaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         _tas(p, v, yer, faz, c, 1);
         const int koltuk = v >= 0 && v <= 3 ? v % 2 : -1;
         if (koltuk >= 0 && std::find(kazananlar.begin(), kazananlar.end(), koltuk) != kazananlar.end())
-            _kazananHalkasi(p, yer, 0.46 * c, nabiz, olcek);
+            kazananHalkasi(p, yer, 0.46 * c, nabiz, olcek);
         if (isaretler && koltuk == sira && baslar.contains(i) && i != secili)
-            halka(p, merkez(i), 0.44 * c, 0.44 * c, _kalem(renk(tema::altin), 2 * olcek));
+            halka(p, merkez(i), 0.44 * c, 0.44 * c, cizgiKalemi(renk(tema::altin), 2 * olcek));
         if (i == secili)
-            halka(p, merkez(i), 0.46 * c, 0.46 * c, _kalem(renk(tema::altin), 4.5 * olcek));
+            halka(p, merkez(i), 0.46 * c, 0.46 * c, cizgiKalemi(renk(tema::altin), 4.5 * olcek));
     }
 
-    QColor hedefRengi = _oyuncuRengi(gorunum, sira);
+    QColor hedefRengi = koltukRengi(gorunum, sira);
     hedefRengi.setAlphaF(0.7f);
     for (int h : hedefler)
         disk(p, merkez(h), 0.16 * c, hedefRengi);

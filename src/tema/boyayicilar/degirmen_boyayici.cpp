@@ -69,7 +69,7 @@ void DegirmenBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
 
     p.fillRect(QRectF(0, 0, s, s), renk(tema::tahtaZemini));
-    p.setPen(_kalem(renk(tema::murekkep), 3 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 3 * olcek));
     p.setBrush(Qt::NoBrush);
     for (int r = 0; r < 3; ++r)
         p.drawRect(QRectF(yer(8 * r), yer(8 * r + 4)));
@@ -103,11 +103,11 @@ void DegirmenBoyayici::ciz(QPainter& p, QSizeF boyut) const
         if (v < 0) {
             disk(p, P, 0.5 * m, renk(tema::murekkep));
             if (dokunulur.contains(i)) {
-                const QColor c = _oyuncuRengi(gorunum, sira);
+                const QColor c = koltukRengi(gorunum, sira);
                 QColor dolgu = c;
                 dolgu.setAlphaF(0.45f);
                 disk(p, P, 1.2 * m, dolgu);
-                halka(p, P, 1.2 * m, 1.2 * m, _kalem(c, 2.5 * olcek));
+                halka(p, P, 1.2 * m, 1.2 * m, cizgiKalemi(c, 2.5 * olcek));
             }
         } else {
             QPointF tasYeri = P;
@@ -118,24 +118,25 @@ void DegirmenBoyayici::ciz(QPainter& p, QSizeF boyut) const
             } else {
                 // A stone just placed grows from nothing.
                 const qreal buyukluk = g && (*onceki)[std::size_t(i)] != v ? t : 1.0;
-                _karakterTasi(p, gorunum, v, P, std::nullopt, h, 1, olcek, buyukluk);
+                karakterTasi(p, gorunum, v, P, std::nullopt, h, 1, olcek, buyukluk);
             }
             if (std::find(kazananlar.begin(), kazananlar.end(), v) != kazananlar.end())
-                _kazananHalkasi(p, tasYeri, 1.9 * m, nabiz, olcek);
+                kazananHalkasi(p, tasYeri, 1.9 * m, nabiz, olcek);
             if (dokunulur.contains(i))
-                halka(p, P, 1.75 * m, 1.75 * m, _kalem(renk(almali ? tema::koyuKirmizi : tema::altin), 3.5 * olcek));
+                halka(p, P, 1.75 * m, 1.75 * m,
+                      cizgiKalemi(renk(almali ? tema::koyuKirmizi : tema::altin), 3.5 * olcek));
         }
         if (i == secili)
-            halka(p, P, 1.9 * m, 1.9 * m, _kalem(renk(tema::altin), 5 * olcek));
+            halka(p, P, 1.9 * m, 1.9 * m, cizgiKalemi(renk(tema::altin), 5 * olcek));
         if (i == son && v >= 0 && !g)
             disk(p, P, 0.5 * m, Qt::white);
     }
 
     if (g && anim < 0.6) {
         for (int n : g->kaybolan)
-            _karakterTasi(p, gorunum, (*onceki)[std::size_t(n)], yer(n), std::nullopt, h, 1 - anim / 0.6, olcek);
+            karakterTasi(p, gorunum, (*onceki)[std::size_t(n)], yer(n), std::nullopt, h, 1 - anim / 0.6, olcek);
     }
     for (const Yuruyen& y : yuruyenler)
-        _karakterTasi(p, gorunum, y.koltuk, y.yer, y.faz, h, 1, olcek);
+        karakterTasi(p, gorunum, y.koltuk, y.yer, y.faz, h, 1, olcek);
     p.restore();
 }

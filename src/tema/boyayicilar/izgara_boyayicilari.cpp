@@ -34,7 +34,7 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(_kalem(renk(tema::murekkep), 6 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 6 * olcek));
     for (int k = 1; k <= 2; ++k) {
         p.drawLine(QPointF(k * c, 0.08 * c), QPointF(k * c, s - 0.08 * c));
         p.drawLine(QPointF(0.08 * c, k * c), QPointF(s - 0.08 * c, k * c));
@@ -47,7 +47,7 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
         if (v < 0)
             continue;
         const QPointF m = merkez(i);
-        p.setPen(_kalem(_oyuncuRengi(gorunum, v), 8.4 * olcek));
+        p.setPen(cizgiKalemi(koltukRengi(gorunum, v), 8.4 * olcek));
         p.setBrush(Qt::NoBrush);
         if (v == 0) {
             p.drawLine(m + QPointF(-r, -r), m + QPointF(r, r));
@@ -64,7 +64,7 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const QPointF fark = b - a;
         const QPointF d = fark / std::max(std::hypot(fark.x(), fark.y()), 1.0);
         const QPointF bas = a - 0.38 * c * d, son = b + 0.38 * c * d;
-        p.setPen(_kalem(renk(tema::soluk, 0.85), 12 * olcek));
+        p.setPen(cizgiKalemi(renk(tema::soluk, 0.85), 12 * olcek));
         p.drawLine(bas, son);
         // Pale yellow alone vanishes on the cream paper: the band is outlined
         // in ink.
@@ -82,17 +82,14 @@ void XoxBoyayici::ciz(QPainter& p, QSizeF boyut) const
 
 std::optional<int> XoxBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
-    const auto hucre = karedeHucre(yer, boyut, 3);
-    if (!hucre)
-        return std::nullopt;
-    return hucre->second * 3 + hucre->first;
+    return karedeIndeks(yer, boyut, 3);
 }
 
 // ------------------------------------------------------- ultimate tic-tac-toe
 
 void UltimateBoyayici::_isaret(QPainter& p, QPointF merkez, int koltuk, qreal r, qreal genislik) const
 {
-    p.setPen(_kalem(_oyuncuRengi(gorunum, koltuk), genislik));
+    p.setPen(cizgiKalemi(koltukRengi(gorunum, koltuk), genislik));
     p.setBrush(Qt::NoBrush);
     if (koltuk == 0) {
         p.drawLine(merkez + QPointF(-r, -r), merkez + QPointF(r, r));
@@ -127,8 +124,8 @@ void UltimateBoyayici::ciz(QPainter& p, QSizeF boyut) const
             p.drawLine(QPointF(0, j * a), QPointF(s, j * a));
         }
     };
-    cizgiler({1, 2, 4, 5, 7, 8}, _kalem(QColor::fromRgba(tema::griMurekkep), 1.5 * olcek));
-    cizgiler({0, 3, 6, 9}, _kalem(renk(tema::murekkep), 5 * olcek));
+    cizgiler({1, 2, 4, 5, 7, 8}, cizgiKalemi(QColor::fromRgba(tema::griMurekkep), 1.5 * olcek));
+    cizgiler({0, 3, 6, 9}, cizgiKalemi(renk(tema::murekkep), 5 * olcek));
 
     const auto& tahta = gorunum.tahta();
     const int son = gorunum.son();
@@ -141,7 +138,7 @@ void UltimateBoyayici::ciz(QPainter& p, QSizeF boyut) const
             const QPointF m(q * a + a / 2, r * a + a / 2);
             _isaret(p, m, v, 0.28 * a, 3.5 * olcek);
             if (hucre == son)
-                halka(p, m, 0.42 * a, 0.42 * a, _kalem(renk(tema::murekkep), 1.5 * olcek));
+                halka(p, m, 0.42 * a, 0.42 * a, cizgiKalemi(renk(tema::murekkep), 1.5 * olcek));
         }
     }
 
@@ -151,7 +148,7 @@ void UltimateBoyayici::ciz(QPainter& p, QSizeF boyut) const
             continue;
         p.fillRect(kare(k), renk(tema::kagit, 0.82));
         if (v == 2)
-            _yaz(p, QStringLiteral("="), kare(k).center(), 0.7 * b, QColor::fromRgba(tema::griMurekkep));
+            ortaliYaz(p, QStringLiteral("="), kare(k).center(), 0.7 * b, QColor::fromRgba(tema::griMurekkep));
         else
             _isaret(p, kare(k).center(), v, 0.3 * b, 9 * olcek);
     }
@@ -189,14 +186,14 @@ void DortBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(_kalem(renk(tema::murekkep), 3 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 3 * olcek));
     p.setBrush(QColor::fromRgba(dortCercevesi));
     p.drawRoundedRect(QRectF(0, 0, 7 * c, 6 * c), 0.18 * c, 0.18 * c);
 
     const std::optional<int> dusen = dusenHucre();
     for (int i = 0; i < int(tahta.size()); ++i) {
         disk(p, merkez(i), 0.41 * c, QColor::fromRgba(dortDeligi));
-        halka(p, merkez(i), 0.41 * c, 0.41 * c, _kalem(renk(tema::murekkep), 2 * olcek));
+        halka(p, merkez(i), 0.41 * c, 0.41 * c, cizgiKalemi(renk(tema::murekkep), 2 * olcek));
     }
 
     for (int i = 0; i < int(tahta.size()); ++i) {
@@ -206,11 +203,11 @@ void DortBoyayici::ciz(QPainter& p, QSizeF boyut) const
         QPointF m = merkez(i);
         if (i == dusen)
             m.setY(-c / 2 + (m.y() + c / 2) * egriGiris(std::clamp(anim, 0.0, 1.0)));
-        const QColor dolgu = _oyuncuRengi(gorunum, v);
+        const QColor dolgu = koltukRengi(gorunum, v);
         disk(p, m, 0.37 * c, dolgu);
-        halka(p, m, 0.37 * c, 0.37 * c, _kalem(renk(tema::murekkep), 2.5 * olcek));
+        halka(p, m, 0.37 * c, 0.37 * c, cizgiKalemi(renk(tema::murekkep), 2.5 * olcek));
         // The shine lies wholly on the disc: white at 0.35, drawn opaque.
-        halka(p, m, 0.2 * c, 0.2 * c, _kalem(opakKarisim(dolgu, Qt::white, 0.35), 2 * olcek));
+        halka(p, m, 0.2 * c, 0.2 * c, cizgiKalemi(opakKarisim(dolgu, Qt::white, 0.35), 2 * olcek));
     }
 
     const auto& hat = gorunum.hat();
@@ -221,9 +218,9 @@ void DortBoyayici::ciz(QPainter& p, QSizeF boyut) const
             continue;
         if (nabiz) {
             disk(p, merkez(h), 0.37 * c, renk(dortParlamasi, 0.75 * guc));
-            halka(p, merkez(h), 0.43 * c, 0.43 * c, _kalem(renk(haleDolgusu, 0.7 * guc + 0.3), 6 * olcek));
+            halka(p, merkez(h), 0.43 * c, 0.43 * c, cizgiKalemi(renk(haleDolgusu, 0.7 * guc + 0.3), 6 * olcek));
         } else {
-            halka(p, merkez(h), 0.43 * c, 0.43 * c, _kalem(renk(haleDolgusu), 5 * olcek));
+            halka(p, merkez(h), 0.43 * c, 0.43 * c, cizgiKalemi(renk(haleDolgusu), 5 * olcek));
         }
     }
 
@@ -242,6 +239,11 @@ std::optional<int> DortBoyayici::sutunBul(QPointF yer, QSizeF boyut)
 
 // -------------------------------------------------------------------- reversi
 
+std::optional<int> ReversiBoyayici::hucreBul(QPointF yer, QSizeF boyut)
+{
+    return karedeIndeks(yer, boyut, 8);
+}
+
 void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
 {
     const qreal s = std::min(boyut.width(), boyut.height());
@@ -251,7 +253,7 @@ void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
 
     p.fillRect(QRectF(0, 0, s, s), QColor::fromRgba(reversiZemini));
-    p.setPen(_kalem(renk(tema::murekkep), 2 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 2 * olcek));
     for (int k = 0; k <= 8; ++k) {
         p.drawLine(QPointF(k * c, 0), QPointF(k * c, s));
         p.drawLine(QPointF(0, k * c), QPointF(s, k * c));
@@ -262,7 +264,7 @@ void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
         yasal = gorunum.gecerli();
     const double guc = bitisNabzi(bitisMs);
     const std::vector<int> kazananlar = guc > 0 ? kazananKoltuklar(gorunum) : std::vector<int>{};
-    QColor noktaRengi = _oyuncuRengi(gorunum, gorunum.sira());
+    QColor noktaRengi = koltukRengi(gorunum, gorunum.sira());
     noktaRengi.setAlphaF(0.55f);
 
     const auto& tahta = gorunum.tahta();
@@ -276,11 +278,11 @@ void ReversiBoyayici::ciz(QPainter& p, QSizeF boyut) const
             continue;
         }
         if (std::find(kazananlar.begin(), kazananlar.end(), v) != kazananlar.end())
-            _kazananHalkasi(p, m, 0.45 * c, guc, olcek);
+            kazananHalkasi(p, m, 0.45 * c, guc, olcek);
         // Turning discs are squeezed across; the outline keeps its width.
         const qreal sikisma = cevrilen.contains(i) && anim < 1 ? 0.88 * anim + 0.12 : 1.0;
-        p.setPen(_kalem(renk(tema::murekkep), 2.5 * olcek));
-        p.setBrush(_oyuncuRengi(gorunum, v));
+        p.setPen(cizgiKalemi(renk(tema::murekkep), 2.5 * olcek));
+        p.setBrush(koltukRengi(gorunum, v));
         p.drawEllipse(m, 0.38 * c * sikisma, 0.38 * c);
         if (i == son)
             disk(p, m, 0.14 * c, Qt::white);
@@ -312,7 +314,7 @@ void MangalaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(_kalem(renk(tema::murekkep), 4 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 4 * olcek));
     p.setBrush(QColor::fromRgba(mangalaTahtasi));
     p.drawRoundedRect(QRectF(0, 0, w, h), 0.5 * u, 0.5 * u);
 
@@ -326,23 +328,23 @@ void MangalaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const int sayi = cukur[std::size_t(i)];
         const bool oynanir = !depo && benim && sahip == sira && sayi > 0;
         const QColor dolgu = QColor::fromRgba(oynanir ? tema::soluk : mangalaCukuru);
-        const QColor sahipRengi = _oyuncuRengi(gorunum, sahip);
+        const QColor sahipRengi = koltukRengi(gorunum, sahip);
         const QPointF c = _merkez(i, boyut);
         if (depo) {
-            p.setPen(_kalem(sahipRengi, 3 * olcek));
+            p.setPen(cizgiKalemi(sahipRengi, 3 * olcek));
             p.setBrush(dolgu);
             p.drawRoundedRect(QRectF(c.x() - 0.39 * u, c.y() - 0.39 * h, 0.78 * u, 0.78 * h), 0.35 * u, 0.35 * u);
-            _yaz(p, QString::number(sayi), c, 0.55 * u, sahipRengi);
+            ortaliYaz(p, QString::number(sayi), c, 0.55 * u, sahipRengi);
             continue;
         }
         const qreal k = degisen.contains(i) && anim < 1 ? 1 + 0.25 * std::sin(std::numbers::pi * anim) : 1.0;
         // The last-sown pit is ringed in ink: a seat's colour (red is seat 0's)
         // would vanish among that seat's own rings.
         const bool sonCukur = i == son;
-        p.setPen(_kalem(sonCukur ? renk(tema::murekkep) : sahipRengi, (sonCukur ? 5 : 3) * olcek));
+        p.setPen(cizgiKalemi(sonCukur ? renk(tema::murekkep) : sahipRengi, (sonCukur ? 5 : 3) * olcek));
         p.setBrush(dolgu);
         p.drawEllipse(c, 0.4 * m * k, 0.4 * m * k);
-        _yaz(p, QString::number(sayi), c, 0.4 * m);
+        ortaliYaz(p, QString::number(sayi), c, 0.4 * m);
     }
     p.restore();
 }

@@ -71,6 +71,8 @@ struct ReversiBoyayici {
     const qreal olcek = 1;
 
     void ciz(QPainter& p, QSizeF boyut) const;
+    // Cell 0..63 of the square of the shorter side; none outside it.
+    static std::optional<int> hucreBul(QPointF yer, QSizeF boyut);
 };
 
 struct MangalaBoyayici {

@@ -32,14 +32,14 @@ void AsmacaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
 
-    p.setPen(tahta_boyayicilari::_kalem(renk, 5 * olcek));
+    p.setPen(tahta_boyayicilari::cizgiKalemi(renk, 5 * olcek));
     p.drawLine(n(0.08, 0.95), n(0.62, 0.95));
     p.drawLine(n(0.2, 0.95), n(0.2, 0.05));
     p.drawLine(n(0.2, 0.05), n(0.62, 0.05));
     p.drawLine(n(0.2, 0.2), n(0.35, 0.05));
     p.drawLine(n(0.62, 0.05), n(0.62, 0.17));
 
-    p.setPen(tahta_boyayicilari::_kalem(QColor::fromRgba(figurRengi), 5 * olcek));
+    p.setPen(tahta_boyayicilari::cizgiKalemi(QColor::fromRgba(figurRengi), 5 * olcek));
     const int kac = parca();
     if (kac >= 1)
         p.drawEllipse(n(0.62, 0.25), 0.08 * h, 0.08 * h);

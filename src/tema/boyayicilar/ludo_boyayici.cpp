@@ -189,7 +189,7 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
     for (int kose = 0; kose < 4; ++kose) {
         const auto it = std::find(koltuklar.begin(), koltuklar.end(), kose);
         koseRengi[std::size_t(kose)] =
-            it == koltuklar.end() ? renk(bosKose) : _oyuncuRengi(gorunum, int(it - koltuklar.begin()));
+            it == koltuklar.end() ? renk(bosKose) : koltukRengi(gorunum, int(it - koltuklar.begin()));
     }
     // The track, the home stripes and the yards stay the same while the
     // corners' colours do, and cost a TV frame milliseconds: kept as a
@@ -199,14 +199,14 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
     for (const QColor& c : koseRengi)
         anahtar.push_back(qreal(c.rgba()));
     pistResmi.ciz(p, boyut, anahtar, [&](QPainter& q) {
-        const QPen cizgi = _kalem(renk(tema::murekkep), 1.5 * olcek);
+        const QPen cizgi = cizgiKalemi(renk(tema::murekkep), 1.5 * olcek);
         for (int a = 0; a < ludoHalka; ++a) {
             const Hucre h = pist(a);
             q.setPen(cizgi);
             q.setBrush(a % 13 == 0 ? koseRengi[std::size_t(a / 13)] : QColor(Qt::white));
             q.drawRect(hucreAlani(h, u));
             if (a % 13 == 8)
-                _yaz(q, QStringLiteral("★"), hucreMerkezi(h) * u, 0.7 * u, renk(yildiz));
+                ortaliYaz(q, QStringLiteral("★"), hucreMerkezi(h) * u, 0.7 * u, renk(yildiz));
         }
         for (int kose = 0; kose < 4; ++kose) {
             QColor seritRengi = koseRengi[std::size_t(kose)];
@@ -224,7 +224,7 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
     });
 
     if (gorunum.benimSiram() && gorunum.zarAtildi() && anim >= 1) {
-        const QColor c = _oyuncuRengi(gorunum, sira);
+        const QColor c = koltukRengi(gorunum, sira);
         QColor dolgu = c;
         dolgu.setAlphaF(0.35f);
         std::set<std::pair<qreal, qreal>> isaretli;
@@ -234,8 +234,8 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
                 continue;
             const QPointF m = *hedef * u;
             disk(p, m, 0.42 * u, dolgu);
-            halka(p, m, 0.42 * u, 0.42 * u, _kalem(c, 3 * olcek));
-            _yaz(p, QStringLiteral("▼"), m, 0.4 * u);
+            halka(p, m, 0.42 * u, 0.42 * u, cizgiKalemi(c, 3 * olcek));
+            ortaliYaz(p, QStringLiteral("▼"), m, 0.4 * u);
         }
     }
 
@@ -246,8 +246,8 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const qreal y = r.konum.y() * u - g - r.ziplama * 0.15 * u;
         const bool etkin = r.o == sira && gorunum.benimSiram()
             && std::find(hareketli.begin(), hareketli.end(), r.k) != hareketli.end();
-        const QColor c = _oyuncuRengi(gorunum, r.o);
-        p.setPen(etkin ? _kalem(renk(tema::altin), 3.5 * olcek) : _kalem(renk(tema::murekkep), 1.5 * olcek));
+        const QColor c = koltukRengi(gorunum, r.o);
+        p.setPen(etkin ? cizgiKalemi(renk(tema::altin), 3.5 * olcek) : cizgiKalemi(renk(tema::murekkep), 1.5 * olcek));
         p.setBrush(c);
         p.drawEllipse(QPointF(x, y + 0.38 * u), 0.4 * u, 0.13 * u);
 
@@ -255,12 +255,12 @@ void LudoBoyayici::ciz(QPainter& p, QSizeF boyut) const
             ? oyuncular[std::size_t(r.o)]->avatar
             : 0;
         if (!KarakterBoy::tuvalCiz(p, QPointF(x, y + 0.38 * u), r.faz, kod, 1.35 * u)) {
-            p.setPen(etkin ? _kalem(renk(tema::altin), 4 * olcek) : _kalem(renk(tema::murekkep), 2 * olcek));
+            p.setPen(etkin ? cizgiKalemi(renk(tema::altin), 4 * olcek) : cizgiKalemi(renk(tema::murekkep), 2 * olcek));
             p.setBrush(c);
             p.drawEllipse(QPointF(x, y), 0.36 * u, 0.36 * u);
         }
         if (piyonlar[std::size_t(r.o)][std::size_t(r.k)] == ludoHedef)
-            _yaz(p, QStringLiteral("✓"), QPointF(x + 0.35 * u, y - 0.5 * u), 0.5 * u, renk(bitti));
+            ortaliYaz(p, QStringLiteral("✓"), QPointF(x + 0.35 * u, y - 0.5 * u), 0.5 * u, renk(bitti));
     }
     p.restore();
 }

@@ -79,7 +79,7 @@ QPointF NoktaBoyayici::_nokta(int satir, int sutun, QSizeF boyut) const
 
 QColor NoktaBoyayici::_renk(int koltuk) const
 {
-    return _oyuncuRengi(gorunum, koltuk);
+    return koltukRengi(gorunum, koltuk);
 }
 
 void NoktaBoyayici::ciz(QPainter& p, QSizeF boyut) const
@@ -105,8 +105,8 @@ void NoktaBoyayici::ciz(QPainter& p, QSizeF boyut) const
             p.setBrush(dolgu);
             p.drawRoundedRect(kare, 0.12 * hucre, 0.12 * hucre);
             const bool oyuncu = std::size_t(*sahip) < oyuncular.size() && oyuncular[std::size_t(*sahip)];
-            _yaz(p, oyuncu ? basHarf(oyuncular[std::size_t(*sahip)]->ad) : QStringLiteral("?"), kare.center(),
-                 0.6 * hucre, _renk(*sahip));
+            ortaliYaz(p, oyuncu ? basHarf(oyuncular[std::size_t(*sahip)]->ad) : QStringLiteral("?"), kare.center(),
+                      0.6 * hucre, _renk(*sahip));
         }
     }
 
@@ -117,17 +117,17 @@ void NoktaBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const QPointF a = _nokta(r, c, boyut);
         const QPointF b = yatay ? _nokta(r, c + 1, boyut) : _nokta(r + 1, c, boyut);
         if (*v < 0) {
-            QPen kesik = _kalem(QColor::fromRgba(bosKenar), 2 * olcek);
+            QPen kesik = cizgiKalemi(QColor::fromRgba(bosKenar), 2 * olcek);
             kesik.setDashPattern({2, 3});
             p.setPen(kesik);
             p.drawLine(a, b);
             return;
         }
         if (son.size() == 3 && (son[0] == 1) == yatay && son[1] == r && son[2] == c) {
-            p.setPen(_kalem(renk(tema::murekkep, sonKenarOpakligi), 14 * olcek));
+            p.setPen(cizgiKalemi(renk(tema::murekkep, sonKenarOpakligi), 14 * olcek));
             p.drawLine(a, b);
         }
-        p.setPen(_kalem(_renk(*v), 6 * olcek));
+        p.setPen(cizgiKalemi(_renk(*v), 6 * olcek));
         p.drawLine(a, b);
     };
     for (int r = 0; r <= n; ++r) {

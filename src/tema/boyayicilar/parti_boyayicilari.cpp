@@ -43,7 +43,7 @@ constexpr QRgb acikMaviKart = 0xFFCFE3F7;
 // heavy outline.
 QPen yuvarlakKalem(qreal genislik = 4)
 {
-    QPen kalem = _kalem(QColor::fromRgba(tema::murekkep), genislik);
+    QPen kalem = cizgiKalemi(QColor::fromRgba(tema::murekkep), genislik);
     kalem.setJoinStyle(Qt::RoundJoin);
     return kalem;
 }
@@ -129,7 +129,7 @@ void HafizaBoyayici::_kartCiz(QPainter& p, QRectF kutu, int yuz, int sahip, doub
             const qreal a = 0.6 * s;
             resim->ciz(p, QRectF(-a / 2, -a / 2, a, a));
         }
-        const QColor kenar = alindi ? _oyuncuRengi(gorunum, sahip) : QColor::fromRgba(tema::murekkep);
+        const QColor kenar = alindi ? koltukRengi(gorunum, sahip) : QColor::fromRgba(tema::murekkep);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kenar, (alindi ? 5 : 3) * olcek));
         p.drawRoundedRect(k, r, r);
@@ -137,7 +137,7 @@ void HafizaBoyayici::_kartCiz(QPainter& p, QRectF kutu, int yuz, int sahip, doub
         p.setBrush(QColor::fromRgba(acikMaviKart));
         p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3 * olcek));
         p.drawRoundedRect(k, r, r);
-        _yaz(p, QStringLiteral("?"), {0, 0}, 0.55 * s);
+        ortaliYaz(p, QStringLiteral("?"), {0, 0}, 0.55 * s);
     }
     p.restore();
 }
@@ -175,7 +175,7 @@ void MakasSimgesiBoyayici::ciz(QPainter& p, QSizeF boyut) const
         p.setPen(yuvarlakKalem());
         p.setBrush(QColor::fromRgba(tasRengi));
         p.drawPolygon(tas);
-        p.setPen(_kalem(murekkep, 3));
+        p.setPen(cizgiKalemi(murekkep, 3));
         p.drawLine(QPointF(38, 40), QPointF(54, 52));
         p.drawLine(QPointF(60, 64), QPointF(72, 54));
     } else if (secim == 1) {
@@ -190,13 +190,13 @@ void MakasSimgesiBoyayici::ciz(QPainter& p, QSizeF boyut) const
     } else {
         const QPointF mil(50, 54);
         for (const QPointF uc : {QPointF(80, 14), QPointF(20, 14)}) {
-            p.setPen(_kalem(murekkep, 11));
+            p.setPen(cizgiKalemi(murekkep, 11));
             p.drawLine(mil, uc);
-            p.setPen(_kalem(QColor::fromRgba(bicakRengi), 6));
+            p.setPen(cizgiKalemi(QColor::fromRgba(bicakRengi), 6));
             p.drawLine(mil, uc);
         }
         for (const QPointF sap : {QPointF(36, 78), QPointF(64, 78)}) {
-            p.setPen(_kalem(murekkep, 5));
+            p.setPen(cizgiKalemi(murekkep, 5));
             p.drawLine(mil, sap - QPointF(0, 8));
             p.setPen(yuvarlakKalem());
             p.setBrush(QColor::fromRgba(sapRengi));
@@ -358,12 +358,12 @@ void AmiralBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
 
     p.fillRect(QRectF(0, 0, s, s), QColor::fromRgba(denizRengi));
-    p.setPen(_kalem(QColor::fromRgba(tema::griMurekkep), 1.5 * olcek));
+    p.setPen(cizgiKalemi(QColor::fromRgba(tema::griMurekkep), 1.5 * olcek));
     for (int k = 0; k <= 10; ++k) {
         p.drawLine(QPointF(k * c, 0), QPointF(k * c, s));
         p.drawLine(QPointF(0, k * c), QPointF(s, k * c));
     }
-    p.setPen(_kalem(murekkep, 3 * olcek));
+    p.setPen(cizgiKalemi(murekkep, 3 * olcek));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0, 0, s, s));
 
@@ -384,7 +384,7 @@ void AmiralBoyayici::ciz(QPainter& p, QSizeF boyut) const
         const QPointF m = merkez(i);
         if (a < 1 && yeniVurulan.contains(i)) {
             const qreal r = (0.2 + 0.8 * a) * c;
-            halka(p, m, r, r, _kalem(renk(tema::murekkep, 1 - a), 3 * olcek));
+            halka(p, m, r, r, cizgiKalemi(renk(tema::murekkep, 1 - a), 3 * olcek));
         }
         if (durum == 1) {
             disk(p, m, 0.12 * c, QColor::fromRgba(tema::griMurekkep));
@@ -393,23 +393,20 @@ void AmiralBoyayici::ciz(QPainter& p, QSizeF boyut) const
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(batik ? batikRengi : isabetRengi));
             p.drawRect(kare(i, 0.9 * c));
-            p.setPen(_kalem(batik ? QColor(Qt::white) : QColor::fromRgba(isabetCarpisi), 3 * olcek));
+            p.setPen(cizgiKalemi(batik ? QColor(Qt::white) : QColor::fromRgba(isabetCarpisi), 3 * olcek));
             const qreal d = 0.25 * c;
             p.drawLine(m + QPointF(-d, -d), m + QPointF(d, d));
             p.drawLine(m + QPointF(d, -d), m + QPointF(-d, d));
         }
         if (i == sonAtis)
-            halka(p, m, 0.42 * c, 0.42 * c, _kalem(QColor::fromRgba(sonAtisRengi), 3 * olcek));
+            halka(p, m, 0.42 * c, 0.42 * c, cizgiKalemi(QColor::fromRgba(sonAtisRengi), 3 * olcek));
     }
     p.restore();
 }
 
 std::optional<int> AmiralBoyayici::hucreBul(QPointF yer, QSizeF boyut)
 {
-    const auto hucre = karedeHucre(yer, boyut, 10);
-    if (!hucre)
-        return std::nullopt;
-    return hucre->second * 10 + hucre->first;
+    return karedeIndeks(yer, boyut, 10);
 }
 
 // ----------------------------------------------------------- draw and guess
@@ -475,7 +472,7 @@ void CizBoyayici::cerceveCiz(QPainter& p, QSizeF boyut) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(_kalem(QColor::fromRgba(tema::murekkep), 3));
+    p.setPen(cizgiKalemi(QColor::fromRgba(tema::murekkep), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(QPointF(0, 0), boyut));
     p.restore();

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 using namespace tahta_boyayicilari;
 using namespace tas_boyayicilari;
@@ -34,10 +33,10 @@ QPolygonF cokgen(QPointF merkez, qreal u, std::initializer_list<QPointF> noktala
 
 std::optional<int> SatrancBoyayici::hucreBul(QPointF yer, QSizeF boyut) const
 {
-    const auto hucre = karedeHucre(yer, boyut, 8);
+    const auto hucre = karedeIndeks(yer, boyut, 8);
     if (!hucre)
         return std::nullopt;
-    return _konum(hucre->first + 8 * hucre->second);
+    return _konum(*hucre);
 }
 
 void SatrancBoyayici::_satrancTasiCiz(QPainter& p, QPointF merkez, int tur, QColor renk_, qreal hucre, qreal olcek,
@@ -119,7 +118,7 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
 
     for (int d = 0; d < 64; ++d)
         p.fillRect(QRectF((d % 8) * c, (d / 8) * c, c, c), renk(d % 2 != (d / 8) % 2 ? koyu : acik));
-    p.setPen(_kalem(renk(tema::murekkep), 3 * olcek));
+    p.setPen(cizgiKalemi(renk(tema::murekkep), 3 * olcek));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0, 0, s, s));
 
@@ -155,28 +154,19 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
         sonBas, sonSon);
     const bool isaretler = gorunum.benimSiram() && !g;
 
-    std::set<int> baslar, hedefler;
-    const auto& hamleler = gorunum.hamleler();
-    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
-        const int bas = hamleler[j], son = hamleler[j + 1];
-        if (!tahtada(bas, tahta.size()) || !tahtada(son, tahta.size()))
-            continue;
-        baslar.insert(bas);
-        if (bas == secili)
-            hedefler.insert(son);
-    }
+    const auto [baslar, hedefler] = hamleKareleri(gorunum.hamleler(), tahta.size(), secili);
 
     if (isaretler) {
         for (int b : baslar) {
             if (b != secili)
-                halka(p, merkez(b), 0.46 * c, 0.46 * c, _kalem(renk(tema::altin), 1.8 * olcek));
+                halka(p, merkez(b), 0.46 * c, 0.46 * c, cizgiKalemi(renk(tema::altin), 1.8 * olcek));
         }
     }
     if (tahtada(secili, tahta.size()))
         p.fillRect(kareAlani(secili), renk(tema::altin, 0.45));
 
     const int beyaz = gorunum.beyaz();
-    const auto tasRengi = [&](int v) { return _oyuncuRengi(gorunum, v % 2 == 0 ? beyaz : 1 - beyaz); };
+    const auto tasRengi = [&](int v) { return koltukRengi(gorunum, v % 2 == 0 ? beyaz : 1 - beyaz); };
     if (g && anim < 0.6) {
         for (int h : g->kaybolan) {
             const int v = (*onceki)[std::size_t(h)];
@@ -195,7 +185,7 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
             yer = a + (yer - a) * t;
         }
         if (i == kazananSah)
-            _kazananHalkasi(p, yer, 0.46 * c, nabiz, olcek);
+            kazananHalkasi(p, yer, 0.46 * c, nabiz, olcek);
         if (i == mat && dusus > 0) {
             const QPointF ayak = yer + QPointF(0, 0.3 * c);
             p.save();
@@ -214,7 +204,7 @@ void SatrancBoyayici::ciz(QPainter& p, QSizeF boyut) const
         if (tahta[std::size_t(h)] < 0)
             disk(p, merkez(h), 0.14 * c, renk(bosHedef, 0.7));
         else
-            halka(p, merkez(h), 0.46 * c, 0.46 * c, _kalem(renk(tema::koyuKirmizi), 3.5 * olcek));
+            halka(p, merkez(h), 0.46 * c, 0.46 * c, cizgiKalemi(renk(tema::koyuKirmizi), 3.5 * olcek));
     }
     p.restore();
 }

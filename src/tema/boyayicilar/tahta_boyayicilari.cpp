@@ -12,24 +12,24 @@
 
 namespace tahta_boyayicilari {
 
-QColor _oyuncuRengi(const OyuncuListesi& oyuncular, int koltuk)
+QColor koltukRengi(const OyuncuListesi& oyuncular, int koltuk)
 {
     if (koltuk < 0 || koltuk >= int(oyuncular.size()) || !oyuncular[std::size_t(koltuk)])
         return QColor::fromRgba(bosKoltukRengi);
     return QColor::fromRgba(oyuncuRengi(oyuncular[std::size_t(koltuk)]->renk));
 }
 
-QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk)
+QColor koltukRengi(const OyunGorunumu& gorunum, int koltuk)
 {
-    return _oyuncuRengi(gorunum.oyuncular(), koltuk);
+    return koltukRengi(gorunum.oyuncular(), koltuk);
 }
 
-void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk)
+void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk)
 {
-    _yaz(p, metin, merkez, tema::baslikYazi(boyut).font, renk);
+    ortaliYaz(p, metin, merkez, tema::baslikYazi(boyut).font, renk);
 }
 
-void _yaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& f, QColor renk)
+void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& f, QColor renk)
 {
     if (metin.isEmpty())
         return;
@@ -49,13 +49,13 @@ void _yaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& f, QCo
     p.restore();
 }
 
-QPen _kalem(QColor renk, qreal genislik)
+QPen cizgiKalemi(QColor renk, qreal genislik)
 {
     QPen kalem(renk, genislik, Qt::SolidLine, Qt::RoundCap);
     return kalem;
 }
 
-void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek)
+void kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek)
 {
     if (guc <= 0)
         return;
@@ -69,7 +69,7 @@ void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qrea
     QColor cizgi = QColor::fromRgba(haleCizgisi);
     cizgi.setAlphaF(float(std::min(1.0, guc)));
     p.setBrush(Qt::NoBrush);
-    p.setPen(_kalem(cizgi, 4 * olcek));
+    p.setPen(cizgiKalemi(cizgi, 4 * olcek));
     p.drawEllipse(merkez, yaricap, yaricap);
     p.restore();
 }
@@ -129,6 +129,14 @@ std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n)
     if (!(yer.x() >= 0 && yer.y() >= 0 && yer.x() < s && yer.y() < s))
         return std::nullopt;
     return std::pair{hucreSirasi(yer.x(), s / n, n), hucreSirasi(yer.y(), s / n, n)};
+}
+
+std::optional<int> karedeIndeks(QPointF yer, QSizeF boyut, int n)
+{
+    const auto hucre = karedeHucre(yer, boyut, n);
+    if (!hucre)
+        return std::nullopt;
+    return hucre->second * n + hucre->first;
 }
 
 void saydamCiz(QPainter& p, const QRectF& alan, qreal opaklik, const std::function<void(QPainter&)>& cizim)

@@ -31,21 +31,22 @@ class QPainter;
 namespace tahta_boyayicilari {
 
 // The colour of a seat: its player's colour, grey for a seat without a player.
-QColor _oyuncuRengi(const OyuncuListesi& oyuncular, int koltuk);
-QColor _oyuncuRengi(const OyunGorunumu& gorunum, int koltuk);
+QColor koltukRengi(const OyuncuListesi& oyuncular, int koltuk);
+QColor koltukRengi(const OyunGorunumu& gorunum, int koltuk);
 
 // One line of "Caveat" bold text whose box is centred on the point; the size
 // is in logical pixels, already scaled by the caller.
-void _yaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, QColor renk = QColor::fromRgba(tema::murekkep));
+void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut,
+               QColor renk = QColor::fromRgba(tema::murekkep));
 // The same in the font.
-void _yaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& font, QColor renk);
+void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& font, QColor renk);
 
 // An outline pen with round caps.
-QPen _kalem(QColor renk, qreal genislik);
+QPen cizgiKalemi(QColor renk, qreal genislik);
 
 // The gold halo that marks a winner's piece: a filled disc at 0.45 × guc and
 // a ring 4 × olcek wide at guc. Nothing for guc ≤ 0.
-void _kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek);
+void kazananHalkasi(QPainter& p, QPointF merkez, qreal yaricap, qreal guc, qreal olcek);
 
 // The strength of end-of-game marks: pulses 1.8 times a second during the end
 // animation (bitisMs 0..4499), 0 otherwise.
@@ -69,6 +70,9 @@ qreal uzaklik(QPointF a, QPointF b);
 // none on or past the right and bottom edges. A tap on a grid line belongs to
 // the cell right of it or below it.
 std::optional<std::pair<int, int>> karedeHucre(QPointF yer, QSizeF boyut, int n);
+// The same cell as its index on the board, row * n + column: the hit test of
+// a square board of cells in rows.
+std::optional<int> karedeIndeks(QPointF yer, QSizeF boyut, int n);
 // An index read from a view that lies within a list of the size.
 inline bool tahtada(int hucre, std::size_t boyut)
 {

@@ -69,17 +69,17 @@ qreal tasFiguru(qreal hucre, qreal buyukluk)
 
 }  // namespace
 
-QRectF _karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre)
+QRectF karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre)
 {
     return KarakterBoy::tuvalBasKaresi(tasAyagi(merkez, hucre, 1), faz, tasFiguru(hucre, 1));
 }
 
-void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
-                   qreal hucre, qreal alfa, qreal olcek, qreal buyukluk)
+void karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
+                  qreal hucre, qreal alfa, qreal olcek, qreal buyukluk)
 {
     if (buyukluk <= 0.02)
         return;
-    const QColor c = _oyuncuRengi(gorunum, koltuk);
+    const QColor c = koltukRengi(gorunum, koltuk);
     const QPointF ayak = tasAyagi(merkez, hucre, buyukluk);
     const auto& oyuncular = gorunum.oyuncular();
     const qint64 kod = tahtada(koltuk, oyuncular.size()) && oyuncular[std::size_t(koltuk)]
@@ -87,11 +87,11 @@ void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF
         : 0;
     const auto tas = [&](QPainter& q) {
         q.setRenderHint(QPainter::Antialiasing);
-        q.setPen(_kalem(renk(tema::murekkep), 1.5 * olcek));
+        q.setPen(cizgiKalemi(renk(tema::murekkep), 1.5 * olcek));
         q.setBrush(c);
         q.drawEllipse(ayak, 0.4 * hucre * buyukluk, 0.13 * hucre * buyukluk);
         if (!KarakterBoy::tuvalCiz(q, ayak, faz, kod, tasFiguru(hucre, buyukluk))) {
-            q.setPen(_kalem(renk(tema::murekkep), 2.5 * olcek));
+            q.setPen(cizgiKalemi(renk(tema::murekkep), 2.5 * olcek));
             q.setBrush(c);
             q.drawEllipse(merkez, 0.38 * hucre * buyukluk, 0.38 * hucre * buyukluk);
         }
@@ -102,7 +102,21 @@ void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF
     p.restore();
 }
 
-void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek)
+HamleKareleri hamleKareleri(const std::vector<int>& hamleler, std::size_t n, int secili)
+{
+    HamleKareleri kareler;
+    for (std::size_t j = 0; j + 1 < hamleler.size(); j += 2) {
+        const int bas = hamleler[j], son = hamleler[j + 1];
+        if (!tahtada(bas, n) || !tahtada(son, n))
+            continue;
+        kareler.baslar.insert(bas);
+        if (bas == secili)
+            kareler.hedefler.insert(son);
+    }
+    return kareler;
+}
+
+void tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek)
 {
     static const QPointF noktalar[] = {{-1, 0.55}, {-1.05, -0.6}, {-0.45, -0.05}, {0, -0.8},
                                        {0.45, -0.05}, {1.05, -0.6}, {1, 0.55}};
@@ -111,7 +125,7 @@ void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek)
         tac << merkez + n * r;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPen kalem = _kalem(renk(tema::murekkep), 1.8 * olcek);
+    QPen kalem = cizgiKalemi(renk(tema::murekkep), 1.8 * olcek);
     kalem.setJoinStyle(Qt::RoundJoin);
     p.setPen(kalem);
     p.setBrush(renk(tema::acikSari));
@@ -199,8 +213,7 @@ struct YolKaydi {
 
 }  // namespace
 
-std::optional<std::vector<int>> _damaYolu(int bas, int son, std::span<const int> tahta,
-                                          const std::vector<int>& yenilen)
+std::optional<std::vector<int>> damaYolu(int bas, int son, std::span<const int> tahta, const std::vector<int>& yenilen)
 {
     if (bas == son || tahta.size() != 64 || !tahtada(bas, 64) || !tahtada(son, 64)
         || yenilen.size() > enFazlaYenilen

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -43,27 +44,35 @@ struct Gecis {
                                         int sonSon = -1);
 };
 
+// The squares the side to move may start a move from, and those the piece on
+// secili may move to, from a view's moves as start, end, start, end, …; a
+// pair with a square off a board of n squares is skipped.
+struct HamleKareleri {
+    std::set<int> baslar;
+    std::set<int> hedefler;
+};
+HamleKareleri hamleKareleri(const std::vector<int>& hamleler, std::size_t n, int secili);
+
 // One piece as the seat's character standing on a plate in its colour, feet
 // 0.42 cell below the centre; walking when faz is given. A character whose
 // head is not cached yet (or a preset picture) gets a coloured disc over it.
 // Below full alfa the whole piece fades as one picture; at buyukluk 0.02 or
 // less nothing is drawn.
-void _karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
-                   qreal hucre, qreal alfa, qreal olcek, qreal buyukluk = 1);
+void karakterTasi(QPainter& p, const OyunGorunumu& gorunum, int koltuk, QPointF merkez, std::optional<double> faz,
+                  qreal hucre, qreal alfa, qreal olcek, qreal buyukluk = 1);
 
-// Where _karakterTasi puts the figure's head at full size.
-QRectF _karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre);
+// Where karakterTasi puts the figure's head at full size.
+QRectF karakterBasi(QPointF merkez, std::optional<double> faz, qreal hucre);
 
 // A crown of half-width r on its centre.
-void _tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek);
+void tacCiz(QPainter& p, QPointF merkez, qreal r, qreal olcek);
 
 // The cells a draughts piece walked from bas to son, searched on the board
 // before the move, passing over exactly the captured cells in some order;
 // none when there is no such path. The captured pieces stay on the board
 // during the search. Results are kept per input, so the frames of one move
 // search once; a search never visits a state twice.
-std::optional<std::vector<int>> _damaYolu(int bas, int son, std::span<const int> tahta,
-                                          const std::vector<int>& yenilen);
+std::optional<std::vector<int>> damaYolu(int bas, int son, std::span<const int> tahta, const std::vector<int>& yenilen);
 
 }  // namespace tas_boyayicilari
 
@@ -81,8 +90,7 @@ struct DamaBoyayici {
     const double anim = 1;
 
     void ciz(QPainter& p, QSizeF boyut) const;
-    // Cell 0..63 of the square of the shorter side; none outside it. The
-    // reversi board uses it as well.
+    // Cell 0..63 of the square of the shorter side; none outside it.
     static std::optional<int> hucreBul(QPointF yer, QSizeF boyut);
 
     // One piece of the board's value v: seat v mod 2, a king (crowned) for 2

@@ -1,6 +1,7 @@
 #include "tema/boyayicilar/zar_ikonlari.h"
 
 #include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/stil/egriler.h"
 #include "tema/stil/tema.h"
 
 #include <QHash>
@@ -283,7 +284,7 @@ void zarKartiCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek
 void ZarKartlariBoyayici::ciz(QPainter& p) const
 {
     const double x = std::clamp(donus, 0.0, 1.0);
-    const double e = 1 - std::pow(1 - x, 3);
+    const double e = kupCikis(x);
     const double c = std::clamp((x - 0.3) / 0.3, 0.0, 1.0);
     const double yatay = std::clamp(std::abs(c - 0.5) * 2, 0.05, 1.0);
     p.save();

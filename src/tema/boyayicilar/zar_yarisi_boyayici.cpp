@@ -226,10 +226,10 @@ void ZarYarisiBoyayici::_merdiven(QPainter& p, QPointF ayak, QPointF tepe, qreal
         return;
     const QPointF u = d / L;
     const QPointF yan = QPointF(-u.y(), u.x()) * 0.15 * h;
-    p.setPen(_kalem(QColor::fromRgba(basamak), 0.05 * h));
+    p.setPen(cizgiKalemi(QColor::fromRgba(basamak), 0.05 * h));
     for (qreal s = 0.25 * h; s < L - 0.1 * h; s += 0.38 * h)
         p.drawLine(ayak + u * s - yan, ayak + u * s + yan);
-    p.setPen(_kalem(QColor::fromRgba(korkuluk), 0.07 * h));
+    p.setPen(cizgiKalemi(QColor::fromRgba(korkuluk), 0.07 * h));
     p.drawLine(ayak - yan, tepe - yan);
     p.drawLine(ayak + yan, tepe + yan);
 }
@@ -242,7 +242,7 @@ void ZarYarisiBoyayici::_yilan(QPainter& p, QPointF bas, QPointF kuyruk, int num
         n[std::size_t(i)] = _yilanNokta(bas, kuyruk, i / 40.0, h);
     for (int i = 0; i < 40; ++i) {
         const QColor c = i % 8 >= 4 ? beyazaDogru(govde, 0.35) : QColor::fromRgba(govde);
-        p.setPen(_kalem(c, (0.22 - 0.15 * i / 40.0) * h));
+        p.setPen(cizgiKalemi(c, (0.22 - 0.15 * i / 40.0) * h));
         p.drawLine(n[std::size_t(i)], n[std::size_t(i + 1)]);
     }
     const QPointF p0 = n[0];
@@ -326,14 +326,14 @@ void ZarYarisiBoyayici::_zeminCiz(QPainter& p, QSizeF boyut) const
     for (int i = 1; i <= tahta.bitis; ++i) {
         const QPointF m = _merkez(i, boyut);
         const QRectF hucre = QRectF(m.x() - h / 2, m.y() - h / 2, h, h).adjusted(0.03 * h, 0.03 * h, -0.03 * h, -0.03 * h);
-        p.setPen(_kalem(renk(tema::murekkep), 1.5 * olcek));
+        p.setPen(cizgiKalemi(renk(tema::murekkep), 1.5 * olcek));
         p.setBrush(QColor::fromRgba(_kareRengi(i)));
         p.drawRect(hucre);
         const QString ad = tahta.ad(i);
         if (const QString ikon = ikonAnahtari(ad); !ikon.isEmpty())
             zar_ikonlari::zarIkonCiz(p, ikon, m - QPointF(0, 0.08 * h), 0.27 * h);
         if (ad != QStringLiteral("Kaz"))
-            _yaz(p, ad, m + QPointF(0, 0.3 * h), 0.2 * h);
+            ortaliYaz(p, ad, m + QPointF(0, 0.3 * h), 0.2 * h);
         // The number goes over the icon, whose left edge reaches its corner:
         // on a plate of the square's colour, so no stroke of the icon crosses it.
         const QString numara = QString::number(i);
@@ -345,7 +345,7 @@ void ZarYarisiBoyayici::_zeminCiz(QPainter& p, QSizeF boyut) const
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(_kareRengi(i)));
         p.drawRoundedRect(olcu.tightBoundingRect(numara).translated(taban).adjusted(-pay, -pay, pay, pay), pay, pay);
-        _yaz(p, numara, yer, 0.26 * h, renk(numaraRengi));
+        ortaliYaz(p, numara, yer, 0.26 * h, renk(numaraRengi));
     }
 
     if (gorunum.tur() == QStringLiteral("yilan_merdiven")) {
@@ -360,7 +360,7 @@ void ZarYarisiBoyayici::_zeminCiz(QPainter& p, QSizeF boyut) const
         }
     }
 
-    _yaz(p, QStringLiteral("Başlangıç"), QPointF(1.6 * h, satirlar * h + h / 2), 0.34 * h, renk(numaraRengi));
+    ortaliYaz(p, QStringLiteral("Başlangıç"), QPointF(1.6 * h, satirlar * h + h / 2), 0.34 * h, renk(numaraRengi));
     p.restore();
 }
 
@@ -378,9 +378,9 @@ void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const auto& oyuncular = gorunum.oyuncular();
     for (const Tas& t : _taslar(boyut)) {
         const std::size_t s = std::size_t(t.koltuk);
-        const QColor c = _oyuncuRengi(gorunum, t.koltuk);
+        const QColor c = koltukRengi(gorunum, t.koltuk);
         const bool sirada = t.koltuk == gorunum.sira();
-        p.setPen(sirada ? _kalem(renk(tema::altin), 3 * olcek) : _kalem(renk(tema::murekkep), 1.5 * olcek));
+        p.setPen(sirada ? cizgiKalemi(renk(tema::altin), 3 * olcek) : cizgiKalemi(renk(tema::murekkep), 1.5 * olcek));
         p.setBrush(c);
         p.drawEllipse(t.yer + QPointF(0, 0.3 * h), 0.28 * h, 0.085 * h);
 
@@ -388,10 +388,10 @@ void ZarYarisiBoyayici::ciz(QPainter& p, QSizeF boyut) const
         if (!KarakterBoy::tuvalCiz(p, t.yer + QPointF(0, 0.3 * h), t.faz, kod, 0.82 * h)) {
             disk(p, t.yer, 0.3 * h, c);
             AvatarOnbellek::ben().ciz(p, kod, t.yer, 0.28 * h);
-            halka(p, t.yer, 0.3 * h, 0.3 * h, _kalem(renk(tema::murekkep), 2 * olcek));
+            halka(p, t.yer, 0.3 * h, 0.3 * h, cizgiKalemi(renk(tema::murekkep), 2 * olcek));
         }
         if (s < bekle.size() && bekle[s] > 0)
-            _yaz(p, QStringLiteral("z"), t.yer + QPointF(0.22 * h, -0.3 * h), 0.3 * h, Qt::white);
+            ortaliYaz(p, QStringLiteral("z"), t.yer + QPointF(0.22 * h, -0.3 * h), 0.3 * h, Qt::white);
     }
     p.restore();
 }

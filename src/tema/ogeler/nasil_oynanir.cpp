@@ -44,37 +44,32 @@ const QHash<QString, QStringList>& kurallar()
     return tablo;
 }
 
-QString _anahtar(const QString& oyunId)
+QString gizlemeAnahtari(const QString& oyunId)
 {
     return QStringLiteral("kural_gizle_") + oyunId;
 }
 
-bool _gizliMi(const QString& oyunId)
+bool kurallarGizliMi(const QString& oyunId)
 {
     // The INI store gives a flag back as text; anything but a flag is unset.
-    const QVariant deger = Tercihler::ben().oku(_anahtar(oyunId));
+    const QVariant deger = Tercihler::ben().oku(gizlemeAnahtari(oyunId));
     if (deger.typeId() == QMetaType::Bool)
         return deger.toBool();
     return deger.typeId() == QMetaType::QString && deger.toString() == QLatin1String("true");
 }
 
-void _gizle(const QString& oyunId, bool gizli)
+void kurallariGizle(const QString& oyunId, bool gizli)
 {
-    Tercihler::ben().yaz(_anahtar(oyunId), gizli);
-}
-
-QString _baslik(const QString& oyunId)
-{
-    return oyun_tanimlari::oyunAdi(oyunId);
+    Tercihler::ben().yaz(gizlemeAnahtari(oyunId), gizli);
 }
 
 QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zorla)
 {
     const auto bulunan = kurallar().constFind(oyunId);
-    if (bulunan == kurallar().constEnd() || (!zorla && _gizliMi(oyunId)) || !baglam)
+    if (bulunan == kurallar().constEnd() || (!zorla && kurallarGizliMi(oyunId)) || !baglam)
         return QtFuture::makeReadyFuture();
-    auto* diyalog =
-        new NasilOynanirDiyalogu(oyunId, _baslik(oyunId), *bulunan, zorla, _gizliMi(oyunId), baglam->window());
+    auto* diyalog = new NasilOynanirDiyalogu(oyunId, oyun_tanimlari::oyunAdi(oyunId), *bulunan, zorla,
+                                             kurallarGizliMi(oyunId), baglam->window());
     auto soz = std::make_shared<QPromise<void>>();
     soz->start();
     QObject::connect(diyalog, &QDialog::finished, diyalog, [soz](int) { soz->finish(); });
@@ -200,7 +195,7 @@ NasilOynanirDiyalogu::NasilOynanirDiyalogu(const QString& oyunId, const QString&
     _buton = new KalemButon(zorla ? QStringLiteral("Tamam") : QStringLiteral("Anladım, başlayalım"),
                             [this] {
                                 if (!_zorla)
-                                    nasil_oynanir::_gizle(_oyunId, _gizli);
+                                    nasil_oynanir::kurallariGizle(_oyunId, _gizli);
                                 done(QDialog::Accepted);
                             },
                             QColor::fromRgba(butonRengi), 20);

@@ -19,13 +19,11 @@ namespace nasil_oynanir {
 const QHash<QString, QStringList>& kurallar();
 
 // The preference that hides a game's rules: "kural_gizle_" + the id.
-QString _anahtar(const QString& oyunId);
+QString gizlemeAnahtari(const QString& oyunId);
 // The stored flag; false when missing, not a flag, or unreadable.
-bool _gizliMi(const QString& oyunId);
+bool kurallarGizliMi(const QString& oyunId);
 // Stores the flag; a failure to write is ignored.
-void _gizle(const QString& oyunId, bool gizli);
-// The dialog's game name: the catalogue's title, else the id itself.
-QString _baslik(const QString& oyunId);
+void kurallariGizle(const QString& oyunId, bool gizli);
 
 // Shows the rules of the game over baglam's window and finishes when the
 // dialog closes; finishes at once, showing nothing, for a game without

@@ -34,6 +34,24 @@ double kubikBezier(double x1, double y1, double x2, double y2, double t)
     return bezier(y1, y2, s);
 }
 
+double yumusakGecis(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+double kareCikis(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return 1 - (1 - t) * (1 - t);
+}
+
+double kupCikis(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return 1 - std::pow(1 - t, 3);
+}
+
 double elastikCikis(double t)
 {
     if (t <= 0)

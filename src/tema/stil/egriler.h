@@ -7,6 +7,12 @@ double kubikBezier(double x1, double y1, double x2, double y2, double t);
 // The elastic ease-out of period 0.4: overshoots and settles at 1.
 double elastikCikis(double t);
 
+// Smooth start and stop: 3t² − 2t³.
+double yumusakGecis(double t);
+// A fast start and a soft stop: 1 − (1 − t)², and the stronger 1 − (1 − t)³.
+double kareCikis(double t);
+double kupCikis(double t);
+
 inline double egriCikis(double t)
 {
     return kubikBezier(0.0, 0.0, 0.58, 1.0, t);

@@ -4,6 +4,7 @@
 #include "oyun_cekirdegi/tamdal_motoru.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/karakter/karakter_boy.h"
+#include "tema/stil/egriler.h"
 #include "tema/stil/tema.h"
 #include "tema/tamdal/tamdal_cizimleri.h"
 
@@ -105,18 +106,6 @@ QString tamdalAltYazi(const TamdalIs& is, int ms)
     }
 }
 
-double TamdalSahneBoyayici::yumusak(double x)
-{
-    x = aralik(x);
-    return x * x * (3 - 2 * x);
-}
-
-double TamdalSahneBoyayici::cikis(double x)
-{
-    x = aralik(x);
-    return 1 - (1 - x) * (1 - x);
-}
-
 qreal TamdalSahneBoyayici::zeminCiz(QPainter& p, QSizeF boyut, bool toprak)
 {
     const qreal g = 0.9 * boyut.height();
@@ -151,7 +140,7 @@ void TamdalSahneBoyayici::yaz(QPainter& p, const QString& metin, QPointF merkez,
     QFont f(QString::fromLatin1(tema::govdeAilesi));
     f.setPixelSize(std::max(1, int(std::lround(boyut))));
     f.setBold(true);
-    tahta_boyayicilari::_yaz(p, metin, merkez, f, QColor::fromRgba(renk));
+    tahta_boyayicilari::ortaliYaz(p, metin, merkez, f, QColor::fromRgba(renk));
 }
 
 void TamdalSahneBoyayici::ciz(QPainter& p, QSizeF boyut) const
@@ -182,13 +171,14 @@ void TamdalSahneBoyayici::_tekme(QPainter& p, QSizeF boyut) const
         figur(p, is.hedefAvatar, {c, g}, s, 0, std::nullopt, ms);
     } else if (t < 3500) {
         const double u = (t - 1750) / 1750;
-        const double r = -(pi / 2) * yumusak(u);
-        const QPointF ayak(c + (0.1 * W - c) * cikis(u), g + 0.38 * s * std::abs(r) / (pi / 2) - 0.55 * s * std::sin(pi * u));
+        const double r = -(pi / 2) * yumusakGecis(u);
+        const QPointF ayak(c + (0.1 * W - c) * kareCikis(u),
+                           g + 0.38 * s * std::abs(r) / (pi / 2) - 0.55 * s * std::sin(pi * u));
         figur(p, is.hedefAvatar, ayak, s, r, std::nullopt, ms, KarakterPoz::saskin);
     } else if (t < 3900) {
         figur(p, is.hedefAvatar, {0.1 * W, g + 0.38 * s}, s, -pi / 2, std::nullopt, ms, KarakterPoz::saskin);
     } else if (t < 4400) {
-        const double k = yumusak((t - 3900) / 500);
+        const double k = yumusakGecis((t - 3900) / 500);
         figur(p, is.hedefAvatar, {0.1 * W, g + 0.38 * s * (1 - k)}, s, -(pi / 2) * (1 - k), std::nullopt, ms,
               KarakterPoz::saskin);
     } else {
@@ -200,13 +190,13 @@ void TamdalSahneBoyayici::_tekme(QPainter& p, QSizeF boyut) const
     } else if (t < 1750) {
         const double h = (t - 1300) / 450;
         const QPointF ayak(0.66 * W + (c + 0.35 * s - 0.66 * W) * h, g - 0.3 * s * std::sin(pi * h));
-        figur(p, is.avatar, ayak, s, 1.2 * yumusak(h), std::nullopt, ms, KarakterPoz::tekme);
+        figur(p, is.avatar, ayak, s, 1.2 * yumusakGecis(h), std::nullopt, ms, KarakterPoz::tekme);
     } else if (t < 2300) {
         const double h = (t - 1750) / 550;
-        const QPointF ayak(c + 0.35 * s + 0.1 * s * h, g - 0.15 * s * (1 - yumusak(h)));
-        figur(p, is.avatar, ayak, s, 1.2 * (1 - yumusak(h)), std::nullopt, ms, KarakterPoz::tekme);
+        const QPointF ayak(c + 0.35 * s + 0.1 * s * h, g - 0.15 * s * (1 - yumusakGecis(h)));
+        figur(p, is.avatar, ayak, s, 1.2 * (1 - yumusakGecis(h)), std::nullopt, ms, KarakterPoz::tekme);
     } else if (t < 3700) {
-        const double x = c + 0.45 * s + (0.9 * W - c - 0.45 * s) * yumusak((t - 2300) / 1400);
+        const double x = c + 0.45 * s + (0.9 * W - c - 0.45 * s) * yumusakGecis((t - 2300) / 1400);
         figur(p, is.avatar, {x, g}, s, 0, 0.011 * t, ms);
     } else {
         figur(p, is.avatar, {0.9 * W, g}, s, 0, std::nullopt, ms);
@@ -225,7 +215,7 @@ void TamdalSahneBoyayici::_arac(QPainter& p, QSizeF boyut) const
     const qreal binici = 0.5 * H;
     qreal x = 0.4 * W;
     if (t < 700)
-        x = -0.25 * W + 0.65 * W * cikis(t / 700);
+        x = -0.25 * W + 0.65 * W * kareCikis(t / 700);
     else if (t >= 1300) {
         const double q = aralik((t - 1300) / 2300);
         x = 0.4 * W + W * q * q;
@@ -257,7 +247,7 @@ void TamdalSahneBoyayici::_arac(QPainter& p, QSizeF boyut) const
         figur(p, is.avatar, oturak[std::size_t(v)] * z, binici * 0.95, 0, std::nullopt, ms);
     p.restore();
     if (t >= 700 && t < 1300) {
-        const double k = yumusak((t - 700) / 600);
+        const double k = yumusakGecis((t - 700) / 600);
         const QPointF bas(0.58 * W, g);
         const QPointF ayak = bas + (koltuk - bas) * k - QPointF(0, 0.25 * H * std::sin(pi * k));
         figur(p, is.avatar, ayak, binici, 0, std::nullopt, ms - 700, KarakterPoz::sevin);
@@ -290,7 +280,7 @@ void TamdalSahneBoyayici::_hayvan(QPainter& p, QSizeF boyut) const
     double faz = t / 1000;
     bool ayna = false;
     if (t >= 1000 && t < 1900) {
-        x = 1.15 * W + (0.68 * W - 1.15 * W) * yumusak((t - 1000) / 900);
+        x = 1.15 * W + (0.68 * W - 1.15 * W) * yumusakGecis((t - 1000) / 900);
     } else if (t >= 1900 && t < 2300) {
         x = 0.68 * W;
         sarsinti = 3 * std::sin(70 * t / 1000);
@@ -301,7 +291,7 @@ void TamdalSahneBoyayici::_hayvan(QPainter& p, QSizeF boyut) const
     } else if (t >= 2800 && t < 3500) {
         x = 0.42 * W;
     } else if (t >= 3500) {
-        x = 0.42 * W + (1.4 * W - 0.42 * W) * yumusak((t - 3500) / 1500);
+        x = 0.42 * W + (1.4 * W - 0.42 * W) * yumusakGecis((t - 3500) / 1500);
         ayna = true;
     }
     if (x >= 1.25 * W)
@@ -327,7 +317,7 @@ void TamdalSahneBoyayici::_cukur(QPainter& p, QSizeF boyut) const
     if (t >= 1200 && t < 1700)
         o = 0.12 * (t - 1200) / 500;
     else if (t >= 1700)
-        o = 0.12 + 0.88 * yumusak((t - 1700) / 600);
+        o = 0.12 + 0.88 * yumusakGecis((t - 1700) / 600);
     const qreal e = (0.04 + 0.26 * o) * W;
     const QRectF delik(b - e, g, 2 * e, H - g);
     if (o > 0.15)
@@ -391,7 +381,7 @@ void TamdalSahneBoyayici::_hazine(QPainter& p, QSizeF boyut) const
     else
         figur(p, is.avatar, {0.36 * W, g}, 0.5 * H, 0, std::nullopt, ms - 1700, KarakterPoz::sevin);
     const QPointF sandik(0.64 * W, g - 0.2 * H);
-    const double acilma = t < 1200 ? 0 : yumusak((t - 1200) / 500);
+    const double acilma = t < 1200 ? 0 : yumusakGecis((t - 1200) / 500);
     tamdalCizSandik(p, sandik, is.b < 20, 0.46 * H, acilma, t / 1000);
     if (t < 1500)
         return;
@@ -441,7 +431,7 @@ void TamdalSahneBoyayici::_zar(QPainter& p, QSizeF boyut) const
     for (int k = 4; k >= 0; --k)
         _kart(p, {0.64 * W + 1.5 * k, y0 + 3 * k}, true, 0, en, boy);
     const double f = aralik((t - 350) / 1250);
-    const qreal y = y0 - 0.75 * boy * (1 - std::pow(1 - f, 3));
+    const qreal y = y0 - 0.75 * boy * kupCikis(f);
     const double l = aralik((f - 0.25) / 0.3);
     const double yatay = t < 350 ? 1 : sinirla(2 * std::abs(l - 0.5), 0.04, 1.0);
     const bool vurgu = t >= 1500;

@@ -49,9 +49,6 @@ struct TamdalSahneBoyayici {
 
     void ciz(QPainter& p, QSizeF boyut) const;
 
-    // Smooth start and stop, and a fast start with a soft stop, of x in 0..1.
-    static double yumusak(double x);
-    static double cikis(double x);
     // Sky over the whole stage, with toprak also the soil and the grass
     // below the ground line; answers the ground line's height.
     static qreal zeminCiz(QPainter& p, QSizeF boyut, bool toprak = true);

@@ -18,7 +18,7 @@
 #include <numbers>
 #include <optional>
 
-using tahta_boyayicilari::_yaz;
+using tahta_boyayicilari::ortaliYaz;
 using tahta_boyayicilari::SabitResim;
 using tahta_boyayicilari::oge;
 using tahta_boyayicilari::tahtada;
@@ -41,7 +41,7 @@ void yaz(QPainter& p, const QString& metin, QPointF merkez, QRgb renk, qreal boy
         p.setBrush(QColor::fromRgba(0xD9FFFDF3));
         p.drawRoundedRect(QRectF(merkez.x() - en / 2, merkez.y() - 0.65 * boyut, en, 1.3 * boyut), 3, 3);
     }
-    _yaz(p, metin, merkez, f, QColor::fromRgba(renk));
+    ortaliYaz(p, metin, merkez, f, QColor::fromRgba(renk));
 }
 
 QPainterPath yuvarlak(const QRectF& r, qreal yaricap)
