@@ -667,7 +667,7 @@ TEST_F(KatilimciTest, YenidenOynanincaBitisEskiOyununKalir)
     for (const Satir& s : satirlar) {
         const QString id = QString::fromLatin1(s.id);
         SCOPED_TRACE(id.toStdString() + (s.kopar ? " (back from a drop)" : ""));
-        nasil_oynanir::_gizle(id, true);
+        nasil_oynanir::kurallariGizle(id, true);
         ASSERT_NE(katil(), nullptr);
         const BoyamaSiniri siniri(pencere.get());
         oyunBaslat(s.id);
