@@ -75,8 +75,9 @@ struct OyunSatiri {
     // The host's player stops after this many moves and lets its turns run out.
     int hostHamleSiniri = std::numeric_limits<int>::max();
     // The others' moves can bring back a picture the TV showed before, so
-    // the TV is read again before the host's move (not done everywhere: in
-    // the word races a host slowed by those reads lost every round).
+    // the TV is read again before the host's move, and after it until its
+    // clock has moved on (not done everywhere: in the word races a host
+    // slowed by those reads lost every round).
     bool tvHamleOncesi = false;
 };
 
@@ -93,7 +94,7 @@ OyunSatiri oyunSatiri(const QString& id)
         // Four pawns of each seat go round the board: two seats are enough.
         {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false}},
         // Two drawn rounds in a row look alike on the TV, which shows who
-        // has chosen, not the hands.
+        // has chosen, not the hands, and the round's clock.
         {QStringLiteral("tas_kagit_makas"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
     };
     const auto bulunan = satirlar.find(id);

@@ -92,7 +92,17 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
                 galeriyiAl();
                 // The TV follows the move: its next frame is not the one
                 // read before the move.
-                const TvKaresi sonra = sonrakiTvKaresi();
+                TvKaresi sonra = sonrakiTvKaresi();
+                // A move that ends a drawn round can bring back the picture
+                // the round began with, down to the clock's second: there the
+                // TV is read until its clock has moved on.
+                if (satir.tvHamleOncesi)
+                    olanaKadarBekle([&] {
+                        if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
+                            return true;
+                        sonra = sonrakiTvKaresi();
+                        return false;
+                    });
                 EXPECT_FALSE(sonra.resim.isNull());
                 if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
                     ++tvDegisti;
