@@ -5,11 +5,10 @@
 #include "ortak/karakter.h"
 
 #include "ortak/karakter_ozelligi.h"
+#include "ortak/renk_paletleri.h"
 
 #include <QHash>
 #include <QPair>
-
-#include <algorithm>
 
 #include <array>
 
@@ -19,19 +18,11 @@ using namespace karakter_ozelligi;
 
 constexpr int basortusu = 8;
 
-const std::array<const char*, 8> tenRenkleri{"#ffe8d2", "#f7d3b2", "#e8b88c", "#d29a6a",
-                                             "#b87848", "#8d5a35", "#6b3f24", "#4a2a18"};
-const std::array<const char*, 8> sacRenkleri{"#2b2118", "#5a3a1e", "#8b5a2b", "#c9a24a",
-                                             "#e8d28a", "#b5412a", "#9aa0a6", "#3a6ea5"};
-// Hats, headscarves and clothes share one palette.
-const std::array<const char*, 6> kumasRenkleri{"#e63946", "#2aa198", "#3a6ea5", "#f4c542", "#7b5ea7", "#2b2b2b"};
-// The six player colours in colour-index order.
-const std::array<const char*, 6> zeminRenkleri{"#e8453c", "#2f7fd1", "#2fa85a", "#f0a21b", "#8a4fc7", "#e0559a"};
-
+// "#rrggbb" of the palette's entry for the value, as SVG writes it.
 template <std::size_t N>
-QString renk(const std::array<const char*, N>& palet, int deger)
+QString renk(const std::array<quint32, N>& palet, int deger)
 {
-    return QLatin1String(palet[std::size_t(std::clamp(deger, 0, int(N) - 1))]);
+    return QStringLiteral("#%1").arg(renk_paletleri::sec(palet, deger) & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
 QString ondalik(double sayi)
@@ -288,18 +279,20 @@ QHash<QPair<qint64, int>, QString>& onbellek()
 QString Karakter::svg(bool omuzlu, bool zeminli) const
 {
     const auto d = [this](Ozellik o) { return degerler[std::size_t(o)]; };
-    const QString tenRengi = renk(tenRenkleri, d(ten));
-    const QString sac_ = renk(sacRenkleri, d(sacRengi));
-    const QString sapka_ = renk(kumasRenkleri, d(sapkaRengi));
+    const QString tenRengi = renk(renk_paletleri::ten, d(ten));
+    const QString sac_ = renk(renk_paletleri::sac, d(sacRengi));
+    const QString sapka_ = renk(renk_paletleri::kumas, d(sapkaRengi));
     const bool basortulu = d(sapka) == basortusu;
     const YuzYaricapi yr = yuzYaricapi(d(yuz));
 
     QString s = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 60 60\" width=\"60\" height=\"60\">");
     if (zeminli)
-        s += QStringLiteral("<rect width=\"60\" height=\"60\" fill=\"%1\"/>").arg(renk(zeminRenkleri, d(zemin)));
+        s += QStringLiteral("<rect width=\"60\" height=\"60\" fill=\"%1\"/>")
+                 .arg(renk(renk_paletleri::oyuncu, d(zemin)));
     s += QStringLiteral("<g stroke=\"#2b2b2b\" stroke-width=\"3\" stroke-linejoin=\"round\" stroke-linecap=\"round\">");
     if (omuzlu)
-        s += yol(QStringLiteral("M30 46 C44 46 53 52 55 59 L5 59 C7 52 16 46 30 46Z"), renk(kumasRenkleri, d(kiyafet)));
+        s += yol(QStringLiteral("M30 46 C44 46 53 52 55 59 L5 59 C7 52 16 46 30 46Z"),
+                 renk(renk_paletleri::kumas, d(kiyafet)));
     s += basortulu ? yol(QStringLiteral("M9 58 L7 30 Q7 3 30 3 Q53 3 53 30 L51 58Z"), sapka_) : arkaSac(d(sac), sac_);
     s += QStringLiteral("<rect x=\"25\" y=\"44\" width=\"10\" height=\"9\" fill=\"%1\" stroke=\"none\"/>").arg(tenRengi);
     s += QStringLiteral("<ellipse cx=\"30\" cy=\"32\" rx=\"%1\" ry=\"%2\" fill=\"%3\"/>")

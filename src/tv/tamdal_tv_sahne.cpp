@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr QRgb yesil = 0xFF2E7D32;
-
 using tahta_boyayicilari::oge;
 
 QString harf(int i)
@@ -128,10 +126,11 @@ std::vector<TamdalTvSahne::Blok> TamdalTvSahne::sutun(const TamdalGorunumu& g)
         const QStringList secenekler = g.secenekler();
         for (int i = 0; i < secenekler.size(); ++i) {
             const bool dogru = g.faz() >= 2 && i == g.dogru();
-            bloklar.push_back({.metin = harf(i) + QStringLiteral(") ") + secenekler[i] + (dogru ? QStringLiteral("  ✅") : QString()),
-                               .renk = QColor::fromRgba(dogru ? yesil : tema::murekkep),
-                               .boyut = 1.05,
-                               .ustBosluk = 0.15});
+            bloklar.push_back(
+                {.metin = harf(i) + QStringLiteral(") ") + secenekler[i] + (dogru ? QStringLiteral("  ✅") : QString()),
+                 .renk = QColor::fromRgba(dogru ? tema::koyuYesil : tema::murekkep),
+                 .boyut = 1.05,
+                 .ustBosluk = 0.15});
         }
     }
     qreal bosluk = 0.4;
@@ -141,7 +140,7 @@ std::vector<TamdalTvSahne::Blok> TamdalTvSahne::sutun(const TamdalGorunumu& g)
             if (oge<bool>(gecti, k, false))
                 continue;
             bloklar.push_back({.metin = satir(g, k),
-                               .renk = QColor::fromRgba(k == g.sira() ? yesil : tema::murekkep),
+                               .renk = QColor::fromRgba(k == g.sira() ? tema::koyuYesil : tema::murekkep),
                                .ustBosluk = bosluk,
                                .altBosluk = 0.2});
             bosluk = 0;

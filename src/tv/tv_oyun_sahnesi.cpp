@@ -79,7 +79,7 @@ class YanlisHap : public QWidget {
 public:
     explicit YanlisHap(const QString& metin)
         : _metin(metin)
-        , _stil(tema::yazi(40, QColor(0xFFC0392B)))
+        , _stil(tema::yazi(40, QColor(tema::koyuKirmizi)))
     {
         _stil.font.setStrikeOut(true);
         setAccessibleName(_metin);
@@ -92,8 +92,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0xFFC0392B), 3));
-        p.setBrush(QColor(0xFFFBE0DD));
+        p.setPen(QPen(QColor(tema::koyuKirmizi), 3));
+        p.setBrush(QColor(tema::yanlisDolgu));
         const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
         p.setFont(_stil.font);
@@ -142,17 +142,17 @@ QColor kutuRengi(KutuRengi r)
 {
     switch (r) {
     case KutuRengi::vurgu:
-        return QColor(0xFFFFF3B0);
+        return QColor(tema::soluk);
     case KutuRengi::yesil:
-        return QColor(0xFFA9E0B4);
+        return QColor(tema::yesil);
     case KutuRengi::sari:
-        return QColor(0xFFF0A21B);
+        return QColor(tema::tohum);
     case KutuRengi::mavi:
-        return QColor(0xFFCFE3FA);
+        return QColor(tema::solukMavi);
     case KutuRengi::normal:
         break;
     }
-    return QColor(0xFFFFFDF3);
+    return QColor(tema::kartBeyazi);
 }
 
 QString yonerge(const SozGorunumu& g)
@@ -178,7 +178,7 @@ QWidget* soz(const SozGorunumu& g)
     auto* d = dikeyDuzen(w, 16);
     auto* ust = new QHBoxLayout;
     ust->setSpacing(20);
-    ust->addWidget(new TvKutu(new TekSatirYazi(g.kategoriAdi(), tema::yazi(42)), QColor(0xFF9CC8F5), 3, 12, 6));
+    ust->addWidget(new TvKutu(new TekSatirYazi(g.kategoriAdi(), tema::yazi(42)), QColor(tema::acikMavi), 3, 12, 6));
     ust->addWidget(new TekSatirYazi(QStringLiteral("Tur %1/%2").arg(g.gosterilenTur()).arg(g.toplamTur()),
                                 tema::yazi(42, QColor::fromRgba(tema::griMurekkep))));
     ust->addStretch(1);
@@ -521,8 +521,9 @@ QWidget* TvOyunSahnesi::govde() const
     ust->addWidget(tvIkonu(84));
     ust->addWidget(new TekSatirYazi(oyun_tanimlari::oyunAdi(oyun.oyunKodu()), tema::baslikYazi(84)), 1);
     if (oynaniyor && oyun.sure() > 0) {
-        auto* saat = new TvKutu(new TekSatirYazi(QString::number(oyun.kalan()) + QStringLiteral(" sn"), tema::baslikYazi(66)),
-                                QColor(oyun.kalan() > 5 ? tema::yesil : 0xFFF4B8B3), 4, 14, 8);
+        auto* saat =
+            new TvKutu(new TekSatirYazi(QString::number(oyun.kalan()) + QStringLiteral(" sn"), tema::baslikYazi(66)),
+                       QColor(oyun.kalan() > 5 ? tema::yesil : tema::acikKirmizi), 4, 14, 8);
         saat->setObjectName(QStringLiteral("saat"));
         ust->addWidget(saat);
     }

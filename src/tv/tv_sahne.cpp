@@ -146,11 +146,11 @@ QWidget* TvSahne::olustur() const
     sol->addWidget(new TvKutu(new TekSatirYazi(odaAdi(oyuncular), tema::baslikYazi(120)), Qt::white, 6, 16, 16));
     sol->addWidget(sarmaliYazi(adres, tema::yazi(40, QColor::fromRgba(tema::griMurekkep))));
     if (buyukYazi)
-        sol->addWidget(new TvKutu(sarmaliYazi(*buyukYazi, tema::baslikYazi(130)), QColor(0xFFA9E0B4), 4, 16, 16));
+        sol->addWidget(new TvKutu(sarmaliYazi(*buyukYazi, tema::baslikYazi(130)), QColor(tema::yesil), 4, 16, 16));
     if (kareSayac) {
         const QString metin = QStringLiteral("Kare #") + QString::number(*kareSayac) + QStringLiteral("   ")
                               + saatMetni(saat.value_or(QTime::currentTime()));
-        sol->addWidget(new TvKutu(new TekSatirYazi(metin, tema::baslikYazi(90)), QColor(0xFFFFF3B0), 4, 16, 16));
+        sol->addWidget(new TvKutu(new TekSatirYazi(metin, tema::baslikYazi(90)), QColor(tema::soluk), 4, 16, 16));
     }
     sol->addStretch(1);
     govde->addLayout(sol, 11);

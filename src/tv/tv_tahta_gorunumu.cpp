@@ -198,10 +198,10 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
     for (int i = 0; i < int(g.oyuncular().size()); ++i) {
         const bool bildiMi = std::find(bildi.begin(), bildi.end(), i) != bildi.end();
         const int puan = i < int(g.puan().size()) ? g.puan()[std::size_t(i)] : 0;
-        sag->addWidget(new TekSatirYazi((bildiMi ? QStringLiteral("✓ ") : QString()) + koltukAdi(g, i)
-                                        + (i == g.cizen() ? QStringLiteral(" ✎") : QString()) + QStringLiteral(" · ")
-                                        + QString::number(puan),
-                                    tema::yazi(40, bildiMi ? QColor(0xFF2E7D32) : QColor::fromRgba(tema::murekkep))));
+        sag->addWidget(new TekSatirYazi(
+            (bildiMi ? QStringLiteral("✓ ") : QString()) + koltukAdi(g, i)
+                + (i == g.cizen() ? QStringLiteral(" ✎") : QString()) + QStringLiteral(" · ") + QString::number(puan),
+            tema::yazi(40, bildiMi ? QColor(tema::koyuYesil) : QColor::fromRgba(tema::murekkep))));
     }
     sag->addStretch(1);
     y->addLayout(sag, 2);

@@ -30,8 +30,6 @@ namespace {
 
 constexpr QRgb turuncu = tema::tohum;
 constexpr QRgb kagitRengi = tema::kartBeyazi;
-constexpr QRgb secimMavisi = 0xFFCFE3FA;
-
 
 // The hint and the tiles of the word being written, in the yellow box.
 QWidget* yazilanKutusu(QLabel* ipucu, Akis* kutular)
@@ -398,7 +396,7 @@ void HarfDegistirGorunum::_yenile()
                       : QStringLiteral("Hamlen (sıra sende değil)"));
     const auto renk = [this](int k) -> QRgb {
         if (_secili == k)
-            return secimMavisi;
+            return tema::solukMavi;
         return _harfler[k] == _taban.mid(k, 1) ? kagitRengi : turuncu;
     };
     // The turn timer notifies every second: the tiles are built again only

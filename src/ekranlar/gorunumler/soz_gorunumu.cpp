@@ -23,8 +23,6 @@ using tahta_ekranlari::griYazi;
 
 namespace {
 
-constexpr QRgb mavi = 0xFFCFE3FA;
-
 QColor kutuRengi(KutuRengi r)
 {
     switch (r) {
@@ -35,7 +33,7 @@ QColor kutuRengi(KutuRengi r)
     case KutuRengi::sari:
         return QColor::fromRgba(tema::tohum);
     case KutuRengi::mavi:
-        return QColor::fromRgba(mavi);
+        return QColor::fromRgba(tema::solukMavi);
     case KutuRengi::normal:
         break;
     }

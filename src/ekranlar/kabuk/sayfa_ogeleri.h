@@ -20,11 +20,11 @@ class QVBoxLayout;
 namespace sayfa {
 
 // Button fills besides the theme's orange.
-inline constexpr QRgb acikMavi = 0xFF9CC8F5;
+inline constexpr QRgb acikMavi = tema::acikMavi;
 inline constexpr QRgb yesil = tema::yesil;
 inline constexpr QRgb beyaz = 0xFFFFFFFF;
 // A fill that warns: a lost link, a refused join.
-inline constexpr QRgb acikKirmizi = 0xFFF4B8B3;
+inline constexpr QRgb acikKirmizi = tema::acikKirmizi;
 
 // Padding of a page's content inside the paper.
 inline constexpr QMargins icBosluk{8, 8, 16, 16};
@@ -44,7 +44,7 @@ QVBoxLayout* kagittaSutun(QWidget* sayfa);
 // and gives it the full width.
 QScrollArea* kaydirmaAlani(QWidget* icerik);
 
-// A card: the ink-outlined box filled 0xFFFFFDF3 around the content.
+// A card: the ink-outlined box filled tema::kartBeyazi around the content.
 CizgiKutu* kart(QWidget* icerik);
 
 // Empties the layout, deleting the widgets it held.

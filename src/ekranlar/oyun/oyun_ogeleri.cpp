@@ -28,7 +28,6 @@ namespace {
 
 constexpr QRgb yesilCubuk = tema::yesil;
 constexpr QRgb yanlisKirmizi = tema::koyuKirmizi;
-constexpr QRgb yanlisDolgu = 0xFFFBE0DD;
 constexpr QRgb siraSarisi = 0xFFFFD21F;
 constexpr int seritBoyu = 32;
 constexpr int rozetBoyu = 62;
@@ -86,7 +85,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF kutu = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
         p.setPen(QPen(QColor::fromRgba(yanlisKirmizi), 1.5));
-        p.setBrush(QColor::fromRgba(yanlisDolgu));
+        p.setBrush(QColor::fromRgba(tema::yanlisDolgu));
         p.drawRoundedRect(kutu, 16, 16);
         p.setFont(yaziTipi());
         p.drawText(rect(), Qt::AlignCenter, _metin);

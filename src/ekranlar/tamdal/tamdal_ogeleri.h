@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tema/ogeler/kare_sayaci.h"
+#include "tema/stil/tema.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -18,7 +19,7 @@ namespace tamdal_ogeleri {
 
 // Fills and inks of the panel.
 inline constexpr QRgb yesilSatir = 0xFFE8F5E9;
-inline constexpr QRgb yesilIsaret = 0xFF2E7D32;
+inline constexpr QRgb yesilIsaret = tema::koyuYesil;
 inline constexpr QRgb acikGri = 0xFFB0B0B0;
 inline constexpr QRgb dogruSik = 0xFFA5D6A7;
 inline constexpr QRgb secilenSik = 0xFFFFE066;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ortak/renk_paletleri.h"
 #include "tema/stil/tema.h"
 
 #include <QtGlobal>
@@ -9,14 +10,7 @@
 
 // The six player colours, chosen by a player's colour index 0..5, and the grey
 // of a seat without a player. ARGB, usable as QRgb or QColor::fromRgba.
-inline constexpr std::array<quint32, 6> oyuncuRenkleri = {
-    0xFFE8453C,  // red
-    0xFF2F7FD1,  // blue
-    0xFF2FA85A,  // green
-    0xFFF0A21B,  // orange
-    0xFF8A4FC7,  // purple
-    0xFFE0559A,  // pink
-};
+inline constexpr const std::array<quint32, 6>& oyuncuRenkleri = renk_paletleri::oyuncu;
 
 inline constexpr quint32 bosKoltukRengi = tema::griMurekkep;
 

@@ -166,9 +166,9 @@ QRgb ZarYarisiBoyayici::_kareRengi(int kare) const
     if (tahta.kazlar.contains(kare))
         return tema::soluk;
     static const std::map<QString, QRgb> adlar = {
-        {QStringLiteral("Köprü"), 0xFFCFE3FA}, {QStringLiteral("Han"), 0xFFCDEBCB},
-        {QStringLiteral("Kuyu"), 0xFFB7D9E8},  {QStringLiteral("Labirent"), 0xFFF7D9B0},
-        {QStringLiteral("Hapis"), 0xFFD9D4C4}, {QStringLiteral("Ölüm"), tema::solukKirmizi},
+        {QStringLiteral("Köprü"), tema::solukMavi}, {QStringLiteral("Han"), 0xFFCDEBCB},
+        {QStringLiteral("Kuyu"), 0xFFB7D9E8},       {QStringLiteral("Labirent"), 0xFFF7D9B0},
+        {QStringLiteral("Hapis"), 0xFFD9D4C4},      {QStringLiteral("Ölüm"), tema::solukKirmizi},
     };
     if (const auto it = adlar.find(tahta.ad(kare)); it != adlar.end())
         return it->second;

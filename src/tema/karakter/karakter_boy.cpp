@@ -2,6 +2,7 @@
 
 #include "altyapi/varliklar.h"
 #include "ortak/karakter.h"
+#include "ortak/renk_paletleri.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/karakter_govdesi.h"
 #include "tema/karakter/svg_resim.h"
@@ -23,30 +24,19 @@ constexpr int ustOzelligi = 11;
 constexpr int altTurOzelligi = 14;
 constexpr int altRenkOzelligi = 15;
 
-const std::array<const char*, 8> tenRenkleri{"#ffe8d2", "#f7d3b2", "#e8b88c", "#d29a6a",
-                                             "#b87848", "#8d5a35", "#6b3f24", "#4a2a18"};
-const std::array<const char*, 6> ustRenkleri{"#e63946", "#2aa198", "#3a6ea5", "#f4c542", "#7b5ea7", "#2b2b2b"};
-const std::array<const char*, 6> altRenkleri{"#34495e", "#2b2b2b", "#7a5a3a", "#3a6ea5", "#6b8e4e", "#c9a24a"};
-
-// "#rrggbb" to an opaque colour: everything after the first character is hex.
-QColor renk(const char* metin)
+QColor paletten(const auto& palet, int deger)
 {
-    return QColor::fromRgba(0xFF000000u | QByteArray(metin + 1).toUInt(nullptr, 16));
-}
-
-template <std::size_t N>
-QColor paletten(const std::array<const char*, N>& palet, int deger)
-{
-    return renk(palet[std::size_t(std::clamp(deger, 0, int(N) - 1))]);
+    return QColor::fromRgba(renk_paletleri::sec(palet, deger));
 }
 
 GovdeCizici govde(const std::optional<Karakter>& karakter, const Hareket& hareket)
 {
     if (!karakter)
-        return {hareket, renk("#ffe8d2"), renk("#2aa198"), QColor::fromRgba(0xFF34495E), 0};
+        return {hareket, QColor::fromRgba(renk_paletleri::ten[0]), QColor::fromRgba(renk_paletleri::kumas[1]),
+                QColor::fromRgba(renk_paletleri::alt[0]), 0};
     const auto& d = karakter->degerler;
-    return {hareket, paletten(tenRenkleri, d[tenOzelligi]), paletten(ustRenkleri, d[ustOzelligi]),
-            paletten(altRenkleri, d[altRenkOzelligi]), d[altTurOzelligi]};
+    return {hareket, paletten(renk_paletleri::ten, d[tenOzelligi]), paletten(renk_paletleri::kumas, d[ustOzelligi]),
+            paletten(renk_paletleri::alt, d[altRenkOzelligi]), d[altTurOzelligi]};
 }
 
 // Pictures of the element form, decoded on first use. A preset that fails to
