@@ -11,7 +11,8 @@
 #include "tahta_dokunuslari.h"
 
 #include "altyapi/rastgele.h"
-#include "ekranlar/gorunumler/parti_gorunumleri.h"
+#include "ekranlar/gorunumler/amiral_gorunumu.h"
+#include "ekranlar/gorunumler/hafiza_gorunumu.h"
 #include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"

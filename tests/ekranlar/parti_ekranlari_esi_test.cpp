@@ -15,7 +15,7 @@
 #include "ag/protokol.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/tercihler.h"
-#include "ekranlar/gorunumler/parti_gorunumleri.h"
+#include "ekranlar/gorunumler/amiral_gorunumu.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 

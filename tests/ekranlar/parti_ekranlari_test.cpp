@@ -10,7 +10,10 @@
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/sahte_oyun.h"
 
-#include "ekranlar/gorunumler/parti_gorunumleri.h"
+#include "ekranlar/gorunumler/amiral_gorunumu.h"
+#include "ekranlar/gorunumler/ciz_gorunumu.h"
+#include "ekranlar/gorunumler/hafiza_gorunumu.h"
+#include "ekranlar/gorunumler/makas_gorunumu.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/akis.h"
 #include "soru_bankasi/metin.h"

@@ -1,0 +1,345 @@
+#include "ekranlar/gorunumler/ciz_gorunumu.h"
+
+#include "altyapi/degisim_bildirici.h"
+#include "ekranlar/gorunumler/gorunum_kaydi.h"
+#include "ekranlar/gorunumler/parti_ogeleri.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/oyun/akis.h"
+#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ortak/ses.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "soru_bankasi/metin.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/ogeler/kalem_buton.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using tahta_ekranlari::koltukAdi;
+using parti_ogeleri::adliEtiket;
+using parti_ogeleri::icerikDegistir;
+using parti_ogeleri::panelSutunu;
+
+}  // namespace
+
+// The picture; on the drawer's device while the round runs every press,
+// move and release of a pointer on it becomes a stroke.
+class CizGorunum::Tuval : public QWidget {
+public:
+    explicit Tuval(CizGorunum& ekran)
+        : _ekran(ekran)
+    {
+        setObjectName(QStringLiteral("tuval"));
+        // At most the side the screen asks for; less rather than pushing the
+        // window wider while the screen turns.
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+        CizBoyayici{.cizgiler = _ekran._oyun.cizgiler(), .sinyal = _ekran._oyun.sinyal()}.bagla(this);
+    }
+
+    void kenarAyarla(int kenar)
+    {
+        if (kenar == _kenar)
+            return;
+        _kenar = kenar;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {_kenar, _kenar}; }
+    QSize minimumSizeHint() const override { return {90, 90}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        CizBoyayici{.cizgiler = _ekran._oyun.cizgiler(), .sinyal = _ekran._oyun.sinyal()}.ciz(p, size());
+    }
+    void mousePressEvent(QMouseEvent* olay) override
+    {
+        if (!_ekran._cizebilir())
+            return;
+        const auto [x, y] = nokta(olay->position(), width());
+        _ekran._oyun.cizBasla(_ekran._renk, x, y);
+    }
+    void mouseMoveEvent(QMouseEvent* olay) override
+    {
+        if (!_ekran._cizebilir() || olay->buttons() == Qt::NoButton)
+            return;
+        const auto [x, y] = nokta(olay->position(), width());
+        _ekran._oyun.cizEkle(x, y);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        if (_ekran._cizebilir())
+            _ekran._oyun.cizBitir();
+    }
+
+private:
+    CizGorunum& _ekran;
+    int _kenar = 90;
+};
+
+// One colour of the palette as a circle, the chosen one with a heavy ring,
+// the eraser with the cleaning icon; a tap chooses it for the next strokes.
+class CizGorunum::Renk : public QWidget {
+public:
+    static constexpr int cap = 30;
+
+    Renk(CizGorunum& ekran, int indeks)
+        : _ekran(ekran)
+        , _indeks(indeks)
+    {
+        setObjectName(QStringLiteral("renk%1").arg(indeks));
+        // Room for the heavy ring outside the circle.
+        setFixedSize(cap + 4, cap + 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF d(2, 2, cap, cap);
+        p.setBrush(QColor::fromRgba(cizPaleti[std::size_t(_indeks)]));
+        p.setPen(QPen(QColor::fromRgba(tema::murekkep), _indeks == _ekran._renk ? 4 : 1.5));
+        p.drawEllipse(d.adjusted(1, 1, -1, -1));
+        if (_indeks == silgi)
+            tahta_boyayicilari::ortaliYaz(p, QStringLiteral("🧹"), d.center(), 16, sayfa::gri());
+    }
+    void mouseReleaseEvent(QMouseEvent* olay) override
+    {
+        if (olay->button() != Qt::LeftButton || !rect().contains(olay->position().toPoint()))
+            return;
+        _ekran._renk = _indeks;
+        for (QWidget* w : _ekran._palet->ogeler())
+            w->update();
+    }
+
+private:
+    CizGorunum& _ekran;
+    int _indeks;
+};
+
+int CizGorunum::tuvalKenari(QSizeF alan)
+{
+    const qreal g = alan.width();
+    const qreal y = alan.height();
+    if (g > y)
+        return int(std::clamp(std::min(y, 0.55 * g), 90.0, 900.0));
+    return int(std::clamp(std::min(g, y - 230), 120.0, 900.0));
+}
+
+std::pair<int, int> CizGorunum::nokta(QPointF yer, qreal kenar)
+{
+    if (kenar <= 0)
+        return {0, 0};
+    const auto bin = [kenar](qreal v) { return int(std::lround(std::clamp(v / kenar * 1000, 0.0, 1000.0))); };
+    return {bin(yer.x()), bin(yer.y())};
+}
+
+CizGorunum::CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tuval(new Tuval(*this))
+    , _turSatiri(adliEtiket(QStringLiteral("turSatiri"), {}, tema::yazi(14, sayfa::gri())))
+    , _kelime(adliEtiket(QStringLiteral("kelime"), {}, tema::yazi(22)))
+    , _maske(new Akis(Qt::AlignHCenter, 5))
+    , _palet(new Akis(Qt::AlignLeft, 6))
+    , _sohbetAlani(sayfa::kaydirmaAlani(new QWidget))
+    , _girisNotu(adliEtiket(QStringLiteral("girisNotu"), {}, tema::yazi(15, sayfa::gri())))
+    , _giris(new QWidget)
+    , _tahmin(new QLineEdit)
+    , _gonderDugmesi(sayfa::buton(QStringLiteral("Gönder"), sayfa::yesil, 16, [this] { _gonder(); }))
+{
+    setObjectName(QStringLiteral("cizGorunum"));
+    _maske->setObjectName(QStringLiteral("maske"));
+    // A long word wraps its cells in rows close together.
+    _maske->satirAraligiAyarla(2);
+    // The colours in a row that wraps at the view's width, the bin at its end.
+    _palet->setObjectName(QStringLiteral("palet"));
+    std::vector<QWidget*> renkler;
+    for (int i = 0; i < int(cizPaleti.size()); ++i)
+        renkler.push_back(new Renk(*this, i));
+    auto* temizle = new QToolButton;
+    temizle->setObjectName(QStringLiteral("Temizle"));
+    temizle->setToolTip(QStringLiteral("Temizle"));
+    temizle->setText(QStringLiteral("🗑"));
+    temizle->setAutoRaise(true);
+    temizle->setFont(tema::yazi(20).font);
+    connect(temizle, &QToolButton::clicked, this, [this] { _oyun.temizle(); });
+    renkler.push_back(temizle);
+    _palet->koy(std::move(renkler));
+
+    auto* sohbetIcerik = new QWidget;
+    _sohbet = new QVBoxLayout(sohbetIcerik);
+    _sohbet->setContentsMargins(0, 0, 0, 0);
+    _sohbet->setSpacing(2);
+    _sohbet->addStretch(1);
+    icerikDegistir(_sohbetAlani, sohbetIcerik);
+    _sohbetAlani->setObjectName(QStringLiteral("sohbet"));
+
+    _tahmin->setObjectName(QStringLiteral("tahmin"));
+    _tahmin->setPlaceholderText(QStringLiteral("Tahminini yaz…"));
+    _tahmin->setMaxLength(tahminSiniri);
+    _tahmin->setFont(tema::yazi(20).font);
+    connect(_tahmin, &QLineEdit::returnPressed, this, [this] { _gonder(); });
+    _gonderDugmesi->setFixedWidth(90);
+    auto* girisSatiri = new QHBoxLayout(_giris);
+    girisSatiri->setContentsMargins(0, 0, 0, 0);
+    girisSatiri->setSpacing(6);
+    girisSatiri->addWidget(_tahmin, 1);
+    girisSatiri->addWidget(_gonderDugmesi);
+
+    auto* bilgi = panelSutunu({_turSatiri, _kelime, _maske}, nullptr);
+    auto* yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(new YonluDuzen(
+        [this, bilgi](bool yatay) {
+            auto* kap = new QWidget;
+            auto* sutun = new QVBoxLayout;
+            sutun->setContentsMargins(0, 0, 0, 0);
+            sutun->setSpacing(0);
+            sutun->addWidget(bilgi);
+            sutun->addSpacing(6);
+            if (!yatay) {
+                sutun->addWidget(_tuval, 0, Qt::AlignHCenter);
+                sutun->addSpacing(6);
+            }
+            sutun->addWidget(_palet);
+            sutun->addWidget(_sohbetAlani, 1);
+            sutun->addWidget(_girisNotu);
+            sutun->addWidget(_giris);
+            if (yatay) {
+                auto* satir = new QHBoxLayout(kap);
+                satir->setContentsMargins(0, 0, 0, 0);
+                satir->setSpacing(12);
+                satir->addWidget(_tuval, 0, Qt::AlignTop);
+                satir->addLayout(sutun, 1);
+            } else {
+                kap->setLayout(sutun);
+            }
+            return kap;
+        },
+        true));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+bool CizGorunum::_cizebilir() const
+{
+    return _oyun.benCizenim() && !_oyun.turBitti() && !_oyun.bitti();
+}
+
+void CizGorunum::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    _tuval->kenarAyarla(tuvalKenari(size()));
+}
+
+void CizGorunum::_yenile()
+{
+    _turSatiri->setText(QStringLiteral("Tur %1/%2 · Ebe: %3")
+                            .arg(_oyun.tur())
+                            .arg(_oyun.toplamTur())
+                            .arg(koltukAdi(_oyun, _oyun.cizen())));
+    const bool turBitti = _oyun.turBitti();
+    const bool cizen = _oyun.benCizenim();
+    if (turBitti) {
+        _kelime->setText(_oyun.mesaj());
+        tema::uygula(_kelime, tema::yazi(20, QColor::fromRgba(tema::kirmizi)));
+    } else if (cizen) {
+        _kelime->setText(QStringLiteral("Çiz: ") + metin::trBuyuk(_oyun.kelime()));
+        tema::uygula(_kelime, tema::yazi(22));
+    }
+    _kelime->setVisible(turBitti || cizen);
+    _maske->setVisible(!turBitti && !cizen);
+    _maskeyiKoy(_maske->isVisibleTo(this) ? _oyun.maske() : QStringList());
+    _palet->setVisible(_cizebilir());
+
+    const int ben = _oyun.ben();
+    const auto& bildi = _oyun.bildi();
+    const bool bildim = ben >= 0 && std::find(bildi.begin(), bildi.end(), ben) != bildi.end();
+    if (cizen)
+        _girisNotu->setText(QStringLiteral("Sen çiziyorsun."));
+    else if (bildim)
+        _girisNotu->setText(QStringLiteral("Doğru bildin ✓ Diğerleri bekleniyor…"));
+    _girisNotu->setVisible(cizen || bildim);
+    _giris->setVisible(!cizen && !bildim);
+    const bool acik = !turBitti && !_oyun.bitti();
+    _tahmin->setEnabled(acik);
+    _gonderDugmesi->setEnabled(acik);
+    _sohbetYenile();
+}
+
+void CizGorunum::_maskeyiKoy(const QStringList& maske)
+{
+    if (maske == _sonMaske)
+        return;
+    _sonMaske = maske;
+    // A hidden letter as "_", a space as a narrow gap, a letter in Turkish
+    // capitals as the word is written at the end.
+    std::vector<QWidget*> hucreler;
+    for (const QString& h : maske) {
+        auto* hucre = sayfa::etiket(h == QLatin1String(" ") ? QString()
+                                    : h.isEmpty()           ? QStringLiteral("_")
+                                                            : metin::trBuyuk(h),
+                                    tema::yazi(24), Qt::AlignCenter);
+        hucre->setWordWrap(false);
+        hucre->setFixedWidth(h == QLatin1String(" ") ? 12 : 22);
+        hucreler.push_back(hucre);
+    }
+    _maske->koy(std::move(hucreler));
+}
+
+void CizGorunum::_sohbetYenile()
+{
+    std::vector<std::pair<int, QString>> kopya;
+    for (const CizMesaj& m : _oyun.sohbet())
+        kopya.emplace_back(m.kim, m.metin ? *m.metin : QStringLiteral("\n"));
+    if (kopya == _sohbetKopyasi)
+        return;
+    _sohbetKopyasi = kopya;
+    while (_sohbet->count() > 1) {
+        QLayoutItem* oge = _sohbet->takeAt(1);
+        delete oge->widget();
+        delete oge;
+    }
+    for (const CizMesaj& m : _oyun.sohbet()) {
+        QLabel* satir =
+            m.metin ? adliEtiket(QStringLiteral("sohbetSatiri"),
+                                 koltukAdi(_oyun, m.kim) + QStringLiteral(": ") + *m.metin, tema::yazi(15))
+                    : adliEtiket(QStringLiteral("sohbetSatiri"),
+                                 QStringLiteral("✓ ") + koltukAdi(_oyun, m.kim) + QStringLiteral(" doğru bildi!"),
+                                 tema::yazi(16, QColor::fromRgba(0xFF2E8B57)));
+        satir->setTextFormat(Qt::PlainText);
+        _sohbet->addWidget(satir);
+    }
+    // The newest line in sight once the list has its new height.
+    QTimer::singleShot(0, _sohbetAlani, [alan = _sohbetAlani] {
+        alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
+    });
+}
+
+void CizGorunum::_gonder()
+{
+    const QString metin = _tahmin->text().trimmed();
+    if (metin.isEmpty())
+        return;
+    _oyun.tahmin(metin);
+    Ses::ben().damla();
+    _tahmin->clear();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_ciz_tahmin()
+{
+    return gorunum_kaydi::tahtaIle<CizGorunum>();
+}

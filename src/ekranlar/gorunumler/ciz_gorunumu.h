@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class Akis;
+class CizGorunumu;
+class KalemButon;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+// Draw and guess: the square canvas (the drawer's strokes on it while the
+// round runs), the round and the word or its mask, the drawer's palette, the
+// chat, and the guess field for the others.
+class CizGorunum : public QWidget {
+    Q_OBJECT
+public:
+    explicit CizGorunum(CizGorunumu& oyun, QWidget* ebeveyn = nullptr);
+
+    // A guess is at most this long, as the host takes it.
+    static constexpr int tahminSiniri = 40;
+
+    // The canvas side for the area the screen gets.
+    static int tuvalKenari(QSizeF alan);
+    // A point on a canvas of the side as thousandths of it, clamped to its
+    // edges.
+    static std::pair<int, int> nokta(QPointF yer, qreal kenar);
+
+    int renk() const { return _renk; }
+
+protected:
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    class Tuval;
+    class Renk;
+
+    void _yenile();
+    void _maskeyiKoy(const QStringList& maske);
+    void _sohbetYenile();
+    void _gonder();
+    bool _cizebilir() const;
+
+    CizGorunumu& _oyun;
+    int _renk = 0;
+    Tuval* _tuval;
+    QLabel* _turSatiri;
+    QLabel* _kelime;
+    Akis* _maske;
+    QStringList _sonMaske;
+    Akis* _palet;
+    QVBoxLayout* _sohbet;
+    QScrollArea* _sohbetAlani;
+    std::vector<std::pair<int, QString>> _sohbetKopyasi;
+    QLabel* _girisNotu;
+    QWidget* _giris;
+    QLineEdit* _tahmin;
+    KalemButon* _gonderDugmesi;
+};
