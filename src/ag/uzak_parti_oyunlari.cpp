@@ -30,6 +30,15 @@ qsizetype yaziBoyu(const std::vector<int>& islem)
     return boy;
 }
 
+// One flag per seat: only the number 1 is true.
+std::vector<bool> koltukBayraklari(const Json& durum, const char* ad)
+{
+    std::vector<bool> sonuc;
+    for (const int x : UzakOyun::koltukListesi(anahtar(durum, ad)))
+        sonuc.push_back(x == 1);
+    return sonuc;
+}
+
 }  // namespace
 
 UzakAmiralOyunu::UzakAmiralOyunu(KoltukFn koltukFn, GonderFn gonderFn)
@@ -312,10 +321,89 @@ void UzakCizOyunu::_iste()
     yolla(QStringLiteral("iste"));
 }
 
+UzakHafizaOyunu::UzakHafizaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+}
+
+void UzakHafizaOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    _sutun = std::clamp(sayi(durum, "c", 4), enAzSutun, enCokSutun);
+    _yuz = intListe(anahtar(durum, "y"));
+    _acik = intListe(anahtar(durum, "a"));
+    _sahip = intListe(anahtar(durum, "s"));
+    _bekliyor = bayrak(durum, "k");
+    notifyListeners();
+}
+
+bool UzakHafizaOyunu::ac(int kart)
+{
+    if (benimSiram() && !_bekliyor)
+        yolla(QStringLiteral("hafiza"), kart);
+    return false;
+}
+
+UzakMakasOyunu::UzakMakasOyunu(KoltukFn koltukFn, GonderFn gonderFn)
+    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
+{
+}
+
+void UzakMakasOyunu::uygula(const Json& durum)
+{
+    temelUygula(durum);
+    _faz = sayi(durum, "f", 0);
+    _tur = sayi(durum, "tr", 1);
+    _hedef = sayi(durum, "hd", 2);
+    _canli = koltukBayraklari(durum, "cl");
+    _rakip = koltukListesi(anahtar(durum, "rk"));
+    _macBitti = koltukBayraklari(durum, "mb");
+    _secildi = koltukBayraklari(durum, "sd");
+    _secim = koltukListesi(anahtar(durum, "sc"));
+    _skor = koltukListesi(anahtar(durum, "sk"));
+    _sonuc = koltukListesi(anahtar(durum, "so"));
+    notifyListeners();
+}
+
+bool UzakMakasOyunu::_b(const std::vector<bool>& liste, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < liste.size() && liste[static_cast<std::size_t>(i)];
+}
+
+bool UzakMakasOyunu::benSecebilirim() const
+{
+    const int s = benimKoltuk();
+    if (bitti() || _faz != 0 || !_b(_canli, s))
+        return false;
+    // A bye (-1) has nobody to throw against.
+    if (static_cast<std::size_t>(s) >= _rakip.size() || _rakip[static_cast<std::size_t>(s)] < 0)
+        return false;
+    return !_b(_macBitti, s) && !_b(_secildi, s);
+}
+
+bool UzakMakasOyunu::sec(int secim)
+{
+    if (benSecebilirim())
+        yolla(QStringLiteral("makas"), secim);
+    return false;
+}
+
 // The host bridge's side of the actions the mirrors above send.
 namespace {
 
 using namespace oyun_eylemleri;
+
+Sonuc hafizaEylemi(HafizaMotoru& m, int, const QString& ad, const Json& deger)
+{
+    return ad == u"hafiza" ? tekHucre(deger, "Bu kart açılamaz.", [&m](int k) { return m.ac(k); }) : taninmadi;
+}
+
+Sonuc makasEylemi(MakasMotoru& m, int koltuk, const QString& ad, const Json& deger)
+{
+    return ad == u"makas"
+               ? tekHucre(deger, "Şimdi seçim yapamazsın.", [&m, koltuk](int s) { return m.secKim(koltuk, s); })
+               : taninmadi;
+}
 
 Sonuc amiralEylemi(AmiralMotoru& m, int koltuk, const QString& ad, const Json& deger)
 {
@@ -338,6 +426,26 @@ Sonuc cizEylemi(CizMotoru& m, int koltuk, const QString& ad, const Json& deger)
 }
 
 }  // namespace
+
+UzakYapici uzakKaydi_hafiza()
+{
+    return uzak<UzakHafizaOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_hafiza()
+{
+    return oyun_eylemleri::eylem(hafizaEylemi);
+}
+
+UzakYapici uzakKaydi_tas_kagit_makas()
+{
+    return uzak<UzakMakasOyunu>();
+}
+
+oyun_eylemleri::Eylem eylemKaydi_tas_kagit_makas()
+{
+    return oyun_eylemleri::eylem(makasEylemi);
+}
 
 UzakYapici uzakKaydi_amiral()
 {

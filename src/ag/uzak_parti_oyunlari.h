@@ -4,10 +4,13 @@
 #include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/makas_motoru.h"
 
 #include <optional>
 
-// Mirrors of battleship and of draw and guess.
+// Mirrors of the party games: memory, the rock-paper-scissors knockout,
+// battleship and draw and guess.
 
 class UzakAmiralOyunu final : public UzakOyun, public AmiralDurumu {
 public:
@@ -69,4 +72,45 @@ private:
     Sayac _gondermeSayaci;
     std::optional<qint64> _gerideBeri;
     std::optional<qint64> _sonIstek;
+};
+
+class UzakHafizaOyunu final : public UzakOyun, public HafizaDurumu {
+public:
+    static constexpr int enAzSutun = 1;
+    static constexpr int enCokSutun = 12;
+
+    UzakHafizaOyunu(KoltukFn koltukFn, GonderFn gonderFn);
+
+    void uygula(const Json& durum) override;
+    QString oyunKodu() const override { return QStringLiteral("hafiza"); }
+
+    std::vector<int> yuz() const override { return _yuz; }
+    bool ac(int kart) override;
+
+private:
+    std::vector<int> _yuz;
+};
+
+class UzakMakasOyunu final : public UzakOyun, public MakasDurumu {
+public:
+    UzakMakasOyunu(KoltukFn koltukFn, GonderFn gonderFn);
+
+    void uygula(const Json& durum) override;
+    QString oyunKodu() const override { return QStringLiteral("tas_kagit_makas"); }
+    // Everyone chooses at once.
+    bool siraliOyun() const override { return false; }
+    bool benimSiram() const override { return benSecebilirim(); }
+
+    std::vector<bool> secildi() const override { return _secildi; }
+    std::vector<int> secim() const override { return _secim; }
+    int ben() const override { return benimKoltuk(); }
+    bool benSecebilirim() const override;
+    bool sec(int secim) override;
+
+private:
+    // Item i, false outside the list: a seat the host left out is undecided.
+    static bool _b(const std::vector<bool>& liste, int i);
+
+    std::vector<bool> _secildi;
+    std::vector<int> _secim;
 };

@@ -32,15 +32,6 @@ std::array<int, N> tahtaOku(const Json& durum, const char* anahtar, int varsayil
     return tahta;
 }
 
-// One flag per seat: only the number 1 is true.
-std::vector<bool> koltukBayraklari(const Json& durum, const char* anahtar)
-{
-    std::vector<bool> sonuc;
-    for (const int x : koltukSayilari(durum, anahtar))
-        sonuc.push_back(x == 1);
-    return sonuc;
-}
-
 } // namespace
 
 UzakMangalaOyunu::UzakMangalaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
@@ -157,73 +148,6 @@ bool UzakDortOyunu::birak(int sutun)
 {
     if (benimSiram() && !_turBitti)
         yolla(QStringLiteral("dort"), sutun);
-    return false;
-}
-
-UzakHafizaOyunu::UzakHafizaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
-    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
-{
-}
-
-void UzakHafizaOyunu::uygula(const Json& durum)
-{
-    temelUygula(durum);
-    _sutun = std::clamp(sayi(durum, "c", 4), enAzSutun, enCokSutun);
-    _yuz = liste(durum, "y");
-    _acik = liste(durum, "a");
-    _sahip = liste(durum, "s");
-    _bekliyor = bayrak(durum, "k");
-    notifyListeners();
-}
-
-bool UzakHafizaOyunu::ac(int kart)
-{
-    if (benimSiram() && !_bekliyor)
-        yolla(QStringLiteral("hafiza"), kart);
-    return false;
-}
-
-UzakMakasOyunu::UzakMakasOyunu(KoltukFn koltukFn, GonderFn gonderFn)
-    : UzakOyun(std::move(koltukFn), std::move(gonderFn))
-{
-}
-
-void UzakMakasOyunu::uygula(const Json& durum)
-{
-    temelUygula(durum);
-    _faz = sayi(durum, "f", 0);
-    _tur = sayi(durum, "tr", 1);
-    _hedef = sayi(durum, "hd", 2);
-    _canli = koltukBayraklari(durum, "cl");
-    _rakip = koltukSayilari(durum, "rk");
-    _macBitti = koltukBayraklari(durum, "mb");
-    _secildi = koltukBayraklari(durum, "sd");
-    _secim = koltukSayilari(durum, "sc");
-    _skor = koltukSayilari(durum, "sk");
-    _sonuc = koltukSayilari(durum, "so");
-    notifyListeners();
-}
-
-bool UzakMakasOyunu::_b(const std::vector<bool>& liste, int i)
-{
-    return i >= 0 && static_cast<std::size_t>(i) < liste.size() && liste[static_cast<std::size_t>(i)];
-}
-
-bool UzakMakasOyunu::benSecebilirim() const
-{
-    const int s = benimKoltuk();
-    if (bitti() || _faz != 0 || !_b(_canli, s))
-        return false;
-    // A bye (-1) has nobody to throw against.
-    if (static_cast<std::size_t>(s) >= _rakip.size() || _rakip[static_cast<std::size_t>(s)] < 0)
-        return false;
-    return !_b(_macBitti, s) && !_b(_secildi, s);
-}
-
-bool UzakMakasOyunu::sec(int secim)
-{
-    if (benSecebilirim())
-        yolla(QStringLiteral("makas"), secim);
     return false;
 }
 
@@ -381,17 +305,6 @@ Sonuc dortEylemi(DortMotoru& m, int, const QString& ad, const Json& deger)
     return ad == u"dort" ? tekHucre(deger, "Bu sütuna bırakılamaz.", [&m](int s) { return m.birak(s); }) : taninmadi;
 }
 
-Sonuc hafizaEylemi(HafizaMotoru& m, int, const QString& ad, const Json& deger)
-{
-    return ad == u"hafiza" ? tekHucre(deger, "Bu kart açılamaz.", [&m](int k) { return m.ac(k); }) : taninmadi;
-}
-
-Sonuc makasEylemi(MakasMotoru& m, int koltuk, const QString& ad, const Json& deger)
-{
-    return ad == u"makas" ? tekHucre(deger, "Şimdi seçim yapamazsın.", [&m, koltuk](int s) { return m.secKim(koltuk, s); })
-                          : taninmadi;
-}
-
 Sonuc degirmenEylemi(DegirmenMotoru& m, int, const QString& ad, const Json& deger)
 {
     return ad == u"degirmen" ? tekHucre(deger, "Buraya dokunulamaz.", [&m](int n) { return m.dokun(n); }) : taninmadi;
@@ -469,26 +382,6 @@ UzakYapici uzakKaydi_dort_baglanti()
 oyun_eylemleri::Eylem eylemKaydi_dort_baglanti()
 {
     return oyun_eylemleri::eylem(dortEylemi);
-}
-
-UzakYapici uzakKaydi_hafiza()
-{
-    return uzak<UzakHafizaOyunu>();
-}
-
-oyun_eylemleri::Eylem eylemKaydi_hafiza()
-{
-    return oyun_eylemleri::eylem(hafizaEylemi);
-}
-
-UzakYapici uzakKaydi_tas_kagit_makas()
-{
-    return uzak<UzakMakasOyunu>();
-}
-
-oyun_eylemleri::Eylem eylemKaydi_tas_kagit_makas()
-{
-    return oyun_eylemleri::eylem(makasEylemi);
 }
 
 UzakYapici uzakKaydi_degirmen()

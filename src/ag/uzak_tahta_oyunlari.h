@@ -4,16 +4,14 @@
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
 #include "oyun_cekirdegi/dort_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
-#include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 
-// Mirrors of the board, dice and card games. Every board has its fixed
+// Mirrors of the board and dice games. Every board has its fixed
 // length whatever the host sent, so painters may index it directly.
 
 class UzakMangalaOyunu final : public UzakOyun, public MangalaDurumu {
@@ -82,47 +80,6 @@ private:
     int _tur = 1;
     int _toplamTur = 1;
     bool _turBitti = false;
-};
-
-class UzakHafizaOyunu final : public UzakOyun, public HafizaDurumu {
-public:
-    static constexpr int enAzSutun = 1;
-    static constexpr int enCokSutun = 12;
-
-    UzakHafizaOyunu(KoltukFn koltukFn, GonderFn gonderFn);
-
-    void uygula(const Json& durum) override;
-    QString oyunKodu() const override { return QStringLiteral("hafiza"); }
-
-    std::vector<int> yuz() const override { return _yuz; }
-    bool ac(int kart) override;
-
-private:
-    std::vector<int> _yuz;
-};
-
-class UzakMakasOyunu final : public UzakOyun, public MakasDurumu {
-public:
-    UzakMakasOyunu(KoltukFn koltukFn, GonderFn gonderFn);
-
-    void uygula(const Json& durum) override;
-    QString oyunKodu() const override { return QStringLiteral("tas_kagit_makas"); }
-    // Everyone chooses at once.
-    bool siraliOyun() const override { return false; }
-    bool benimSiram() const override { return benSecebilirim(); }
-
-    std::vector<bool> secildi() const override { return _secildi; }
-    std::vector<int> secim() const override { return _secim; }
-    int ben() const override { return benimKoltuk(); }
-    bool benSecebilirim() const override;
-    bool sec(int secim) override;
-
-private:
-    // Item i, false outside the list: a seat the host left out is undecided.
-    static bool _b(const std::vector<bool>& liste, int i);
-
-    std::vector<bool> _secildi;
-    std::vector<int> _secim;
 };
 
 class UzakDegirmenOyunu final : public UzakOyun, public DegirmenDurumu {
