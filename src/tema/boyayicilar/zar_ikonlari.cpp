@@ -269,11 +269,11 @@ void zarKartiCiz(QPainter& p, double cx, double alt, double k, double yatayOlcek
     p.scale(yatayOlcek, 1);
     QRectF kutu(-w / 2, -h / 2, w, h);
     p.setPen(QPen(QColor(tema::murekkep), 3));
-    p.setBrush(QColor(yuz ? 0xFFFFF59D : 0xFF5C6BC0));
+    p.setBrush(QColor(yuz ? tema::kartYuzu : tema::kartSirti));
     p.drawRoundedRect(kutu, 8, 8);
     if (yuz) {
         p.setFont(tema::baslikYazi(34).font);
-        p.setPen(QColor(0xFFD32F2F));
+        p.setPen(QColor(tema::uyariKirmizisi));
         p.drawText(kutu, Qt::AlignCenter, QString::number(deger));
     }
     p.restore();

@@ -109,8 +109,8 @@ constexpr QRgb mavi = 0xFF42A5F5;
 constexpr QRgb koyuMavi = 0xFF1E88E5;
 constexpr QRgb turuncu = 0xFFFB8C00;
 constexpr QRgb sari = 0xFFFDD835;
-constexpr QRgb altinSarisi = 0xFFFFC107;
-constexpr QRgb gri = 0xFF9E9E9E;
+constexpr QRgb altinSarisi = tamdal_renkleri::kehribar;
+constexpr QRgb gri = tamdal_renkleri::gri;
 constexpr QRgb yesil = 0xFF43A047;
 constexpr QRgb koyuYesil = tema::koyuYesil;
 constexpr QRgb acikYesil = 0xFF81C784;
@@ -283,7 +283,7 @@ void tamdalCizAt(QPainter& p, QPointF merkez, qreal boyut, double t)
         yol(p, bas, govde);
         yol(p, cokgen({{0.26, -0.1}, {0.31, -0.36}, {0.36, -0.35}, {0.31, -0.08}}), koyuKahve, 0.03);
         daire(p, {0.43, -0.33}, tema::murekkep, 0.017, 0);
-        kutu(p, QRectF(-0.1, -0.17, 0.22, 0.1), 0xFFD32F2F, 0.03);
+        kutu(p, QRectF(-0.1, -0.17, 0.22, 0.1), tema::uyariKirmizisi, 0.03);
         bacak(p, -0.15, t, pi, govde);
         bacak(p, 0.24, t, 0, govde);
     });
@@ -394,7 +394,7 @@ void tamdalCizYilan(QPainter& p, QPointF merkez, qreal boyut, double t)
         const QPointF bas = nokta[40] + QPointF(-0.06, -0.02);
         const double dil = 0.07 + 0.04 * std::sin(20 * t);
         const QPointF dilUcu = bas + QPointF(-0.08 - dil, 0);
-        p.setPen(QPen(QColor::fromRgba(0xFFD32F2F), 0.02, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor::fromRgba(tema::uyariKirmizisi), 0.02, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(bas, dilUcu);
         p.drawLine(dilUcu, dilUcu + QPointF(-0.03, -0.025));
         p.drawLine(dilUcu, dilUcu + QPointF(-0.03, 0.025));
@@ -427,7 +427,7 @@ void tamdalCizAkrep(QPainter& p, QPointF merkez, qreal boyut, double t)
         p.save();
         p.translate(uc + QPointF(-0.05, 0.02));
         p.rotate(20 * std::sin(10 * t));
-        yol(p, cokgen({{0.03, -0.02}, {-0.09, 0.06}, {0.02, 0.03}}), 0xFFD32F2F, 0.025);
+        yol(p, cokgen({{0.03, -0.02}, {-0.09, 0.06}, {0.02, 0.03}}), tema::uyariKirmizisi, 0.025);
         p.restore();
         elips(p, QRectF(-0.26, -0.06, 0.5, 0.18), renk);
         p.setPen(kontur(0.02));
@@ -446,7 +446,7 @@ void tamdalCizSandik(QPainter& p, QPointF merkez, bool yariDolu, qreal boyut, do
 {
     yerlestir(p, merkez, boyut, [&] {
         constexpr QRgb tahta = 0xFF8D5524;
-        constexpr QRgb kayis = 0xFFFFC107;
+        constexpr QRgb kayis = altinSarisi;
         const bool acik = acilma > 0.45;
         if (acik && !yariDolu) {
             p.setPen(QPen(QColor::fromRgba(0xFFFFF176), 0.035, Qt::SolidLine, Qt::RoundCap));
@@ -465,7 +465,7 @@ void tamdalCizSandik(QPainter& p, QPointF merkez, bool yariDolu, qreal boyut, do
             yigin.moveTo(-0.36, -0.04);
             yigin.quadTo(0, yariDolu ? -0.16 : -0.3, 0.36, -0.04);
             yigin.closeSubpath();
-            yol(p, yigin, 0xFFFFC107, 0.035);
+            yol(p, yigin, altinSarisi, 0.035);
             const std::array<QPointF, 5> paralar{QPointF(-0.12, -0.1), QPointF(0.12, -0.1), QPointF(0, -0.18),
                                                  QPointF(-0.22, -0.07), QPointF(0.22, -0.07)};
             for (int i = 0; i < (yariDolu ? 2 : 5); ++i)
@@ -570,16 +570,16 @@ void tamdalCizTahtaZemin(QPainter& p, const QRectF& alan)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(alan.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
-    p.fillRect(alan, QColor::fromRgba(0xFF8A5A2B));
+    p.fillRect(alan, QColor::fromRgba(tamdal_renkleri::toprak));
     p.setPen(Qt::NoPen);
-    p.setBrush(dolu(0xFF1A0F05));
+    p.setBrush(dolu(tamdal_renkleri::cukur));
     p.drawEllipse(alan.center(), 0.4 * w, 0.4 * h);
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.2));
     for (int r = 0; r < 4; ++r) {
         const qreal ust = alan.top() + r * h / 4;
         const qreal tahtaBoyu = h / 4 - 1;
         const qreal aci = (r % 2 == 0 ? 0.6 : 0.72) * 180 / pi;
-        p.setBrush(dolu(r % 2 == 0 ? 0xFFB07A3C : 0xFFC08848));
+        p.setBrush(dolu(r % 2 == 0 ? tamdal_renkleri::koyuTahta : tamdal_renkleri::acikTahta));
         const qreal ortaY = ust + tahtaBoyu / 2;
         // Left half turned about its outer end, then the right half.
         p.save();

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 
 class QPainter;
+
+// The colours of Tamdal's ground and props that its drawings and its scenes
+// share.
+namespace tamdal_renkleri {
+
+inline constexpr QRgb toprak = 0xFF8A5A2B;  // the soil under the scenes and the board
+inline constexpr QRgb cukur = 0xFF1A0F05;  // the dark of a hole
+inline constexpr QRgb koyuTahta = 0xFFB07A3C;  // planks, alternating dark and light
+inline constexpr QRgb acikTahta = 0xFFC08848;
+inline constexpr QRgb kehribar = 0xFFFFC107;  // straps, coins, gold
+inline constexpr QRgb gri = 0xFF9E9E9E;  // stones, and a figure that failed to draw
+
+}  // namespace tamdal_renkleri
 
 // Tamdal's pictures, drawn by code in the paper theme's cartoon style: flat
 // fills with an ink outline and round line ends. Each is designed in unit

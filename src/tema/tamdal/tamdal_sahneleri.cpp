@@ -20,9 +20,7 @@ namespace {
 
 using std::numbers::pi;
 constexpr QRgb toz = 0xFFBEA06E;
-constexpr QRgb toprakRengi = 0xFF8A5A2B;
 constexpr QRgb cimenRengi = 0xFF4CAF50;
-constexpr QRgb uyari = 0xFFD32F2F;
 
 double aralik(double x)
 {
@@ -111,7 +109,7 @@ qreal TamdalSahneBoyayici::zeminCiz(QPainter& p, QSizeF boyut, bool toprak)
     const qreal g = 0.9 * boyut.height();
     p.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(0xFFEAF4FB));
     if (toprak) {
-        p.fillRect(QRectF(0, g, boyut.width(), boyut.height() - g), QColor::fromRgba(toprakRengi));
+        p.fillRect(QRectF(0, g, boyut.width(), boyut.height() - g), QColor::fromRgba(tamdal_renkleri::toprak));
         p.fillRect(QRectF(0, g - 3, boyut.width(), 4), QColor::fromRgba(cimenRengi));
     }
     return g;
@@ -129,7 +127,7 @@ void TamdalSahneBoyayici::figur(QPainter& p, qint64 kod, QPointF ayak, qreal boy
     }
     if (!KarakterBoy::tuvalCiz(p, ayak, faz, kod, boy, pms, poz)) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(0xFF9E9E9E));
+        p.setBrush(QColor::fromRgba(tamdal_renkleri::gri));
         p.drawEllipse(orta, 0.25 * boy, 0.25 * boy);
     }
     p.restore();
@@ -267,7 +265,8 @@ void TamdalSahneBoyayici::_hayvan(QPainter& p, QSizeF boyut) const
     } else if (t < 2800) {
         figur(p, is.avatar, {0.33 * W + 2.5 * std::sin(60 * t / 1000), g}, h, 0, std::nullopt, ms - 1000,
               KarakterPoz::saskin);
-        yaz(p, QStringLiteral("!"), {0.33 * W, g - h - 10}, uyari, 34 * (1 + 0.15 * std::sin(12 * t / 1000)));
+        yaz(p, QStringLiteral("!"), {0.33 * W, g - h - 10}, tema::uyariKirmizisi,
+            34 * (1 + 0.15 * std::sin(12 * t / 1000)));
     } else if (t < 3800) {
         const double l = (t - 2800) / 1000;
         const QPointF ayak(0.33 * W - 0.6 * W * l, g - 0.45 * H * std::sin(0.9 * pi * l));
@@ -309,7 +308,7 @@ void TamdalSahneBoyayici::_cukur(QPainter& p, QSizeF boyut) const
 {
     const qreal W = boyut.width(), H = boyut.height();
     const qreal g = zeminCiz(p, boyut, false);
-    p.fillRect(QRectF(0, g, W, H - g), QColor::fromRgba(toprakRengi));
+    p.fillRect(QRectF(0, g, W, H - g), QColor::fromRgba(tamdal_renkleri::toprak));
     p.fillRect(QRectF(0, g - 3, W, 4), QColor::fromRgba(cimenRengi));
     const double t = ms;
     const qreal b = 0.5 * W;
@@ -321,14 +320,14 @@ void TamdalSahneBoyayici::_cukur(QPainter& p, QSizeF boyut) const
     const qreal e = (0.04 + 0.26 * o) * W;
     const QRectF delik(b - e, g, 2 * e, H - g);
     if (o > 0.15)
-        p.fillRect(delik, QColor::fromRgba(0xFF1A0F05));
+        p.fillRect(delik, QColor::fromRgba(tamdal_renkleri::cukur));
     const qreal c = 0.5 * H;
     const int pms = std::max(0, ms - 1200);
     if (t < 1200) {
         figur(p, is.avatar, {0.05 * W + (b - 0.05 * W) * t / 1200, g}, c, 0, 0.011 * t, pms);
     } else if (t < 1900) {
         figur(p, is.avatar, {b + 2 * std::sin(60 * t / 1000), g}, c, 0, std::nullopt, pms, KarakterPoz::saskin);
-        yaz(p, QStringLiteral("!"), {b, g - c - 10}, uyari, 34);
+        yaz(p, QStringLiteral("!"), {b, g - c - 10}, tema::uyariKirmizisi, 34);
     } else if (t < 3100) {
         const double m = aralik((t - 1900) / 1200);
         QPainterPath gorunur;
@@ -351,7 +350,7 @@ void TamdalSahneBoyayici::_cukur(QPainter& p, QSizeF boyut) const
         for (int k = 0; k < 2; ++k) {
             const qreal bas = -yon * boy * k / 2;
             QRectF tahta(std::min(bas, bas - yon * boy / 2), ust, boy / 2, alt - ust);
-            p.setBrush(QColor::fromRgba(k % 2 ? 0xFFC08848 : 0xFFB07A3C));
+            p.setBrush(QColor::fromRgba(k % 2 ? tamdal_renkleri::acikTahta : tamdal_renkleri::koyuTahta));
             p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.5));
             p.drawRect(tahta);
         }
@@ -393,7 +392,7 @@ void TamdalSahneBoyayici::_hazine(QPainter& p, QSizeF boyut) const
         const double w = -(0.2 + 0.6 * k / 9) * pi;
         const double r = (0.1 + 0.05 * ((53 * i) % 7) / 6) * W;
         const QPointF para(0.64 * W + 1.4 * r * f * std::cos(w), g - 0.3 * H + 2.2 * r * f * std::sin(w) + 0.5 * H * f * f);
-        p.setBrush(QColor::fromRgba(0xFFFFC107));
+        p.setBrush(QColor::fromRgba(tamdal_renkleri::kehribar));
         p.setPen(QPen(QColor::fromRgba(tema::murekkep), 1.2));
         p.drawEllipse(para, 0.03 * H, 0.03 * H);
     }
@@ -404,7 +403,7 @@ void TamdalSahneBoyayici::_hazine(QPainter& p, QSizeF boyut) const
 void TamdalSahneBoyayici::_kart(QPainter& p, QPointF merkez, bool arka, int sayi, qreal en, qreal boy, bool vurgu)
 {
     const QRectF r(merkez.x() - en / 2, merkez.y() - boy / 2, en, boy);
-    p.setBrush(QColor::fromRgba(arka ? 0xFF5C6BC0 : (vurgu ? 0xFFFFF59D : 0xFFFFFFFF)));
+    p.setBrush(QColor::fromRgba(arka ? tema::kartSirti : (vurgu ? tema::kartYuzu : 0xFFFFFFFF)));
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), 3.5));
     p.drawRoundedRect(r, 0.12 * en, 0.12 * en);
     if (arka) {
@@ -414,7 +413,7 @@ void TamdalSahneBoyayici::_kart(QPainter& p, QPointF merkez, bool arka, int sayi
         p.drawRoundedRect(ic, 0.08 * en, 0.08 * en);
         return;
     }
-    yaz(p, QString::number(sayi), merkez, vurgu ? 0xFFD32F2F : tema::murekkep, 0.85 * en);
+    yaz(p, QString::number(sayi), merkez, vurgu ? tema::uyariKirmizisi : tema::murekkep, 0.85 * en);
 }
 
 void TamdalSahneBoyayici::_zar(QPainter& p, QSizeF boyut) const

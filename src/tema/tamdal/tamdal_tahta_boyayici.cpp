@@ -4,6 +4,7 @@
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/karakter/karakter_boy.h"
+#include "tema/stil/tema.h"
 #include "tema/tamdal/tamdal_cizimleri.h"
 
 #include <QFontMetricsF>
@@ -339,7 +340,8 @@ void TamdalTahtaBoyayici::_karakterler(QPainter& p, const Izgara& iz) const
         }
         if (saskinKoltuk == i) {
             ayak.rx() += std::sin(60 * zaman / 1000.0) * 2.5;
-            yaz(p, QStringLiteral("!"), ayak - QPointF(0, 0.45 * c + h), 0xFFD32F2F, sinirla(0.6 * c, 14.0, 34.0), true);
+            yaz(p, QStringLiteral("!"), ayak - QPointF(0, 0.45 * c + h), tema::uyariKirmizisi,
+                sinirla(0.6 * c, 14.0, 34.0), true);
             faz.reset();
             poz = KarakterPoz::saskin;
         }
