@@ -229,7 +229,9 @@ TEST_F(HttpSunucusuTest, HataAtanIsleyiciBaglantiyiKapatirVeGunlugeYazar)
         {"/oda", QStringLiteral("HTTP isteği işlenemedi (GET /oda): oda")},
         {"/oyun/", QStringLiteral("HTTP isteği işlenemedi (GET /oyun/): okuyucu")},
     };
-    for (const auto& [hedef, satir] : ornekler) {
+    for (const auto& ornek : ornekler) {
+        const char* hedef = ornek.first;
+        const QString& satir = ornek.second;
         const HamYanit y = istek(port, hedef);
         EXPECT_FALSE(y.geldi) << hedef;
         EXPECT_TRUE(y.ham.isEmpty()) << hedef;
