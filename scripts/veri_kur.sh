@@ -29,6 +29,6 @@ if [ "$#" -ge 1 ]; then
   "$PY" "$BURASI/veri_donustur.py" \
     --sozluk "$SOZLUK" --wordnet-tr "$WORDNET" --yerler "$YERLER" --yasak "$YASAK" \
     --wordnet-en /usr/share/wordnet --ek-yasak "$BURASI/veri/yasakli_ek.txt" \
-    --ek-yasak-en "$BURASI/veri/yasakli_ek_en.txt" \
+    --ek-yasak-en "$BURASI/veri/yasakli_ek_en.txt" --listeler "$BURASI/veri" \
     --notice "$BURASI/../NOTICE" --cikti "$1"
 fi
