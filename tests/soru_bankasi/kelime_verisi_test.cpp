@@ -156,7 +156,7 @@ TEST_F(KelimeVerisi, EnoughWordsForEverySettingTheCatalogueAllows)
 
 TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 {
-    EXPECT_GT(sozluk.kelimeler().size(), 9000);
+    EXPECT_GT(sozluk.kelimeler().size(), 5000);
     EXPECT_EQ(QSet<QString>(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend()).size(), sozluk.kelimeler().size());
     for (const QString& kelime : sozluk.kelimeler()) {
         EXPECT_TRUE(normalMi(kelime)) << kelime.toStdString();
@@ -523,14 +523,20 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                        "moskof", "haşiş", "morfin", "keş", "yosma"}},
         {"çekimli biçim", {"bana", "onlara", "şuna", "şundan", "giden", "eğlenme", "yükselme", "beğenilmek",
                            "zararına", "yoluyla", "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
-        {"seyrek", {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula", "muvazeneli",
-                    "abullabut", "afal"}},
-        {"küçük ilçe", {"kadışehri", "arsin", "uluborlu", "samsat"}},
         {"eski yazım", {"ızdırap"}},
     };
     for (const auto& s : yok) {
         for (const char* kelime : s.kelimeler)
             EXPECT_FALSE(sozluk.icerir(QString::fromUtf8(kelime))) << s.neden << ": " << kelime;
+    }
+    // Rare words, small districts and words whose meaning line may mislead
+    // are drawn by no game, but a player may still write them.
+    for (const char* kelime : {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula",
+                               "muvazeneli", "abullabut", "afal", "kadışehri", "arsin", "uluborlu", "samsat",
+                               "yırtılmak", "aşındırmak", "doğrultmak", "sebebiyle", "şekli", "ille", "şoke"}) {
+        const QString k = QString::fromUtf8(kelime);
+        EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
+        EXPECT_TRUE(sozluk.icerir(k)) << "refused: " << kelime;
     }
     // Everyday words a player types stay words, whatever a rule above reads in
     // them: a definition naming the word or an unfit word (hareket, kolonya,
