@@ -249,8 +249,9 @@ out when it meets none:
                 list where the first is a dictionary adjective and the second
                 a bare dictionary noun (not a verbal noun of a light verb).
 The saying games draw category "all" evenly from the whole file, so I and S
-are each cut to one eighth of A and D together, keeping the phrases of the
-most frequent words: proverbs and idioms make four fifths of the file.
+are each cut to one eighth of A and D together, keeping the phrases whose
+rarer word is the most used in the corpus: proverbs and idioms make four
+fifths of the file.
 A saying is written with its first letter in capitals, " ," closed up to ",".
 
 English bank (from /usr/share/wordnet):
@@ -604,7 +605,7 @@ def wordnet_oku(paket):
             _RE_ID.search(satir).group(1),
             [(xml_coz(l).strip(), int(s)) for l, s in _RE_LIT.findall(satir)],
             pos.group(1) if pos else "",
-            tek_satir(xml_coz(tanim.group(1))) if tanim else "",
+            tek_satir(xml_coz(tanim.group(1))).replace("olmayan olmayan", "olmayan") if tanim else "",
             [xml_coz(o) for o in _RE_ORN.findall(satir)],
             _RE_UST.findall(satir),
             "<ILR>" in satir))
@@ -955,6 +956,12 @@ def derlem_sikligi(metin, kelimeler):
     return siklik
 
 
+def alt_dizi_mi(kisa, uzun):
+    """The letters of kisa stand in uzun in their order (hadi in haydi)."""
+    kalan = iter(uzun)
+    return len(kisa) < len(uzun) and all(c in kalan for c in kisa)
+
+
 _KULLANIM_NOTU = re.compile(r'^"|anlamında|anlamına|anlamlarında|^cümle içinde')
 
 
@@ -962,13 +969,24 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
     """A word whose meaning line may mislead, or that reads as a form of a
     verb: the games accept it, but draw none such (see the header)."""
     parca = normalize(tanim).split()
-    # no meaning, a usage note, or another spelling of the word (ille: "İlla")
-    if not parca or _KULLANIM_NOTU.search(tr_kucuk(tanim)) or (len(parca) == 1 and ortak_bas(parca[0], kelime) >= 3):
+    # no meaning, a usage note, or another spelling of the word (ille:
+    # "İlla", hadi: "Haydi")
+    if not parca or _KULLANIM_NOTU.search(tr_kucuk(tanim)) \
+            or (len(parca) == 1 and (ortak_bas(parca[0], kelime) >= 3 or alt_dizi_mi(kelime, parca[0]))):
         return True
-    # a noun in a case (başta, derinden) or with -si after a vowel (neresi),
-    # unless its sense is an everyday concept of its own (hasta, posta)
-    hal = not bagli and re.match(r"(.{3,}?)(?:[dt][ae]n?|s[ıiuü])$", kelime)
-    if hal and hal.group(1) in kume and (hal.group(0)[len(hal.group(1))] in "dt" or hal.group(1)[-1] in UNLULER):
+    # a noun with a possessive and a case (hakkında, süresince, haricinde);
+    # in a case (başta, derinden) or with -si after a vowel (neresi), or
+    # with a possessive over a softened root (gücü), unless its sense is an
+    # everyday concept of its own (hasta, posta)
+    for i in range(3, len(kelime) - 1):
+        kok, ek = kelime[:i], kelime[i:]
+        iyelik_hal = re.fullmatch(r"s?[ıiuü]n[dt][ae]n?|s?[ıiuü]nc[ae]", ek) \
+            or (kok[-1] in "ıiuü" and re.fullmatch(r"n[dt][ae]n?", ek))
+        hal = not bagli and (re.fullmatch(r"[dt][ae]n?", ek) or (kok[-1] in UNLULER and re.fullmatch(r"s[ıiuü]", ek)))
+        if (iyelik_hal or hal) and {kok, kok[:-1] if len(kok) > 3 and kok[-1] == kok[-2] else kok} & kume:
+            return True
+    if not bagli and kelime[-1] in "ıiuü" and kelime[-2] in YUMUSAMA \
+            and kelime[:-2] + YUMUSAMA[kelime[-2]] in kume:
         return True
     # a verb with one ending (izleyen, birleşmiş) or with -(y)abil or
     # -(y)amaz (kalabilmek, olamaz), whatever its senses
@@ -999,6 +1017,33 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
     return False
 
 
+# The derivational endings stripped to find a Turkish word's stem (kökten,
+# köklü: kök).
+_TURETME = re.compile(r"(l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[dt][ae]n|[cç][ae]|[cç][ıiuü])$")
+# Heads so general that two meanings ending in one may both fit a word
+# (krem and kozmetik: "... madde").
+_GENEL_BAS = ("madde", "toplulu", "durum", "yetene", "kimse", "şey", "nitelik", "olay", "araç")
+
+
+def ikinci_dogru(kelime, anlam, c, a):
+    """c could be taken for a second right answer to kelime: the two share a
+    stem under their endings (kökten / köklü), a short meaning shares a word
+    of five letters or more with the other's (çile "Zahmet; sıkıntı" /
+    eziyet "Aşırı güçlük ve sıkıntı"), or both meanings end in one general
+    head (krem / kozmetik: "... madde")."""
+    govde = [_TURETME.sub("", w) for w in (kelime, c)]
+    if len(govde[0]) >= 3 and govde[0] == govde[1]:
+        return True
+    pa, pb = normalize(anlam).split(), normalize(a).split()
+    if not pa or not pb:
+        return False
+    uzunlar_a = {p for p in pa if len(p) >= 5}
+    uzunlar_b = {p for p in pb if len(p) >= 5}
+    if min(len(pa), len(pb)) <= 3 and any(benzer_parca(x, y) for x in uzunlar_a for y in uzunlar_b):
+        return True
+    return pa[-1].startswith(_GENEL_BAS) and benzer_parca(pa[-1], pb[-1])
+
+
 def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, esanlam=None):
     """Up to sinir close words in the order given, one per sense, none that a
     player could use to tell the answer (see the header), nor a second right
@@ -1017,6 +1062,8 @@ def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, esanlam=None):
                 or (esanlam and esanlam[kelime] & esanlam[c]):
             continue
         if any(yakin_kopya(a, b, tr) for b in anlamlar) or any(yakin_kopya(c, w, tr) for w in liste):
+            continue
+        if tr and ikinci_dogru(kelime, anlam[kelime], c, a):
             continue
         liste.append(c)
         anlamlar.append(a)
@@ -1231,7 +1278,7 @@ def yazim_duzelt(metin, yazim):
     return metin
 
 
-def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler):
+def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
     """Category and text of each saying. The text keeps the source's
     circumflex (Kâr zararın kardeşidir: the program folds it for the puzzle)
     and takes the spelling corrections; etiketler (scripts/veri/
@@ -1254,9 +1301,9 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler):
             kategori = etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste)
             if kategori:
                 sonuc[n] = (kategori, tr_bas(metin))
-    # I and S are cut to a share of A and D, keeping the phrases of the most
-    # frequent words (their rarer word decides).
-    derece = {k: i for i, k in enumerate(liste)}
+    # I and S are cut to a share of A and D, keeping the phrases of the words
+    # most used in the corpus (their rarer word decides).
+    derece = {k: i for i, k in enumerate(sorted(liste, key=lambda k: (-derlem[k], k)))}
 
     def siklik_sirasi(soz):
         return max(derece.get(isim_koku(k, sozluk, liste) or k, len(liste)) for k in normalize(soz).split(" "))
@@ -1476,7 +1523,7 @@ def main():
     yakin = turkce_yakinlar(sira, secilen, esanlam)
     yerler = yer_adlari(a.yerler, kume, yasak_tr, set(liste("yer_adlari_kalsin.txt")))
     yalniz_kabul += diger_ilceler(a.yerler, set(butun), yasak_tr, yerler)
-    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"))
+    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem)
 
     varlik = os.path.join(a.cikti, "packages", "soru_bankasi", "assets")
     tr = os.path.join(varlik, "tr")
@@ -1486,7 +1533,8 @@ def main():
     yaz(os.path.join(tr, "tanim_yasakli.txt"), TANIM_YASAK_TR)
     yaz(os.path.join(tr, "kelimeler.txt"), sira)
     yaz(os.path.join(tr, "yalniz_kabul.txt"), yalniz_kabul)
-    yaz(os.path.join(tr, "anlamlar.tsv"), [f"{k}\t{anlamlar[k]}" for k in butun])
+    # a place the games draw is shown as a place (şile, not the plant)
+    yaz(os.path.join(tr, "anlamlar.tsv"), [f"{k}\t{anlamlar[k]}" for k in butun if k not in yerler])
     yaz(os.path.join(tr, "yer_adlari.tsv"), [f"{k}\t{v}" for k, v in yerler.items()])
     yaz(os.path.join(tr, "yakin.tsv"), [f"{k}\t{','.join(v)}" for k, v in yakin.items()])
     yaz(os.path.join(tr, "yaygin.txt"), yaygin(sira, anlamlar, YAYGIN_TR, True))
