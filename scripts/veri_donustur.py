@@ -988,6 +988,9 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
     if not bagli and kelime[-1] in "ıiuü" and kelime[-2] in YUMUSAMA \
             and kelime[:-2] + YUMUSAMA[kelime[-2]] in kume:
         return True
+    # a possessive pronoun with -ki (benimki, bizimki)
+    if re.fullmatch(r"(benim|senin|onun|bizim|sizin|onların)ki", kelime):
+        return True
     # a verb with one ending (izleyen, birleşmiş) or with -(y)abil or
     # -(y)amaz (kalabilmek, olamaz), whatever its senses
     okuma = cekim_okumasi(kelime, kume, sozluk)
