@@ -956,6 +956,14 @@ def derlem_sikligi(metin, kelimeler):
     return siklik
 
 
+def baska_yazilis(kelime, t):
+    """t is another spelling of the word: the same beginning of three letters
+    (ille: illa), one's letters in the other's order (hadi: haydi, amma: ama)
+    or one letter changed (filan: falan)."""
+    return ortak_bas(kelime, t) >= 3 or alt_dizi_mi(kelime, t) or alt_dizi_mi(t, kelime) \
+        or (len(kelime) == len(t) and sum(a != b for a, b in zip(kelime, t)) == 1)
+
+
 def alt_dizi_mi(kisa, uzun):
     """The letters of kisa stand in uzun in their order (hadi in haydi)."""
     kalan = iter(uzun)
@@ -971,8 +979,7 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
     parca = normalize(tanim).split()
     # no meaning, a usage note, or another spelling of the word (ille:
     # "İlla", hadi: "Haydi")
-    if not parca or _KULLANIM_NOTU.search(tr_kucuk(tanim)) \
-            or (len(parca) == 1 and (ortak_bas(parca[0], kelime) >= 3 or alt_dizi_mi(kelime, parca[0]))):
+    if not parca or _KULLANIM_NOTU.search(tr_kucuk(tanim)) or (len(parca) == 1 and baska_yazilis(kelime, parca[0])):
         return True
     # a noun with a possessive and a case (hakkında, süresince, haricinde);
     # in a case (başta, derinden) or with -si after a vowel (neresi), or
@@ -983,7 +990,9 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
         iyelik_hal = re.fullmatch(r"s?[ıiuü]n[dt][ae]n?|s?[ıiuü]nc[ae]", ek) \
             or (kok[-1] in "ıiuü" and re.fullmatch(r"n[dt][ae]n?", ek))
         hal = not bagli and (re.fullmatch(r"[dt][ae]n?", ek) or (kok[-1] in UNLULER and re.fullmatch(r"s[ıiuü]", ek)))
-        if (iyelik_hal or hal) and {kok, kok[:-1] if len(kok) > 3 and kok[-1] == kok[-2] else kok} & kume:
+        # the root without a plural (sularında: su) or a doubled consonant (hakkında: hak)
+        kokler = {kok, re.sub(r"l[ae]r$", "", kok), kok[:-1] if len(kok) > 3 and kok[-1] == kok[-2] else kok}
+        if (iyelik_hal or hal) and kokler & kume:
             return True
     if not bagli and kelime[-1] in "ıiuü" and kelime[-2] in YUMUSAMA \
             and kelime[:-2] + YUMUSAMA[kelime[-2]] in kume:
@@ -1002,10 +1011,15 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
     # a derived verb whose only sense here is figurative (yırtılmak:
     # "Çekinmesi, sıkılması kalmamak", aşındırmak, doğrultmak: "Para sağlamak")
     if re.search(r"m[ae]k$", kelime):
-        kok = _FIIL_EKI.sub("", kelime[:-3])
-        if kok != kelime[:-3] and len(kok) >= 3 and mastar(kok) in kume \
-                and not any(p.startswith(kok[:max(3, len(kok) - 1)]) for p in parca):
-            return True
+        govde = kelime[:-3]
+        for ek in [b + u + s for b in "td" for u in "ıiuü" for s in "r"] + [u + s for u in "ıiuü" for s in "lnş"] + list("tln"):
+            kok = govde[:-len(ek)]
+            if govde.endswith(ek) and len(kok) >= 3 and mastar(kok) in kume \
+                    and not any(p.startswith(kok[:max(3, len(kok) - 1)]) for p in parca):
+                return True
+    # a negative verbal noun (bulunmama)
+    if re.search(r"m[ae]m[ae]$", kelime) and mastar(kelime[:-4]) in kume:
+        return True
     # a noun with -(y)la / -(y)le (sebebiyle, şiddetle) or a possessive over a
     # dropped vowel (şekli: şekil, ağzı: ağız)
     ile = re.match(r"(.{3,}?)(?:[ıiuü]y|y)?l[ae]$", kelime)
