@@ -533,7 +533,9 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     // are drawn by no game, but a player may still write them.
     for (const char* kelime : {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula",
                                "muvazeneli", "abullabut", "afal", "kadışehri", "arsin", "uluborlu", "samsat",
-                               "yırtılmak", "aşındırmak", "doğrultmak", "sebebiyle", "şekli", "ille", "şoke"}) {
+                               "yırtılmak", "aşındırmak", "doğrultmak", "okunmak", "sebebiyle", "şekli", "ille",
+                               "şoke", "amma", "filan", "hadi", "izleyen", "birleşmiş", "kalabilmek", "olamaz",
+                               "bulunmama", "hakkında", "süresince", "sularında", "benimki", "gücü"}) {
         const QString k = QString::fromUtf8(kelime);
         EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
         EXPECT_TRUE(sozluk.icerir(k)) << "refused: " << kelime;
@@ -556,7 +558,8 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                     {"biçim", "görünüş"}, {"ufuk", "gökle yerin"}, {"sandal", "kürek"}, {"sır", "gizli"},
                     {"tekne", "deniz"}, {"usul", "yol"}, {"ustalık", "Becerikli"}, {"saatlerce", "Saatler boyunca"},
                     {"caz", "müzik"},          {"hemen", "beklemeden"}, {"dişli", "Dişleri olan"},
-                    {"alay", "gülünç"},        {"elif", "Arap"}};
+                    {"alay", "gülünç"},        {"elif", "Arap"},     {"kızmak", "öfkeli"}, {"zar", "Tavla"},
+                    {"gezi", "yolculuk"},      {"ilah", "tapılacak"}, {"mübarek", "Uğuru"}, {"gaz", "basınç"}};
     for (const auto& a : anlamlar) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << a.kelime;
