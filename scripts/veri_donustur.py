@@ -605,7 +605,7 @@ def wordnet_oku(paket):
             _RE_ID.search(satir).group(1),
             [(xml_coz(l).strip(), int(s)) for l, s in _RE_LIT.findall(satir)],
             pos.group(1) if pos else "",
-            tek_satir(xml_coz(tanim.group(1))).replace("olmayan olmayan", "olmayan") if tanim else "",
+            tek_satir(xml_coz(tanim.group(1))).replace("olmayan olmayan", "olmayan").replace("Nargilelerden", "Nargillerden") if tanim else "",
             [xml_coz(o) for o in _RE_ORN.findall(satir)],
             _RE_UST.findall(satir),
             "<ILR>" in satir))
