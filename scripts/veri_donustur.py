@@ -1017,6 +1017,9 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
             if govde.endswith(ek) and len(kok) >= 3 and mastar(kok) in kume \
                     and not any(p.startswith(kok[:max(3, len(kok) - 1)]) for p in parca):
                 return True
+    # a passive in -n over a vowel, defined as one (eklenmek: "Ekleme işi yapılmak")
+    if re.search(r"[aeıioöuü]nm[ae]k$", kelime) and mastar(kelime[:-4]) in kume and _EDILGEN_TANIM.search(tr_kucuk(tanim)):
+        return True
     # a negative verbal noun (bulunmama)
     if re.search(r"m[ae]m[ae]$", kelime) and mastar(kelime[:-4]) in kume:
         return True
