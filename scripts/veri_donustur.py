@@ -1000,13 +1000,13 @@ def cekilmez_mi(kelime, tanim, bagli, kume, sozluk):
     # a possessive pronoun with -ki (benimki, bizimki)
     if re.fullmatch(r"(benim|senin|onun|bizim|sizin|onların)ki", kelime):
         return True
-    # a verb with one ending (izleyen, birleşmiş) or with -(y)abil or
-    # -(y)amaz (kalabilmek, olamaz), whatever its senses
+    # a verb with one ending (izleyen, birleşmiş) or with -(y)abil,
+    # -(y)amaz or -(y)amamak (kalabilmek, olamaz, edememek), whatever its senses
     okuma = cekim_okumasi(kelime, kume, sozluk)
     if okuma and re.search(r"m[ae]k$", okuma[0]):
         return True
-    yeterlik = re.match(r"(.+?)y?[ae](?:bilm[ae]k|m[ae]z)$", kelime)
-    if yeterlik and mastar(yeterlik.group(1)) in kume:
+    yeterlik = re.match(r"(.+?)y?[ae](?:bilm[ae]k|m[ae]z|m[ae]m[ae]k)$", kelime)
+    if yeterlik and {mastar(yeterlik.group(1)), mastar(re.sub(r"d$", "t", yeterlik.group(1)))} & kume:
         return True
     # a derived verb whose only sense here is figurative (yırtılmak:
     # "Çekinmesi, sıkılması kalmamak", aşındırmak, doğrultmak: "Para sağlamak")
