@@ -165,7 +165,12 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     the word unfit nor names a listed word; a sense that is not a letter's
     name before one that is (ve is the conjunction, ne the question word, re
     the note; ce, which is only a letter, keeps its name); a sense that is
-    not an interjection or a set phrase (POS i) before one that is (ay); then
+    not an interjection or a set phrase (POS i) before one that is (ay); a
+    sense whose definition does not name the word itself before one that
+    does ("Dört sayısının adı", "Yemek yeme ..."; not for a verbal noun in
+    -me, which the form rules read by such a definition), after taking out the items
+    of its lists that are only the word (yavaş: "Hızlı olmayan, yavaş, ağır"
+    is shown as "Hızlı olmayan, ağır"); then
     the lowest sense number (a one-word synonym is a fine meaning: surat
     "Yüz", katı "Sert"), and of two senses under one number the one linked
     to the English WordNet, then the one with more synonyms (ilah: "Kendisine
@@ -724,6 +729,23 @@ def ad_anlami_mi(a):
     return a.yazilis[0].isupper() or _YER_KISI.search(a.synset.tanim) is not None
 
 
+def kendini_anar(kelime, tanim):
+    """The definition names the word it defines ("Dört sayısının adı")."""
+    return re.search(r"(?<!\w)" + re.escape(kelime) + r"(?!\w)", tr_kucuk(katla(tanim))) is not None
+
+
+def kendisiz(kelime, tanim):
+    """The definition without the items of its lists that are the word itself:
+    "Hızlı olmayan, yavaş, ağır" for yavaş; unchanged when nothing else is left."""
+    gruplar = []
+    for grup in tanim.split(";"):
+        ogeler = [o for o in grup.split(",") if tr_kucuk(katla(o.strip())) != kelime]
+        if any(o.strip() for o in ogeler):
+            gruplar.append(",".join(ogeler).strip())
+    sonuc = "; ".join(g for g in gruplar if g)
+    return tr_bas(sonuc) if sonuc else tanim
+
+
 def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
     """The sense whose definition the word gets, or None (see the header)."""
     def sapkali_esi_var(a):
@@ -750,7 +772,9 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
         if any(d.search(kucuk) for d in tanim_yasak):
             continue
         uygun.append(((istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
-                       s.pos == "i", a.sira, not s.ingilizce, -len(s.literaller)), a))
+                       s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
+                       a.sira, not s.ingilizce,
+                       -len(s.literaller)), a))
     if not uygun:
         return None
     synset = min(uygun, key=lambda x: x[0])[1].synset
@@ -930,6 +954,10 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
     for k in [k for k in secilen
               if k not in secim and lemma_degil(k, adaylar[k], anlamlar[k], kume, sozluk, ingilizce, secilen[k])]:
         del secilen[k], anlamlar[k]
+    # the forms were read over the definitions as WordNet gives them ("Eğleşme, eğlenme")
+    for k in secilen:
+        if k not in secim or not secim[k].startswith("="):
+            anlamlar[k] = anlamlar[k]._replace(tanim=kendisiz(k, anlamlar[k].tanim))
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
     # every sense of a word: two words that share one are synonyms
     esanlam = {k: {a.synset.kimlik for a in adaylar[k]} for k in sira}

@@ -316,10 +316,14 @@ TEST_F(KelimeVerisi, MeaningsAreTheEverydaySenses)
     };
     for (const Satir& s : std::initializer_list<Satir>{{"mal", "ticaret"},
                                                        {"baş", "beyin"},
-                                                       {"ay", "süre"},
+                                                       {"ay", "on iki bölümünden"},
                                                        {"roman", "serüven"},
                                                        {"kar", "yağan"},
-                                                       {"kağıt", "yazı"}}) {
+                                                       {"kağıt", "yazı"},
+                                                       // a definition never repeats its own word
+                                                       {"yavaş", "Hızlı olmayan, ağır"},
+                                                       {"dört", "Üçten sonra"},
+                                                       {"yemek", "pişirilip"}}) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << s.kelime;
         EXPECT_TRUE(anlam->contains(QString::fromUtf8(s.icerir))) << s.kelime << ": " << anlam->toStdString();
