@@ -739,10 +739,10 @@ def kendisiz(kelime, tanim):
     "Hızlı olmayan, yavaş, ağır" for yavaş; unchanged when nothing else is left."""
     gruplar = []
     for grup in tanim.split(";"):
-        ogeler = [o for o in grup.split(",") if tr_kucuk(katla(o.strip())) != kelime]
-        if any(o.strip() for o in ogeler):
+        ogeler = [o for o in grup.split(",") if o.strip() and tr_kucuk(katla(o.strip())) != kelime]
+        if ogeler:
             gruplar.append(",".join(ogeler).strip())
-    sonuc = "; ".join(g for g in gruplar if g)
+    sonuc = "; ".join(gruplar)
     return tr_bas(sonuc) if sonuc else tanim
 
 
