@@ -422,8 +422,10 @@ def sizdirir(kelime, anlam, tr):
     """The meaning gives the word away: it holds the word's own root. In
     Turkish also: a token sharing a beginning of 5 letters or more that falls
     short of the shorter by at most 3 (kazançlı / kazanmış), two tokens that
-    spell the word together (hoşgörü / hoş görme), and the root of a derived
-    verb (kavuşturmak / kavuşmasını, kapatmak / kapamak)."""
+    spell the word together (hoşgörü / hoş görme), the root of a derived
+    verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), and a short token
+    that is the word's root of 3 letters or more with another ending (çözücü
+    / çözme, sulanmak / sulu)."""
     bicimler = [kelime]
     if tr and kelime[-1:] in SERTLESME:
         bicimler.append(kelime[:-1] + SERTLESME[kelime[-1]])
@@ -444,6 +446,12 @@ def sizdirir(kelime, anlam, tr):
     if re.search(r"m[ae]k$", kelime):
         kok = _FIIL_EKI.sub("", kelime[:-3])
         if len(kok) >= 4 and any(t.startswith(kok) for t in parca):
+            return True
+    # a short word of the meaning that is the word's root with another
+    # ending (çözücü: "... çözme özelliği olan şey", sulanmak: "Sulu duruma gelmek")
+    for t in parca:
+        o = ortak_bas(kelime, t)
+        if len(t) >= 4 and o >= 3 and o >= len(t) - 2 and t not in ("olan", "kadar"):
             return True
     return False
 
@@ -1077,8 +1085,9 @@ def ikinci_dogru(kelime, anlam, c, a):
     """c could be taken for a second right answer to kelime: the two share a
     stem under their endings (kökten / köklü), a short meaning shares a word
     of five letters or more with the other's (çile "Zahmet; sıkıntı" /
-    eziyet "Aşırı güçlük ve sıkıntı"), or both meanings end in one general
-    head (krem / kozmetik: "... madde")."""
+    eziyet "Aşırı güçlük ve sıkıntı"), both name one family of plants or
+    animals first (badem / elma: "Gülgillerden ..."), or both meanings end in
+    one general head (krem / kozmetik: "... madde")."""
     govde = [_TURETME.sub("", w) for w in (kelime, c)]
     if len(govde[0]) >= 3 and govde[0] == govde[1]:
         return True
@@ -1088,6 +1097,9 @@ def ikinci_dogru(kelime, anlam, c, a):
     uzunlar_a = {p for p in pa if len(p) >= 5}
     uzunlar_b = {p for p in pb if len(p) >= 5}
     if min(len(pa), len(pb)) <= 3 and any(benzer_parca(x, y) for x in uzunlar_a for y in uzunlar_b):
+        return True
+    # two plants or animals of one family (badem / elma: "Gülgillerden ...")
+    if pa[0] == pb[0] and re.search(r"giller(den)?$", pa[0]):
         return True
     return pa[-1].startswith(_GENEL_BAS) and benzer_parca(pa[-1], pb[-1])
 
