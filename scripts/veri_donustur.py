@@ -425,7 +425,8 @@ def sizdirir(kelime, anlam, tr):
     spell the word together (hoşgörü / hoş görme), the root of a derived
     verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), and a short token
     that is the word's root of 3 letters or more with another ending (çözücü
-    / çözme, sulanmak / sulu)."""
+    / çözme, sulanmak / sulu), or a token sharing the word's first four
+    letters or more, all but its last three (seçenek / seçebilecek)."""
     bicimler = [kelime]
     if tr and kelime[-1:] in SERTLESME:
         bicimler.append(kelime[:-1] + SERTLESME[kelime[-1]])
@@ -452,6 +453,9 @@ def sizdirir(kelime, anlam, tr):
     for t in parca:
         o = ortak_bas(kelime, t)
         if len(t) >= 4 and o >= 3 and o >= len(t) - 2 and t not in ("olan", "kadar"):
+            return True
+        # one root of four letters or more under other endings (seçenek: "... seçebilecek ...")
+        if o >= 4 and o >= len(kelime) - 3:
             return True
     return False
 
