@@ -169,8 +169,8 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     sense whose definition does not name the word itself before one that
     does ("Dört sayısının adı", "Yemek yeme ..."; not for a verbal noun in
     -me, which the form rules read by such a definition), after taking out the items
-    of its lists that are only the word (yavaş: "Hızlı olmayan, yavaş, ağır"
-    is shown as "Hızlı olmayan, ağır"); then
+    of its lists that are only the word or repeat an earlier item (yavaş:
+    "Hızlı olmayan, yavaş, ağır" is shown as "Hızlı olmayan, ağır"); then
     the lowest sense number (a one-word synonym is a fine meaning: surat
     "Yüz", katı "Sert"), and of two senses under one number the one linked
     to the English WordNet, then the one with more synonyms (ilah: "Kendisine
@@ -180,6 +180,7 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     ana, boş, bina; hemen, dişli, divan).
   - anlam_secimi.tsv may also give Kovirta's own definition ("=" and the
     text) where WordNet has no everyday one (yarışma, noktalama).
+  The definition written takes yazim.tsv's spelling (Izdırap: Istırap).
 Close words (yakin.tsv): the words under the same WordNet hypernym as the
 word's chosen sense (its sisters), most frequent first; words without enough
 sisters are topped up with words of the same part of speech that begin with
@@ -747,11 +748,17 @@ def kendini_anar(kelime, tanim):
 
 
 def kendisiz(kelime, tanim):
-    """The definition without the items of its lists that are the word itself:
-    "Hızlı olmayan, yavaş, ağır" for yavaş; unchanged when nothing else is left."""
-    gruplar = []
+    """The definition without the items of its lists that are the word itself
+    or repeat an earlier one: "Hızlı olmayan, yavaş, ağır" for yavaş;
+    unchanged when nothing else is left."""
+    gruplar, goruldu = [], set()
     for grup in tanim.split(";"):
-        ogeler = [o for o in grup.split(",") if o.strip() and tr_kucuk(katla(o.strip())) != kelime]
+        ogeler = []
+        for o in grup.split(","):
+            anahtar = tr_kucuk(katla(o.strip()))
+            if anahtar and anahtar != kelime and anahtar not in goruldu:
+                ogeler.append(o)
+                goruldu.add(anahtar)
         if ogeler:
             gruplar.append(",".join(ogeler).strip())
     sonuc = "; ".join(gruplar)
@@ -1336,9 +1343,11 @@ def kaba_mi(n, tanim):
 
 
 def yazim_duzelt(metin, yazim):
-    """Kovirta's spelling corrections (scripts/veri/yazim.tsv), whole words."""
+    """Kovirta's spelling corrections (scripts/veri/yazim.tsv), whole words,
+    also at the start of a sentence (Izdırap: Istırap)."""
     for eski, yeni in yazim.items():
-        metin = re.sub(r"(?<!\w)" + re.escape(eski) + r"(?!\w)", yeni, metin)
+        for e, y in ((eski, yeni), (tr_bas(eski), tr_bas(yeni))):
+            metin = re.sub(r"(?<!\w)" + re.escape(e) + r"(?!\w)", y, metin)
     return metin
 
 
@@ -1578,7 +1587,7 @@ def main():
             and (k in secim or not cekilmez_mi(k, secilen[k].tanim, secilen[k].ingilizce, set(butun), sozluk))]
     cekilen = set(sira)
     yalniz_kabul = [k for k in butun if k not in cekilen]
-    anlamlar = {k: secilen[k].tanim for k in butun}
+    anlamlar = {k: kendisiz(k, yazim_duzelt(secilen[k].tanim, yazim)) for k in butun}
     # the reviewed synonyms share a sense of their own
     for i, satir in enumerate(liste("esanlamlar.tsv")):
         for k in satir.split("\t"):
