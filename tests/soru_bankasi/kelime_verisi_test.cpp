@@ -323,7 +323,9 @@ TEST_F(KelimeVerisi, MeaningsAreTheEverydaySenses)
                                                        // a definition never repeats its own word
                                                        {"yavaş", "Hızlı olmayan, ağır"},
                                                        {"dört", "Üçten sonra"},
-                                                       {"yemek", "pişirilip"}}) {
+                                                       {"yemek", "pişirilip"},
+                                                       // in today's spelling
+                                                       {"muzdarip", "Istırap"}}) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << s.kelime;
         EXPECT_TRUE(anlam->contains(QString::fromUtf8(s.icerir))) << s.kelime << ": " << anlam->toStdString();
