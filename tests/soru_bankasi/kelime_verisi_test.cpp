@@ -560,7 +560,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
         const char* kelime;
         const char* icerir;
     } anlamlar[] = {{"sadık", "bağlılığı"}, {"haydut", "soygun"}, {"fani", "geçici"}, {"toz", "parçacık"},
-                    {"belli", "bilinen"}, {"karaca", "saçları"}, {"zamir", "yerini"}, {"asıl", "önemli"},
+                    {"belli", "bilinen"}, {"karaca", "Geyikgillerden"}, {"zamir", "yerini"}, {"asıl", "önemli"},
                     {"biçim", "görünüş"}, {"ufuk", "gökle yerin"}, {"sandal", "kürek"}, {"sır", "gizli"},
                     {"tekne", "deniz"}, {"usul", "yol"}, {"ustalık", "Becerikli"}, {"saatlerce", "Saatler boyunca"},
                     {"caz", "müzik"},          {"hemen", "beklemeden"}, {"dişli", "Dişleri olan"},
