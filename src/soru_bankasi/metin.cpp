@@ -22,6 +22,17 @@ bool izinli(char16_t c)
     }
 }
 
+// â î û as a i u: Turkish writes them on the same letters.
+char16_t sapkasiz(char16_t c)
+{
+    switch (c) {
+    case u'\u00E2': return u'a';
+    case u'\u00EE': return u'i';
+    case u'\u00FB': return u'u';
+    default: return c;
+    }
+}
+
 }  // namespace
 
 QString trKucuk(const QString& s)
@@ -63,7 +74,7 @@ QString sozNormalize(const QString& s)
     sonuc.reserve(kucuk.size());
     bool bosluktaydi = true;  // drops leading spaces and runs of spaces
     for (const QChar c : kucuk) {
-        const char16_t k = c.unicode();
+        const char16_t k = sapkasiz(c.unicode());
         if (!izinli(k))
             continue;
         if (k == u' ') {
@@ -73,7 +84,7 @@ QString sozNormalize(const QString& s)
         } else {
             bosluktaydi = false;
         }
-        sonuc += c;
+        sonuc += QChar(k);
     }
     if (sonuc.endsWith(QLatin1Char(' ')))
         sonuc.chop(1);

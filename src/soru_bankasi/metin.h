@@ -13,8 +13,10 @@ QString trKucuk(const QString& s);
 // Turkish upper case, one UTF-16 unit at a time: i gives İ, ı gives I; other
 // units take their general upper case, which may be longer (ß gives SS).
 QString trBuyuk(const QString& s);
-// Lower case reduced to a-z, ç ğ ı ö ş ü and single spaces, trimmed.
-// Anything else is dropped, not folded: kâğıt gives kğıt.
+// Lower case reduced to a-z, ç ğ ı ö ş ü and single spaces, trimmed. The
+// circumflex vowels â î û are folded to a i u (kâğıt gives kağıt, so a saying
+// shown as "Kâr zararın kardeşidir" keeps every letter in its puzzle);
+// anything else is dropped.
 QString sozNormalize(const QString& s);
 // The letters of the normalised text without its spaces, one per entry.
 QStringList harfListesi(const QString& s);

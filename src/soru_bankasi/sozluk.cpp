@@ -55,6 +55,16 @@ bool Sozluk::yukle()
             _ekle(kelime);
     }
 
+    // Words a player may write that no game draws (rare words, small
+    // places): accepted, never in the indexes. An older data folder has none.
+    if (const auto kabul = Varliklar::ben().metinOku(klasor + QStringLiteral("yalniz_kabul.txt"))) {
+        for (const QString& satir : kabul->split(QLatin1Char('\n'))) {
+            const QString kelime = satir.trimmed();
+            if (!kelime.isEmpty() && !yasakli(kelime))
+                _yalnizKabul.insert(kelime);
+        }
+    }
+
     const auto yerler = Varliklar::ben().metinOku(klasor + QStringLiteral("yer_adlari.tsv"));
     if (!yerler)
         return false;

@@ -20,7 +20,8 @@ public:
     // An empty dictionary of its own (tests); the banned lists stay shared.
     Sozluk() = default;
 
-    // Reads yasakli.txt, kelimeler.txt and yer_adlari.tsv once. False when a
+    // Reads yasakli.txt, kelimeler.txt, yalniz_kabul.txt (when there is one)
+    // and yer_adlari.tsv once. False when a
     // file cannot be read: what was added stays and the next call reads again.
     // The game screen runs it on a worker thread (kelimeVerisiniYukle): a
     // call meanwhile waits for that load, and nothing else of the dictionary
@@ -31,8 +32,10 @@ public:
     // The words in dictionary order: kelimeler.txt, then the place names
     // (normalised like the words; names of several words are left out).
     const QStringList& kelimeler() const { return _kelimeler; }
-    // Exact membership; callers pass normalised words.
-    bool icerir(const QString& kelime) const { return _kume.contains(kelime); }
+    // Exact membership; callers pass normalised words. A word a player may
+    // write but no game draws (yalniz_kabul.txt) is in, though in no list or
+    // index below: what is drawn and what is accepted differ only by it.
+    bool icerir(const QString& kelime) const { return _kume.contains(kelime) || _yalnizKabul.contains(kelime); }
     // The words of exactly n UTF-16 units, in dictionary order. A view of the
     // length index, which is built for every length in one pass on first use.
     const QStringList& uzunluga(int n);
@@ -56,6 +59,7 @@ private:
 
     QStringList _kelimeler;
     QSet<QString> _kume;
+    QSet<QString> _yalnizKabul;
     std::atomic<bool> _yuklendi = false;
     std::mutex _yukleme;
     QHash<int, QStringList> _uzunluklar;

@@ -89,6 +89,13 @@ OyunSatiri oyunSatiri(const QString& id)
         // to the others.
         {QStringLiteral("joker_soz"),
          {.ayarlar = {{QStringLiteral("tur"), 2}, {QStringLiteral("joker"), 2}}, .bot = true, .hostHamleSiniri = 2}},
+        // A mixed-consonants round is played by the seat the wheel picks,
+        // who knows the saying and solves it at once; with a bot a third
+        // seat could take every round the host left (which rounds the wheel
+        // gives whom follows the engine's draws, the sayings pool's shuffle
+        // among them). With two seats and a round each, the wheel, which
+        // never stops twice at one seat, gives each device a round.
+        {QStringLiteral("karisik_sessiz"), {.ayarlar = {{QStringLiteral("tur"), 1}}, .bot = false}},
         // Two players who know the dictionary never run out of words.
         {QStringLiteral("son_harf"), {.ayarlar = {}, .bot = true, .hostHamleSiniri = 6}},
         // Four pawns of each seat go round the board: two seats are enough.

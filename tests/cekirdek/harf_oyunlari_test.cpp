@@ -101,6 +101,21 @@ TEST(HarfDegistirMotoru, TypedWordsAreCheckedInTheirOrder)
     EXPECT_EQ(m->puan(), (std::vector<int>{1, 1}));
 }
 
+// A word no game draws (a rare word) is still a word a player may write,
+// in the ladder and in the chain; the first word is drawn as before.
+TEST(HarfOyunlari, AWordNoGameDrawsIsStillAccepted)
+{
+    SanalSaat saat;
+    OzelSozluk merdiven(merdivenSozlugu, {}, {}, {}, QStringLiteral("kalı\n"));
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({false, false}), std::ref(merdiven.sozluk));
+    ASSERT_EQ(m->sonKelime(), QStringLiteral("kale"));
+    kabul(*m, {"kalı"});
+    OzelSozluk zincirli(zincirSozlugu, {}, {}, {}, QStringLiteral("mısır\n"));
+    auto z = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(zincirli.sozluk));
+    ASSERT_EQ(z->sonKelime(), QStringLiteral("kalem"));
+    kabul(*z, {"mısır"});
+}
+
 // The turn given to a seat after the wheel (the TV preview's ladder starts
 // at seat 0): its timer starts afresh; a seat out of lives or outside the
 // table is not given the turn.

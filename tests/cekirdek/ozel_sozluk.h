@@ -27,12 +27,14 @@ public:
 class OzelSozluk {
 public:
     // Words one a line, sayings as "A|saying" lines.
+    // yalnizKabul: words a player may write that no game draws.
     explicit OzelSozluk(const QString& kelimeler, const QString& sozler = {}, const QString& yasakli = {},
-                        const QString& yerAdlari = {})
+                        const QString& yerAdlari = {}, const QString& yalnizKabul = {})
     {
         const QString tr = QStringLiteral("packages/soru_bankasi/assets/tr/");
         _klasor.yaz(tr + QStringLiteral("yasakli.txt"), yasakli);
         _klasor.yaz(tr + QStringLiteral("kelimeler.txt"), kelimeler);
+        _klasor.yaz(tr + QStringLiteral("yalniz_kabul.txt"), yalnizKabul);
         _klasor.yaz(tr + QStringLiteral("yer_adlari.tsv"), yerAdlari);
         _klasor.yaz(QStringLiteral("assets/sozler/sozler.txt"), sozler);
         EXPECT_TRUE(sozluk.yukle());

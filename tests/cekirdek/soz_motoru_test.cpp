@@ -496,6 +496,76 @@ TEST(SozMotoru, OneRepeatedConsonantStartsInOrder)
     EXPECT_EQ(m->turNotu(), QStringLiteral("Oyuncu 1 çözdü: +4 puan"));
 }
 
+// A saying keeps its circumflex vowels where they are shown, and its
+// puzzle reads them as the plain letters a player types: no letter is lost
+// from the boxes, every box holds a letter of the keyboard, and each variant
+// is solved its own way.
+TEST(SozMotoru, ASayingWithCircumflexVowelsIsSolvedInEveryVariantAndShownWithThem)
+{
+    SanalSaat saat;
+    const QString soz = QStringLiteral("Millî kâr sükûtla gelir");
+    const QString cozum = QStringLiteral("millikarsükutlagelir");
+    OzelSozluk veri(QStringLiteral("ev\n"), QStringLiteral("A|") + soz + QLatin1Char('\n'));
+    for (const SozKip kip : {SozKip::eksikHarf, SozKip::eksikKelime, SozKip::joker, SozKip::karisik}) {
+        SCOPED_TRACE(testing::PrintToString(kip));
+        auto m = ilkKoltuk(kip, {}, {false}, veri.liste);
+        ASSERT_EQ(harfler(*m).size(), cozum.size()) << "a box for every letter";
+        switch (kip) {
+        case SozKip::eksikHarf:
+            EXPECT_TRUE(m->cevapVer(QStringLiteral("millî kâr sükûtla gelir"), 0)) << "typed with its circumflexes";
+            break;
+        case SozKip::eksikKelime:
+            EXPECT_TRUE(m->cevapVer(QStringLiteral("milli kar sükutla gelir"), 0)) << "typed on the keyboard";
+            break;
+        case SozKip::joker:
+            for (const QChar c : cozum)
+                m->harfSoyle(QString(c));
+            break;
+        case SozKip::karisik:
+            while (!m->turBitti()) {
+                const QString simdi = harfler(*m);
+                const auto i = std::mismatch(simdi.begin(), simdi.end(), cozum.begin()).first - simdi.begin();
+                qsizetype j = i + 1;
+                while (simdi.at(j) != cozum.at(i) || simdi.at(j) == cozum.at(j))
+                    ++j;
+                m->takas(static_cast<int>(i));
+                m->takas(static_cast<int>(j));
+            }
+            break;
+        }
+        EXPECT_TRUE(m->cozuldu());
+        EXPECT_EQ(harfler(*m), cozum);
+        EXPECT_EQ(m->cozumMetni(), soz) << "shown as written";
+        m->dispose();
+    }
+}
+
+// With two seats and a round each, the start wheel, which never stops twice
+// at the same seat, gives each seat a round, whatever the pool's shuffle
+// drew before it.
+TEST(SozMotoru, WithTwoSeatsAndARoundEachTheWheelStartsEachSeatOnce)
+{
+    SanalSaat saat;
+    const QStringList sozler{QStringLiteral("A|Damlaya damlaya göl olur"), QStringLiteral("A|Sakla samanı gelir zamanı"),
+                             QStringLiteral("D|Kulak asmak"), QStringLiteral("A|Kâr zararın kardeşidir"),
+                             QStringLiteral("D|Göz atmak"), QStringLiteral("A|Bin bilsen de bir bilene danış")};
+    for (qsizetype n = 1; n <= sozler.size(); ++n) {
+        SCOPED_TRACE(n);
+        OzelSozluk veri(QStringLiteral("ev\n"), sozler.mid(0, n).join(QLatin1Char('\n')));
+        SozMotoru m({{tur, 1}}, testOyunculari({false, false}), SozKip::karisik, veri.liste);
+        std::set<int> baslayanlar;
+        while (!m.bitti()) {
+            ASSERT_TRUE(kosulaKadar(saat, [&] { return !m.carkAktif(); }));
+            baslayanlar.insert(m.sira());
+            while (!m.turBitti())
+                m.ipucu();
+            m.sonrakiTur();
+        }
+        EXPECT_EQ(baslayanlar, (std::set<int>{0, 1}));
+        m.dispose();
+    }
+}
+
 TEST(SozMotoru, ActionsOfOtherVariantsDoNothing)
 {
     SanalSaat saat;

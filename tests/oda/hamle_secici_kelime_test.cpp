@@ -2,6 +2,7 @@
 // games in which one seat is played only by the chooser, on the engine and
 // through a mirror fed the engine's state maps.
 #include "hamle_secici.h"
+#include "hamle_secici_kelime.h"
 
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
@@ -324,6 +325,36 @@ TEST(KelimeSeciciMerdiveni, ADeadEndIsWrittenOnlyWhenEveryWordLeftIsOne)
         }
     }
     motor->dispose();
+}
+
+// The mixed-consonants player knows every saying of the list: each one,
+// however its letters are written (circumflex vowels, repeated consonants),
+// is found from its first arrangement and put in order without a hint.
+TEST(KelimeSeciciKarisigi, EverySayingOfTheListIsPutInOrderWithoutAHint)
+{
+    SozListesi& liste = SozListesi::ben();
+    ASSERT_TRUE(liste.yukle());
+    SanalSaat saat;
+    const int sozSayisi = static_cast<int>(liste.sozler().size());
+    ASSERT_GT(sozSayisi, 1000);
+    SozMotoru m(ayar({{"tur", sozSayisi}}), testOyunculari({false}), SozKip::karisik);
+    int cozulen = 0;
+    while (!m.bitti()) {
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return !m.carkAktif(); }));
+        for (int adim = 0; !m.turBitti() && adim < 200; ++adim) {
+            const auto secim = hamle_secici::kelime::karisikAdimi(m.kutular());
+            ASSERT_NE(secim.tur, hamle_secici::kelime::KarisikAdimi::ipucu) << m.sozMetni().toStdString();
+            if (secim.tur == hamle_secici::kelime::KarisikAdimi::kontrol)
+                m.kontrolEt();
+            else
+                m.takas(secim.konum);
+        }
+        ASSERT_TRUE(m.cozuldu()) << m.sozMetni().toStdString();
+        ++cozulen;
+        m.sonrakiTur();
+    }
+    EXPECT_EQ(cozulen, sozSayisi);
+    m.dispose();
 }
 
 // In Tamdal's move phase the chooser rides the dearest vehicle the gold buys

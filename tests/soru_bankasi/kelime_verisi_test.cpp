@@ -156,7 +156,7 @@ TEST_F(KelimeVerisi, EnoughWordsForEverySettingTheCatalogueAllows)
 
 TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 {
-    EXPECT_GT(sozluk.kelimeler().size(), 10000);
+    EXPECT_GT(sozluk.kelimeler().size(), 5000);
     EXPECT_EQ(QSet<QString>(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend()).size(), sozluk.kelimeler().size());
     for (const QString& kelime : sozluk.kelimeler()) {
         EXPECT_TRUE(normalMi(kelime)) << kelime.toStdString();
@@ -316,10 +316,16 @@ TEST_F(KelimeVerisi, MeaningsAreTheEverydaySenses)
     };
     for (const Satir& s : std::initializer_list<Satir>{{"mal", "ticaret"},
                                                        {"baş", "beyin"},
-                                                       {"ay", "süre"},
+                                                       {"ay", "on iki bölümünden"},
                                                        {"roman", "serüven"},
                                                        {"kar", "yağan"},
-                                                       {"kağıt", "yazı"}}) {
+                                                       {"kağıt", "yazı"},
+                                                       // a definition never repeats its own word
+                                                       {"yavaş", "Hızlı olmayan, ağır"},
+                                                       {"dört", "Üçten sonra"},
+                                                       {"yemek", "pişirilip"},
+                                                       // in today's spelling
+                                                       {"muzdarip", "Istırap"}}) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << s.kelime;
         EXPECT_TRUE(anlam->contains(QString::fromUtf8(s.icerir))) << s.kelime << ": " << anlam->toStdString();
@@ -510,3 +516,99 @@ TEST_P(BankaKalitesi, NoGiveAwayMeaningsAndNoNearDuplicateOptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(IkiDil, BankaKalitesi, ::testing::Values("tr", "en"));
+
+// The cases a native reader found in the pools: each must be gone or mended.
+TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
+{
+    const struct {
+        const char* neden;
+        std::vector<const char*> kelimeler;
+    } yok[] = {
+        {"aile dışı", {"ulan", "karı", "abazan", "kürtaj", "manyak", "frenk", "kafir", "hadım", "herif", "taciz", "cinsel",
+                       "gerdek", "zilzurna", "çakırkeyif", "kıçüstü", "sarhoş", "ayaktakımı", "kahpece", "köpoğlu",
+                       "moskof", "haşiş", "morfin", "keş", "yosma"}},
+        {"çekimli biçim", {"bana", "onlara", "şuna", "şundan", "giden", "eğlenme", "yükselme", "beğenilmek",
+                           "zararına", "yoluyla", "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
+        {"eski yazım", {"ızdırap"}},
+    };
+    for (const auto& s : yok) {
+        for (const char* kelime : s.kelimeler)
+            EXPECT_FALSE(sozluk.icerir(QString::fromUtf8(kelime))) << s.neden << ": " << kelime;
+    }
+    // Rare words, small districts and words whose meaning line may mislead
+    // are drawn by no game, but a player may still write them.
+    for (const char* kelime : {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula",
+                               "muvazeneli", "abullabut", "afal", "kadışehri", "arsin", "uluborlu", "samsat",
+                               "yırtılmak", "aşındırmak", "doğrultmak", "okunmak", "sebebiyle", "şekli", "ille",
+                               "şoke", "amma", "filan", "hadi", "izleyen", "birleşmiş", "kalabilmek", "olamaz",
+                               "bulunmama", "hakkında", "süresince", "sularında", "benimki", "gücü"}) {
+        const QString k = QString::fromUtf8(kelime);
+        EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
+        EXPECT_TRUE(sozluk.icerir(k)) << "refused: " << kelime;
+    }
+    // Everyday words a player types stay words, whatever a rule above reads in
+    // them: a definition naming the word or an unfit word (hareket, kolonya,
+    // elif), an ending that looks like a case (balina, belki), a banned
+    // beginning (seksen), a common verbal noun (koruma).
+    for (const char* kelime : {"ankara", "bodrum", "alanya", "ıstırap", "kapı", "konuşma", "yazar", "deyim", "götürü",
+                               "re", "hareket", "canlı", "kolonya", "elif", "balina", "mandalina", "belki", "seksen",
+                               "koruma", "araştırma", "yarışma", "gözleme", "keşke", "piknik"})
+        EXPECT_TRUE(sozluk.icerir(QString::fromUtf8(kelime))) << kelime;
+
+    // The everyday sense is the one shown.
+    const struct {
+        const char* kelime;
+        const char* icerir;
+    } anlamlar[] = {{"sadık", "bağlılığı"}, {"haydut", "soygun"}, {"fani", "geçici"}, {"toz", "parçacık"},
+                    {"belli", "bilinen"}, {"karaca", "Geyikgillerden"}, {"zamir", "yerini"}, {"asıl", "önemli"},
+                    {"biçim", "görünüş"}, {"ufuk", "gökle yerin"}, {"sandal", "kürek"}, {"sır", "gizli"},
+                    {"tekne", "deniz"}, {"usul", "yol"}, {"ustalık", "Becerikli"}, {"saatlerce", "Saatler boyunca"},
+                    {"caz", "müzik"},          {"hemen", "beklemeden"}, {"dişli", "Dişleri olan"},
+                    {"alay", "gülünç"},        {"elif", "Arap"},     {"kızmak", "öfkeli"}, {"zar", "Tavla"},
+                    {"gezi", "yolculuk"},      {"ilah", "tapılacak"}, {"mübarek", "Uğuru"}, {"gaz", "basınç"}};
+    for (const auto& a : anlamlar) {
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime)).result();
+        ASSERT_TRUE(anlam.has_value()) << a.kelime;
+        EXPECT_TRUE(anlam->contains(QString::fromUtf8(a.icerir))) << a.kelime << ": " << anlam->toStdString();
+        EXPECT_FALSE(anlam->contains(QStringLiteral("zenci"))) << a.kelime;
+    }
+
+    // No quiz asks a word whose meaning gives it away, nor offers a synonym
+    // or a word of the same stem as a wrong option.
+    Banka& banka = Banka::al(QStringLiteral("tr"));
+    ASSERT_TRUE(banka.hazirla().result());
+    for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik"})
+        EXPECT_FALSE(banka.adaylar().contains(QString::fromUtf8(kelime))) << kelime;
+    const struct {
+        const char* kelime;
+        const char* esi;
+    } esler[] = {{"ümit", "umut"}, {"yargı", "değerlendirme"}, {"çıkmaz", "sokak"}, {"gökyüzü", "sema"},
+                 {"beğenmek", "beğenilmek"}};
+    for (const auto& e : esler)
+        EXPECT_FALSE(banka.yakin().value(QString::fromUtf8(e.kelime)).contains(QString::fromUtf8(e.esi))) << e.kelime;
+
+    // Sayings: labels, spelling, circumflex and unfit ones.
+    QHash<QString, QChar> kategori;
+    for (const auto& soz : sozler())
+        kategori.insert(soz.metin, soz.kategori);
+    const struct {
+        const char* soz;
+        char beklenen;  // '-' when the saying must not be in the list
+    } sozTablosu[] = {{"Akla hizmet ediyor", 'D'},      {"Elden ne gelir", 'D'},          {"Fol yok yumurta yok", 'D'},
+                      {"Armutun iyisini ayı yer", 'A'}, {"Haydan gelen huya gider", 'A'}, {"Göreve başlamak", '-'},
+                      {"Başsağlığı dilemek", '-'},      {"Ortaklaşa kullanmak", '-'},     {"Olur a", '-'},
+                      {"Sağ ol", '-'},                  {"Köpeksiz köye kurt girer", 'A'}, {"Köpeksiz köye kurt iner", '-'},
+                      {"Köpeksiz sürüye kurt girer", '-'}, {"Eteği kirlenmek", '-'},       {"Kafayı dumanlamak", '-'},
+                      {"Akla gelmeyen başa gelir", 'A'}, {"Akla gelmiyen başa gelir", '-'},
+                      {"Ateş olmayan yerden duman çıkmaz", 'A'}, {"Bu kadar kusur kadı kızında da olur", 'A'},
+                      {"Kâr zararın kardeşidir", 'A'},  {"Kar zararın kardeşidir", '-'},
+                      {"Gümüş sağ olsun, altın gide kosun", '-'}, {"Sokak kızı", '-'},
+                      {"Ne demek", '-'},                 {"Damlaya damlaya göl olur", 'A'},
+                      {"Minareyi çalan kılıfını hazırlar", 'A'}};
+    for (const auto& s : sozTablosu)
+        EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
+    for (const auto& soz : sozler()) {
+        for (const char* eski : {"Milli ", "milli ", "ızdırap", "bu gün", "aptesle", "olmıyan", "gelmiyen"})
+            EXPECT_FALSE(soz.metin.contains(QString::fromUtf8(eski))) << soz.metin.toStdString();
+    }
+}

@@ -52,7 +52,8 @@ TEST(Metin, Normalisation)
         QString beklenen;
     } durumlar[] = {
         {QStringLiteral("  Ağaç, yaş   KEMİK!  "), QStringLiteral("ağaç yaş kemik")},
-        {QStringLiteral("kâğıt"), QStringLiteral("kğıt")},
+        {QStringLiteral("kâğıt"), QStringLiteral("kağıt")},
+        {QStringLiteral("KÂR, Millî, sükût"), QStringLiteral("kar milli sükut")},
         {QStringLiteral("su\tyolu"), QStringLiteral("suyolu")},
         {QStringLiteral("su\nyolu"), QStringLiteral("suyolu")},
         {QStringLiteral("3 kuruş"), QStringLiteral("kuruş")},

@@ -71,6 +71,24 @@ TEST_F(SozlukTest, NeighboursAndBeginnings)
     EXPECT_FALSE(sozluk.onekle(QStringLiteral("e")).contains(QStringLiteral("ev")));
 }
 
+// A word a player may write that no game draws: accepted, but in no list
+// or index a game draws from; a banned one is not even accepted.
+TEST_F(SozlukTest, AWordOnlyAcceptedIsInNoListADrawReads)
+{
+    klasor.yaz(tr + QStringLiteral("yalniz_kabul.txt"), QStringLiteral("rençper\n kado \nbok\n"));
+    Sozluk sozluk;
+    ASSERT_TRUE(sozluk.yukle());
+    EXPECT_TRUE(sozluk.icerir(QStringLiteral("rençper")));
+    EXPECT_TRUE(sozluk.icerir(QStringLiteral("kado")));
+    EXPECT_FALSE(sozluk.icerir(QStringLiteral("bok")));
+    EXPECT_FALSE(sozluk.kelimeler().contains(QStringLiteral("rençper")));
+    EXPECT_FALSE(sozluk.uzunluga(7).contains(QStringLiteral("rençper")));
+    EXPECT_FALSE(sozluk.onekle(QStringLiteral("ka")).contains(QStringLiteral("kado")));
+    EXPECT_FALSE(sozluk.komsular(QStringLiteral("kadi")).contains(QStringLiteral("kado")));
+    // Its own neighbours are found all the same, as for any typed word.
+    EXPECT_EQ(sozluk.komsular(QStringLiteral("kado")), (QStringList{QStringLiteral("kadi")}));
+}
+
 TEST_F(SozlukTest, AFailedLoadKeepsWhatItReadAndTriesAgain)
 {
     klasor.sil(tr + QStringLiteral("yer_adlari.tsv"));
