@@ -15,6 +15,7 @@
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "soru_bankasi/metin.h"
+#include "tema/boyayicilar/bitis.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tas_boyayicilari.h"
@@ -37,6 +38,25 @@ namespace {
 QWidget* cizim(OranliCizim::Cizim ciz, qreal oran)
 {
     return new OranliCizim(std::move(ciz), oran);
+}
+
+// A board painted from the engine alone: kept between frames with the
+// scene's parts, and painted anew while its end animation plays. The whole
+// area is kept, since a board paints past its box (its outline, the figures
+// standing on its top row).
+QWidget* tahtaCizimi(const TvTahtaGorunumu& t, OranliCizim::Cizim ciz, qreal oran, int parca = 0)
+{
+    if (!t.parcalar || (t.bitisMs >= 0 && t.bitisMs < bitisAnimSuresi))
+        return cizim(std::move(ciz), oran);
+    return cizim(
+        [parcalar = t.parcalar, oyun = &t.oyun, ciz = std::move(ciz), oran, parca](QPainter& p, QSizeF alan) {
+            parcalar->tahtaCiz(p, alan, *oyun, parca, [&](QPainter& q) {
+                const QSizeF kutu = OranliCizim::kutu(alan, oran);
+                q.translate((alan.width() - kutu.width()) / 2, (alan.height() - kutu.height()) / 2);
+                ciz(q, kutu);
+            });
+        },
+        0);
 }
 
 // The card dice at 2.4 times the phone's size, turned as far as donus.
@@ -91,7 +111,7 @@ QWidget* makas(const MakasMotoru& g)
     return w;
 }
 
-QWidget* amiral(const AmiralMotoru& g)
+QWidget* amiral(const AmiralMotoru& g, const TvTahtaGorunumu& t)
 {
     auto* w = new QWidget;
     auto* d = new QVBoxLayout(w);
@@ -124,7 +144,8 @@ QWidget* amiral(const AmiralMotoru& g)
                                       + (gemi > 0 ? QString::number(gemi) + QStringLiteral(" gemi") : QStringLiteral("elendi"));
                 sd->addWidget(new TekSatirYazi(metin, tema::yazi(yazi, QColor(k == g.sira() ? tema::kirmizi : tema::murekkep))));
                 const AmiralMotoru* m = &g;
-                QWidget* deniz = cizim(
+                QWidget* deniz = tahtaCizimi(
+                    t,
                     [m, k](QPainter& p, QSizeF boyut) {
                         const auto& atis = m->atis();
                         AmiralBoyayici{.gemiler = {},
@@ -135,7 +156,7 @@ QWidget* amiral(const AmiralMotoru& g)
                                        .olcek = 2}
                             .ciz(p, boyut);
                     },
-                    1);
+                    1, k);
                 deniz->setObjectName(QStringLiteral("deniz_%1").arg(k));
                 sd->addWidget(deniz, 1);
             }
@@ -269,8 +290,8 @@ QWidget* TvTahtaGorunumu::olustur() const
 
 TvYapici tvKaydi_mangala()
 {
-    return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
-        return cizim([&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
+    return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return tahtaCizimi(t, [&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
                      40.0 / 17);
     }));
 }
@@ -278,7 +299,7 @@ TvYapici tvKaydi_mangala()
 TvYapici tvKaydi_dama()
 {
     return basligiyla(tvAlani<DamaMotoru>([](DamaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             DamaBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .secili = -1, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 1);
     }));
@@ -287,7 +308,7 @@ TvYapici tvKaydi_dama()
 TvYapici tvKaydi_satranc()
 {
     return basligiyla(tvAlani<SatrancMotoru>([](SatrancMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             SatrancBoyayici{.gorunum = g, .olcek = 2, .secili = -1, .onceki = std::nullopt, .anim = 1, .siyahAltta = false,
                             .bitisMs = bitis}
                 .ciz(p, b);
@@ -298,7 +319,7 @@ TvYapici tvKaydi_satranc()
 TvYapici tvKaydi_dort_baglanti()
 {
     return basligiyla(tvAlani<DortMotoru>([](DortMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             DortBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 7.0 / 6);
     }));
@@ -306,8 +327,8 @@ TvYapici tvKaydi_dort_baglanti()
 
 TvYapici tvKaydi_hafiza()
 {
-    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
-        return cizim([&g](QPainter& p, QSizeF b) {
+    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return tahtaCizimi(t, [&g](QPainter& p, QSizeF b) {
             HafizaBoyayici{.gorunum = g, .kartlar = HafizaBoyayici::durgun(g), .olcek = 2}.ciz(p, b);
         }, 0);
     }));
@@ -321,7 +342,7 @@ TvYapici tvKaydi_tas_kagit_makas()
 TvYapici tvKaydi_degirmen()
 {
     return basligiyla(tvAlani<DegirmenMotoru>([](DegirmenMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             DegirmenBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 1);
     }));
@@ -330,7 +351,7 @@ TvYapici tvKaydi_degirmen()
 TvYapici tvKaydi_reversi()
 {
     return basligiyla(tvAlani<ReversiMotoru>([](ReversiMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             ReversiBoyayici{.bitisMs = bitis, .cevrilen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
         }, 1);
     }));
@@ -338,15 +359,15 @@ TvYapici tvKaydi_reversi()
 
 TvYapici tvKaydi_ultimate_xox()
 {
-    return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
-        return cizim([&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
+    return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return tahtaCizimi(t, [&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
     }));
 }
 
 TvYapici tvKaydi_ludo()
 {
     return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        auto* tahta = cizim([&g](QPainter& p, QSizeF b) {
+        auto* tahta = tahtaCizimi(t, [&g](QPainter& p, QSizeF b) {
             LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
         }, 1);
         return zarliSatir(tahta, g.zarAtildi() ? std::vector<int>{g.zar()} : std::vector<int>{}, t.parcalar);
@@ -365,7 +386,7 @@ TvYapici tvKaydi_yilan_merdiven()
 
 TvYapici tvKaydi_amiral()
 {
-    return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu&) { return amiral(g); }));
+    return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu& t) { return amiral(g, t); }));
 }
 
 TvYapici tvKaydi_ciz_tahmin()
