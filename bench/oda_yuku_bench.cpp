@@ -179,6 +179,9 @@ public:
         if (!bekle([] { return OdaSunucusu::ben().acik() && YayinServisi::ben().kareSunucusu.port(); }))
             return QStringLiteral("the room did not open");
         const QString adres = QStringLiteral("127.0.0.1:%1").arg(*YayinServisi::ben().kareSunucusu.port());
+        // One device at a time: seven sockets from one address, not joined
+        // yet, are more than the room keeps for an address, and a busy
+        // host turned some away.
         for (int i = 0; i < konukSayisi; ++i) {
             auto& surec = _konuklar.emplace_back(std::make_unique<QProcess>());
             surec->setStandardOutputFile(QProcess::nullDevice());
@@ -186,13 +189,13 @@ public:
             surec->start(test_yollari::odaEsi(), {QStringLiteral("istemci"), QStringLiteral("--adres"), adres,
                                                    QStringLiteral("--ad"), QStringLiteral("Konuk %1").arg(i + 1),
                                                    QStringLiteral("--oyna")});
+            if (!bekle([i] {
+                    const OyuncuListesi& o = Oturum::ben().oyuncular;
+                    return o.size() == std::size_t(i) + 2
+                           && std::all_of(o.begin(), o.end(), [](const OyuncuRef& k) { return k->bagli; });
+                }))
+                return QStringLiteral("the devices did not join");
         }
-        if (!bekle([] {
-                const OyuncuListesi& o = Oturum::ben().oyuncular;
-                return o.size() == konukSayisi + 1
-                       && std::all_of(o.begin(), o.end(), [](const OyuncuRef& k) { return k->bagli; });
-            }))
-            return QStringLiteral("the devices did not join");
         for (int i = 0; i < izleyiciSayisi; ++i) {
             auto& surec = _izleyiciler.emplace_back(std::make_unique<QProcess>());
             surec->setStandardOutputFile(QProcess::nullDevice());
@@ -209,8 +212,14 @@ public:
     bool oyunBaslat()
     {
         Gezgin* gezgin = _pencere.gezgin();
-        if (_oyunSayfasi)
+        if (_oyunSayfasi) {
             gezgin->cikar();
+            // The page goes now, as the program's event loop deletes it at
+            // its next turn: let go outside any event's delivery, with no
+            // event loop running, it would wait for one this benchmark never
+            // starts, and every finished game would stay in memory.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         Oturum::ben().oyunSec(*oyun_tanimlari::oyunBul(oyunId));
         _oyunSayfasi = new OyunEkrani;
         gezgin->itele(_oyunSayfasi);

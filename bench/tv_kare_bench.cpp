@@ -314,6 +314,12 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
     parcalar.birak();
     if (m)
         m->dispose();
+    // What the game's frames posted and let go is handled now, as the
+    // program's event loop handles it between frames: the next game's frames
+    // would otherwise wade through it (every widget deleted looks through
+    // the posted events).
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void sahneleriKaydet()

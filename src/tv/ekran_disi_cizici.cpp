@@ -23,6 +23,24 @@ YakalananKare YakalananKare::resimden(QImage& resim)
 
 namespace {
 
+// Each pixel B, G, R, 255 in memory (a little-endian 0xffRRGGBB, the raster
+// engine's RGB32) to R, G, B, 255 in place, two pixels a step. Qt's own
+// swap would copy bytes the image does not own.
+void kirmiziMaviDegistir(QByteArray& bayt)
+{
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    auto* piksel = reinterpret_cast<quint64*>(bayt.data());
+    const qsizetype ciftler = bayt.size() / 8;
+    for (qsizetype i = 0; i < ciftler; ++i) {
+        const quint64 v = piksel[i];
+        piksel[i] = (v & 0xFF00FF00FF00FF00u) | ((v >> 16) & 0x000000FF000000FFu) | ((v & 0x000000FF000000FFu) << 16);
+    }
+    if (bayt.size() % 8) {
+        auto* son = reinterpret_cast<quint32*>(bayt.data() + ciftler * 8);
+        *son = (*son & 0xFF00FF00u) | ((*son >> 16) & 0xFFu) | ((*son & 0xFFu) << 16);
+    }
+}
+
 // The root of the off-screen tree. It is shown, so Qt keeps a backing store
 // for it and answers every update() of an animated element with a repaint of
 // the whole tree; this root drops those repaints, since only a capture paints
@@ -88,21 +106,28 @@ std::optional<YakalananKare> EkranDisiCizici::yakala(QWidget* sahne, int genisli
         if (genislik <= 0 || genislik > 4 * boyut.width())
             throw std::invalid_argument("genişlik " + std::to_string(genislik));
         const int yukseklik = genislik * boyut.height() / boyut.width();
-        if (_tuval.width() != genislik)
-            _tuval = QImage(genislik, yukseklik, QImage::Format_RGB32);
-        else
+        const qsizetype baytlar = qsizetype(genislik) * yukseklik * 4;
+        if (_bayt.size() != baytlar || !_bayt.isDetached()) {
+            _bayt = QByteArray(baytlar, Qt::Uninitialized);
+            _tuval = QImage(reinterpret_cast<uchar*>(_bayt.data()), genislik, yukseklik, qsizetype(genislik) * 4,
+                            QImage::Format_RGB32);
+        } else {
             _tuval.reinterpretAsFormat(QImage::Format_RGB32);  // read back as RGBX last time; painted over now
+        }
         if (_tuval.isNull())
             throw std::runtime_error("resim kurulamadı: " + std::to_string(genislik) + " x " + std::to_string(yukseklik));
-        _tuval.fill(QColor::fromRgba(tema::kagit));
         {
-            // The layout stays at 1920 × 1080; the painter shrinks it to the width.
+            // The layout stays at 1920 × 1080; the painter shrinks it to the
+            // width. The root's window background (the paper's colour)
+            // covers the last frame first.
             QPainter p(&_tuval);
             const double oran = double(genislik) / boyut.width();
             p.scale(oran, oran);
             _gorunum->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
-        return YakalananKare::resimden(_tuval);
+        kirmiziMaviDegistir(_bayt);
+        _tuval.reinterpretAsFormat(QImage::Format_RGBX8888);
+        return YakalananKare{genislik, _bayt, yukseklik};
     } catch (const std::exception& hata) {
         qDebug().noquote() << QStringLiteral("EkranDisiCizici hata: %1\nyakala(%2, %3)")
                                   .arg(QString::fromUtf8(hata.what()),

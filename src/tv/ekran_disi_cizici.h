@@ -52,7 +52,11 @@ private:
 
     std::unique_ptr<QWidget> _gorunum;
     QPointer<QWidget> _kokOge;
-    // Painted in the raster engine's own opaque format (painting straight
-    // into RGBA8888 is many times slower) and kept between captures.
+    // The frame's bytes, painted in place: the canvas lies over them. It is
+    // painted in the raster engine's own opaque format (painting straight
+    // into RGBA8888 is many times slower) and turned to RGBX in place, so a
+    // frame is handed on without a copy; while the last frame is still read
+    // (its JPEG, the live encoder's queue) the next one gets bytes of its own.
+    QByteArray _bayt;
     QImage _tuval;
 };

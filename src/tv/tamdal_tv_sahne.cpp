@@ -53,8 +53,9 @@ std::vector<QString> satirlar(const TamdalTvSahne::Blok& b, const QFont& font, q
 
 class DurumPaneli : public QWidget {
 public:
-    explicit DurumPaneli(const TamdalGorunumu& g)
+    DurumPaneli(const TamdalGorunumu& g, TvSahneParcalari* parcalar)
         : _g(g)
+        , _parcalar(parcalar)
     {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -62,10 +63,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const qreal u = sinirla(height() / 26.0, 12.0, 40.0);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        const std::vector<TamdalTvSahne::Blok> bloklar = TamdalTvSahne::sutun(_g);
+        if (!_parcalar) {
+            _ciz(p, bloklar);
+            return;
+        }
+        // Laying out its lines (emoji among them) costs a frame
+        // milliseconds: kept while its blocks stay the same.
+        QString icerik;
+        for (const TamdalTvSahne::Blok& b : bloklar)
+            icerik += b.metin + QChar(0) + QString::number(b.renk.rgba()) + QChar(0)
+                      + QString::number(b.boyut) + QChar(0) + QString::number(b.kalin) + QChar(0)
+                      + QString::number(b.ustBosluk) + QChar(0) + QString::number(b.altBosluk) + QChar(1);
+        _parcalar->parcaCiz(p, size(), -1, icerik.toStdString(), [&](QPainter& q) { _ciz(q, bloklar); });
+    }
+
+private:
+    void _ciz(QPainter& p, const std::vector<TamdalTvSahne::Blok>& bloklar) const
+    {
+        const qreal u = sinirla(height() / 26.0, 12.0, 40.0);
         cizgiKutuCiz(p, QRectF(rect()), Qt::white, Koseler{u / 2, u / 2, u / 2, u / 2}, 3);
         const qreal ic = u / 2 + 3;
         const qreal genislik = width() - 2 * ic;
@@ -77,7 +96,6 @@ protected:
             f.setBold(b.kalin);
             return f;
         };
-        const std::vector<TamdalTvSahne::Blok> bloklar = TamdalTvSahne::sutun(_g);
         std::vector<std::vector<QString>> dizilmis;
         std::vector<QFont> yazilar;
         qreal toplam = 0;
@@ -108,8 +126,8 @@ protected:
         }
     }
 
-private:
     const TamdalGorunumu& _g;
+    TvSahneParcalari* _parcalar;
 };
 
 }  // namespace
@@ -219,7 +237,7 @@ QWidget* TamdalTvSahne::olustur() const
     QWidget* tahta = parcalar ? static_cast<QWidget*>(parcalar->tamdalTahta(oyun))
                               : new TamdalTahta(oyun, false);
     satir->addWidget(tahta, 13);
-    satir->addWidget(new DurumPaneli(oyun), 7);
+    satir->addWidget(new DurumPaneli(oyun, parcalar), 7);
     return w;
 }
 

@@ -16,6 +16,10 @@
 
 #include <QDebug>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <exception>
 #include <functional>
 
@@ -52,6 +56,15 @@ void TvKareUretici::baslat()
 {
     if (_zamanlayici.aktif())
         return;
+#ifdef __GLIBC__
+    // A frame's buffers are megabytes. glibc hands blocks that large back to
+    // the system when freed until the first such block is freed: then it
+    // raises that threshold past the block's size, later frames come from its
+    // arenas and what they leave there stays with the process (a host crept
+    // up by megabytes from game to game). A fixed threshold keeps returning
+    // them.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
     _zamanlayici.periyodik(tikMs, [this] { _tik(); });
 }
 

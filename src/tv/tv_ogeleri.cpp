@@ -77,15 +77,19 @@ OranliCizim::OranliCizim(Cizim ciz, qreal oran, QWidget* ebeveyn)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+QSizeF OranliCizim::kutu(QSizeF alan, qreal oran)
+{
+    if (oran <= 0)
+        return alan;
+    const QSizeF boyut(alan.width(), alan.width() / oran);
+    return boyut.height() > alan.height() ? QSizeF(alan.height() * oran, alan.height()) : boyut;
+}
+
 void OranliCizim::paintEvent(QPaintEvent*)
 {
     if (width() <= 0 || height() <= 0)
         return;
-    QSizeF boyut = size();
-    if (_oran > 0)
-        boyut = QSizeF(width(), width() / _oran);
-    if (_oran > 0 && boyut.height() > height())
-        boyut = QSizeF(height() * _oran, height());
+    const QSizeF boyut = kutu(size(), _oran);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - boyut.width()) / 2, (height() - boyut.height()) / 2);

@@ -54,6 +54,9 @@ public:
     using Cizim = std::function<void(QPainter&, QSizeF)>;
     OranliCizim(Cizim ciz, qreal oran, QWidget* ebeveyn = nullptr);
 
+    // The box of the ratio in an area of that size.
+    static QSizeF kutu(QSizeF alan, qreal oran);
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -21,6 +21,7 @@
 #include "tema/boyayicilar/podyum.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
+#include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/ogeler/avatar.h"
 #include "tema/ogeler/kagit_arkaplan.h"
@@ -455,6 +456,30 @@ void TvSahneParcalari::cizimCiz(QPainter& p, QSizeF boyut, const std::vector<Ciz
     tahta_boyayicilari::pikselleCiz(p, _cizim);
 }
 
+void TvSahneParcalari::parcaCiz(QPainter& p, QSizeF boyut, int parca, const std::string& icerik,
+                                const std::function<void(QPainter&)>& cizim)
+{
+    Parca& kayit = _parcalar[parca];
+    const std::size_t ozet = std::hash<std::string>{}(icerik);
+    if (ozet != kayit.icerik) {
+        kayit.resim.birak();
+        kayit.icerik = ozet;
+    }
+    kayit.resim.ciz(p, boyut, {}, cizim);
+}
+
+void TvSahneParcalari::tahtaCiz(QPainter& p, QSizeF boyut, const OyunMotoru& oyun, int parca,
+                                const std::function<void(QPainter&)>& cizim)
+{
+    Json durum = oyun.durumJson();
+    for (const char* anahtar : {"kalan", "es", "ek", "ep"})
+        durum.erase(anahtar);
+    // A piece whose head was not loaded yet is a plain disc.
+    const AvatarOnbellek& resimler = AvatarOnbellek::ben();
+    durum["resimler"] = {resimler.baslar().size(), resimler.avatarlar().size()};
+    parcaCiz(p, boyut, parca, durum.dump(), cizim);
+}
+
 double TvSahneParcalari::zarDonusu(const std::vector<int>& zarlar)
 {
     const qint64 simdi = Zamanlayici::ben().simdi();
@@ -476,6 +501,7 @@ void TvSahneParcalari::birak()
 {
     delete _tamdal.data();
     _tamdalOyunu = nullptr;
+    _parcalar.clear();
     _cizim = QImage();
     _bitmis = QImage();
     _bitmisSayisi = 0;

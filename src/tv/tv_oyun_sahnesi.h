@@ -1,12 +1,17 @@
 #pragma once
 
+#include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tv/tv_zar_zaman.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QSizeF>
 
+#include <functional>
+#include <map>
+
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -35,6 +40,19 @@ public:
     // The draw-and-guess picture, painted again only when its strokes
     // changed: a picture near the ink limit costs tens of milliseconds.
     void cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler);
+    // A still part of the frame kept as a picture (through SabitResim)
+    // while icerik, a text that tells what it shows, stays the same: a frame
+    // that moves only the clock, a figure or a card puts it down again. parca
+    // tells the parts of one frame apart; cizim paints at the origin over
+    // boyut.
+    void parcaCiz(QPainter& p, QSizeF boyut, int parca, const std::string& icerik,
+                  const std::function<void(QPainter&)>& cizim);
+    // A board the engine's view paints at rest, kept while the game's state
+    // (its clock and emotes aside) and the players' loaded pictures stay
+    // the same. The boards of a frame are its parts from 0 (the seas of
+    // battleship); other parts count down from -1.
+    void tahtaCiz(QPainter& p, QSizeF boyut, const OyunMotoru& oyun, int parca,
+                  const std::function<void(QPainter&)>& cizim);
     // How far the card dice showing these values have turned, on the
     // scheduler's clock: a change of the values (not their first showing)
     // turns them over again.
@@ -45,6 +63,12 @@ public:
 
 private:
     QPointer<TamdalTahta> _tamdal;
+    // The kept parts by number: a hash of what each shows, and its pictures.
+    struct Parca {
+        std::size_t icerik = 0;
+        tahta_boyayicilari::SabitResim resim{2};
+    };
+    std::map<int, Parca> _parcalar;
     const TamdalGorunumu* _tamdalOyunu = nullptr;
     QImage _cizim;
     // Strokes, the last one's points, device size: what the picture shows.

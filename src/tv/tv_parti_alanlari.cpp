@@ -32,7 +32,7 @@ QWidget* makas(const MakasMotoru& g)
     return w;
 }
 
-QWidget* amiral(const AmiralMotoru& g)
+QWidget* amiral(const AmiralMotoru& g, const TvTahtaGorunumu& t)
 {
     auto* w = new QWidget;
     auto* d = new QVBoxLayout(w);
@@ -67,7 +67,8 @@ QWidget* amiral(const AmiralMotoru& g)
                 sd->addWidget(
                     new TekSatirYazi(metin, tema::yazi(yazi, QColor(k == g.sira() ? tema::kirmizi : tema::murekkep))));
                 const AmiralMotoru* m = &g;
-                QWidget* deniz = new OranliCizim(
+                QWidget* deniz = tahtaCizimi(
+                    t,
                     [m, k](QPainter& p, QSizeF boyut) {
                         const auto& atis = m->atis();
                         AmiralBoyayici{.gemiler = {},
@@ -78,7 +79,7 @@ QWidget* amiral(const AmiralMotoru& g)
                                        .olcek = 2}
                             .ciz(p, boyut);
                     },
-                    1);
+                    1, k);
                 deniz->setObjectName(QStringLiteral("deniz_%1").arg(k));
                 sd->addWidget(deniz, 1);
             }
@@ -158,8 +159,9 @@ QWidget* ciz(CizMotoru& g, TvSahneParcalari* parcalar)
 
 TvKaydi tvKaydi_hafiza()
 {
-    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
-        return new OranliCizim(
+    return basligiyla(tvAlani<HafizaMotoru>([](HafizaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return tahtaCizimi(
+            t,
             [&g](QPainter& p, QSizeF b) {
                 HafizaBoyayici{.gorunum = g, .kartlar = HafizaBoyayici::durgun(g), .olcek = 2}.ciz(p, b);
             },
@@ -174,7 +176,7 @@ TvKaydi tvKaydi_tas_kagit_makas()
 
 TvKaydi tvKaydi_amiral()
 {
-    return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu&) { return amiral(g); }));
+    return basligiyla(tvAlani<AmiralMotoru>([](AmiralMotoru& g, const TvTahtaGorunumu& t) { return amiral(g, t); }));
 }
 
 TvKaydi tvKaydi_ciz_tahmin()

@@ -10,6 +10,7 @@
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "oyun_cekirdegi/zar_yarisi_motoru.h"
+#include "tema/boyayicilar/bitis.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
 #include "tema/boyayicilar/tas_boyayicilari.h"
 #include "tema/boyayicilar/yaris_boyayicilari.h"
@@ -25,7 +26,6 @@
 #include <unordered_map>
 
 namespace {
-
 
 QWidget* cizim(OranliCizim::Cizim ciz, qreal oran)
 {
@@ -108,6 +108,21 @@ std::optional<TvZarKare> zarYarisiKaresi(TvZarZaman& zaman, const OyunMotoru& oy
 
 }  // namespace
 
+QWidget* tahtaCizimi(const TvTahtaGorunumu& t, OranliCizim::Cizim ciz, qreal oran, int parca)
+{
+    if (!t.parcalar || (t.bitisMs >= 0 && t.bitisMs < bitisAnimSuresi))
+        return cizim(std::move(ciz), oran);
+    return cizim(
+        [parcalar = t.parcalar, oyun = &t.oyun, ciz = std::move(ciz), oran, parca](QPainter& p, QSizeF alan) {
+            parcalar->tahtaCiz(p, alan, *oyun, parca, [&](QPainter& q) {
+                const QSizeF kutu = OranliCizim::kutu(alan, oran);
+                q.translate((alan.width() - kutu.width()) / 2, (alan.height() - kutu.height()) / 2);
+                ciz(q, kutu);
+            });
+        },
+        0);
+}
+
 const TvKaydi* tvKaydiBul(const QString& oyunId)
 {
     const auto& tablo = kayitlar();
@@ -146,8 +161,8 @@ QWidget* TvTahtaGorunumu::olustur() const
 
 TvKaydi tvKaydi_mangala()
 {
-    return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
-        return cizim([&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
+    return basligiyla(tvAlani<MangalaMotoru>([](MangalaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return tahtaCizimi(t, [&g](QPainter& p, QSizeF b) { MangalaBoyayici{.degisen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b); },
                      40.0 / 17);
     }));
 }
@@ -155,7 +170,7 @@ TvKaydi tvKaydi_mangala()
 TvKaydi tvKaydi_dama()
 {
     return basligiyla(tvAlani<DamaMotoru>([](DamaMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             DamaBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .secili = -1, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 1);
     }));
@@ -164,7 +179,7 @@ TvKaydi tvKaydi_dama()
 TvKaydi tvKaydi_satranc()
 {
     return basligiyla(tvAlani<SatrancMotoru>([](SatrancMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             SatrancBoyayici{.gorunum = g, .olcek = 2, .secili = -1, .onceki = std::nullopt, .anim = 1, .siyahAltta = false,
                             .bitisMs = bitis}
                 .ciz(p, b);
@@ -175,7 +190,7 @@ TvKaydi tvKaydi_satranc()
 TvKaydi tvKaydi_dort_baglanti()
 {
     return basligiyla(tvAlani<DortMotoru>([](DortMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             DortBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 7.0 / 6);
     }));
@@ -184,7 +199,7 @@ TvKaydi tvKaydi_dort_baglanti()
 TvKaydi tvKaydi_degirmen()
 {
     return basligiyla(tvAlani<DegirmenMotoru>([](DegirmenMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             DegirmenBoyayici{.gorunum = g, .olcek = 2, .bitisMs = bitis, .onceki = std::nullopt, .anim = 1}.ciz(p, b);
         }, 1);
     }));
@@ -193,7 +208,7 @@ TvKaydi tvKaydi_degirmen()
 TvKaydi tvKaydi_reversi()
 {
     return basligiyla(tvAlani<ReversiMotoru>([](ReversiMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        return cizim([&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
+        return tahtaCizimi(t, [&g, bitis = t.bitisMs](QPainter& p, QSizeF b) {
             ReversiBoyayici{.bitisMs = bitis, .cevrilen = {}, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
         }, 1);
     }));
@@ -201,15 +216,15 @@ TvKaydi tvKaydi_reversi()
 
 TvKaydi tvKaydi_ultimate_xox()
 {
-    return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu&) -> QWidget* {
-        return cizim([&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
+    return basligiyla(tvAlani<UltimateMotoru>([](UltimateMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
+        return tahtaCizimi(t, [&g](QPainter& p, QSizeF b) { UltimateBoyayici{.gorunum = g, .olcek = 2}.ciz(p, b); }, 1);
     }));
 }
 
 TvKaydi tvKaydi_ludo()
 {
     return basligiyla(tvAlani<LudoMotoru>([](LudoMotoru& g, const TvTahtaGorunumu& t) -> QWidget* {
-        auto* tahta = cizim([&g](QPainter& p, QSizeF b) {
+        auto* tahta = tahtaCizimi(t, [&g](QPainter& p, QSizeF b) {
             LudoBoyayici{.onceki = std::nullopt, .anim = 1, .gorunum = g, .olcek = 2}.ciz(p, b);
         }, 1);
         return zarliSatir(tahta, g.zarAtildi() ? std::vector<int>{g.zar()} : std::vector<int>{}, t.parcalar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oyun_cekirdegi/oyun_listesi.h"
+#include "tv/tv_ogeleri.h"
 #include "tv/tv_zar_zaman.h"
 
 #include <QString>
@@ -70,6 +71,12 @@ TvYapici tvAlani(QWidget* (*ciz)(Gorunum&, const TvTahtaGorunumu&))
 // A board game: the title line (sabitBaslik, else baslik()) over the board
 // made by tahta.
 TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik = {});
+
+// A board painted from the engine alone: kept between frames with the
+// scene's parts (parca tells apart boards of one game), and painted anew
+// while its end animation plays. The whole area is kept, since a board
+// paints past its box (its outline, the figures standing on its top row).
+QWidget* tahtaCizimi(const TvTahtaGorunumu& t, OranliCizim::Cizim ciz, qreal oran, int parca = 0);
 
 // The TV entry of each game of the list, defined beside its drawing.
 #define KOVIRTA_TV_KAYDI(id) TvKaydi tvKaydi_##id();

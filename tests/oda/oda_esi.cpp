@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -38,6 +39,12 @@ void olay(const char* ad, const Json& alanlar)
     for (const auto& [anahtar, deger] : alanlar.items())
         satir[anahtar] = deger;
     std::cout << jsonYaz(satir) << std::endl;
+}
+
+qint64 saatUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Json lobiDokumu(const OyuncuListesi& oyuncular)

@@ -33,6 +33,9 @@ struct Secenekler {
 
 // One event line on the output, "olay" first.
 void olay(const char* ad, const Json& alanlar = Json::object());
+// The machine's monotonic clock in microseconds, the same in every process:
+// the times a joined device tells with its moves and states ("saat_us").
+qint64 saatUs();
 // The lobby's players as the "lobi" event lists them.
 Json lobiDokumu(const OyuncuListesi& oyuncular);
 // Hex SHA-1 of a text's UTF-8 bytes: a state's name in the events.

@@ -145,12 +145,16 @@ void EsIstemci::_aynaDenetle()
 
 void EsIstemci::_durumGeldi(const Json& m)
 {
+    const qint64 geldi = saatUs();
     _aynaDenetle();
     if (!_ayna)
         return;
     // The text as the host wrote it: the same ordered keys written the same way.
     const QString metin = QString::fromStdString(jsonYaz(m));
-    olay("durum", Json{{"oyun", _oyunId}, {"ozet", ozet(metin)}, {"dokum", gorunumDokumu(_oyunId, *_ayna)}});
+    olay("durum", Json{{"oyun", _oyunId},
+                       {"ozet", ozet(metin)},
+                       {"dokum", gorunumDokumu(_oyunId, *_ayna)},
+                       {"saat_us", geldi}});
     if (_ayna->bitti() && !_bittiDendi) {
         _bittiDendi = true;
         olay("bitti", Json{{"oyun", _oyunId}});
@@ -166,9 +170,10 @@ void EsIstemci::_secimPlanla(qint64 gecikme)
         const int koltuk = _oturum.koltuk;
         if (!_ayna || koltuk < 0 || _ayna->bitti())
             return;
+        const qint64 bas = saatUs();
         const bool yapti = _hamle(_oyunId, *_ayna, koltuk, _rastgele);
         if (yapti)
-            olay("hamle", Json{{"oyun", _oyunId}});
+            olay("hamle", Json{{"oyun", _oyunId}, {"saat_us", bas}});
         if (yenidenDeneMs)
             _secimPlanla(yapti ? tekrarBeklemeMs : *yenidenDeneMs);
     });

@@ -131,12 +131,14 @@ TEST_F(AvatarOnbellekTesti, KodlarBirKezCozulur)
     EXPECT_EQ(o.baslar().size(), 4);
     for (const qint64 kod : {ka, a.saskinKod(), kb, b.saskinKod()})
         EXPECT_TRUE(o.baslar().contains(kod)) << kod;
-    EXPECT_EQ(o.avatarlar().size(), 2);
-    EXPECT_TRUE(o.avatarlar().contains(ka));
-    EXPECT_TRUE(o.avatarlar().contains(kb));
+    // Codes below 100 add their preset picture (50 shows the last one) and no head.
+    EXPECT_EQ(o.avatarlar().size(), 4);
+    for (const qint64 kod : {ka, kb, qint64(3), qint64(16)})
+        EXPECT_TRUE(o.avatarlar().contains(kod)) << kod;
     EXPECT_TRUE(basCizer(o, ka));
     EXPECT_TRUE(cizer(o, kb));
-    EXPECT_FALSE(basCizer(o, 3));  // codes below 100 add nothing
+    EXPECT_TRUE(cizer(o, 3));
+    EXPECT_FALSE(basCizer(o, 3));
 
     // The same codes again decode nothing: finished at once, same pictures.
     const auto basA = o.baslar().value(ka);

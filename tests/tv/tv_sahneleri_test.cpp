@@ -17,6 +17,7 @@
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
@@ -45,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -490,6 +492,51 @@ TEST_F(TvSahneTest, KeptDrawingIsThePicturePaintedAnew)
         adimlar[i]();
         EXPECT_TRUE(resim(sakli) == resim(yeni)) << "step " << i;
     }
+}
+
+// A board at rest is kept between frames: put down again it is the scene
+// painted anew (within a level of rounding where its antialiased edges meet
+// the paper), the same picture each time, and after a move it is the new
+// board, not the kept one.
+TEST_F(TvSahneTest, KeptBoardIsTheBoardPaintedAnewAndFollowsTheGame)
+{
+    const OyuncuListesi oyuncular = karakterliOyuncular(2);
+    oyuncular[1]->bot = true;
+    resimleriYukle(oyuncular);
+    const OyunTanimi& t = *oyun_tanimlari::oyunBul(QStringLiteral("dama"));
+    auto m = motorOlustur(t.id, t.varsayilanAyarlar(), oyuncular);
+    auto* dama = dynamic_cast<DamaMotoru*>(m.get());
+    ASSERT_TRUE(dama);
+    ASSERT_TRUE(kosulaKadar(saat, [&] { return !m->carkAktif() && m->sira() == 0; }, 30'000));
+    TvSahneParcalari parcalar;
+    const auto enBuyukFark = [](const QImage& a, const QImage& b) {
+        int fark = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                fark = std::max({fark, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        return fark;
+    };
+    QImage onceki;
+    for (int hamle = 0; hamle < 3; ++hamle) {
+        const QImage sakli = ciz(oyunSahnesi(*m, -1, 0, 0, &parcalar));
+        EXPECT_TRUE(ciz(oyunSahnesi(*m, -1, 0, 0, &parcalar)) == sakli) << hamle;
+        const QImage yeni = ciz(oyunSahnesi(*m));
+        EXPECT_LE(enBuyukFark(sakli, yeni), 2) << hamle;
+        if (!onceki.isNull()) {
+            EXPECT_GT(enBuyukFark(sakli, onceki), 100) << "the move shows, " << hamle;
+        }
+        onceki = sakli;
+        const std::vector<int> hamleler = dama->hamleler();
+        ASSERT_GE(hamleler.size(), 2u);
+        ASSERT_TRUE(dama->hamle(hamleler[0], hamleler[1]));
+        ASSERT_TRUE(kosulaKadar(saat, [&] { return m->bitti() || m->sira() == 0; }, 30'000));
+    }
+    cizici.birak();
+    parcalar.birak();
+    m->dispose();
 }
 
 // Every game of the catalogue, played by its bots for a while, in its TV

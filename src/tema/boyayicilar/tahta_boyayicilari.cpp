@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace tahta_boyayicilari {
@@ -29,23 +30,58 @@ void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut, Q
     ortaliYaz(p, metin, merkez, tema::baslikYazi(boyut).font, renk);
 }
 
+namespace {
+
+// A line laid out once: every frame of a board writes the same labels, and
+// shaping a text (an emoji's advance is read from its picture) costs more
+// than drawing it.
+struct DiziliYazi {
+    QString metin;
+    QFont font;
+    int dpi;
+    std::unique_ptr<QTextLayout> dizgi;
+    QSizeF kutu;
+};
+
+const DiziliYazi& dizili(const QString& metin, const QFont& f, const QPaintDevice* cihaz)
+{
+    // The latest few, the last used last (painting happens on the one UI thread).
+    static std::vector<DiziliYazi> yazilar;
+    const int dpi = cihaz ? cihaz->logicalDpiY() : 0;
+    const auto bulunan = std::find_if(yazilar.begin(), yazilar.end(), [&](const DiziliYazi& y) {
+        return y.dpi == dpi && y.metin == metin && y.font == f;
+    });
+    if (bulunan != yazilar.end()) {
+        std::rotate(bulunan, bulunan + 1, yazilar.end());
+        return yazilar.back();
+    }
+    constexpr std::size_t tutulan = 96;
+    if (yazilar.size() >= tutulan)
+        yazilar.erase(yazilar.begin());
+    auto dizgi = std::make_unique<QTextLayout>(metin, f, cihaz);
+    QTextOption secenek;
+    secenek.setTextDirection(Qt::LeftToRight);
+    secenek.setWrapMode(QTextOption::NoWrap);
+    dizgi->setTextOption(secenek);
+    dizgi->beginLayout();
+    QTextLine satir = dizgi->createLine();
+    dizgi->endLayout();
+    const QSizeF kutu(satir.naturalTextWidth(), satir.height());
+    yazilar.push_back({metin, f, dpi, std::move(dizgi), kutu});
+    return yazilar.back();
+}
+
+}  // namespace
+
 void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& f, QColor renk)
 {
     if (metin.isEmpty())
         return;
     // Laid out first, then placed by its own box so that the box is centred.
-    QTextLayout dizgi(metin, f, p.device());
-    QTextOption secenek;
-    secenek.setTextDirection(Qt::LeftToRight);
-    secenek.setWrapMode(QTextOption::NoWrap);
-    dizgi.setTextOption(secenek);
-    dizgi.beginLayout();
-    QTextLine satir = dizgi.createLine();
-    dizgi.endLayout();
-    const QSizeF kutu(satir.naturalTextWidth(), satir.height());
+    const DiziliYazi& yazi = dizili(metin, f, p.device());
     p.save();
     p.setPen(renk);
-    dizgi.draw(&p, merkez - QPointF(kutu.width() / 2, kutu.height() / 2));
+    yazi.dizgi->draw(&p, merkez - QPointF(yazi.kutu.width() / 2, yazi.kutu.height() / 2));
     p.restore();
 }
 
@@ -189,7 +225,7 @@ void SabitResim::ciz(QPainter& p, QSizeF boyut, const Anahtar& anahtar, const st
         return k.boyut == boyut && k.yer == yer && k.anahtar == anahtar;
     });
     if (kayit == _kayitlar.end()) {
-        if (_kayitlar.size() >= 3)
+        if (_kayitlar.size() >= _tutulan)
             _kayitlar.erase(_kayitlar.begin());
         const QRectF alan = yer.mapRect(QRectF(QPointF(0, 0), boyut));
         QImage resim(QSize(int(std::ceil(alan.right())), int(std::ceil(alan.bottom()))),

@@ -27,7 +27,8 @@ class QPainter;
 // What every board painter shares: seat colours, centred painted text, the
 // pen, the winner's halo and the end pulse. Painters are pure: they draw from
 // the game view, the scale (stroke widths and dot radii only) and the times
-// they are given, and keep nothing between frames.
+// they are given, and keep nothing between frames but what is a function of
+// those (the pictures of SabitResim, the text layouts of _yaz).
 namespace tahta_boyayicilari {
 
 // The colour of a seat: its player's colour, grey for a seat without a player.
@@ -35,7 +36,9 @@ QColor koltukRengi(const OyuncuListesi& oyuncular, int koltuk);
 QColor koltukRengi(const OyunGorunumu& gorunum, int koltuk);
 
 // One line of "Caveat" bold text whose box is centred on the point; the size
-// is in logical pixels, already scaled by the caller.
+// is in logical pixels, already scaled by the caller. The layouts of the
+// latest lines are kept (by text, font and the canvas's resolution): every
+// frame of a board writes the same labels.
 void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut,
                QColor renk = QColor::fromRgba(tema::murekkep));
 // The same in the font.
@@ -92,15 +95,22 @@ void pikselleCiz(QPainter& p, const QImage& resim);
 // and with the sub-pixel offset of its origin, so that put down at the whole
 // pixel below the origin a picture is the one painting anew gives, at any
 // scale (the TV's 2/3 too; a capture's scale is the painter's system
-// transform, not its world transform). The last three are kept, since a
-// device's board and the TV's copy paint at different sizes. It paints anew
-// under a rotation or a skew, on a canvas of another pixel ratio and below
-// full opacity. cizim paints the part at the origin over boyut and depends
-// on nothing but boyut and anahtar; it gets the painter's render hints.
+// transform, not its world transform). The last tutulan are kept (three
+// unless told: a device's board and the TV's copy paint at different
+// sizes). It paints anew under a rotation or a skew, on a canvas of another
+// pixel ratio and below full opacity. cizim paints the part at the origin
+// over boyut and depends on nothing but boyut and anahtar; it gets the
+// painter's render hints.
 class SabitResim {
 public:
     using Anahtar = std::vector<qreal>;
+    explicit SabitResim(std::size_t tutulan = 3)
+        : _tutulan(tutulan)
+    {
+    }
     void ciz(QPainter& p, QSizeF boyut, const Anahtar& anahtar, const std::function<void(QPainter&)>& cizim);
+    // Drops the kept pictures.
+    void birak() { _kayitlar.clear(); }
 
 private:
     struct Kayit {
@@ -109,6 +119,7 @@ private:
         QTransform yer;  // the scale and the sub-pixel offset it was made at
         Anahtar anahtar;
     };
+    std::size_t _tutulan;
     std::vector<Kayit> _kayitlar;  // the last used last
 };
 // Draws through a layer over alan at the opacity, so overlapping parts fade

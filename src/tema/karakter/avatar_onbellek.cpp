@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPromise>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -18,6 +19,12 @@ std::shared_ptr<const SvgResim> karakterResmi(qint64 kod, bool omuzluZeminli)
 {
     const auto metin = Karakter::svgKoddan(kod, omuzluZeminli, omuzluZeminli);
     return metin ? SvgResim::coz(metin->toUtf8()) : nullptr;
+}
+
+std::shared_ptr<const SvgResim> hazirAvatar(qint64 n)
+{
+    const auto veri = Varliklar::ben().oku(QStringLiteral("assets/avatars/a%1.svg").arg(n));
+    return veri ? SvgResim::coz(*veri) : nullptr;
 }
 
 }  // namespace
@@ -91,13 +98,8 @@ QFuture<void> AvatarOnbellek::yukle()
     if (_yukleme)
         return *_yukleme;
     std::vector<Yukleme::Adim> adimlar;
-    for (int n = 1; n <= 16; ++n) {
-        adimlar.push_back({&AvatarOnbellek::_avatarlar, n, [n]() -> std::shared_ptr<const SvgResim> {
-                               const auto veri =
-                                   Varliklar::ben().oku(QStringLiteral("assets/avatars/a%1.svg").arg(n));
-                               return veri ? SvgResim::coz(*veri) : nullptr;
-                           }});
-    }
+    for (int n = 1; n <= 16; ++n)
+        adimlar.push_back({&AvatarOnbellek::_avatarlar, n, [n] { return hazirAvatar(n); }});
     _yukleme = std::make_shared<Yukleme>(this, std::move(adimlar))->baslat();
     return *_yukleme;
 }
@@ -106,10 +108,16 @@ QFuture<void> AvatarOnbellek::kodlariYukle(const std::vector<qint64>& kodlar)
 {
     std::vector<Yukleme::Adim> adimlar;
     std::vector<qint64> gorulen;
-    for (const qint64 kod : kodlar) {
-        if (kod < 100 || std::find(gorulen.begin(), gorulen.end(), kod) != gorulen.end())
+    for (qint64 kod : kodlar) {
+        if (kod < 100)
+            kod = std::clamp<qint64>(kod, 1, 16);
+        if (std::find(gorulen.begin(), gorulen.end(), kod) != gorulen.end())
             continue;
         gorulen.push_back(kod);
+        if (kod < 100) {
+            adimlar.push_back({&AvatarOnbellek::_avatarlar, kod, [kod] { return hazirAvatar(kod); }});
+            continue;
+        }
         const auto karakter = Karakter::koddan(kod);
         if (!karakter)
             continue;

@@ -25,7 +25,8 @@ public:
     // Reads the 16 preset pictures; the first call starts the loading and
     // every later call returns that same operation, finished or not.
     QFuture<void> yukle();
-    // Heads, surprised heads and avatars of the composed codes not cached yet.
+    // Heads, surprised heads and avatars of the composed codes and the
+    // preset pictures of the others (as avatarYolu clamps them) not cached yet.
     QFuture<void> kodlariYukle(const std::vector<qint64>& kodlar);
 
     // Avatar of kod stretched into the circle; false (nothing drawn) when it

@@ -2,6 +2,8 @@
 
 #include "altyapi/varliklar.h"
 #include "ortak/karakter.h"
+#include "tema/boyayicilar/tahta_boyayicilari.h"
+#include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/svg_resim.h"
 
 #include <QPainter>
@@ -36,8 +38,16 @@ Avatar::Avatar(qint64 kod, qreal boyut, QWidget* ebeveyn)
 void Avatar::kodAyarla(qint64 kod)
 {
     _kod = kod;
-    const auto svg = avatarSvg(kod);
-    _resim = svg ? SvgResim::coz(*svg) : nullptr;
+    // The cache's decoded picture when it has one: the TV builds its
+    // avatars anew for every frame.
+    const AvatarOnbellek::Tablo& onbellek = AvatarOnbellek::ben().avatarlar();
+    const auto hazir = onbellek.constFind(kod >= 100 ? kod : std::clamp<qint64>(kod, 1, 16));
+    if (hazir != onbellek.constEnd()) {
+        _resim = *hazir;
+    } else {
+        const auto svg = avatarSvg(kod);
+        _resim = svg ? SvgResim::coz(*svg) : nullptr;
+    }
     update();
 }
 
@@ -53,5 +63,12 @@ void Avatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    _resim->ciz(p, QRectF(4, 4, _boyut, _boyut));
+    p.translate(4, 4);
+    // Every list and every TV frame shows the players' pictures again: the
+    // latest are kept as pictures by code and size.
+    static tahta_boyayicilari::SabitResim resimler(24);
+    const QSizeF boyut(_boyut, _boyut);
+    // The code in two halves, each exact as a qreal.
+    resimler.ciz(p, boyut, {qreal(_kod >> 32), qreal(_kod & 0xFFFFFFFF)},
+                 [this, boyut](QPainter& q) { _resim->ciz(q, QRectF(QPointF(0, 0), boyut)); });
 }

@@ -20,6 +20,7 @@ void TekSatirYazi::metinAyarla(const QString& metin)
     if (metin == _metin)
         return;
     _metin = metin;
+    _olculen.reset();
     updateGeometry();
     update();
 }
@@ -27,27 +28,37 @@ void TekSatirYazi::metinAyarla(const QString& metin)
 void TekSatirYazi::stilAyarla(const tema::YaziStili& stil)
 {
     _stil = stil;
+    _olculen.reset();
     updateGeometry();
     update();
 }
 
 QString TekSatirYazi::gorunen() const
 {
-    return QFontMetricsF(_stil.font).elidedText(_metin, Qt::ElideRight, width() - _tasma());
+    const Olcu& olcu = _olcu();
+    const qreal yer = width() - olcu.tasma;
+    if (olcu.genislik <= yer)
+        return _metin;
+    return QFontMetricsF(_stil.font).elidedText(_metin, Qt::ElideRight, yer);
 }
 
-qreal TekSatirYazi::_tasma() const
+const TekSatirYazi::Olcu& TekSatirYazi::_olcu() const
 {
-    // Handwriting glyphs reach past their advance (the title font's slant).
-    const QFontMetricsF fm(_stil.font);
-    return std::max(0.0, fm.boundingRect(_metin).right() - fm.horizontalAdvance(_metin)) + 0.05 * fm.height();
+    if (!_olculen) {
+        // Handwriting glyphs reach past their advance (the title font's slant).
+        const QFontMetricsF fm(_stil.font);
+        const qreal genislik = fm.horizontalAdvance(_metin);
+        _olculen = Olcu{genislik, std::max(0.0, fm.boundingRect(_metin).right() - genislik) + 0.05 * fm.height()};
+    }
+    return *_olculen;
 }
 
 QSize TekSatirYazi::sizeHint() const
 {
     const QFontMetricsF fm(_stil.font);
     const qreal satir = _stil.satirYuksekligi > 0 ? _stil.font.pixelSize() * _stil.satirYuksekligi : fm.height();
-    return QSizeF(std::ceil(fm.horizontalAdvance(_metin) + _tasma() + 1), std::max(satir, fm.height())).toSize();
+    const Olcu& olcu = _olcu();
+    return QSizeF(std::ceil(olcu.genislik + olcu.tasma + 1), std::max(satir, fm.height())).toSize();
 }
 
 QSize TekSatirYazi::minimumSizeHint() const
@@ -61,5 +72,6 @@ void TekSatirYazi::paintEvent(QPaintEvent*)
     p.setFont(_stil.font);
     p.setPen(_stil.renk);
     // The glyphs' overhang stays free on the right.
-    p.drawText(QRectF(rect()).adjusted(0, 0, -_tasma(), 0), int(_hiza | Qt::AlignVCenter | Qt::TextDontClip), gorunen());
+    p.drawText(QRectF(rect()).adjusted(0, 0, -_olcu().tasma, 0), int(_hiza | Qt::AlignVCenter | Qt::TextDontClip),
+               gorunen());
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 // One line of text in a theme style, cut with an ellipsis to its width.
 class TekSatirYazi : public QWidget {
     Q_OBJECT
@@ -26,9 +28,16 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    qreal _tasma() const;
+    // The text's advance and the overhang past it, measured once for the
+    // text and style: a size hint, a paint and the cut each ask for them.
+    struct Olcu {
+        qreal genislik;
+        qreal tasma;
+    };
+    const Olcu& _olcu() const;
 
     QString _metin;
     tema::YaziStili _stil;
     Qt::Alignment _hiza;
+    mutable std::optional<Olcu> _olculen;
 };

@@ -126,23 +126,23 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     const Izgara iz = izgara(boyut);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // The meadow and the cells as they are before anything is revealed stay
-    // still (they depend on nothing but the size), and so do the little
-    // decorations between the cells: kept as pictures. Only the revealed
-    // cells are drawn again over them.
+    // The meadow, the start and the cells as they are before anything is
+    // revealed stay still (they depend on nothing but the size), and so do
+    // the little decorations between the cells: kept as pictures. Only the
+    // revealed cells are drawn again over them.
     static SabitResim doga, susler;
     doga.ciz(p, boyut, {}, [&](QPainter& q) {
         q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
         _doga(q, iz, boyut);
         for (int k = 1; k <= tamdalKapiHucresi; ++k)
             _kare(q, iz, k, true);
+        _baslangic(q, iz);
     });
     for (int k = 1; k <= tamdalKapiHucresi; ++k) {
         const int t = oge(tuzak, k, 0);
         if ((t >= 1 && t <= tamdalCukur) || oge(sandikAcik, k, false))
             _kare(p, iz, k);
     }
-    _baslangic(p, iz);
     _kapi(p, iz);
     susler.ciz(p, boyut, {}, [&](QPainter& q) { _kareAraSusleri(q, iz); });
     _karakterler(p, iz);
