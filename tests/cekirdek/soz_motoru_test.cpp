@@ -48,6 +48,20 @@ QString harfler(const SozMotoru& m)
     return sonuc;
 }
 
+// Swaps the mixed consonants into the solution's order, one pair at a time.
+void siraylaTakasla(SozMotoru& m, const QString& cozum)
+{
+    while (!m.turBitti()) {
+        const QString simdi = harfler(m);
+        const auto i = std::mismatch(simdi.begin(), simdi.end(), cozum.begin()).first - simdi.begin();
+        qsizetype j = i + 1;
+        while (simdi.at(j) != cozum.at(i) || simdi.at(j) == cozum.at(j))
+            ++j;
+        m.takas(static_cast<int>(i));
+        m.takas(static_cast<int>(j));
+    }
+}
+
 std::vector<KutuRengi> renkler(const SozMotoru& m)
 {
     std::vector<KutuRengi> sonuc;
@@ -438,15 +452,7 @@ TEST(SozMotoru, ConsonantsAreSwappedHintedAndSubmitted)
     }
     ASSERT_EQ(kilitli, 2);
     // Put the rest in order by hand: 12 consonants less 2 × 2 hints.
-    while (!m->turBitti()) {
-        const QString simdi = harfler(*m);
-        const auto i = std::mismatch(simdi.begin(), simdi.end(), cozum.begin()).first - simdi.begin();
-        qsizetype j = i + 1;
-        while (simdi.at(j) != cozum.at(i) || simdi.at(j) == cozum.at(j))
-            ++j;
-        m->takas(static_cast<int>(i));
-        m->takas(static_cast<int>(j));
-    }
+    siraylaTakasla(*m, cozum);
     EXPECT_EQ(m->turNotu(), QStringLiteral("Oyuncu 1 çözdü: +8 puan"));
     EXPECT_EQ(harfler(*m), cozum);
     EXPECT_EQ(renkler(*m), std::vector<KutuRengi>(cozum.size(), KutuRengi::yesil));
@@ -522,15 +528,7 @@ TEST(SozMotoru, ASayingWithCircumflexVowelsIsSolvedInEveryVariantAndShownWithThe
                 m->harfSoyle(QString(c));
             break;
         case SozKip::karisik:
-            while (!m->turBitti()) {
-                const QString simdi = harfler(*m);
-                const auto i = std::mismatch(simdi.begin(), simdi.end(), cozum.begin()).first - simdi.begin();
-                qsizetype j = i + 1;
-                while (simdi.at(j) != cozum.at(i) || simdi.at(j) == cozum.at(j))
-                    ++j;
-                m->takas(static_cast<int>(i));
-                m->takas(static_cast<int>(j));
-            }
+            siraylaTakasla(*m, cozum);
             break;
         }
         EXPECT_TRUE(m->cozuldu());
