@@ -8,8 +8,8 @@
 
 #include "ag/uzak_oyun_kaydi.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
+#include "ekranlar/gorunumler/tahta_cercevesi.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/boyayicilar/bitis.h"
 

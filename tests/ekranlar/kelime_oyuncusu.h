@@ -8,8 +8,8 @@
 
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "ekranlar/gorunumler/soz_gorunumu.h"
-#include "ekranlar/oyun/akis.h"
-#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/parcalar/akis.h"
+#include "ekranlar/parcalar/q_klavye.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/soz_gorunumu.h"
 #include "soru_bankasi/sozluk.h"

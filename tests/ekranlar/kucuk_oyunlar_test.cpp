@@ -10,9 +10,10 @@
 
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ekranlar/gorunumler/kucuk_oyun_gorunumleri.h"
-#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/gorunumler/tahta_cercevesi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/parcalar/q_klavye.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"

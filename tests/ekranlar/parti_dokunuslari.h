@@ -13,7 +13,7 @@
 #include "altyapi/rastgele.h"
 #include "ekranlar/gorunumler/amiral_gorunumu.h"
 #include "ekranlar/gorunumler/hafiza_gorunumu.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"

@@ -3,7 +3,7 @@
 // the dice scene's hold of the lock and the card dice.
 #include "ekran_yardimcisi.h"
 
-#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "ekranlar/parcalar/tahta_animasyonlari.h"
 #include "tema/ogeler/zar_kilit.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // buttons. Each plays one allowed move of this device, read from the view as
 // the screen shows it (the host's engine or a joined device's mirror alike).
 #include "ekranlar/gorunumler/tas_tahtalari.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
 #include "oyun_cekirdegi/dort_motoru.h"

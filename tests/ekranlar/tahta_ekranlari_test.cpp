@@ -20,7 +20,7 @@
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/sira_bandi.h"
-#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "ekranlar/parcalar/tahta_animasyonlari.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"

@@ -1,6 +1,6 @@
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/gorunumler/tahta_cercevesi.h"
 
 #include <unordered_map>
 

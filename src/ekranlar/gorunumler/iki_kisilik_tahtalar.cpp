@@ -2,38 +2,19 @@
 
 #include "altyapi/degisim_bildirici.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
-#include "ekranlar/oyun/tahta_animasyonlari.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
-#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "ekranlar/parcalar/tahta_animasyonlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "oyun_cekirdegi/dort_motoru.h"
 #include "oyun_cekirdegi/mangala_motoru.h"
 #include "oyun_cekirdegi/reversi_motoru.h"
 #include "oyun_cekirdegi/ultimate_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
-#include "tema/boyayicilar/tas_boyayicilari.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 
 using namespace tahta_ekranlari;
-
-namespace {
-
-template <typename Dizi>
-TahtaDegerleri degerler(const Dizi& dizi)
-{
-    return TahtaDegerleri(dizi.begin(), dizi.end());
-}
-
-// A slide of a fixed length with one tick at its end, without the dice lock.
-Kayma* sabitKayma(std::function<TahtaDegerleri()> kaynak, int ms, QWidget* tahta)
-{
-    return new Kayma(std::move(kaynak), {}, [ms](const TahtaDegerleri&, const TahtaDegerleri&) { return ms; },
-                     [](const TahtaDegerleri&, const TahtaDegerleri&) { return 1; }, false, tahta);
-}
-
-}  // namespace
 
 // --- Mangala ---
 
@@ -51,7 +32,7 @@ MangalaGorunum::MangalaGorunum(MangalaGorunumu& oyun, QWidget* ebeveyn)
                   _oyun.hamle(*c);
           },
           8 / 3.4))
-    , _anim(new DegisimAnim([this] { return degerler(_oyun.cukur()); }, {}, _tahta))
+    , _anim(new DegisimAnim([this] { return tahtaDegerleri(_oyun.cukur()); }, {}, _tahta))
     , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
     , _skor(bilgiEtiketi("skorSatiri", tema::yazi(15)))
 {
@@ -91,7 +72,7 @@ ReversiGorunum::ReversiGorunum(ReversiGorunumu& oyun, QWidget* ebeveyn)
               if (const auto h = ReversiBoyayici::hucreBul(yer, boyut))
                   _oyun.hamle(*h);
           }))
-    , _anim(new DegisimAnim([this] { return degerler(_oyun.tahta()); }, {}, _tahta))
+    , _anim(new DegisimAnim([this] { return tahtaDegerleri(_oyun.tahta()); }, {}, _tahta))
     , _skor(bilgiEtiketi("skorSatiri", tema::yazi(16)))
 {
     setObjectName(QStringLiteral("reversiGorunum"));
@@ -129,7 +110,7 @@ DortGorunum::DortGorunum(DortGorunumu& oyun, QWidget* ebeveyn)
                   _oyun.birak(*s);
           },
           7.0 / 6))
-    , _kayma(sabitKayma([this] { return degerler(_oyun.tahta()); }, 650, _tahta))
+    , _kayma(sabitKayma([this] { return tahtaDegerleri(_oyun.tahta()); }, 650, _tahta))
     , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
     , _tur(bilgiEtiketi("turSatiri", tema::yazi(15)))
 {
@@ -148,63 +129,6 @@ void DortGorunum::_yenile()
     _koltuklar->setText(koltukAdi(_oyun, 0) + QStringLiteral(" · ") + koltukAdi(_oyun, 1));
     _tur->setVisible(_oyun.toplamTur() > 1);
     _tur->setText(QStringLiteral("Tur %1/%2 — %3").arg(_oyun.tur()).arg(_oyun.toplamTur()).arg(skorSatiri(_oyun)));
-    _tahta->update();
-}
-
-// --- Nine men's morris ---
-
-DegirmenGorunum::DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn)
-    : QWidget(ebeveyn)
-    , _oyun(oyun)
-    , _tahta(kareKutu(
-          [this](QPainter& p, QSizeF boyut) {
-              DegirmenBoyayici{.gorunum = _oyun,
-                               .bitisMs = BitisZamani::of(_tahta),
-                               .onceki = _kayma->onceki(),
-                               .anim = _kayma->t()}
-                  .ciz(p, boyut);
-          },
-          [this](QPointF yer, QSizeF boyut) {
-              if (!_oyun.benimSiram())
-                  return;
-              if (const auto n = DegirmenBoyayici::noktaBul(yer, boyut))
-                  _oyun.dokun(*n);
-          }))
-    , _kayma(sabitKayma([this] { return degerler(_oyun.tahta()); }, 600, _tahta))
-    , _elde(bilgiEtiketi("eldeSatiri", tema::yazi(15)))
-    , _skor(bilgiEtiketi("skorSatiri", griYazi(14)))
-{
-    setObjectName(QStringLiteral("degirmenGorunum"));
-    yerlestir(this, _kayma,
-              yanPanel({siraSatiri(_oyun, [this] { return istek(); }, digerMetin), _elde, _skor,
-                        kuralSatiri(QStringLiteral("Üç taşı yan yana getirince (değirmen) rakibin bir taşını alırsın. "
-                                                   "3 taşı kalan oyuncu uçar."))}));
-    _yenile();
-    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
-}
-
-QString DegirmenGorunum::istek() const
-{
-    if (_oyun.almali())
-        return QStringLiteral("{ad}: kırmızı halkalı rakip taşlardan birini al");
-    const int sira = _oyun.sira();
-    if (sira >= 0 && sira < 2 && _oyun.elde()[std::size_t(sira)] >= 1)
-        return QStringLiteral("{ad}: boş bir noktaya taş koy");
-    if (_oyun.secili() < 0)
-        return QStringLiteral("{ad}: kaydıracağın taşa dokun");
-    return QStringLiteral("{ad}: gideceği noktaya dokun");
-}
-
-void DegirmenGorunum::_yenile()
-{
-    _kayma->guncelle();
-    const auto& elde = _oyun.elde();
-    _elde->setText(QStringLiteral("Elde: %1 %2 · %3 %4")
-                       .arg(koltukAdi(_oyun, 0))
-                       .arg(elde[0])
-                       .arg(koltukAdi(_oyun, 1))
-                       .arg(elde[1]));
-    _skor->setText(QStringLiteral("Alınan taş — ") + skorSatiri(_oyun));
     _tahta->update();
 }
 
@@ -251,11 +175,6 @@ gorunum_kaydi::Kayit gorunumKaydi_reversi()
 gorunum_kaydi::Kayit gorunumKaydi_dort_baglanti()
 {
     return gorunum_kaydi::tahtaIle<DortGorunum>();
-}
-
-gorunum_kaydi::Kayit gorunumKaydi_degirmen()
-{
-    return gorunum_kaydi::tahtaIle<DegirmenGorunum>();
 }
 
 gorunum_kaydi::Kayit gorunumKaydi_ultimate_xox()

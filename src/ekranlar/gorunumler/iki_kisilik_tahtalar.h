@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class DegirmenGorunumu;
 class DegisimAnim;
 class DortGorunumu;
 class Kayma;
@@ -12,8 +11,8 @@ class ReversiGorunumu;
 class TahtaKutusu;
 class UltimateGorunumu;
 
-// The game areas of mangala, reversi, connect four, nine men's morris and
-// ultimate XOX. Each draws its board with the game's painter, turns a tap on
+// The game areas of mangala, reversi, connect four and ultimate XOX, the
+// boards whose pieces are sown or dropped and never move. Each draws its board with the game's painter, turns a tap on
 // this device's turn into one action of the view (the host's engine or a
 // joined device's mirror alike) and keeps nothing of its own but its board's
 // animation. Rules and refusals are the engine's: its status line says why.
@@ -60,24 +59,6 @@ private:
     Kayma* _kayma;
     QLabel* _koltuklar;
     QLabel* _tur;
-};
-
-class DegirmenGorunum : public QWidget {
-    Q_OBJECT
-public:
-    explicit DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn = nullptr);
-
-    // What this device's turn asks for, "{ad}" standing for the player.
-    QString istek() const;
-
-private:
-    void _yenile();
-
-    DegirmenGorunumu& _oyun;
-    TahtaKutusu* _tahta;
-    Kayma* _kayma;
-    QLabel* _elde;
-    QLabel* _skor;
 };
 
 class UltimateGorunum : public QWidget {

@@ -4,7 +4,7 @@
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/gorunumler/parti_ogeleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "ortak/ses.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"

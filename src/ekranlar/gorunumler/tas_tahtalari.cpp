@@ -3,8 +3,9 @@
 #include "altyapi/degisim_bildirici.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
 #include "oyun_cekirdegi/satranc_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
@@ -55,17 +56,12 @@ int sonAdim(const Gorunum& oyun)
     return kralAdimi(oyun.sonBas(), oyun.sonSon());
 }
 
-TahtaDegerleri degerler(const std::array<int, 64>& tahta)
-{
-    return TahtaDegerleri(tahta.begin(), tahta.end());
-}
-
 // The pieces slide over the board: for the length the game gives the last
 // move's king distance, with a tick per cell, without the dice lock.
 template <typename Gorunum>
 Kayma* tasKaymasi(Gorunum& oyun, int (*sure)(int), QWidget* tahta)
 {
-    return new Kayma([&oyun] { return degerler(oyun.tahta()); }, {},
+    return new Kayma([&oyun] { return tahtaDegerleri(oyun.tahta()); }, {},
                      [&oyun, sure](const TahtaDegerleri&, const TahtaDegerleri&) { return sure(sonAdim(oyun)); },
                      [&oyun](const TahtaDegerleri&, const TahtaDegerleri&) { return sonAdim(oyun); }, false, tahta);
 }
@@ -91,7 +87,7 @@ DamaGorunum::DamaGorunum(DamaGorunumu& oyun, QWidget* ebeveyn)
                   _dokun(*h);
           }))
     , _kayma(tasKaymasi(_oyun, kaymaSuresi, _tahta))
-    , _olay(new OlayTetik([this] { return degerler(_oyun.tahta()); },
+    , _olay(new OlayTetik([this] { return tahtaDegerleri(_oyun.tahta()); },
                           [this](const TahtaDegerleri& P, const TahtaDegerleri& N) { return olayBul(_oyun, P, N); },
                           [this] { return kaymaSuresi(sonAdim(_oyun)); }, _kayma))
     , _koltuklar(bilgiEtiketi("koltukSatiri", griYazi(14)))
@@ -278,6 +274,63 @@ void SatrancGorunum::_yenile()
     _tahta->update();
 }
 
+// --- Nine men's morris ---
+
+DegirmenGorunum::DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn)
+    : QWidget(ebeveyn)
+    , _oyun(oyun)
+    , _tahta(kareKutu(
+          [this](QPainter& p, QSizeF boyut) {
+              DegirmenBoyayici{.gorunum = _oyun,
+                               .bitisMs = BitisZamani::of(_tahta),
+                               .onceki = _kayma->onceki(),
+                               .anim = _kayma->t()}
+                  .ciz(p, boyut);
+          },
+          [this](QPointF yer, QSizeF boyut) {
+              if (!_oyun.benimSiram())
+                  return;
+              if (const auto n = DegirmenBoyayici::noktaBul(yer, boyut))
+                  _oyun.dokun(*n);
+          }))
+    , _kayma(sabitKayma([this] { return tahtaDegerleri(_oyun.tahta()); }, 600, _tahta))
+    , _elde(bilgiEtiketi("eldeSatiri", tema::yazi(15)))
+    , _skor(bilgiEtiketi("skorSatiri", griYazi(14)))
+{
+    setObjectName(QStringLiteral("degirmenGorunum"));
+    yerlestir(this, _kayma,
+              yanPanel({siraSatiri(_oyun, [this] { return istek(); }, digerMetin), _elde, _skor,
+                        kuralSatiri(QStringLiteral("Üç taşı yan yana getirince (değirmen) rakibin bir taşını alırsın. "
+                                                   "3 taşı kalan oyuncu uçar."))}));
+    _yenile();
+    _oyun.bildirici()->dinle(this, [this] { _yenile(); });
+}
+
+QString DegirmenGorunum::istek() const
+{
+    if (_oyun.almali())
+        return QStringLiteral("{ad}: kırmızı halkalı rakip taşlardan birini al");
+    const int sira = _oyun.sira();
+    if (sira >= 0 && sira < 2 && _oyun.elde()[std::size_t(sira)] >= 1)
+        return QStringLiteral("{ad}: boş bir noktaya taş koy");
+    if (_oyun.secili() < 0)
+        return QStringLiteral("{ad}: kaydıracağın taşa dokun");
+    return QStringLiteral("{ad}: gideceği noktaya dokun");
+}
+
+void DegirmenGorunum::_yenile()
+{
+    _kayma->guncelle();
+    const auto& elde = _oyun.elde();
+    _elde->setText(QStringLiteral("Elde: %1 %2 · %3 %4")
+                       .arg(koltukAdi(_oyun, 0))
+                       .arg(elde[0])
+                       .arg(koltukAdi(_oyun, 1))
+                       .arg(elde[1]));
+    _skor->setText(QStringLiteral("Alınan taş — ") + skorSatiri(_oyun));
+    _tahta->update();
+}
+
 gorunum_kaydi::Kayit gorunumKaydi_dama()
 {
     return gorunum_kaydi::tahtaIle<DamaGorunum>();
@@ -286,4 +339,9 @@ gorunum_kaydi::Kayit gorunumKaydi_dama()
 gorunum_kaydi::Kayit gorunumKaydi_satranc()
 {
     return gorunum_kaydi::tahtaIle<SatrancGorunum>();
+}
+
+gorunum_kaydi::Kayit gorunumKaydi_degirmen()
+{
+    return gorunum_kaydi::tahtaIle<DegirmenGorunum>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "ekranlar/parcalar/tahta_animasyonlari.h"
 
 #include <QWidget>
 
@@ -8,17 +8,21 @@
 #include <utility>
 
 class DamaGorunumu;
+class DegirmenGorunumu;
 class Kayma;
 class OlayTetik;
 class QLabel;
 class SatrancGorunumu;
 class TahtaKutusu;
 
-// The game areas of Turkish draughts and chess: a piece is selected by a tap
-// and moved by a tap on one of its legal targets, only moves the view lists
-// are sent. The selection is kept here but shown and used only on this
-// device's turn while its cell may start a move. Pieces slide with a tick per
-// cell of the move's king distance.
+// The game areas of the boards whose pieces move, drawn by the stone
+// painters: Turkish draughts, chess and nine men's morris. In draughts and
+// chess a piece is selected by a tap and moved by a tap on one of its legal
+// targets, only moves the view lists are sent. The selection is kept here but
+// shown and used only on this device's turn while its cell may start a move.
+// Pieces slide with a tick per cell of the move's king distance. In morris a
+// tap goes to the engine's point (place, select, move or take); its stones
+// slide for a fixed time.
 
 class DamaGorunum : public QWidget {
     Q_OBJECT
@@ -73,4 +77,22 @@ private:
     QLabel* _koltuklar;
     QLabel* _skor;
     QWidget* _terfiKutusu;
+};
+
+class DegirmenGorunum : public QWidget {
+    Q_OBJECT
+public:
+    explicit DegirmenGorunum(DegirmenGorunumu& oyun, QWidget* ebeveyn = nullptr);
+
+    // What this device's turn asks for, "{ad}" standing for the player.
+    QString istek() const;
+
+private:
+    void _yenile();
+
+    DegirmenGorunumu& _oyun;
+    TahtaKutusu* _tahta;
+    Kayma* _kayma;
+    QLabel* _elde;
+    QLabel* _skor;
 };

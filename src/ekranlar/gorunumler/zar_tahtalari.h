@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "ekranlar/parcalar/tahta_animasyonlari.h"
 
 #include <QWidget>
 

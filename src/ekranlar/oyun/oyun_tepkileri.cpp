@@ -1,11 +1,11 @@
 #include "ekranlar/oyun/oyun_tepkileri.h"
 
 #include "ekranlar/oyun/sevinc_karti.h"
-#include "ekranlar/oyun/tahta_ekranlari.h"
-#include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 #include "ortak/karakter.h"
 #include "ortak/ses.h"
+#include "oyun_cekirdegi/oyun_gorunumu.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "tema/boyayicilar/bitis.h"
 #include "tema/ogeler/zar_kilit.h"
 

@@ -1,7 +1,7 @@
 #include "ekranlar/tamdal/tamdal_eylemleri.h"
 
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/akis.h"
+#include "ekranlar/parcalar/akis.h"
 #include "ekranlar/tamdal/tamdal_gorunum.h"
 #include "ekranlar/tamdal/tamdal_ogeleri.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"

@@ -5,7 +5,7 @@
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/akis.h"
+#include "ekranlar/parcalar/akis.h"
 #include "ekranlar/tamdal/tamdal_ogeleri.h"
 #include "ekranlar/tamdal/tamdal_paneli.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"

@@ -3,7 +3,7 @@
 #include "ag/ag_gunlugu.h"
 #include "altyapi/bitince.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
-#include "ekranlar/oyun/akis.h"
+#include "ekranlar/parcalar/akis.h"
 #include "tema/ogeler/cip.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"

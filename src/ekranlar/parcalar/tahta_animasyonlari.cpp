@@ -1,4 +1,4 @@
-#include "ekranlar/oyun/tahta_animasyonlari.h"
+#include "ekranlar/parcalar/tahta_animasyonlari.h"
 
 #include "altyapi/zamanlayici.h"
 #include "ortak/ses.h"
@@ -160,6 +160,12 @@ void Kayma::guncelle()
     if (_kilit)
         ZarKilit::ben().mesgulAyarla(this, true, true);
     _c.ileri();
+}
+
+Kayma* sabitKayma(std::function<TahtaDegerleri()> kaynak, int ms, QWidget* tahta)
+{
+    return new Kayma(std::move(kaynak), {}, [ms](const TahtaDegerleri&, const TahtaDegerleri&) { return ms; },
+                     [](const TahtaDegerleri&, const TahtaDegerleri&) { return 1; }, false, tahta);
 }
 
 // --- OlayTetik ---

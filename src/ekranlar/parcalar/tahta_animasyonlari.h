@@ -119,6 +119,16 @@ private:
     std::vector<std::unique_ptr<Sayac>> _tikler;
 };
 
+// A board's cells as the values its animations compare.
+template <typename Dizi>
+TahtaDegerleri tahtaDegerleri(const Dizi& dizi)
+{
+    return TahtaDegerleri(dizi.begin(), dizi.end());
+}
+
+// A slide of a fixed length with one tick at its end, without the dice lock.
+Kayma* sabitKayma(std::function<TahtaDegerleri()> kaynak, int ms, QWidget* tahta);
+
 // An event card lying over a board, popped up and faded by v (0..1 over its
 // time, as OlayTetik's kartOlcegi and kartOpakligi say) and centred; it takes
 // no taps. Its owner keeps it over the whole board and raised.

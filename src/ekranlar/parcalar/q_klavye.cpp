@@ -1,4 +1,4 @@
-#include "ekranlar/oyun/q_klavye.h"
+#include "ekranlar/parcalar/q_klavye.h"
 
 #include "ortak/ses.h"
 #include "soru_bankasi/metin.h"

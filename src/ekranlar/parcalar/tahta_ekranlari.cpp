@@ -1,11 +1,9 @@
-#include "ekranlar/oyun/tahta_ekranlari.h"
+#include "ekranlar/parcalar/tahta_ekranlari.h"
 
 #include "altyapi/degisim_bildirici.h"
-#include "ekranlar/gorunumler/gorunum_kaydi.h"
-#include "ekranlar/oyun/q_klavye.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
+#include "ekranlar/parcalar/q_klavye.h"
 #include "oyun_cekirdegi/oyun_gorunumu.h"
-#include "tema/boyayicilar/bitis.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -266,21 +264,4 @@ void YonluDuzen::_yerlestir()
     // Shown now: a later resize may replace it before a queued show runs.
     _icerik->show();
     delete eski;
-}
-
-TahtaOyunGorunumu::TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget* ebeveyn)
-    : QWidget(ebeveyn)
-    , _saat(new BitisSaati(oyun.bitti(), bitisAnim, _icerik(oyun)))
-{
-    setObjectName(QStringLiteral("tahtaOyunGorunumu"));
-    auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(_saat);
-    oyun.bildirici()->dinle(this, [this, &oyun, bitisAnim] { _saat->ayarla(oyun.bitti(), bitisAnim); });
-}
-
-QWidget* TahtaOyunGorunumu::_icerik(OyunGorunumu& oyun)
-{
-    const gorunum_kaydi::Kayit* kayit = gorunum_kaydi::bul(oyun.oyunKodu());
-    return kayit && kayit->tahta ? kayit->tahta(oyun) : new QWidget;
 }

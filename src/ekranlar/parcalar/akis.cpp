@@ -1,4 +1,4 @@
-#include "ekranlar/oyun/akis.h"
+#include "ekranlar/parcalar/akis.h"
 
 #include <algorithm>
 

@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <variant>
 
-class BitisSaati;
 class OyunGorunumu;
 class QLabel;
 class QPainter;
@@ -141,22 +140,4 @@ private:
     QVBoxLayout* _yerlesim;
     QWidget* _icerik = nullptr;
     bool _yatay = false;
-};
-
-// The game area of the board games: the game's board screen from the views'
-// table (gorunum_kaydi) inside the end clock, which runs once the game is
-// over (at once at rest without bitisAnim, as under the end view). Games
-// whose board screen is not there yet show a note; a game without a board
-// screen an empty box.
-class TahtaOyunGorunumu : public QWidget {
-    Q_OBJECT
-public:
-    TahtaOyunGorunumu(OyunGorunumu& oyun, bool bitisAnim, QWidget* ebeveyn = nullptr);
-
-    BitisSaati* saat() const { return _saat; }
-
-private:
-    static QWidget* _icerik(OyunGorunumu& oyun);
-
-    BitisSaati* _saat;
 };
