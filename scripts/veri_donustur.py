@@ -125,7 +125,7 @@ Turkish word list (kelimeler.txt)
          pronoun's case form (bana, şundan); a case ending over a possessive
          (zararına, yoluyla), unless the chosen sense is a noun linked to the
          English WordNet (balina, hazine); -ki over a word ending in a
-         consonant (akşamki; belki, önceki stay); a participle whose
+         consonant (akşamki, bugünkü; belki, önceki stay); a participle whose
          definition holds its verb (giden: "Gitmiş olan"), a passive one read
          over its active verb (bölünen); a negative verb (beğenmemek); a
          passive verb defined as a passive (götürülmek: "Götürme işi
@@ -921,7 +921,7 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     own: a pronoun's case form (bana, şundan), a case ending over a
     possessive (zararına, yoluyla; a noun linked to the English WordNet is
     a word: balina, hazine), -ki over a word ending in a consonant
-    (akşamki; belki, önceki stay), a participle whose definition is its
+    (akşamki, bugünkü; belki, önceki stay), a participle whose definition is its
     verb's (giden: "Gitmiş olan", bölünen), a plural possessive
     (akşamları, geceleri), a negative verb (beğenmemek),
     a passive verb defined as a passive; and, unless the word is common (sik), a verbal noun or a
@@ -936,7 +936,7 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
         return True
     hal = not (synset.pos == "n" and synset.ingilizce) \
         and re.match(r"(.{3,}?)(s?[ıiuü](n[ae]|nd[ae]|nd[ae]n)|[ıiuü]yl[ae])$", kelime) \
-        or re.match(r"(.{3,}[^aeıioöuü])ki$", kelime)
+        or re.match(r"(.{3,}[^aeıioöuü])k[iü]$", kelime)
     if hal and hal.group(1) in kume:
         return True
     sifat_fiil = re.match(r"(.+?)y?[ae]n$", kelime)
