@@ -202,8 +202,10 @@ under voice endings (kopmak / koparmak) or share a beginning of 5 letters
 (beğenmek / beğenilmek). In Turkish a meaning also gives a word away when a
 token shares a beginning of 5 letters or more with it that falls short of
 the shorter by at most 3 (kazançlı / kazanmış), two tokens spell the word
-together (hoşgörü / hoş görme), or a token begins with the root of a derived
-verb (kavuşturmak / kavuşmasını, kapatmak / kapamak).
+together (hoşgörü / hoş görme), a token begins with the root of a derived
+verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), or the root of three
+letters or more that a derivational ending leaves is a token (yokluk: "Yok
+olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak").
 Common words (yaygin.txt): the first YAYGIN_TR words drawn (kelimeler.txt)
 whose meaning does not give them away; the definition bank asks only these.
 
@@ -423,6 +425,12 @@ def benzer_parca(a, b):
 
 # Derivational endings of a Turkish verb root (causative, passive, reflexive,
 # reciprocal): kavuş-tur-mak, kapa-t-mak, kop-ar-mak, geç-ir-mek.
+# The derivational endings under which a root of three letters or more stays
+# whole: denominal verbs (güçlenmek, tazelemek), ordinals (beşinci, ikinci),
+# -lik, -li, -siz, -ci, -ce and -imsi.
+_TURETME_EKI = [re.compile(e + "$") for e in (
+    r"l[ae](?:ş|n|t|ştır|ndır)?m[ae]k", r"s[ae]m[ae]k", r"[ıiuü]?nc[ıiuü]",
+    r"l[ıiuü]k", r"l[ıiuü]", r"s[ıiuü]z", r"[cç][ıiuü]", r"[cç][ae]", r"[ıiuü]?ms[ıiuü]")]
 _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[ıiuü]t|[ae]r|[ıiuü]r|t|l|n)$")
 
 
@@ -434,7 +442,9 @@ def sizdirir(kelime, anlam, tr):
     verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), and a short token
     that is the word's root of 3 letters or more with another ending (çözücü
     / çözme, sulanmak / sulu), or a token sharing the word's first four
-    letters or more, all but its last three (seçenek / seçebilecek)."""
+    letters or more, all but its last three (seçenek / seçebilecek), or the
+    root a derivational ending leaves, of 3 letters or more, as a token
+    (yokluk / yok, beşinci / beş, tazelemek / tazesiyle)."""
     bicimler = [kelime]
     if tr and kelime[-1:] in SERTLESME:
         bicimler.append(kelime[:-1] + SERTLESME[kelime[-1]])
@@ -465,6 +475,19 @@ def sizdirir(kelime, anlam, tr):
         # one root of four letters or more under other endings (seçenek: "... seçebilecek ...")
         if o >= 4 and o >= len(kelime) - 3:
             return True
+    # the root of a derived word, of three letters or more, as a word of the
+    # meaning (beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak",
+    # tazelemek: "... tazesiyle değiştirmek")
+    for ek in _TURETME_EKI:
+        m = ek.search(kelime)
+        if not m or m.start() < 3:
+            continue
+        kok = kelime[:m.start()]
+        yumusak = kok[:-1] + SERTLESME[kok[-1]] if kok[-1] in SERTLESME else None
+        for t in parca:
+            if t == kok or (len(kok) >= 4 and t.startswith(kok)) \
+                    or (yumusak and t.startswith(yumusak) and len(t) - len(kok) <= 3):
+                return True
     return False
 
 

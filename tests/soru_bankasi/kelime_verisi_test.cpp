@@ -612,7 +612,10 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     // or a word of the same stem as a wrong option.
     Banka& banka = Banka::al(QStringLiteral("tr"));
     ASSERT_TRUE(banka.hazirla().result());
-    for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik"})
+    // The root a derivational ending leaves gives the word away too (yokluk:
+    // "Yok olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak").
+    for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik", "yokluk",
+                               "beşinci", "güçlenmek", "tazelemek", "haksız", "düzlük"})
         EXPECT_FALSE(banka.adaylar().contains(QString::fromUtf8(kelime))) << kelime;
     const struct {
         const char* kelime;
