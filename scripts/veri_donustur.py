@@ -203,9 +203,9 @@ under voice endings (kopmak / koparmak) or share a beginning of 5 letters
 token shares a beginning of 5 letters or more with it that falls short of
 the shorter by at most 3 (kazançlı / kazanmış), two tokens spell the word
 together (hoşgörü / hoş görme), a token begins with the root of a derived
-verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), or the root of three
-letters or more that a derivational ending leaves is a token (yokluk: "Yok
-olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak").
+verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), or the root that a
+derivational ending leaves is a token (yokluk: "Yok olma ...", beşinci: "Beş
+sayısının ...", güçlenmek: "Güç kazanmak", açlık: "Aç olma durumu").
 Common words (yaygin.txt): the first YAYGIN_TR words drawn (kelimeler.txt)
 whose meaning does not give them away; the definition bank asks only these.
 
@@ -431,6 +431,8 @@ def benzer_parca(a, b):
 _TURETME_EKI = [re.compile(e + "$") for e in (
     r"l[ae](?:ş|n|t|ştır|ndır)?m[ae]k", r"s[ae]m[ae]k", r"[ıiuü]?nc[ıiuü]",
     r"l[ıiuü]k", r"l[ıiuü]", r"s[ıiuü]z", r"[cç][ıiuü]", r"[cç][ae]", r"[ıiuü]?ms[ıiuü]")]
+# The little words of two letters that any meaning may hold.
+_KISA_SOZLER = {"de", "da", "ve", "ya", "ki", "mi", "bu", "şu", "ne", "ile", "en", "ol"}
 _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[ıiuü]t|[ae]r|[ıiuü]r|t|l|n)$")
 
 
@@ -443,8 +445,8 @@ def sizdirir(kelime, anlam, tr):
     that is the word's root of 3 letters or more with another ending (çözücü
     / çözme, sulanmak / sulu), or a token sharing the word's first four
     letters or more, all but its last three (seçenek / seçebilecek), or the
-    root a derivational ending leaves, of 3 letters or more, as a token
-    (yokluk / yok, beşinci / beş, tazelemek / tazesiyle)."""
+    root a derivational ending leaves as a token (yokluk / yok, beşinci /
+    beş, tazelemek / tazesiyle, açlık / aç)."""
     bicimler = [kelime]
     if tr and kelime[-1:] in SERTLESME:
         bicimler.append(kelime[:-1] + SERTLESME[kelime[-1]])
@@ -480,9 +482,15 @@ def sizdirir(kelime, anlam, tr):
     # tazelemek: "... tazesiyle değiştirmek")
     for ek in _TURETME_EKI:
         m = ek.search(kelime)
-        if not m or m.start() < 3:
+        if not m or m.start() < 2:
             continue
         kok = kelime[:m.start()]
+        if len(kok) == 2:
+            # a root of two letters only as a word of its own (açlık: "Aç olma
+            # durumu"), never a little word of every sentence
+            if kok not in _KISA_SOZLER and kok in parca:
+                return True
+            continue
         yumusak = kok[:-1] + SERTLESME[kok[-1]] if kok[-1] in SERTLESME else None
         for t in parca:
             if t == kok or (len(kok) >= 4 and t.startswith(kok)) \

@@ -613,9 +613,10 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     Banka& banka = Banka::al(QStringLiteral("tr"));
     ASSERT_TRUE(banka.hazirla().result());
     // The root a derivational ending leaves gives the word away too (yokluk:
-    // "Yok olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak").
+    // "Yok olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak",
+    // açlık: "Aç olma durumu").
     for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik", "yokluk",
-                               "beşinci", "güçlenmek", "tazelemek", "haksız", "düzlük"})
+                               "beşinci", "güçlenmek", "tazelemek", "haksız", "düzlük", "açlık", "üçüncü"})
         EXPECT_FALSE(banka.adaylar().contains(QString::fromUtf8(kelime))) << kelime;
     const struct {
         const char* kelime;
