@@ -192,8 +192,9 @@ of Kovirta's reviewed scripts/veri/esanlamlar.tsv (gökyüzü / sema), its sense
 hangs right under the word's or the word's under its own, the English senses
 the Turkish WordNet links the two to are alike (IngilizceAg: one English
 sense for both, sanayi / imalat, or for one and another sense of the other;
-one right above the other, yeti / yetenek; adjectives similar to one head,
-özgür / özerk; one English word in both, kent / büyükşehir), the word's
+one right above the other, yeti / yetenek, or one a kind of the other
+however far below, kıyafet / kürk; adjectives similar to one head, özgür /
+özerk; one English word in both, kent / büyükşehir), the word's
 meaning names it (çıkmaz / sokak), the two meanings say the same in other
 words (two shared words of 4 letters or more, at least 60 percent of the
 shorter's), a one-word gloss of one meaning is a gloss or the head of the
@@ -677,24 +678,38 @@ class IngilizceAg:
     _ILISKI = re.compile(r"<SR>([^<]*)<TYPE>(HYPERNYM|HYPONYM|SIMILAR_TO)</TYPE>")
 
     def __init__(self, paket):
-        self.kelimeler, self.ust_alt, self.benzer = {}, {}, {}
+        self.kelimeler, self.ust_alt, self.benzer, self.ust = {}, {}, {}, {}
         for satir in oku(paket, "english_wordnet_version_31.xml").splitlines():
             if not satir.startswith("<SYNSET>"):
                 continue
             kimlik = _RE_ID.search(satir).group(1)
             es, _, iliskiler = satir.partition("</SYNONYM>")
             self.kelimeler[kimlik] = {l.strip().lower() for l in re.findall(r"<LITERAL>([^<]*)<SENSE>", es)}
-            ust_alt, benzer = set(), set()
+            ust_alt, benzer, ust = set(), set(), set()
             for hedef, tur in self._ILISKI.findall(iliskiler):
                 (benzer if tur == "SIMILAR_TO" else ust_alt).add(hedef)
-            self.ust_alt[kimlik], self.benzer[kimlik] = ust_alt, benzer
+                if tur == "HYPERNYM":
+                    ust.add(hedef)
+            self.ust_alt[kimlik], self.benzer[kimlik], self.ust[kimlik] = ust_alt, benzer, ust
+        self._atalar = {}
+
+    def atalar(self, kimlik):
+        """Every English synset above kimlik, however far."""
+        if kimlik not in self._atalar:
+            self._atalar[kimlik] = set()
+            hepsi = set()
+            for u in self.ust.get(kimlik, ()):
+                hepsi |= {u} | self.atalar(u)
+            self._atalar[kimlik] = hepsi
+        return self._atalar[kimlik]
 
     def es_anlamli(self, a, b, a_hepsi, b_hepsi):
         """Two Turkish senses linked to English senses a and b (the words'
         other senses to a_hepsi and b_hepsi) that a player could take for one
         another: one English sense for both (maaş / ücret: wage), or for one
         of them and another sense of the other (ikramiye / ödül: prize); one
-        right above the other (yeti / yetenek: ability, faculty); adjectives
+        right above the other (yeti / yetenek: ability, faculty) or a kind of
+        the other however far below (kıyafet / kürk: clothing, fur coat); adjectives
         similar to one head (özgür / özerk: free); or one English word in both
         (kent / büyükşehir: city)."""
         if a & b_hepsi or b & a_hepsi:
@@ -702,6 +717,10 @@ class IngilizceAg:
         yakin_a = set(a).union(*(self.benzer.get(x, ()) for x in a))
         yakin_b = set(b).union(*(self.benzer.get(x, ()) for x in b))
         if any(self.ust_alt.get(x, set()) & b for x in a) or yakin_a & yakin_b:
+            return True
+        # one a kind of the other however far below it (kıyafet / kürk:
+        # clothing, fur coat): the meaning of the one fits the other too
+        if any(self.atalar(x) & b for x in a) or any(self.atalar(y) & a for y in b):
             return True
         kelimeler_a = set().union(*(self.kelimeler.get(x, ()) for x in a))
         return bool(kelimeler_a & set().union(*(self.kelimeler.get(x, ()) for x in b)))

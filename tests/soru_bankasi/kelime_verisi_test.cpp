@@ -519,9 +519,10 @@ INSTANTIATE_TEST_SUITE_P(IkiDil, BankaKalitesi, ::testing::Values("tr", "en"));
 
 // A wrong option of a Turkish question is no near-synonym of the answer by
 // rule, not by a reviewed list: the senses the Turkish WordNet links to the
-// English one are alike, a one-word gloss of one meaning is the head or a
-// gloss of the other, or the two are verbs of one stem. Words of one kind
-// that their meanings tell apart stay each other's options.
+// English one are alike or one is a kind of the other however far below, a
+// one-word gloss of one meaning is the head or a gloss of the other, or the
+// two are verbs of one stem. Words of one kind that their meanings tell apart
+// stay each other's options.
 TEST_F(KelimeVerisi, CloseWordsOfAQuestionAreNoNearSynonyms)
 {
     Banka& banka = Banka::al(QStringLiteral("tr"));
@@ -541,6 +542,8 @@ TEST_F(KelimeVerisi, CloseWordsOfAQuestionAreNoNearSynonyms)
         {"gloss and head", "gösterge", "sinyal", false},
         {"verbs of one stem", "kopmak", "koparmak", false},
         {"verbs of one stem", "geçmek", "geçirmek", false},
+        {"a kind of the other, however far below", "kıyafet", "kürk", false},
+        {"a kind of the other, however far below", "kin", "nefret", false},
         {"winds told apart", "poyraz", "fırtına", true},
         {"weapons told apart", "tabanca", "tüfek", true},
         {"clothes told apart", "gömlek", "yelek", true},
