@@ -125,7 +125,7 @@ Turkish word list (kelimeler.txt)
          pronoun's case form (bana, şundan); a case ending over a possessive
          (zararına, yoluyla), unless the chosen sense is a noun linked to the
          English WordNet (balina, hazine); -ki over a word ending in a
-         consonant (akşamki; belki, önceki stay); a participle whose
+         consonant (akşamki, bugünkü; belki, önceki stay); a participle whose
          definition holds its verb (giden: "Gitmiş olan"), a passive one read
          over its active verb (bölünen); a negative verb (beğenmemek); a
          passive verb defined as a passive (götürülmek: "Götürme işi
@@ -187,16 +187,26 @@ sisters are topped up with words of the same part of speech that begin with
 the same two letters. A close word is left out when its meaning gives the word
 or itself away, or is a near duplicate of the word's meaning or of a close
 word kept before it, or when the two words are near duplicates; and, being a
-second right answer, when it shares any WordNet sense with the word (ümit /
-umut) or a line of Kovirta's reviewed scripts/veri/esanlamlar.tsv (gökyüzü /
-sema), the word's meaning names it (çıkmaz / sokak), the two meanings say the
-same in other words (two shared words of 4 letters or more, at least 60
-percent of the shorter's), or the two share a beginning of 5 letters
+second right answer, when it shares any WordNet sense with the word or a line
+of Kovirta's reviewed scripts/veri/esanlamlar.tsv (gökyüzü / sema), its sense
+hangs right under the word's or the word's under its own, the English senses
+the Turkish WordNet links the two to are alike (IngilizceAg: one English
+sense for both, sanayi / imalat, or for one and another sense of the other;
+one right above the other, yeti / yetenek, or one a kind of the other
+however far below, kıyafet / kürk; adjectives similar to one head, özgür /
+özerk; one English word in both, kent / büyükşehir), the word's
+meaning names it (çıkmaz / sokak), the two meanings say the same in other
+words (two shared words of 4 letters or more, at least 60 percent of the
+shorter's), a one-word gloss of one meaning is a gloss or the head of the
+other (garanti / teminat: "Güvence; ..."), the two are verbs of one stem
+under voice endings (kopmak / koparmak) or share a beginning of 5 letters
 (beğenmek / beğenilmek). In Turkish a meaning also gives a word away when a
 token shares a beginning of 5 letters or more with it that falls short of
 the shorter by at most 3 (kazançlı / kazanmış), two tokens spell the word
-together (hoşgörü / hoş görme), or a token begins with the root of a derived
-verb (kavuşturmak / kavuşmasını, kapatmak / kapamak).
+together (hoşgörü / hoş görme), a token begins with the root of a derived
+verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), or the root that a
+derivational ending leaves is a token (yokluk: "Yok olma ...", beşinci: "Beş
+sayısının ...", güçlenmek: "Güç kazanmak", açlık: "Aç olma durumu").
 Common words (yaygin.txt): the first YAYGIN_TR words drawn (kelimeler.txt)
 whose meaning does not give them away; the definition bank asks only these.
 
@@ -415,8 +425,16 @@ def benzer_parca(a, b):
 
 
 # Derivational endings of a Turkish verb root (causative, passive, reflexive,
-# reciprocal): kavuş-tur-mak, kapa-t-mak.
-_FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|t|l|n)$")
+# reciprocal): kavuş-tur-mak, kapa-t-mak, kop-ar-mak, geç-ir-mek.
+# The derivational endings under which a root of three letters or more stays
+# whole: denominal verbs (güçlenmek, tazelemek), ordinals (beşinci, ikinci),
+# -lik, -li, -siz, -ci, -ce and -imsi.
+_TURETME_EKI = [re.compile(e + "$") for e in (
+    r"l[ae](?:ş|n|t|ştır|ndır)?m[ae]k", r"s[ae]m[ae]k", r"[ıiuü]?nc[ıiuü]",
+    r"l[ıiuü]k", r"l[ıiuü]", r"s[ıiuü]z", r"[cç][ıiuü]", r"[cç][ae]", r"[ıiuü]?ms[ıiuü]")]
+# The little words of two letters that any meaning may hold.
+_KISA_SOZLER = {"de", "da", "ve", "ya", "ki", "mi", "bu", "şu", "ne", "ile", "en", "ol"}
+_FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[ıiuü]t|[ae]r|[ıiuü]r|t|l|n)$")
 
 
 def sizdirir(kelime, anlam, tr):
@@ -427,7 +445,9 @@ def sizdirir(kelime, anlam, tr):
     verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), and a short token
     that is the word's root of 3 letters or more with another ending (çözücü
     / çözme, sulanmak / sulu), or a token sharing the word's first four
-    letters or more, all but its last three (seçenek / seçebilecek)."""
+    letters or more, all but its last three (seçenek / seçebilecek), or the
+    root a derivational ending leaves as a token (yokluk / yok, beşinci /
+    beş, tazelemek / tazesiyle, açlık / aç)."""
     bicimler = [kelime]
     if tr and kelime[-1:] in SERTLESME:
         bicimler.append(kelime[:-1] + SERTLESME[kelime[-1]])
@@ -458,6 +478,25 @@ def sizdirir(kelime, anlam, tr):
         # one root of four letters or more under other endings (seçenek: "... seçebilecek ...")
         if o >= 4 and o >= len(kelime) - 3:
             return True
+    # the root of a derived word, of three letters or more, as a word of the
+    # meaning (beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak",
+    # tazelemek: "... tazesiyle değiştirmek")
+    for ek in _TURETME_EKI:
+        m = ek.search(kelime)
+        if not m or m.start() < 2:
+            continue
+        kok = kelime[:m.start()]
+        if len(kok) == 2:
+            # a root of two letters only as a word of its own (açlık: "Aç olma
+            # durumu"), never a little word of every sentence
+            if kok not in _KISA_SOZLER and kok in parca:
+                return True
+            continue
+        yumusak = kok[:-1] + SERTLESME[kok[-1]] if kok[-1] in SERTLESME else None
+        for t in parca:
+            if t == kok or (len(kok) >= 4 and t.startswith(kok)) \
+                    or (yumusak and t.startswith(yumusak) and len(t) - len(kok) <= 3):
+                return True
     return False
 
 
@@ -604,6 +643,7 @@ _RE_POS = re.compile(r"<POS>(.*?)</POS>")
 _RE_DEF = re.compile(r"<DEF>(.*?)</DEF>")
 _RE_ORN = re.compile(r"<EXAMPLE>(.*?)</EXAMPLE>")
 _RE_UST = re.compile(r"<SR>([^<]*)<TYPE>HYPERNYM</TYPE>")
+_RE_ILR = re.compile(r"<ILR>([^<]*)<TYPE>")
 
 
 def xml_coz(s):
@@ -626,8 +666,64 @@ def wordnet_oku(paket):
             tek_satir(xml_coz(tanim.group(1))).replace("olmayan olmayan", "olmayan").replace("Nargilelerden", "Nargillerden") if tanim else "",
             [xml_coz(o) for o in _RE_ORN.findall(satir)],
             _RE_UST.findall(satir),
-            "<ILR>" in satir))
+            tuple(_RE_ILR.findall(satir))))
     return synsetler
+
+
+class IngilizceAg:
+    """The English WordNet that comes with the Turkish one, which links its
+    synsets to it (a Turkish synset's ingilizce): each English synset's words,
+    the synsets right above and below it, and the adjectives it is similar to."""
+
+    _ILISKI = re.compile(r"<SR>([^<]*)<TYPE>(HYPERNYM|HYPONYM|SIMILAR_TO)</TYPE>")
+
+    def __init__(self, paket):
+        self.kelimeler, self.ust_alt, self.benzer, self.ust = {}, {}, {}, {}
+        for satir in oku(paket, "english_wordnet_version_31.xml").splitlines():
+            if not satir.startswith("<SYNSET>"):
+                continue
+            kimlik = _RE_ID.search(satir).group(1)
+            es, _, iliskiler = satir.partition("</SYNONYM>")
+            self.kelimeler[kimlik] = {l.strip().lower() for l in re.findall(r"<LITERAL>([^<]*)<SENSE>", es)}
+            ust_alt, benzer, ust = set(), set(), set()
+            for hedef, tur in self._ILISKI.findall(iliskiler):
+                (benzer if tur == "SIMILAR_TO" else ust_alt).add(hedef)
+                if tur == "HYPERNYM":
+                    ust.add(hedef)
+            self.ust_alt[kimlik], self.benzer[kimlik], self.ust[kimlik] = ust_alt, benzer, ust
+        self._atalar = {}
+
+    def atalar(self, kimlik):
+        """Every English synset above kimlik, however far."""
+        if kimlik not in self._atalar:
+            self._atalar[kimlik] = set()
+            hepsi = set()
+            for u in self.ust.get(kimlik, ()):
+                hepsi |= {u} | self.atalar(u)
+            self._atalar[kimlik] = hepsi
+        return self._atalar[kimlik]
+
+    def es_anlamli(self, a, b, a_hepsi, b_hepsi):
+        """Two Turkish senses linked to English senses a and b (the words'
+        other senses to a_hepsi and b_hepsi) that a player could take for one
+        another: one English sense for both (maaş / ücret: wage), or for one
+        of them and another sense of the other (ikramiye / ödül: prize); one
+        right above the other (yeti / yetenek: ability, faculty) or a kind of
+        the other however far below (kıyafet / kürk: clothing, fur coat); adjectives
+        similar to one head (özgür / özerk: free); or one English word in both
+        (kent / büyükşehir: city)."""
+        if a & b_hepsi or b & a_hepsi:
+            return True
+        yakin_a = set(a).union(*(self.benzer.get(x, ()) for x in a))
+        yakin_b = set(b).union(*(self.benzer.get(x, ()) for x in b))
+        if any(self.ust_alt.get(x, set()) & b for x in a) or yakin_a & yakin_b:
+            return True
+        # one a kind of the other however far below it (kıyafet / kürk:
+        # clothing, fur coat): the meaning of the one fits the other too
+        if any(self.atalar(x) & b for x in a) or any(self.atalar(y) & a for y in b):
+            return True
+        kelimeler_a = set().union(*(self.kelimeler.get(x, ()) for x in a))
+        return bool(kelimeler_a & set().union(*(self.kelimeler.get(x, ()) for x in b)))
 
 # -------------------------------------------------------------- Turkish ---
 
@@ -875,7 +971,7 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
     own: a pronoun's case form (bana, şundan), a case ending over a
     possessive (zararına, yoluyla; a noun linked to the English WordNet is
     a word: balina, hazine), -ki over a word ending in a consonant
-    (akşamki; belki, önceki stay), a participle whose definition is its
+    (akşamki, bugünkü; belki, önceki stay), a participle whose definition is its
     verb's (giden: "Gitmiş olan", bölünen), a plural possessive
     (akşamları, geceleri), a negative verb (beğenmemek),
     a passive verb defined as a passive; and, unless the word is common (sik), a verbal noun or a
@@ -890,7 +986,7 @@ def cekim_bicimi_mi(kelime, synset, kume, sik):
         return True
     hal = not (synset.pos == "n" and synset.ingilizce) \
         and re.match(r"(.{3,}?)(s?[ıiuü](n[ae]|nd[ae]|nd[ae]n)|[ıiuü]yl[ae])$", kelime) \
-        or re.match(r"(.{3,}[^aeıioöuü])ki$", kelime)
+        or re.match(r"(.{3,}[^aeıioöuü])k[iü]$", kelime)
     if hal and hal.group(1) in kume:
         return True
     sifat_fiil = re.match(r"(.+?)y?[ae]n$", kelime)
@@ -1092,15 +1188,61 @@ _TURETME = re.compile(r"(l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[dt][ae]n|[cç][ae]|[c�
 _GENEL_BAS = ("madde", "toplulu", "durum", "yetene", "kimse", "şey", "nitelik", "olay", "araç")
 
 
+# Words that say nothing of their own in a definition: function words and the
+# heads any kind of thing has. No gloss and no head is one of them.
+_BOS_KELIMELER = frozenset("""
+bir ve veya ile ya da de bu o şu için gibi her biri birisi çok en daha kadar az pek başka diğer öbür
+türlü vb benzeri benzerinin genellikle özellikle bazı bütün tüm kendi kendini kendine birbirine birbirini
+olan olmayan olarak etmek etme eden edilen yapmak yapma yapan yapılan olmak olma bulunan verilen veren
+durum durumu durumunda durumuna hâli hali iş işi şey şeyi şeyin nitelik niteliği özellik özelliği
+biçim biçimi biçimde yer yeri tür türü çeşit ilgili üzere göre karşı kimse kimsenin""".split())
+
+
+def _anlamli_kelimeler(metin):
+    return [p for p in normalize(metin).split() if len(p) >= 3 and p not in _BOS_KELIMELER]
+
+
+def _tek_kelimeler(tanim):
+    """The items of a definition's lists made of one meaningful word, the
+    word's glosses ("Güvence; ...", "..., toplum, cemiyet")."""
+    ogeler = (_anlamli_kelimeler(o) for o in re.split(r"[;,]", tanim))
+    return {o[0] for o in ogeler if len(o) == 1}
+
+
+def _tanim_basi(tanim):
+    """The head of a definition: the last meaningful word of its first clause."""
+    kelimeler = _anlamli_kelimeler(tanim.split(";")[0])
+    return kelimeler[-1] if kelimeler else None
+
+
+def ayni_fiil(kelime, c):
+    """Two verbs of one stem under voice endings (kopmak / koparmak, geçmek /
+    geçirmek, dağılmak / dağıtmak), the stem of three letters or more."""
+    def govdeler(fiil):
+        sonuc = set()
+        if re.search(r"m[ae]k$", fiil):
+            govde = fiil[:-3]
+            while len(govde) >= 3:
+                sonuc.add(govde)
+                govde = _FIIL_EKI.sub("", govde)
+                if govde in sonuc:
+                    break
+        return sonuc
+    return bool(govdeler(kelime) & govdeler(c))
+
+
 def ikinci_dogru(kelime, anlam, c, a):
     """c could be taken for a second right answer to kelime: the two share a
-    stem under their endings (kökten / köklü), a short meaning shares a word
-    of five letters or more with the other's (çile "Zahmet; sıkıntı" /
-    eziyet "Aşırı güçlük ve sıkıntı"), both name one family of plants or
-    animals first (badem / elma: "Gülgillerden ..."), or both meanings end in
-    one general head (krem / kozmetik: "... madde")."""
+    stem under their endings (kökten / köklü) or are verbs of one stem
+    (kopmak / koparmak), a short meaning shares a word of five letters or
+    more with the other's (çile "Zahmet; sıkıntı" / eziyet "Aşırı güçlük ve
+    sıkıntı"), a one-word gloss of one meaning is a gloss or the head of the
+    other (garanti / teminat: "Güvence; ...", gösterge "..., işaret" /
+    sinyal "... verilen işaret"), both name one family of plants or animals
+    first (badem / elma: "Gülgillerden ..."), or both meanings end in one
+    general head (krem / kozmetik: "... madde")."""
     govde = [_TURETME.sub("", w) for w in (kelime, c)]
-    if len(govde[0]) >= 3 and govde[0] == govde[1]:
+    if (len(govde[0]) >= 3 and govde[0] == govde[1]) or ayni_fiil(kelime, c):
         return True
     pa, pb = normalize(anlam).split(), normalize(a).split()
     if not pa or not pb:
@@ -1109,17 +1251,22 @@ def ikinci_dogru(kelime, anlam, c, a):
     uzunlar_b = {p for p in pb if len(p) >= 5}
     if min(len(pa), len(pb)) <= 3 and any(benzer_parca(x, y) for x in uzunlar_a for y in uzunlar_b):
         return True
+    tek_a, tek_b = _tek_kelimeler(anlam), _tek_kelimeler(a)
+    bas_a, bas_b = _tanim_basi(anlam), _tanim_basi(a)
+    if any(benzer_parca(x, y) for x in tek_a for y in tek_b | {bas_b} if y) \
+            or any(benzer_parca(x, bas_a) for x in tek_b if bas_a):
+        return True
     # two plants or animals of one family (badem / elma: "Gülgillerden ...")
     if pa[0] == pb[0] and re.search(r"giller(den)?$", pa[0]):
         return True
     return pa[-1].startswith(_GENEL_BAS) and benzer_parca(pa[-1], pb[-1])
 
 
-def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, esanlam=None):
+def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, es_mi=None):
     """Up to sinir close words in the order given, one per sense, none that a
     player could use to tell the answer (see the header), nor a second right
-    answer: a synonym (a word sharing any sense with it, or one its meaning
-    names: çıkmaz / sokak) or a word of the same stem (beğenmek / beğenilmek)."""
+    answer: a synonym (es_mi, or one its meaning names: çıkmaz / sokak) or a
+    word of the same stem (beğenmek / beğenilmek)."""
     liste, goruldu = [], {kimlik}
     anlamlar = [anlam[kelime]]
     for c in adaylar:
@@ -1130,7 +1277,7 @@ def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, esanlam=None):
         if not a or sizdirir(kelime, a, tr) or sizdirir(c, a, tr) or yakin_kopya(kelime, c, tr):
             continue
         if sizdirir(c, anlam[kelime], tr) or ortak_bas(kelime, c) >= 5 or esanlamli_tanim(anlam[kelime], a, tr) \
-                or (esanlam and esanlam[kelime] & esanlam[c]):
+                or (es_mi and es_mi(kelime, c)):
             continue
         if any(yakin_kopya(a, b, tr) for b in anlamlar) or any(yakin_kopya(c, w, tr) for w in liste):
             continue
@@ -1144,8 +1291,21 @@ def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, esanlam=None):
     return liste
 
 
-def turkce_yakinlar(sira, secilen, esanlam):
+def turkce_yakinlar(sira, secilen, esanlam, ingilizce_ag, ingilizce_anlam):
+    """The close words of each word (see the header). esanlam holds every
+    sense of a word, ingilizce_anlam the English senses a Turkish one is
+    linked to."""
     derece = {k: i for i, k in enumerate(sira)}
+    butun_ingilizce = {k: set().union(*(ingilizce_anlam.get(i, ()) for i in esanlam[k])) for k in sira}
+
+    def es_mi(k, c):
+        """Synonyms or near ones: the two share a sense (or a line of
+        esanlamlar.tsv), one's sense hangs right under the other's, or their
+        English senses are alike (see IngilizceAg)."""
+        sk, sc = secilen[k], secilen[c]
+        return bool(esanlam[k] & esanlam[c]) or sc.kimlik in sk.ust or sk.kimlik in sc.ust \
+            or ingilizce_ag.es_anlamli(set(sk.ingilizce), set(sc.ingilizce), butun_ingilizce[k], butun_ingilizce[c])
+
     anlam = {k: secilen[k].tanim for k in sira}
     # hypernym id -> words of the list whose chosen sense hangs under it
     cocuklar = collections.defaultdict(list)
@@ -1164,7 +1324,7 @@ def turkce_yakinlar(sira, secilen, esanlam):
         adaylar = sorted(set(adaylar), key=derece.get)
         if len(adaylar) < 7:
             adaylar.extend(w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2)
-        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, esanlam)
+        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi)
         if liste:
             yakin[k] = liste
     return yakin
@@ -1593,7 +1753,8 @@ def main():
         for k in satir.split("\t"):
             if k.strip() in esanlam:
                 esanlam[k.strip()].add(f"esanlamlar.tsv:{i}")
-    yakin = turkce_yakinlar(sira, secilen, esanlam)
+    yakin = turkce_yakinlar(sira, secilen, esanlam, IngilizceAg(a.wordnet_tr),
+                            {s.kimlik: s.ingilizce for s in synsetler})
     yerler = yer_adlari(a.yerler, kume, yasak_tr, set(liste("yer_adlari_kalsin.txt")))
     yalniz_kabul += diger_ilceler(a.yerler, set(butun), yasak_tr, yerler)
     soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem)

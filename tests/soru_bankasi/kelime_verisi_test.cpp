@@ -517,6 +517,44 @@ TEST_P(BankaKalitesi, NoGiveAwayMeaningsAndNoNearDuplicateOptions)
 
 INSTANTIATE_TEST_SUITE_P(IkiDil, BankaKalitesi, ::testing::Values("tr", "en"));
 
+// A wrong option of a Turkish question is no near-synonym of the answer by
+// rule, not by a reviewed list: the senses the Turkish WordNet links to the
+// English one are alike or one is a kind of the other however far below, a
+// one-word gloss of one meaning is the head or a gloss of the other, or the
+// two are verbs of one stem. Words of one kind that their meanings tell apart
+// stay each other's options.
+TEST_F(KelimeVerisi, CloseWordsOfAQuestionAreNoNearSynonyms)
+{
+    Banka& banka = Banka::al(QStringLiteral("tr"));
+    ASSERT_TRUE(banka.hazirla().result());
+    const struct {
+        const char* neden;
+        const char* kelime;
+        const char* yakin;
+        bool secenek;
+    } tablo[] = {
+        {"one English sense", "sanayi", "imalat", false},
+        {"another sense of one of them", "ikramiye", "ödül", false},
+        {"English sense right above", "yeti", "yetenek", false},
+        {"similar adjectives", "özgür", "özerk", false},
+        {"one English word", "kent", "büyükşehir", false},
+        {"gloss and gloss", "garanti", "teminat", false},
+        {"gloss and head", "gösterge", "sinyal", false},
+        {"verbs of one stem", "kopmak", "koparmak", false},
+        {"verbs of one stem", "geçmek", "geçirmek", false},
+        {"a kind of the other, however far below", "kıyafet", "kürk", false},
+        {"a kind of the other, however far below", "kin", "nefret", false},
+        {"winds told apart", "poyraz", "fırtına", true},
+        {"weapons told apart", "tabanca", "tüfek", true},
+        {"clothes told apart", "gömlek", "yelek", true},
+        {"vessels told apart", "kova", "fıçı", true},
+    };
+    for (const auto& s : tablo) {
+        EXPECT_EQ(banka.yakin().value(QString::fromUtf8(s.kelime)).contains(QString::fromUtf8(s.yakin)), s.secenek)
+            << s.neden << ": " << s.kelime << " / " << s.yakin;
+    }
+}
+
 // The cases a native reader found in the pools: each must be gone or mended.
 TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
 {
@@ -577,7 +615,11 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     // or a word of the same stem as a wrong option.
     Banka& banka = Banka::al(QStringLiteral("tr"));
     ASSERT_TRUE(banka.hazirla().result());
-    for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik"})
+    // The root a derivational ending leaves gives the word away too (yokluk:
+    // "Yok olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak",
+    // açlık: "Aç olma durumu").
+    for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik", "yokluk",
+                               "beşinci", "güçlenmek", "tazelemek", "haksız", "düzlük", "açlık", "üçüncü"})
         EXPECT_FALSE(banka.adaylar().contains(QString::fromUtf8(kelime))) << kelime;
     const struct {
         const char* kelime;
