@@ -275,7 +275,13 @@ void OdaIstemcisi::_katilKabul(const Json& m, bool)
     if (_oturum.mod != OdaModu::katilimci)
         _oturum.katilimciOlarak();
     ArkaPlan::iste(QStringLiteral("katilim"), QStringLiteral("Odaya bağlı"));
-    _gunluk.yaz(alan(m, "donus") == Json(true) ? QStringLiteral("Odaya geri dönüldü") : QStringLiteral("Odaya katıldı"));
+    const bool donus = alan(m, "donus") == Json(true);
+    _gunluk.yaz(donus ? QStringLiteral("Odaya geri dönüldü") : QStringLiteral("Odaya katıldı"));
+    // A game this device still shows is over for it unless it is back at its
+    // seat and a game runs (the announcement that follows tells which); a
+    // host that sends no number leaves that to its announcement.
+    if (kopru.kapandi && (!donus || jsonTamsayi(alan(m, "oyunNo")) == 0))
+        kopru.kapandi();
     _katilimYeni = true;
     _durumYap(BaglantiDurumu::bagli);
 }
@@ -317,7 +323,7 @@ void OdaIstemcisi::_odaBitti(const QString& gunluk, const QString& mesaj)
 void OdaIstemcisi::_oyunBaslat(const Json& m, bool katilinca)
 {
     if (const auto oyun = jsonMetin(alan(m, "oyun")); oyun && kopru.baslat)
-        kopru.baslat(*oyun, katilinca);
+        kopru.baslat(*oyun, jsonTamsayi(alan(m, "oyunNo")), katilinca);
 }
 
 void OdaIstemcisi::_oyunDurumu(const Json& m, bool)

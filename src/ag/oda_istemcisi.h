@@ -39,9 +39,11 @@ public:
 
     // Where the game messages go: the bridge on a joined device fills these.
     struct OyunKoprusu {
-        // katilinca: the announcement that came with the join, of the game
-        // that already runs (after a drop, the one this device played).
-        std::function<void(const QString& oyun, bool katilinca)> baslat;
+        // no: the host's number of the game, none from a host that sends
+        // none. katilinca: the announcement that came with the join, of the
+        // game that already runs (after a drop, maybe the one this device
+        // played).
+        std::function<void(const QString& oyun, std::optional<qint64> no, bool katilinca)> baslat;
         std::function<void(const Json& mesaj)> durum;
         std::function<void(const Json& mesaj)> ozel;
         std::function<void(const QString& metin)> hata;

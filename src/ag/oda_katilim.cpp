@@ -127,6 +127,8 @@ void OdaSunucusu::_koltugaOturt(const BaglantiRef& baglanti, const QString& iste
     Json kabul{{"koltuk", _oyunAgi.koltukOf(oyuncu)}, {"token", token}};
     if (donus)
         kabul["donus"] = true;
+    // 0 when no game runs: a device back from a drop may have missed its end.
+    kabul["oyunNo"] = _oyunAgi.oyunNo();
     _gonder(baglanti, mesaj(QStringLiteral("katil_kabul"), kabul));
     _gunluk.yaz((donus ? QStringLiteral("Geri döndü: ") : QStringLiteral("Katıldı: ")) + gunlukMetni(oyuncu->ad)
                 + QStringLiteral(" (") + gunlukMetni(baglanti->adres) + QStringLiteral(")"));

@@ -39,9 +39,10 @@ void OyunAgi::hostBaslat(OyunMotoru& motor)
         oyuncuyaGonderKancasi(zayif->oyuncular()[static_cast<std::size_t>(koltuk)], mesaj(QStringLiteral("oyun_ozel"), harita));
     };
     _dinleme = QObject::connect(&motor, &DegisimBildirici::degisti, this, [this] { _motorDegisti(); });
+    ++_oyunNo;
     motor.ozelHazir();
     if (yayinlaKancasi)
-        yayinlaKancasi(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", motor.oyunKodu()}}));
+        yayinlaKancasi(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", motor.oyunKodu()}, {"oyunNo", _oyunNo}}));
     _yayinla();
     _gunluk.yaz(QStringLiteral("Oyun başladı: ") + motor.oyunKodu());
 }
@@ -62,7 +63,7 @@ void OyunAgi::katilanaGonder(const std::function<void(const QString&)>& gonder) 
 {
     if (!_motor)
         return;
-    gonder(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", _motor->oyunKodu()}}));
+    gonder(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", _motor->oyunKodu()}, {"oyunNo", _oyunNo}}));
     gonder(mesaj(QStringLiteral("oyun_durum"), _motor->durumJson()));
 }
 

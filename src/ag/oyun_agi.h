@@ -36,6 +36,10 @@ public:
 
     // The host's running engine, owned by the game screen; none when detached.
     OyunMotoru* motor() const { return _motor; }
+    // The number of the running game, 0 when none: every game the host
+    // starts, a replay too, gets the next one, so a device back from a drop
+    // tells the game it left from the one that runs now.
+    qint64 oyunNo() const { return _motor ? _oyunNo : 0; }
 
     void hostBaslat(OyunMotoru& motor);
     // A replay and the room's stop detach silently; leaving the game tells every device.
@@ -68,16 +72,20 @@ public:
     // when the host's next game replaces it or the game closes; a page that
     // shows it shares it, so a game it shows finished stays as it was.
     UzakOyun* uzakOyun() const { return _uzakOyun.get(); }
+    // The host's number of the mirror's game; none without a mirror, for one
+    // made from a state, or from a host that numbers none.
+    std::optional<qint64> uzakOyunNo() const { return _uzakOyunNo; }
     std::shared_ptr<UzakOyun> uzakOyunuPaylas() const { return _uzakOyun; }
     // Sends a mirror's action to the host; the room client's oyunEylem.
     std::function<void(const QString& eylem, const Json& deger)> eylemGonder;
     // Points the client's game messages here and its action sender there.
     void istemciyeBagla(OdaIstemcisi& istemci);
 
+    // no: the host's number of the game, none from a host that sends none.
     // katilinca: announced with this device's join. A device back from a
-    // drop keeps the mirror of the game it was playing, so the page on it
-    // goes on; any other announcement makes a new mirror.
-    void istemciBaslat(const QString& oyun, bool katilinca = false);
+    // drop keeps the mirror of the game it was playing (the same number),
+    // so the page on it goes on; any other announcement makes a new mirror.
+    void istemciBaslat(const QString& oyun, std::optional<qint64> no = std::nullopt, bool katilinca = false);
     void istemciDurum(const Json& mesaj);
     void istemciOzel(const Json& mesaj);
     void istemciHata(const QString& metin);
@@ -98,5 +106,7 @@ private:
     QMetaObject::Connection _dinleme;
     Sayac _yayinZamanlayici;
     Sayac _sozZamanlayici;
+    qint64 _oyunNo = 0;
     std::shared_ptr<UzakOyun> _uzakOyun;
+    std::optional<qint64> _uzakOyunNo;
 };

@@ -7,7 +7,9 @@
 
 void OyunAgi::istemciyeBagla(OdaIstemcisi& istemci)
 {
-    istemci.kopru.baslat = [this](const QString& oyun, bool katilinca) { istemciBaslat(oyun, katilinca); };
+    istemci.kopru.baslat = [this](const QString& oyun, std::optional<qint64> no, bool katilinca) {
+        istemciBaslat(oyun, no, katilinca);
+    };
     istemci.kopru.durum = [this](const Json& m) { istemciDurum(m); };
     istemci.kopru.ozel = [this](const Json& m) { istemciOzel(m); };
     istemci.kopru.hata = [this](const QString& metin) { istemciHata(metin); };
@@ -31,17 +33,23 @@ void OyunAgi::_uzakOyunuBirak()
     if (_uzakOyun)
         _uzakOyun->dispose();
     _uzakOyun.reset();
+    _uzakOyunNo.reset();
 }
 
-void OyunAgi::istemciBaslat(const QString& oyun, bool katilinca)
+void OyunAgi::istemciBaslat(const QString& oyun, std::optional<qint64> no, bool katilinca)
 {
-    if (katilinca && _uzakOyun && !_uzakOyun->bitti() && _uzakOyun->oyunKodu() == oyun) {
+    // The game this device left runs on: the same number, or from a host
+    // that numbers none, the same game id not yet over.
+    const bool ayniOyun =
+        _uzakOyun && _uzakOyun->oyunKodu() == oyun && (no ? _uzakOyunNo == no : !_uzakOyunNo && !_uzakOyun->bitti());
+    if (katilinca && ayniOyun) {
         _gunluk.yaz(QStringLiteral("Oyuna geri dönüldü: ") + gunlukMetni(oyun));
+        _uzakOyun->geriDonuldu();
         return;
     }
-    if (_uzakOyun)
-        _uzakOyun->dispose();
+    _uzakOyunuBirak();
     _uzakOyun = _olustur(oyun);
+    _uzakOyunNo = no;
     _gunluk.yaz(QStringLiteral("Oyun başladı (katılımcı): ") + gunlukMetni(oyun));
     notifyListeners();
 }

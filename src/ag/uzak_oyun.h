@@ -28,6 +28,10 @@ public:
     virtual void ozel(const Json& veri);
     // A refusal from the host stays in the status line until the next state.
     virtual void hata(const QString& metin);
+    // This device is back from a drop, in this same game: what it sent while
+    // away went nowhere. Most games hold nothing of their own that the
+    // host's next state would not replace.
+    virtual void geriDonuldu() { }
 
     bool benimSiram() const override;
     std::vector<int> siralama() const override;

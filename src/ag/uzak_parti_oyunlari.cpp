@@ -143,7 +143,7 @@ void UzakCizOyunu::uygula(const Json& durum)
             if (simdi - *_gerideBeri > gecikmeMs)
                 _iste();
         }
-    } else if (_kelime.isEmpty() && !_turBitti) {
+    } else if (_resimBekleniyor || (_kelime.isEmpty() && !_turBitti)) {
         _iste();
     }
     notifyListeners();
@@ -169,7 +169,8 @@ void UzakCizOyunu::ozel(const Json& veri)
             }
         }
         _sinyal.notifyListeners();
-    } else if (tip == QLatin1String("tam") && !benCizenim()) {
+    } else if (tip == QLatin1String("tam") && (!benCizenim() || _resimBekleniyor)) {
+        _resimBekleniyor = false;
         _cizgiler.clear();
         if (const Json s = anahtar(veri, "s"); s.is_array()) {
             for (const Json& cizgi : s) {
@@ -183,6 +184,15 @@ void UzakCizOyunu::ozel(const Json& veri)
     }
 }
 
+void UzakCizOyunu::geriDonuldu()
+{
+    _kuyruk.clear();
+    _gondermeSayaci.iptal();
+    _resimBekleniyor = true;
+    _sonIstek.reset();
+    _iste();
+}
+
 void UzakCizOyunu::dispose()
 {
     _gondermeSayaci.iptal();
@@ -193,7 +203,7 @@ void UzakCizOyunu::dispose()
 bool UzakCizOyunu::_cizebilir() const
 {
     // The host stops inking at its point cap, so the drawer's copy stops too.
-    return benCizenim() && !_turBitti && !bitti() && _yerelNokta() < CizMotoru::noktaSiniri;
+    return benCizenim() && !_turBitti && !bitti() && !_resimBekleniyor && _yerelNokta() < CizMotoru::noktaSiniri;
 }
 
 void UzakCizOyunu::cizBasla(int renk, int x, int y)
@@ -217,7 +227,7 @@ void UzakCizOyunu::cizEkle(int x, int y)
 
 void UzakCizOyunu::temizle()
 {
-    if (benCizenim() && !_turBitti && !bitti()) {
+    if (benCizenim() && !_turBitti && !bitti() && !_resimBekleniyor) {
         _cizgiler.clear();
         _kuyrukla({2});
         _sinyal.notifyListeners();
@@ -283,6 +293,7 @@ void UzakCizOyunu::_yeniTur(int tur)
     _kelime.clear();
     _kuyruk.clear();
     _gerideBeri.reset();
+    _resimBekleniyor = false;
 }
 
 void UzakCizOyunu::_uygulaOp(const std::vector<int>& islem)

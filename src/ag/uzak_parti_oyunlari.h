@@ -41,6 +41,10 @@ public:
 
     void uygula(const Json& durum) override;
     void ozel(const Json& veri) override;
+    // Strokes drawn while away, and a batch sent as the link died, never
+    // reached the host: every device, the drawer's too, takes the host's
+    // whole picture, and the drawer draws on once it has it.
+    void geriDonuldu() override;
     QString oyunKodu() const override { return QStringLiteral("ciz_tahmin"); }
     void dispose() override;
 
@@ -72,6 +76,8 @@ private:
     Sayac _gondermeSayaci;
     std::optional<qint64> _gerideBeri;
     std::optional<qint64> _sonIstek;
+    // Back from a drop: the host's picture is asked for and not here yet.
+    bool _resimBekleniyor = false;
 };
 
 class UzakHafizaOyunu final : public UzakOyun, public HafizaDurumu {

@@ -19,6 +19,7 @@
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
+#include "ekranlar/oyun/oyun_tepkileri.h"
 #include "ekranlar/lobi/oyun_menu_ekrani.h"
 #include "ekranlar/yayin/tv_yayin_ekrani.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
@@ -748,6 +749,152 @@ TEST_F(KatilimciTest, YenidenOynanincaBitisEskiOyununKalir)
                                 .arg(b.width())
                                 .arg(b.height()));
         }
+
+        hostAgi.hostKapat();
+        motor->dispose();
+        motor.reset();
+        pencere.reset();
+        OdaIstemcisi::ben().ayril();
+        isle(1000);
+        yeniBaslangic();
+    }
+}
+
+// While this device is away the host keeps its game, replays it, starts
+// another or closes it. Back at its seat, a game page the device could no
+// longer play closes as on the host's close, and the room page opens the
+// game that runs now, a new page over its own mirror; where none runs, the
+// lobby stays. The same game's page plays on.
+TEST_F(KatilimciTest, DonusteOynanamayanSayfaKapanirCalanOyunAcilir)
+{
+    enum class Degisim { ayni, yeniden, baska, kapandi };
+    const std::pair<const char*, Degisim> satirlar[] = {{"keeps", Degisim::ayni},
+                                                        {"replays", Degisim::yeniden},
+                                                        {"starts another", Degisim::baska},
+                                                        {"closes", Degisim::kapandi}};
+    kesilebilirHat();
+    for (const auto& [ad, degisim] : satirlar) {
+        SCOPED_TRACE(std::string("the host ") + ad);
+        nasil_oynanir::kurallariGizle(QStringLiteral("xox"), true);
+        nasil_oynanir::kurallariGizle(QStringLiteral("nokta_kutu"), true);
+        OdaEkrani* oda = katil();
+        ASSERT_NE(oda, nullptr);
+        oyunBaslat("xox");
+        const QPointer<OyunEkrani> ilk = ust<OyunEkrani>();
+        ASSERT_NE(ilk, nullptr);
+
+        hattiKes();
+        isle(1);
+        ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+        QString simdiki = QStringLiteral("xox");
+        if (degisim != Degisim::ayni) {
+            hostAgi.hostKapat(degisim == Degisim::yeniden);
+            motor->dispose();
+            motor.reset();
+        }
+        if (degisim == Degisim::yeniden || degisim == Degisim::baska) {
+            if (degisim == Degisim::baska)
+                simdiki = QStringLiteral("nokta_kutu");
+            hostOturumu.oyunSec(*oyun_tanimlari::oyunBul(simdiki));
+            motor = motorOlustur(simdiki, hostOturumu.ayar, hostOturumu.oyuncular);
+            hostAgi.hostBaslat(*motor);
+        }
+        isle(oda::yenidenAraligiMs + oda::durumGecikmesiMs);
+        ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
+        isle();
+        if (degisim == Degisim::kapandi) {
+            EXPECT_EQ(ust<OdaEkrani>(), oda);
+            EXPECT_EQ(gezgin().count(), 2);
+            EXPECT_EQ(buton(oda, QStringLiteral("Oyuna dön")), nullptr);
+        } else {
+            OyunEkrani* ekran = ust<OyunEkrani>();
+            ASSERT_NE(ekran, nullptr);
+            EXPECT_EQ(gezgin().count(), 3);
+            EXPECT_EQ(ekran == ilk.data(), degisim == Degisim::ayni);
+            EXPECT_EQ(ekran->gorunum(), OyunAgi::ben().uzakOyun());
+            EXPECT_EQ(ekran->gorunum()->oyunKodu(), simdiki);
+            EXPECT_FALSE(ekran->gorunum()->bitti());
+        }
+        if (motor) {
+            hostAgi.hostKapat();
+            motor->dispose();
+            motor.reset();
+        }
+        pencere.reset();
+        OdaIstemcisi::ben().ayril();
+        isle(1000);
+        yeniBaslangic();
+    }
+}
+
+// An end view stays the finished game's when the host's next game starts,
+// also through a drop; once it closes, by its own timer or by "Çık", the
+// room page opens the game that runs.
+TEST_F(KatilimciTest, BitisKapanincaSonrakiOyunAcilir)
+{
+    struct Satir {
+        const char* ad;
+        // The link breaks on the end view and the next game starts while the device is away.
+        bool kopar;
+        // The player leaves the end view, else its timer does.
+        bool cik;
+    };
+    const Satir satirlar[] = {{"by its timer", false, false}, {"after a drop, by Çık", true, true}};
+    kesilebilirHat();
+    const QString id = QStringLiteral("xox");
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        nasil_oynanir::kurallariGizle(id, true);
+        ASSERT_NE(katil(), nullptr);
+        hostOturumu.oyunSec(*oyun_tanimlari::oyunBul(id));
+        hostOturumu.ayar.ayarla(QStringLiteral("tur"), 1);
+        motor = motorOlustur(id, hostOturumu.ayar, hostOturumu.oyuncular);
+        hostAgi.hostBaslat(*motor);
+        isle(100);
+        const QPointer<OyunEkrani> ekran = ust<OyunEkrani>();
+        ASSERT_NE(ekran, nullptr);
+        const UzakOyun* biten = OyunAgi::ben().uzakOyun();
+        Rastgele rastgele(5);
+        for (int i = 0; i < 2000 && !motor->bitti(); ++i) {
+            hamle_secici::hamleYap(id, *motor, motor->sira(), rastgele);
+            isle(50);
+        }
+        ASSERT_TRUE(motor->bitti());
+        for (int i = 0; i < 400 && !oyun_ekrani_testi::gorunen<Bitis>(ekran); ++i)
+            isle(50);
+        ASSERT_NE(oyun_ekrani_testi::gorunen<Bitis>(ekran), nullptr);
+
+        if (s.kopar) {
+            hattiKes();
+            isle(1);
+            ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+        }
+        // The host's replay.
+        hostAgi.hostKapat(true);
+        std::unique_ptr<OyunMotoru> eski = std::move(motor);
+        motor = motorOlustur(id, hostOturumu.ayar, hostOturumu.oyuncular);
+        hostAgi.hostBaslat(*motor);
+        eski->dispose();
+        isle(s.kopar ? oda::yenidenAraligiMs + oda::durumGecikmesiMs : oda::durumGecikmesiMs);
+        ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
+        isle();
+        const UzakOyun* sonraki = OyunAgi::ben().uzakOyun();
+        ASSERT_NE(sonraki, nullptr);
+        ASSERT_NE(sonraki, biten);
+        ASSERT_EQ(ust<OyunEkrani>(), ekran.data());
+        EXPECT_EQ(ekran->gorunum(), biten);
+        EXPECT_NE(oyun_ekrani_testi::gorunen<Bitis>(ekran), nullptr);
+
+        if (s.cik)
+            tikla(buton(oyun_ekrani_testi::gorunen<Bitis>(ekran), QStringLiteral("Çık")));
+        else
+            isle(OyunTepkileri::cikisSuresiMs);
+        isle();
+        OyunEkrani* yeni = ust<OyunEkrani>();
+        ASSERT_NE(yeni, nullptr);
+        EXPECT_NE(yeni, ekran.data());
+        EXPECT_EQ(yeni->gorunum(), sonraki);
+        EXPECT_EQ(gezgin().count(), 3);
 
         hostAgi.hostKapat();
         motor->dispose();

@@ -485,6 +485,9 @@ TEST_F(OyunEkraniTest, AynaIleKatilimci)
 
     // The host's next game replaces the mirror: the page stays on the finished
     // game, whose state no longer changes.
+    durum["bitti"] = true;
+    OyunAgi::ben().istemciDurum(durum);
+    isle();
     const int oncekiEs = ayna->es();
     OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
     isle();

@@ -12,12 +12,19 @@
 // A device's connection whose every outgoing text is also handed to giden:
 // a host that tells what it sends sees the states it sends to one device
 // alone (the current one, to a device that comes back) like those sent to all.
+// gelen, when given, sees every text the device sends, before the host does.
 class IzlenenBaglanti final : public Baglanti {
 public:
-    IzlenenBaglanti(std::unique_ptr<Baglanti> ic, std::function<void(const QString&)> giden)
-        : _ic(std::move(ic)), _giden(std::move(giden))
+    IzlenenBaglanti(std::unique_ptr<Baglanti> ic, std::function<void(const QString&)> giden,
+                    std::function<void(const QString&)> gelen = {})
+        : _ic(std::move(ic))
+        , _giden(std::move(giden))
     {
-        _ic->metinGeldi = [this](const QString& metin) { metniBildir(metin); };
+        _ic->metinGeldi = [this, gelen = std::move(gelen)](const QString& metin) {
+            if (gelen)
+                gelen(metin);
+            metniBildir(metin);
+        };
         _ic->kapandi = [this] { kapandiginiBildir(); };
     }
 
@@ -35,15 +42,16 @@ private:
 };
 
 // The room's sockets as the program takes them from the server, each watched.
-inline void odaSoketleriniIzle(KareSunucusu& sunucu, std::function<void(const QString&)> giden)
+inline void odaSoketleriniIzle(KareSunucusu& sunucu, std::function<void(const QString&)> giden,
+                               std::function<void(const QString&)> gelen = {})
 {
-    OdaSunucusu::wsKancasi.kur([&sunucu, giden](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
+    OdaSunucusu::wsKancasi.kur([&sunucu, giden, gelen](std::function<void(std::unique_ptr<Baglanti>)> yeni) {
         if (!yeni) {
             sunucu.wsBaglantisi.sifirla();
             return;
         }
-        sunucu.wsBaglantisi.kur([yeni, giden](QWebSocket* soket, const QString& adres) {
-            yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres), giden));
+        sunucu.wsBaglantisi.kur([yeni, giden, gelen](QWebSocket* soket, const QString& adres) {
+            yeni(std::make_unique<IzlenenBaglanti>(std::make_unique<WsBaglantisi>(soket, adres), giden, gelen));
         });
     });
 }

@@ -1,8 +1,13 @@
 // The joined-device role of the room test peer with the program's screens:
 // the frame offscreen, joined through the program's client, on the room page
-// and in the game pages it opens, acting by taps on them. Its own command:
+// and in the game pages it opens, acting by taps on them. Its own commands:
 // "resim <prefix>" saves the window at 1280 × 720 and 600 × 900 as
-// <prefix>_1280x720.png and <prefix>_600x900.png.
+// <prefix>_1280x720.png and <prefix>_600x900.png, told with the page they
+// show; "sayfa" tells the page on top, as it is told whenever the top page
+// or the bridge's game changes: "sayfa" ("oda", "oyun" or the page's class),
+// on a game page its game ("oyun"), whether that is the bridge's game now
+// ("guncel"), over ("bitti") and on its end view ("bitis"); the bridge's
+// game ("ayna") and its number ("aynaNo").
 #include "oda_esi_istemci.h"
 
 #include "ekranlar/boyama_siniri.h"
@@ -10,9 +15,11 @@
 
 #include "ag/oda_istemcisi.h"
 #include "ag/oyun_agi.h"
+#include "ag/uzak_oyun.h"
 #include "altyapi/tercihler.h"
 #include "ekranlar/kabuk/kovirta_app.h"
 #include "ekranlar/lobi/oda_ekrani.h"
+#include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/sozluk.h"
@@ -35,6 +42,27 @@ void isle()
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+Json sayfaDokumu(KovirtaApp& pencere)
+{
+    QWidget* ust = pencere.gezgin()->ust();
+    const UzakOyun* ayna = OyunAgi::ben().uzakOyun();
+    const auto no = OyunAgi::ben().uzakOyunNo();
+    Json d{{"ayna", ayna ? Json(ayna->oyunKodu()) : Json()}, {"aynaNo", no ? Json(*no) : Json()}};
+    if (qobject_cast<OdaEkrani*>(ust)) {
+        d["sayfa"] = "oda";
+    } else if (auto* ekran = qobject_cast<OyunEkrani*>(ust)) {
+        const OyunGorunumu* g = ekran->gorunum();
+        d["sayfa"] = "oyun";
+        d["oyun"] = g ? Json(g->oyunKodu()) : Json();
+        d["guncel"] = g && g == static_cast<const OyunGorunumu*>(ayna);
+        d["bitti"] = g && g->bitti();
+        d["bitis"] = oyun_ekrani_testi::gorunen<Bitis>(ekran) != nullptr;
+    } else {
+        d["sayfa"] = ust ? ust->metaObject()->className() : "";
+    }
+    return d;
 }
 
 // The window at both sizes; it gets its own size back after.
@@ -89,11 +117,27 @@ int ekranliIstemciCalistir(const Secenekler& s)
             return ekran && dokunarak::oyna(ekran, rastgele);
         },
         [&pencere](const QStringList& parca) {
+            if (parca.size() == 1 && parca[0] == QLatin1String("sayfa")) {
+                olay("sayfa", sayfaDokumu(pencere));
+                return true;
+            }
             if (parca.size() != 2 || parca[0] != QLatin1String("resim"))
                 return false;
-            olay("resim", Json{{"dosyalar", resimleriKaydet(pencere, parca[1])}});
+            const Json sayfa = sayfaDokumu(pencere);
+            olay("resim", Json{{"dosyalar", resimleriKaydet(pencere, parca[1])}, {"sayfa", sayfa}});
             return true;
         });
+    // The top page told as it changes, once per change.
+    Json sonSayfa;
+    const auto sayfaDegisti = [&pencere, &sonSayfa] {
+        const Json d = sayfaDokumu(pencere);
+        if (d == sonSayfa)
+            return;
+        sonSayfa = d;
+        olay("sayfa", d);
+    };
+    QObject::connect(pencere.gezgin(), &Gezgin::yiginDegisti, &pencere, sayfaDegisti);
+    OyunAgi::ben().dinle(&pencere, sayfaDegisti);
     // The page may not show the game yet when the mirror changes, and a tap
     // may be lost to a page that rebuilt: both are tried again, on the
     // device's own time.

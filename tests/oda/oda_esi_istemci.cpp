@@ -24,8 +24,8 @@ EsIstemci::EsIstemci(const Secenekler& s, Oturum& oturum, OdaIstemcisi& istemci,
     _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Konuk") : s.ad;
     _agi.istemciyeBagla(_istemci);
     auto& kopru = _istemci.kopru;
-    kopru.baslat = [this, baslat = kopru.baslat](const QString& oyun, bool katilinca) {
-        baslat(oyun, katilinca);
+    kopru.baslat = [this, baslat = kopru.baslat](const QString& oyun, std::optional<qint64> no, bool katilinca) {
+        baslat(oyun, no, katilinca);
         _aynaDenetle();
     };
     kopru.durum = [this, durum = kopru.durum](const Json& m) {
@@ -138,7 +138,8 @@ void EsIstemci::_aynaDenetle()
     if (!ayna)
         return;
     _oyunId = ayna->oyunKodu();
-    olay("oyun", Json{{"oyun", _oyunId}});
+    const auto no = _agi.uzakOyunNo();
+    olay("oyun", Json{{"oyun", _oyunId}, {"oyunNo", no ? Json(*no) : Json()}});
     ayna->dinle(ayna, [this] { _secimPlanla(); });
     _secimPlanla();
 }

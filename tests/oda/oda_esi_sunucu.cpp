@@ -1,8 +1,11 @@
 // The host role of the room test peer. Commands: "bot", "cikar <koltuk>",
 // "oyun <id> [koltuk…] [ayar=değer…]" (the game with the seated players, or
 // with those session seats only, the host's 0 first and the others watching;
-// settings other than the defaults as key=value), "kapat"
-// and "cik" (the room stops cleanly, then the process ends).
+// settings other than the defaults as key=value), "yeniden" (the game again
+// with its players, as the end view's replay starts it: no "oyun_kapandi"),
+// "oyun_kapat" (the game closed, as its page's going tells the devices),
+// "kapat" and "cik" (the room stops cleanly, then the process ends). Each
+// game action a device sends is told as "eylem" (emotes aside).
 #include "gorunum_dokumu.h"
 #include "hamle_secici.h"
 #include "izlenen_baglanti.h"
@@ -12,6 +15,7 @@
 #include "ag/oda_qr.h"
 #include "ag/oda_sunucusu.h"
 #include "ag/oyun_agi.h"
+#include "ag/protokol.h"
 #include "altyapi/rastgele.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
@@ -39,7 +43,8 @@ public:
         // The room's sockets as the program takes them, each watched: a state
         // sent to one device alone (the current one, to a device that comes
         // back) is told like the states sent to all.
-        odaSoketleriniIzle(_sunucu, [this](const QString& metin) { _gitti(metin); });
+        odaSoketleriniIzle(
+            _sunucu, [this](const QString& metin) { _gitti(metin); }, [this](const QString& metin) { _geldi(metin); });
         _oturum.profil.ad = s.ad.isEmpty() ? QStringLiteral("Ev") : s.ad;
         _oturum.odaAc();
         _oturum.sifre = s.sifre.value_or(QString());
@@ -92,6 +97,11 @@ public:
             for (const QString& p : parca.mid(2))
                 (p.contains(QLatin1Char('=')) ? ayarlar : koltuklar) << p;
             _oyunBaslat(parca[1], koltuklar, ayarlar);
+        } else if (ad == QLatin1String("yeniden") && _motor) {
+            _motoruKur(_oyunId, OyuncuListesi(_motor->oyuncular()), true);
+        } else if (ad == QLatin1String("oyun_kapat") && _motor) {
+            _oyunuBirak(true);
+            olay("oyun_kapandi", Json{{"oyun", _oyunId}});
         } else if (ad == QLatin1String("kapat") || ad == QLatin1String("cik")) {
             kapat();
         } else {
@@ -169,18 +179,29 @@ private:
             const QStringList kv = a.split(QLatin1Char('='));
             _oturum.ayar.ayarla(kv[0], kv.value(1).toLongLong());
         }
+        _motoruKur(id, oyuncular, false);
+    }
+
+    // A new engine for the game; yeniden: a replay, which drops the running
+    // one silently.
+    void _motoruKur(const QString& id, const OyuncuListesi& oyuncular, bool yeniden)
+    {
+        std::unique_ptr<OyunMotoru> motor;
         try {
-            _motor = motorOlustur(id, _oturum.ayar, oyuncular);
+            motor = motorOlustur(id, _oturum.ayar, oyuncular);
         } catch (const std::exception& hata) {
             olay("hata", Json{{"metin", QString::fromStdString(hata.what())}});
             return;
         }
+        if (yeniden)
+            _oyunuBirak(false);
+        _motor = std::move(motor);
         _oyunId = id;
         _sonDurum.clear();
         _bittiDendi = false;
-        olay("oyun", Json{{"oyun", id}});
         _motor->dinle(QCoreApplication::instance(), [this] { _secimPlanla(); });
         _agi.hostBaslat(*_motor);
+        olay("oyun", Json{{"oyun", id}, {"oyunNo", _agi.oyunNo()}});
         // The joined devices learn their seats in this game.
         _oda.lobiYayinla();
         _secimPlanla();
@@ -198,6 +219,15 @@ private:
         _motor.reset();
         if (haberVer)
             _oda.lobiYayinla();
+    }
+
+    // A text a device sent: its game actions.
+    void _geldi(const QString& metin)
+    {
+        const auto m = mesajCoz(metin);
+        if (!m || (*m)["tip"] != "oyun_eylem" || !m->contains("e") || (*m)["e"] == "emote")
+            return;
+        olay("eylem", Json{{"oyun", _oyunId}, {"oyunNo", _agi.oyunNo()}, {"e", (*m)["e"]}});
     }
 
     // A text went to the devices; a state is told once, however many took it.

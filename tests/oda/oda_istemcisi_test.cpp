@@ -7,6 +7,7 @@
 #include "ag/oda_sureleri.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include "cekirdek/motor_surucusu.h"
@@ -456,4 +457,88 @@ TEST_F(OdaIstemcisiTesti, ADeviceBackFromADropKeepsItsMirrorAReplayMakesANewOne)
     EXPECT_EQ(istemciAgi.uzakOyun(), nullptr);
     motor->dispose();
     yeni->dispose();
+}
+
+// While a device is away the host keeps its game, replays it, starts another
+// or closes it. Back at its seat the device holds the game that runs now,
+// with the host's number for it, and nothing of the one it left: only the
+// same game keeps its mirror, and a closed game's "oyun_kapandi", lost with
+// the link, is made good by the acceptance's number 0.
+TEST_F(OdaIstemcisiTesti, ADeviceBackFromADropHoldsTheGameThatRunsNow)
+{
+    enum class Degisim { ayni, yeniden, baska, kapandi };
+    const std::pair<const char*, Degisim> satirlar[] = {{"keeps", Degisim::ayni},
+                                                        {"replays", Degisim::yeniden},
+                                                        {"starts another", Degisim::baska},
+                                                        {"closes", Degisim::kapandi}};
+    OyunAgi istemciAgi{istemciOturumu};
+    istemciAgi.istemciyeBagla(istemci);
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    for (const auto& [ad, degisim] : satirlar) {
+        SCOPED_TRACE(std::string("the host ") + ad);
+        auto motor = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+        agi.hostBaslat(*motor);
+        ASSERT_TRUE(motor->hamle(4));
+        saat.ilerlet(oda::durumGecikmesiMs);
+        const QPointer<UzakOyun> ayna = istemciAgi.uzakOyun();
+        ASSERT_NE(ayna, nullptr);
+        const qint64 no = agi.oyunNo();
+        EXPECT_EQ(istemciAgi.uzakOyunNo(), no);
+        int bildirim = 0;
+        const auto dinleme = istemciAgi.dinle(&istemciAgi, [&] { ++bildirim; });
+
+        hattiKes();
+        saat.ilerlet(1);
+        ASSERT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+        // What runs on the host when the device comes back.
+        std::unique_ptr<OyunMotoru> simdiki;
+        switch (degisim) {
+        case Degisim::ayni:
+            ASSERT_TRUE(motor->hamle(0));
+            simdiki = std::move(motor);
+            break;
+        case Degisim::yeniden:
+            agi.hostKapat(true);
+            simdiki = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+            agi.hostBaslat(*simdiki);
+            break;
+        case Degisim::baska:
+            agi.hostKapat();
+            simdiki = carkiSecen<NoktaKutuMotoru>(0, {}, oturum.oyuncular);
+            agi.hostBaslat(*simdiki);
+            break;
+        case Degisim::kapandi:
+            agi.hostKapat();
+            break;
+        }
+        saat.ilerlet(oda::yenidenAraligiMs + oda::durumGecikmesiMs);
+        ASSERT_EQ(istemci.durum(), Durum::bagli);
+        QObject::disconnect(dinleme);
+        UzakOyun* simdikiAyna = istemciAgi.uzakOyun();
+        if (!simdiki) {
+            EXPECT_EQ(simdikiAyna, nullptr);
+            EXPECT_EQ(istemciAgi.uzakOyunNo(), std::nullopt);
+            EXPECT_EQ(bildirim, 1);
+            motor->dispose();
+            continue;
+        }
+        ASSERT_NE(simdikiAyna, nullptr);
+        EXPECT_EQ(simdikiAyna->oyunKodu(), simdiki->oyunKodu());
+        EXPECT_EQ(istemciAgi.uzakOyunNo(), agi.oyunNo());
+        EXPECT_EQ(agi.oyunNo(), degisim == Degisim::ayni ? no : no + 1);
+        EXPECT_EQ(simdikiAyna == ayna.data(), degisim == Degisim::ayni);
+        EXPECT_EQ(bildirim, degisim == Degisim::ayni ? 0 : 1);
+        if (auto* xox = dynamic_cast<XoxMotoru*>(simdiki.get())) {
+            EXPECT_EQ(dynamic_cast<UzakXoxOyunu&>(*simdikiAyna).tahta(), xox->tahta());
+        }
+        EXPECT_EQ(simdikiAyna->puan(), simdiki->puan());
+        agi.hostKapat();
+        saat.ilerlet(1);
+        EXPECT_EQ(istemciAgi.uzakOyun(), nullptr);
+        simdiki->dispose();
+        if (motor)
+            motor->dispose();
+    }
 }

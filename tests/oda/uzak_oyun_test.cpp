@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -895,6 +898,53 @@ TEST(UzakOyunKoprusu, MakesReplacesAndDropsMirrors)
     EXPECT_EQ(bildirim, kapaninca + 1);
 }
 
+// The announcement that follows a return keeps the mirror of the game this
+// device left: the same number, finished or not; from a host that numbers no
+// games, the same id not yet over. Every other announcement makes a new one.
+TEST(UzakOyunKoprusu, AReturnKeepsTheMirrorOnlyOfTheGameItLeft)
+{
+    Oturum oturum;
+    OyunAgi agi(oturum);
+    struct Satir {
+        const char* ad;
+        QString oncekiOyun;
+        std::optional<qint64> oncekiNo;
+        bool bitti;
+        QString oyun;
+        std::optional<qint64> no;
+        bool katilinca;
+        bool kalir;
+    };
+    const QString xox = QStringLiteral("xox");
+    const Satir satirlar[] = {
+        {"the same number", xox, 3, false, xox, 3, true, true},
+        {"the same number, over", xox, 3, true, xox, 3, true, true},
+        {"the next number: a replay", xox, 3, false, xox, 4, true, false},
+        {"another game", xox, 3, false, QStringLiteral("nokta_kutu"), 4, true, false},
+        {"a start while joined", xox, 3, false, xox, 3, false, false},
+        {"a mirror made from a state", xox, std::nullopt, false, xox, 3, true, false},
+        {"no numbers: the same id", xox, std::nullopt, false, xox, std::nullopt, true, true},
+        {"no numbers: the same id, over", xox, std::nullopt, true, xox, std::nullopt, true, false},
+        {"no numbers: another id", xox, std::nullopt, false, QStringLiteral("nokta_kutu"), std::nullopt, true, false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        agi.istemciKapandi();
+        if (s.oncekiNo)
+            agi.istemciBaslat(s.oncekiOyun, s.oncekiNo);
+        agi.istemciDurum(ortak({{"oyun", s.oncekiOyun.toStdString()}, {"bitti", s.bitti}}));
+        const QPointer<UzakOyun> once = agi.uzakOyun();
+        ASSERT_NE(once, nullptr);
+        agi.istemciBaslat(s.oyun, s.no, s.katilinca);
+        ASSERT_NE(agi.uzakOyun(), nullptr);
+        EXPECT_EQ(agi.uzakOyun() == once.data(), s.kalir);
+        EXPECT_EQ(agi.uzakOyun()->oyunKodu(), s.oyun);
+        EXPECT_EQ(agi.uzakOyunNo(), s.kalir ? s.oncekiNo : s.no);
+    }
+    agi.istemciKapandi();
+    EXPECT_EQ(agi.uzakOyunNo(), std::nullopt);
+}
+
 // ---- Battleship and draw and guess ----
 
 TEST(UzakOyunGidisDonus, EveryChangeOfWholeBattleshipGames)
@@ -1160,6 +1210,107 @@ TEST(UzakOyunGidisDonus, DrawAndGuessOverWholeGamesLosesNoStroke)
     const QString buyuk = mesaj(QStringLiteral("oyun_ozel"), {{"veri", Json{{"t", "tam"}, {"tr", 1}, {"s", Json::array({Json::array({1, std::vector<int>(8000, 999)})})}}}});
     EXPECT_FALSE(mesajCoz(buyuk));
     EXPECT_TRUE(mesajCoz(buyuk, enUzunSunucuMesaji));
+    for (auto& a : aynalar)
+        a->dispose();
+    motor->dispose();
+}
+
+// The drawer's link dies in the middle of a round: what it draws while away,
+// and the batch it sent as the link died, never reach the host. Back in the
+// same game, the drawer takes the host's picture and draws nothing before it
+// has it; then the drawer, the guessers and the host, whose engine the TV
+// draws, hold one picture.
+TEST(UzakOyunGidisDonus, ADrawerBackFromADropHoldsTheHostsPicture)
+{
+    SanalSaat saat;
+    auto motor = std::make_unique<CizMotoru>(AyarHaritasi{}, testOyunculari({false, false, false}));
+    std::vector<std::unique_ptr<Kancalar>> kancalar;
+    std::vector<std::unique_ptr<UzakCizOyunu>> aynalar;
+    // A seat whose link is down: nothing goes either way.
+    std::vector<bool> kopuk(3, false);
+    for (int s = 0; s < 3; ++s) {
+        kancalar.push_back(std::make_unique<Kancalar>());
+        kancalar.back()->koltuk = s;
+        aynalar.push_back(
+            std::make_unique<UzakCizOyunu>(kancalar.back()->koltukFn(), [&, s](const QString& e, const Json& v) {
+                if (kopuk[static_cast<std::size_t>(s)])
+                    return;
+                saat.birKez(1, [&, s, e, v] {
+                    if (e == "cz")
+                        motor->cizimIslemleri(s, v);
+                    else if (e == "iste")
+                        motor->iste(s);
+                });
+            }));
+    }
+    const auto ulastir = [&](int s, const Json& m, bool ozel) {
+        saat.birKez(1, [&, s, m, ozel] {
+            if (kopuk[static_cast<std::size_t>(s)])
+                return;
+            if (ozel)
+                aynalar[static_cast<std::size_t>(s)]->ozel(m);
+            else
+                aynalar[static_cast<std::size_t>(s)]->uygula(m);
+        });
+    };
+    motor->herkeseOzel = [&](const Json& m) {
+        for (int s = 0; s < 3; ++s)
+            ulastir(s, m, true);
+    };
+    motor->kisiyeOzel = [&](int kim, const Json& m) { ulastir(kim, m, true); };
+    const auto durum = [&] {
+        for (int s = 0; s < 3; ++s)
+            ulastir(s, motor->durumJson(), false);
+    };
+    motor->dinle(motor.get(), durum);
+    durum();
+    motor->ozelHazir();
+    ASSERT_TRUE(kosulaKadar(saat, [&] {
+        return !motor->carkAktif() && !aynalar[static_cast<std::size_t>(motor->cizen())]->kelime().isEmpty();
+    }));
+    const auto c = static_cast<std::size_t>(motor->cizen());
+    UzakCizOyunu& cizen = *aynalar[c];
+    const auto ayni = [&](const UzakCizOyunu& a) {
+        if (a.cizgiler().size() != motor->cizgiler().size())
+            return false;
+        for (std::size_t i = 0; i < a.cizgiler().size(); ++i) {
+            if (a.cizgiler()[i].renk != motor->cizgiler()[i].renk
+                || a.cizgiler()[i].noktalar != motor->cizgiler()[i].noktalar)
+                return false;
+        }
+        return true;
+    };
+
+    cizen.cizBasla(1, 100, 100);
+    for (int i = 1; i <= 20; ++i)
+        cizen.cizEkle(100 + i, 100);
+    saat.ilerlet(400);
+    ASSERT_TRUE(ayni(cizen));
+    kopuk[c] = true;
+    for (int i = 1; i <= 20; ++i)
+        cizen.cizEkle(120, 100 + i);
+    cizen.cizBasla(4, 500, 500);
+    cizen.cizEkle(600, 600);
+    saat.ilerlet(400);
+    ASSERT_FALSE(ayni(cizen));
+
+    kopuk[c] = false;
+    cizen.geriDonuldu();
+    EXPECT_TRUE(cizen.kuyruk().empty());
+    const auto uzaktayken = cizen.cizgiler().size();
+    cizen.cizBasla(5, 700, 700);
+    cizen.temizle();
+    EXPECT_EQ(cizen.cizgiler().size(), uzaktayken) << "drawn on before the host's picture came";
+    EXPECT_TRUE(cizen.kuyruk().empty());
+    saat.ilerlet(10);
+    EXPECT_TRUE(ayni(cizen));
+    cizen.cizBasla(2, 300, 300);
+    for (int i = 1; i <= 20; ++i)
+        cizen.cizEkle(300 + i, 300 + i);
+    saat.ilerlet(UzakCizOyunu::gecikmeMs + UzakCizOyunu::istemeAraligiMs);
+    ASSERT_EQ(motor->cizgiler().size(), 2u);
+    for (const auto& a : aynalar)
+        EXPECT_TRUE(ayni(*a));
     for (auto& a : aynalar)
         a->dispose();
     motor->dispose();

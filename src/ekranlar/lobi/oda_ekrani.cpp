@@ -296,9 +296,9 @@ OdaEkrani::OdaEkrani(QWidget* ebeveyn)
         _ipler = kesif::yerelIpler();
     } else {
         dinle(OyunAgi::ben(), [this] { oyunDegisti(); });
-        _oyunVardi = OyunAgi::ben().uzakOyun() != nullptr;
+        _sonOyun = OyunAgi::ben().uzakOyunuPaylas();
         // A game that already runs is entered once the page is on its navigator.
-        if (_oyunVardi)
+        if (!_sonOyun.expired())
             _ilkKare.birKez(0, [this] { oyunaGir(); });
     }
     yerlesimiAyarla();
@@ -705,10 +705,12 @@ void OdaEkrani::hareketSec(int poz)
 
 void OdaEkrani::oyunDegisti()
 {
-    const bool oyunVar = OyunAgi::ben().uzakOyun() != nullptr;
-    // Only the start of a game opens its page; a next game while one shows does not.
-    const bool yeni = oyunVar && !_oyunVardi;
-    _oyunVardi = oyunVar;
+    // Every game the host starts opens its page: at once from the lobby, or,
+    // while the page of the game it replaced shows, once that page goes.
+    // Only a mirror not seen before is new: a lock of a game gone is none.
+    const std::shared_ptr<UzakOyun> oyun = OyunAgi::ben().uzakOyunuPaylas();
+    const bool yeni = oyun && oyun != _sonOyun.lock();
+    _sonOyun = oyun;
     if (yeni)
         oyunaGir();
     yenile();
@@ -721,10 +723,17 @@ void OdaEkrani::oyunaGir()
     if (!sayfa::halaYiginda(ben) || !oyun || _oyunda)
         return;
     _oyunda = true;
-    Gezgin::bul(this)->itele(new OyunEkrani(std::move(oyun)), [ben] {
+    const std::weak_ptr<UzakOyun> gosterilen = oyun;
+    Gezgin::bul(this)->itele(new OyunEkrani(std::move(oyun)), [ben, gosterilen] {
         // The room page may have gone with the game page (a pop to the first).
-        if (sayfa::halaYiginda(ben))
-            static_cast<OdaEkrani*>(ben.data())->_oyunda = false;
+        if (!sayfa::halaYiginda(ben))
+            return;
+        auto* oda = static_cast<OdaEkrani*>(ben.data());
+        oda->_oyunda = false;
+        // The host's next game ran while the page showed the last one.
+        const std::shared_ptr<UzakOyun> simdiki = OyunAgi::ben().uzakOyunuPaylas();
+        if (simdiki && simdiki != gosterilen.lock())
+            oda->oyunaGir();
     });
 }
 

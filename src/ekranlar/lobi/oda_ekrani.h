@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class CizgiKutu;
@@ -17,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class UzakOyun;
 enum class OdaModu;
 namespace sayfa {
 class QrResmi;
@@ -81,7 +83,8 @@ private:
     const OdaModu _mod;
     QStringList _ipler;
     bool _qrGoster = false;
-    bool _oyunVardi = false;
+    // The bridge's game at its last change (participant): another is a new game.
+    std::weak_ptr<UzakOyun> _sonOyun;
     bool _oyunda = false;
     std::vector<QMetaObject::Connection> _dinlemeler;
     Sayac _ilkKare;

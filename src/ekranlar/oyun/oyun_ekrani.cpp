@@ -307,9 +307,14 @@ void OyunEkrani::_sureSinyali()
 
 void OyunEkrani::_agDegisti()
 {
-    if (!_gosteriliyor() || OyunAgi::ben().uzakOyun())
+    if (!_gosteriliyor())
         return;
-    _cik();
+    // The host closed the game, or this device came back from a drop to
+    // another game than the one it left unfinished: this page can't be
+    // played any more. An end view stays the finished game's.
+    const UzakOyun* simdiki = OyunAgi::ben().uzakOyun();
+    if (!simdiki || (simdiki != _ayna.get() && !_ayna->bitti()))
+        _cik();
 }
 
 void OyunEkrani::cikSor()

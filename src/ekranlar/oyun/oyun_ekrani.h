@@ -24,8 +24,9 @@ class UzakOyun;
 // session's chosen game here, owns the engine and, in a room it hosts, hands
 // it to the room bridge; with a mirror (a joined device) it shows the game
 // the bridge made, and keeps it while it lives: when the host's next game
-// replaces it, the page stays on the finished game as it was. Either way it
-// reads the game through its view alone.
+// replaces it, the page stays on the finished game as it was, and a game
+// replaced before its end (the device was away meanwhile) closes it, as the
+// host's close does. Either way it reads the game through its view alone.
 class OyunEkrani : public QWidget {
     Q_OBJECT
 public:
