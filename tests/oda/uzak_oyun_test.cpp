@@ -941,6 +941,12 @@ TEST(UzakOyunKoprusu, AReturnKeepsTheMirrorOnlyOfTheGameItLeft)
         EXPECT_EQ(agi.uzakOyun()->oyunKodu(), s.oyun);
         EXPECT_EQ(agi.uzakOyunNo(), s.kalir ? s.oncekiNo : s.no);
     }
+    // A kept mirror hears of the return: the drawing asks for the host's picture at once.
+    std::vector<QString> giden;
+    agi.eylemGonder = [&](const QString& e, const Json&) { giden.push_back(e); };
+    agi.istemciBaslat(QStringLiteral("ciz_tahmin"), 7);
+    agi.istemciBaslat(QStringLiteral("ciz_tahmin"), 7, true);
+    EXPECT_EQ(giden, std::vector<QString>{QStringLiteral("iste")});
     agi.istemciKapandi();
     EXPECT_EQ(agi.uzakOyunNo(), std::nullopt);
 }
