@@ -1,6 +1,7 @@
 // The request-head parser on arbitrary bytes: it must never crash, a complete
-// head must lie within the input and the size cap, and parsing that head alone
-// must give the same request, body framing included.
+// head must lie within the input and the size cap, parsing that head alone
+// must give the same request, body framing included, and so must the input
+// fed a byte at a time.
 #include "yayin/http_istek.h"
 
 #include <cstdint>
@@ -10,6 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
 {
     const QByteArrayView girdi(reinterpret_cast<const char*>(veri), static_cast<qsizetype>(boyut));
     const BasCozumu cozum = httpBasiniCoz(girdi);
+    // Fed a byte at a time, as a dripping peer sends it: the same outcome.
+    HttpBasCozucu cozucu;
+    for (const char bayt : girdi)
+        cozucu.besle(QByteArrayView(&bayt, 1));
+    if (cozucu.durum() != cozum.durum
+        || (cozum.durum == BasDurumu::Tamam
+            && (cozucu.istek().basUzunlugu != cozum.istek.basUzunlugu
+                || cozucu.istek().basliklar != cozum.istek.basliklar || cozucu.istek().hedef != cozum.istek.hedef)))
+        std::abort();
     if (cozum.durum == BasDurumu::CokBuyuk && girdi.size() < enBuyukBasBoyutu)
         std::abort();
     if (cozum.durum != BasDurumu::Tamam)

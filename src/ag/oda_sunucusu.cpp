@@ -276,11 +276,11 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
         return true;
     if (!adresDolu) {
+        // A refusal leaves the mark as it is: it lapses a while after the
+        // address's socket went, however often a device of it tries again.
         _eskiKatilmayanlariAt();
-        if (_katilmayanlar.contains(adres)) {
-            _katilmayanaYaz(adres);
+        if (_katilmayanlar.contains(adres))
             return false;
-        }
     }
     int enCok = 0;
     for (const auto& sayi : adreseGore)

@@ -29,9 +29,10 @@ inline constexpr qint64 qrYoklamaMs = 100;
 inline constexpr int dogrulanmamisSiniri = 16;
 inline constexpr int adresBasinaDogrulanmamis = 4;
 // An address whose waiting socket went without joining (pushed out or past
-// its time) pushes out none itself for this long, counted anew at each try:
-// at the cap in all its newcomers are turned away, so sockets reopened as fast
-// as they are closed can't push out a device before it has said hello.
+// its time) pushes out none itself for this long from then, however often it
+// tries: at the cap in all its newcomers are turned away, so sockets reopened
+// as fast as they are closed can't push out a device before it has said
+// hello, and a device whose one socket stalled gets in again.
 inline constexpr qint64 katilmayanAdresBeklemesiMs = 10000;
 // Frames one connection may send within a second, far above what a person
 // or the program's client sends: past it the connection is closed, so one

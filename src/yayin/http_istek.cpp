@@ -9,62 +9,6 @@
 
 namespace {
 
-struct Ayristirma {
-    HttpIstek* istek;
-    QByteArray url;
-    QByteArray alan;
-    QByteArray deger;
-    bool degerde = false;
-    bool tamam = false;
-
-    void baslikBitir()
-    {
-        if (!alan.isEmpty())
-            istek->basliklar.emplace_back(alan.toLower(), deger.trimmed());
-        alan.clear();
-        deger.clear();
-        degerde = false;
-    }
-};
-
-Ayristirma* durum(http_parser* p)
-{
-    return static_cast<Ayristirma*>(p->data);
-}
-
-int urlGeldi(http_parser* p, const char* at, size_t n)
-{
-    durum(p)->url.append(at, static_cast<qsizetype>(n));
-    return 0;
-}
-
-int alanGeldi(http_parser* p, const char* at, size_t n)
-{
-    Ayristirma* a = durum(p);
-    if (a->degerde)
-        a->baslikBitir();
-    a->alan.append(at, static_cast<qsizetype>(n));
-    return 0;
-}
-
-int degerGeldi(http_parser* p, const char* at, size_t n)
-{
-    Ayristirma* a = durum(p);
-    a->degerde = true;
-    a->deger.append(at, static_cast<qsizetype>(n));
-    return 0;
-}
-
-int basBitti(http_parser* p)
-{
-    Ayristirma* a = durum(p);
-    a->baslikBitir();
-    a->tamam = true;
-    // Stop right after the head: a body or a pipelined request is not ours to read.
-    http_parser_pause(p, 1);
-    return 0;
-}
-
 int onaltilik(char c)
 {
     if (c >= '0' && c <= '9')
@@ -166,56 +110,142 @@ bool HttpIstek::websocketIstegi() const
            && *surum == "13" && baslik("sec-websocket-key");
 }
 
+// The parser and what its callbacks gather of one head.
+struct HttpBasCozucu::Ic {
+    http_parser_settings ayar;
+    http_parser ayristirici;
+    HttpIstek istek;
+    QByteArray url;
+    QByteArray alan;
+    QByteArray deger;
+    bool degerde = false;
+    bool tamam = false;
+    qsizetype okunan = 0;  // bytes parsed so far
+    BasDurumu durum = BasDurumu::Eksik;
+
+    Ic()
+    {
+        http_parser_settings_init(&ayar);
+        ayar.on_url = urlGeldi;
+        ayar.on_header_field = alanGeldi;
+        ayar.on_header_value = degerGeldi;
+        ayar.on_headers_complete = basBitti;
+        http_parser_init(&ayristirici, HTTP_REQUEST);
+        ayristirici.data = this;
+    }
+
+    static Ic* ic(http_parser* p) { return static_cast<Ic*>(p->data); }
+
+    static int urlGeldi(http_parser* p, const char* at, size_t n)
+    {
+        ic(p)->url.append(at, static_cast<qsizetype>(n));
+        return 0;
+    }
+
+    static int alanGeldi(http_parser* p, const char* at, size_t n)
+    {
+        Ic* a = ic(p);
+        if (a->degerde)
+            a->baslikBitir();
+        a->alan.append(at, static_cast<qsizetype>(n));
+        return 0;
+    }
+
+    static int degerGeldi(http_parser* p, const char* at, size_t n)
+    {
+        Ic* a = ic(p);
+        a->degerde = true;
+        a->deger.append(at, static_cast<qsizetype>(n));
+        return 0;
+    }
+
+    static int basBitti(http_parser* p)
+    {
+        Ic* a = ic(p);
+        a->baslikBitir();
+        a->tamam = true;
+        // Stop right after the head: a body or a pipelined request is not ours to read.
+        http_parser_pause(p, 1);
+        return 0;
+    }
+
+    void baslikBitir()
+    {
+        if (!alan.isEmpty())
+            istek.basliklar.emplace_back(alan.toLower(), deger.trimmed());
+        alan.clear();
+        deger.clear();
+        degerde = false;
+    }
+
+    // The head is whole: what its lines say.
+    BasDurumu bitir()
+    {
+        istek.basUzunlugu = okunan;
+        istek.yontem = http_method_str(static_cast<http_method>(ayristirici.method));
+        istek.hedef = std::move(url);
+        istek.parcaliGovde = ayristirici.uses_transfer_encoding != 0;
+        if (ayristirici.flags & F_CONTENTLENGTH)
+            istek.govdeUzunlugu = static_cast<qint64>(std::min<quint64>(
+                ayristirici.content_length, static_cast<quint64>(std::numeric_limits<qint64>::max())));
+
+        http_parser_url parcalar;
+        http_parser_url_init(&parcalar);
+        if (http_parser_parse_url(istek.hedef.constData(), static_cast<size_t>(istek.hedef.size()),
+                                  ayristirici.method == HTTP_CONNECT, &parcalar)
+            != 0)
+            return BasDurumu::Hatali;
+        QByteArrayView yol;
+        if (parcalar.field_set & (1 << UF_PATH))
+            yol =
+                QByteArrayView(istek.hedef).sliced(parcalar.field_data[UF_PATH].off, parcalar.field_data[UF_PATH].len);
+        if (parcalar.field_set & (1 << UF_QUERY))
+            istek.sorgu = istek.hedef.mid(parcalar.field_data[UF_QUERY].off, parcalar.field_data[UF_QUERY].len);
+        return yoluAyir(yol, istek) ? BasDurumu::Tamam : BasDurumu::Hatali;
+    }
+};
+
+HttpBasCozucu::HttpBasCozucu()
+    : _ic(std::make_unique<Ic>())
+{
+}
+HttpBasCozucu::~HttpBasCozucu() = default;
+
+BasDurumu HttpBasCozucu::durum() const
+{
+    return _ic->durum;
+}
+
+const HttpIstek& HttpBasCozucu::istek() const
+{
+    return _ic->istek;
+}
+
+BasDurumu HttpBasCozucu::besle(QByteArrayView yeni)
+{
+    Ic& ic = *_ic;
+    // No bytes would read as the end of the stream to the parser.
+    if (ic.durum != BasDurumu::Eksik || yeni.isEmpty())
+        return ic.durum;
+    const qsizetype sigan = std::min(yeni.size(), enBuyukBasBoyutu - ic.okunan);
+    const size_t okunan = http_parser_execute(&ic.ayristirici, &ic.ayar, yeni.data(), static_cast<size_t>(sigan));
+    if (!ic.tamam) {
+        ic.okunan += sigan;
+        if (static_cast<http_errno>(ic.ayristirici.http_errno) != HPE_OK)
+            ic.durum = BasDurumu::Hatali;
+        else if (ic.okunan >= enBuyukBasBoyutu)
+            ic.durum = BasDurumu::CokBuyuk;
+        return ic.durum;
+    }
+    // Paused on the head's last line feed, which the count leaves out.
+    ic.okunan += std::min(static_cast<qsizetype>(okunan) + 1, sigan);
+    ic.durum = ic.bitir();
+    return ic.durum;
+}
+
 BasCozumu httpBasiniCoz(QByteArrayView veri)
 {
-    BasCozumu sonuc;
-    if (veri.size() > enBuyukBasBoyutu)
-        veri = veri.first(enBuyukBasBoyutu);
-
-    Ayristirma a{&sonuc.istek, {}, {}, {}, false, false};
-    http_parser_settings ayar;
-    http_parser_settings_init(&ayar);
-    ayar.on_url = urlGeldi;
-    ayar.on_header_field = alanGeldi;
-    ayar.on_header_value = degerGeldi;
-    ayar.on_headers_complete = basBitti;
-    http_parser ayristirici;
-    http_parser_init(&ayristirici, HTTP_REQUEST);
-    ayristirici.data = &a;
-
-    const size_t okunan = http_parser_execute(&ayristirici, &ayar, veri.data(), static_cast<size_t>(veri.size()));
-    const auto hata = static_cast<http_errno>(ayristirici.http_errno);
-    if (!a.tamam) {
-        if (hata != HPE_OK)
-            sonuc.durum = BasDurumu::Hatali;
-        else
-            sonuc.durum = veri.size() >= enBuyukBasBoyutu ? BasDurumu::CokBuyuk : BasDurumu::Eksik;
-        return sonuc;
-    }
-
-    HttpIstek& istek = sonuc.istek;
-    // Paused on the head's last line feed, which the count leaves out.
-    istek.basUzunlugu = std::min(static_cast<qsizetype>(okunan) + 1, veri.size());
-    istek.yontem = http_method_str(static_cast<http_method>(ayristirici.method));
-    istek.hedef = a.url;
-    istek.parcaliGovde = ayristirici.uses_transfer_encoding != 0;
-    if (ayristirici.flags & F_CONTENTLENGTH)
-        istek.govdeUzunlugu = static_cast<qint64>(
-            std::min<quint64>(ayristirici.content_length, static_cast<quint64>(std::numeric_limits<qint64>::max())));
-
-    http_parser_url url;
-    http_parser_url_init(&url);
-    if (http_parser_parse_url(a.url.constData(), static_cast<size_t>(a.url.size()),
-                              ayristirici.method == HTTP_CONNECT, &url)
-        != 0) {
-        sonuc.durum = BasDurumu::Hatali;
-        return sonuc;
-    }
-    QByteArrayView yol;
-    if (url.field_set & (1 << UF_PATH))
-        yol = QByteArrayView(a.url).sliced(url.field_data[UF_PATH].off, url.field_data[UF_PATH].len);
-    if (url.field_set & (1 << UF_QUERY))
-        istek.sorgu = a.url.mid(url.field_data[UF_QUERY].off, url.field_data[UF_QUERY].len);
-    sonuc.durum = yoluAyir(yol, istek) ? BasDurumu::Tamam : BasDurumu::Hatali;
-    return sonuc;
+    HttpBasCozucu cozucu;
+    cozucu.besle(veri);
+    return {cozucu.durum(), cozucu.istek()};
 }

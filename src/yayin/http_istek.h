@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -40,8 +41,27 @@ struct BasCozumu {
 // A head must fit in this many bytes; a larger one is refused unread.
 inline constexpr qsizetype enBuyukBasBoyutu = 16 * 1024;
 
-// Parses the request head at the start of veri without consuming anything,
-// so a WebSocket upgrade can still be handed the untouched bytes.
+// Parses one request head as its bytes come in: each byte is parsed once,
+// however small the pieces it arrives in, so a head dripped a byte at a time
+// costs what it costs whole.
+class HttpBasCozucu {
+public:
+    HttpBasCozucu();
+    ~HttpBasCozucu();
+
+    // Parses the bytes that follow those given before, up to the head's end
+    // and the size cap; what lies behind either is not looked at.
+    BasDurumu besle(QByteArrayView yeni);
+    BasDurumu durum() const;
+    // The request once the head is whole (Tamam).
+    const HttpIstek& istek() const;
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> _ic;
+};
+
+// Parses the request head at the start of veri, all of it at once.
 BasCozumu httpBasiniCoz(QByteArrayView veri);
 
 // Strict percent-decoding into UTF-8 text; nullopt for a bad escape or bad UTF-8.

@@ -123,6 +123,10 @@ public:
     // Until its request head is whole, and for a WebSocket until its handshake
     // is done; such a connection may make room for a newcomer.
     bool basBekliyor = true;
+    // The request head read so far (with what came behind it in the same
+    // reads) and its parse, which goes on from where the last read ended.
+    QByteArray bas;
+    HttpBasCozucu cozucu;
 
 private:
     std::shared_ptr<KareSunucusu::Sayim> _sayim;
@@ -362,34 +366,48 @@ void KareSunucusu::_sureyiKaldir(QTcpSocket* soket)
 
 void KareSunucusu::_basOku(QTcpSocket* soket)
 {
-    // Only peeked: a WebSocket upgrade must reach its server with every byte.
-    const BasCozumu cozum = httpBasiniCoz(soket->peek(enBuyukBasBoyutu + 1));
-    if (cozum.durum == BasDurumu::Eksik)
+    HttpBaglantisi* b = baglanti(soket);
+    // Only what came since the last read is parsed: a head dripped a byte at
+    // a time costs what it costs whole. Read rather than peeked, so a
+    // WebSocket upgrade gets its bytes put back before it is handed on.
+    if (b->cozucu.durum() == BasDurumu::Eksik) {
+        const qsizetype eski = b->bas.size();
+        const qint64 gelen = std::min<qint64>(soket->bytesAvailable(), enBuyukBasBoyutu - eski);
+        b->bas.resize(eski + gelen);
+        b->bas.resize(eski + std::max<qint64>(soket->read(b->bas.data() + eski, gelen), 0));
+        b->cozucu.besle(QByteArrayView(b->bas).sliced(eski));
+    }
+    const BasDurumu durum = b->cozucu.durum();
+    if (durum == BasDurumu::Eksik)
         return;
-    const HttpIstek& istek = cozum.istek;
+    const HttpIstek& bekleyen = b->cozucu.istek();
     std::optional<int> red;
-    if (cozum.durum != BasDurumu::Tamam)
-        red = cozum.durum == BasDurumu::CokBuyuk ? 431 : 400;
-    else if (istek.parcaliGovde)
+    if (durum != BasDurumu::Tamam)
+        red = durum == BasDurumu::CokBuyuk ? 431 : 400;
+    else if (bekleyen.parcaliGovde)
         red = 411;
-    else if (istek.govdeUzunlugu > ayarlar.enBuyukGovde)
+    else if (bekleyen.govdeUzunlugu > ayarlar.enBuyukGovde)
         red = 413;
     // A body is read before the answer: closing on unread bytes resets the
     // connection, and the client may lose the answer with it. The upgrade
     // hands its bytes on untouched.
-    else if (!istek.websocketIstegi() && soket->bytesAvailable() < istek.basUzunlugu + istek.govdeUzunlugu)
+    else if (!bekleyen.websocketIstegi()
+             && b->bas.size() + soket->bytesAvailable() < bekleyen.basUzunlugu + bekleyen.govdeUzunlugu)
         return;
 
-    baglanti(soket)->basBekliyor = false;
+    b->basBekliyor = false;
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     // Whatever follows (more requests) is not read, only dropped.
     connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
     _sureKoy(soket, ayarlar.yanitSuresiMs);
 
     if (red) {
+        b->bas.clear();
         _yanitla(soket, HttpIstek(), HttpYanit::bos(*red));
         return;
     }
+    // A copy: the connection may be gone when its handler returns.
+    const HttpIstek istek = bekleyen;
     QPointer<QTcpSocket> izlenen(soket);
     try {
         _isle(soket, istek);
@@ -402,6 +420,8 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
             izlenen->deleteLater();
         }
     }
+    if (izlenen)
+        baglanti(izlenen)->bas.clear();
 }
 
 void KareSunucusu::_yanitla(QTcpSocket* soket, const HttpIstek& istek, const HttpYanit& yanit)
@@ -510,16 +530,15 @@ void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
     _sureKoy(soket, ayarlar.basSuresiMs);
     if (std::find(_basBekleyenler.begin(), _basBekleyenler.end(), soket) == _basBekleyenler.end())
         _basBekleyenler.emplace_back(soket);
-    // Qt's WebSocket server gets the handshake alone. Frames sent right behind
-    // it would be read before the room has connected to the socket (and lost)
-    // and before the size caps are set.
-    QByteArray fazla;
-    if (soket->bytesAvailable() > istek.basUzunlugu) {
-        const QByteArray tum = soket->readAll();
-        for (qsizetype i = istek.basUzunlugu - 1; i >= 0; --i)
-            soket->ungetChar(tum[i]);
-        fazla = tum.mid(istek.basUzunlugu);
-    }
+    // Qt's WebSocket server gets the handshake alone, put back into the
+    // socket it was read from. Frames sent right behind it would be read
+    // before the room has connected to the socket (and lost) and before the
+    // size caps are set: they wait.
+    QByteArray& bas = baglanti(soket)->bas;
+    const QByteArray fazla = bas.sliced(istek.basUzunlugu) + soket->readAll();
+    for (qsizetype i = istek.basUzunlugu - 1; i >= 0; --i)
+        soket->ungetChar(bas.at(i));
+    bas.clear();
     // A room's messages are small and each is awaited: Nagle would hold a
     // state behind the peer's delayed acknowledgement of the one before.
     soket->setSocketOption(QAbstractSocket::LowDelayOption, 1);

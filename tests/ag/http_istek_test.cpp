@@ -63,6 +63,46 @@ TEST(HttpIstek, BastanSonrasiOkunmaz)
     EXPECT_EQ(c.istek.baslik("Content-Length"), QByteArray("5"));
 }
 
+// A head that comes a byte at a time, as a slow or hostile peer sends it,
+// parses to what it parses to whole, and bytes behind its end are not taken.
+TEST(HttpIstek, BaytBaytGelenBasButunuGibiCozulur)
+{
+    const QByteArray ws = "GET /ws?x=1 HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    const QByteArray ornekler[] = {
+        ws,
+        ws
+            + "\x81\x85"
+              "abcd",
+        "POST /oda HTTP/1.1\r\nContent-Length: 5\r\nX-A: 1\r\n\r\nabcdeGET /tv HTTP/1.1\r\n\r\n",
+        "GET /oyun/a%20b/ HTTP/1.1\nHost: x\n\n",
+        "GET / HTTP/1.1\r\nHost: x\r\n",
+        "GET /%zz HTTP/1.1\r\n\r\n",
+        "MERHABA\r\n\r\n",
+        "GET / HTTP/1.1\r\nX: " + QByteArray(enBuyukBasBoyutu, 'a'),
+        "GET / HTTP/1.1\r\nX: " + QByteArray(enBuyukBasBoyutu - 40, 'a') + "\r\n\r\n",
+    };
+    for (const QByteArray& bas : ornekler) {
+        SCOPED_TRACE(bas.left(40).toStdString());
+        const BasCozumu butun = httpBasiniCoz(bas);
+        HttpBasCozucu cozucu;
+        for (const char bayt : bas)
+            cozucu.besle(QByteArrayView(&bayt, 1));
+        ASSERT_EQ(cozucu.durum(), butun.durum);
+        if (butun.durum != BasDurumu::Tamam)
+            continue;
+        const HttpIstek& istek = cozucu.istek();
+        EXPECT_EQ(istek.yontem, butun.istek.yontem);
+        EXPECT_EQ(istek.hedef, butun.istek.hedef);
+        EXPECT_EQ(istek.yolParcalari, butun.istek.yolParcalari);
+        EXPECT_EQ(istek.sorgu, butun.istek.sorgu);
+        EXPECT_EQ(istek.basliklar, butun.istek.basliklar);
+        EXPECT_EQ(istek.basUzunlugu, butun.istek.basUzunlugu);
+        EXPECT_EQ(istek.govdeUzunlugu, butun.istek.govdeUzunlugu);
+        EXPECT_EQ(istek.websocketIstegi(), butun.istek.websocketIstegi());
+    }
+}
+
 TEST(HttpIstek, SorguDegerleri)
 {
     const BasCozumu c = httpBasiniCoz("GET /tv-olay?son=12&t=1&bos&ad=a+b%21&son=14 HTTP/1.1\r\n\r\n");

@@ -211,6 +211,15 @@ TEST_F(HttpSunucusuTest, HataliBaslarReddedilir)
         {{"GE", "T /oda HTTP/1.1\r\nHo", "st: x\r\n", "\r\n"}, 200},
         // Body and pipelined requests are not read: one answer per connection.
         {{"POST /oda HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcdeGET /x HTTP/1.1\r\n\r\n"}, 200},
+        // The head's end and the body's start in one piece, the body's rest later.
+        {{"POST /oda HTTP/1.1\r\nContent-Length: 5\r\n\r", "\nab", "cde"}, 200},
+        // The cap holds for a head that comes in pieces too.
+        {[] {
+             std::vector<QByteArray> parcalar{"GET / HTTP/1.1\r\n"};
+             parcalar.insert(parcalar.end(), 20, "X-Uzun: " + QByteArray(990, 'a') + "\r\n");
+             return parcalar;
+         }(),
+         431},
     };
     for (const auto& [parcalar, durum] : ornekler) {
         const HamYanit y = hamIstek(port, parcalar);
@@ -360,6 +369,20 @@ TEST_F(WsTest, BolunmusVeArdisikElSikismalar)
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(istemci.yukseltildi());
+    }
+    {
+        // The handshake a byte at a time, its last byte with the first message.
+        WsIstemcisi istemci(port);
+        const QByteArray el = istemci.elSikisma();
+        for (qsizetype i = 0; i + 1 < el.size(); ++i) {
+            istemci.yaz(el.mid(i, 1));
+            QCoreApplication::processEvents();
+        }
+        istemci.yaz(el.right(1) + WsIstemcisi::cerceve(1, "damla"));
+        ASSERT_TRUE(istemci.yukseltildi());
+        ASSERT_TRUE(olanaKadarBekle([&] { return mesajlar.size() == 1; }));
+        EXPECT_EQ(mesajlar[0], "damla");
+        mesajlar.clear();
     }
     {
         // The handshake and the first message in one write.

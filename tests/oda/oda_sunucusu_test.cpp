@@ -1,10 +1,10 @@
 // The room host and its join handshake on loopback ends and the virtual clock.
-#include "oda_yardimcisi.h"
-
 #include "ag/oda_sureleri.h"
+#include "cekirdek/motor_surucusu.h"
+#include "oda_yardimcisi.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
-#include "cekirdek/motor_surucusu.h"
+#include <cstdio>
 
 TEST_F(OdaTesti, GreetsEveryNewSocketExactly)
 {
@@ -419,6 +419,65 @@ TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
     EXPECT_EQ(kapananlar(), 1);
     // 127.0.1.1 .. 127.0.1.3 hold four each, 127.0.1.0 three: the oldest of 127.0.1.1.
     EXPECT_TRUE(bekleyenler[0]->kapandi);
+}
+
+// Sockets reopened from 24 addresses as fast as they are closed, and a device
+// that tries to join once a second. One whose first socket stalled (silent
+// until it was closed, as on weak Wi-Fi or in a suspended app) is turned away
+// while its address is marked for that socket, and gets in once the mark has
+// lapsed: its refusals don't renew it. One that never stalled gets in at once.
+TEST_F(OdaTesti, ADeviceWhoseFirstSocketStalledJoinsDuringChurn)
+{
+    constexpr qint64 adim = 10;
+    std::vector<std::unique_ptr<Istemci>> saldiri(24);
+    const auto surdur = [&](qint64 ms) {
+        for (qint64 t = 0; t < ms; t += adim) {
+            for (std::size_t a = 0; a < saldiri.size(); ++a)
+                if (!saldiri[a] || saldiri[a]->kapandi)
+                    saldiri[a] = std::make_unique<Istemci>(oda, QStringLiteral("127.0.2.%1").arg(a + 1));
+            saat.ilerlet(adim);
+        }
+    };
+    // Long enough for every attacking address to have lost a socket.
+    surdur(2 * oda::katilmayanAdresBeklemesiMs);
+
+    struct Durum {
+        const char* ad;
+        bool takildi;
+    };
+    const Durum durumlar[] = {{"never stalled", false}, {"first socket stalled", true}};
+    for (std::size_t n = 0; n < std::size(durumlar); ++n) {
+        const Durum& d = durumlar[n];
+        SCOPED_TRACE(d.ad);
+        const QString adres = QStringLiteral("127.0.3.%1").arg(n + 1);
+        qint64 gitti = saat.simdi();
+        if (d.takildi) {
+            Istemci takilan(oda, adres);
+            surdur(adim);
+            ASSERT_TRUE(takilan.son("meydan"));
+            while (!takilan.kapandi)
+                surdur(adim);
+            gitti = saat.simdi();
+        }
+        std::unique_ptr<Istemci> cihaz;
+        for (int deneme = 1; deneme <= 30; ++deneme) {
+            surdur(adim);
+            cihaz = katil(kimlik(12, static_cast<char>('a' + n)), {}, adres);
+            if (cihaz->son("katil_kabul"))
+                break;
+            surdur(1000 - adim);
+        }
+        ASSERT_TRUE(cihaz->son("katil_kabul"));
+        const qint64 sure = saat.simdi() - gitti;
+        std::printf("%s: joined %lld ms after its first socket went\n", d.ad, static_cast<long long>(sure));
+        if (d.takildi) {
+            // The mark is set within a step before the test sees the close.
+            EXPECT_GE(sure, oda::katilmayanAdresBeklemesiMs - adim);
+            EXPECT_LE(sure, oda::katilmayanAdresBeklemesiMs + 1000 + 2 * adim);
+        } else {
+            EXPECT_LE(sure, 2 * adim);
+        }
+    }
 }
 
 TEST(OdaBaslatma, AStopDuringTheStartLeavesNoRoomOpenOrAnnounced)
