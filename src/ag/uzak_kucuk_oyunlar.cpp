@@ -3,6 +3,7 @@
 #include "ag/oyun_agi.h"
 #include "ag/oyun_agi_eylemleri.h"
 #include "ag/uzak_oyun_kaydi.h"
+#include "altyapi/metin_kes.h"
 #include "oyun_cekirdegi/harf_oyunu_motoru.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void UzakXoxOyunu::uygula(const Json& durum)
     // The painter indexes nine cells whatever the host sent.
     const auto hucreler = doldur(intListe(durum.is_object() ? durum.value("t", Json()) : Json()), 9, -1);
     std::copy(hucreler.begin(), hucreler.end(), _tahta.begin());
-    _hat = intListe(durum.is_object() ? durum.value("hat", Json()) : Json());
+    _hat = intListe(liste(durum, "hat", hatBoyu));
     _tur = sayi(durum, "tur", 1);
     _toplamTur = sayi(durum, "tt", 3);
     _turBitti = bayrak(durum, "tb");
@@ -56,11 +57,11 @@ void UzakNoktaOyunu::uygula(const Json& durum)
     temelUygula(durum);
     // The side shapes the grids, so it comes first and is kept in range.
     _n = std::clamp(sayi(durum, "n", 4), enAzN, enCokN);
-    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
-    _yatay = matris(al("h"), _n + 1, _n);
-    _dikey = matris(al("v"), _n, _n + 1);
-    _kutu = matris(al("k"), _n, _n);
-    _son = intListe(al("son"));
+    const auto hucre = [](int satir, int sutun) { return static_cast<std::size_t>(satir * sutun); };
+    _yatay = matris(liste(durum, "h", hucre(_n + 1, _n)), _n + 1, _n);
+    _dikey = matris(liste(durum, "v", hucre(_n, _n + 1)), _n, _n + 1);
+    _kutu = matris(liste(durum, "k", hucre(_n, _n)), _n, _n);
+    _son = intListe(liste(durum, "son", sonBoyu));
     notifyListeners();
 }
 
@@ -79,16 +80,15 @@ UzakAsmacaOyunu::UzakAsmacaOyunu(KoltukFn koltukFn, GonderFn gonderFn)
 void UzakAsmacaOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
-    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
-    _maske = metinListe(al("m"));
-    _dogru = metinListe(al("d"));
-    _yanlis = metinListe(al("y"));
+    _maske = metinListe(liste(durum, "m", enUzunKelime), harfBoyu);
+    _dogru = metinListe(liste(durum, "d", harfSayisi), harfBoyu);
+    _yanlis = metinListe(liste(durum, "y", harfSayisi), harfBoyu);
     _hata = sayi(durum, "h", 0);
     _maxHata = sayi(durum, "mh", 7);
     _tur = sayi(durum, "tur", 1);
     _toplamTur = sayi(durum, "tt", 3);
     _turBitti = bayrak(durum, "tb");
-    _cozum = metin(durum, "coz");
+    _cozum = ilkBirimler(metin(durum, "coz"), enUzunKelime);
     notifyListeners();
 }
 
@@ -109,15 +109,23 @@ void UzakHarfOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
     // The length and the ladder stay as they were when the host leaves them out.
-    _uzunluk = sayi(durum, "uzunluk", _uzunluk);
+    _uzunluk = std::clamp(sayi(durum, "uzunluk", _uzunluk), 1, enBuyukUzunluk);
     _serbest = bayrak(durum, "serbest");
     if (const auto it = durum.find("merdiven"); durum.is_object() && it != durum.end() && it->is_array()) {
+        // The newest steps, as a long ladder's screen shows them.
+        const std::size_t atla = it->size() > enFazlaAdim ? it->size() - enFazlaAdim : 0;
+        if (atla > 0)
+            kesildi("merdiven");
         std::vector<MerdivenAdimi> merdiven;
-        for (const Json& adim : *it) {
-            if (!adim.is_object())
+        for (auto adim = it->begin() + static_cast<std::ptrdiff_t>(atla); adim != it->end(); ++adim) {
+            if (!adim->is_object())
                 continue;
-            if (auto okunan = MerdivenAdimi::jsondan(adim))
+            if (auto okunan = MerdivenAdimi::jsondan(*adim)) {
+                if (okunan->kelime.size() > enUzunKelime)
+                    kesildi("merdiven");
+                okunan->kelime = ilkBirimler(okunan->kelime, enUzunKelime);
                 merdiven.push_back(std::move(*okunan));
+            }
         }
         _merdiven = std::move(merdiven);
     }

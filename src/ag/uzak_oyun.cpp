@@ -1,5 +1,7 @@
 #include "ag/uzak_oyun.h"
 
+#include "ag/ag_gunlugu.h"
+#include "altyapi/metin_kes.h"
 #include "oyun_cekirdegi/ortak_durum.h"
 
 #include <algorithm>
@@ -44,6 +46,31 @@ void UzakOyun::temelUygula(const Json& durum)
     _ortak = OrtakDurum::jsondan(durum);
     if (const auto it = durum.find("oyuncular"); !durum.is_object() || it == durum.end() || !it->is_array())
         _ortak.oyuncular = std::move(oncekiler);
+    _kesildiYazildi = false;
+    if (const auto it = durum.find("yl");
+        durum.is_object() && it != durum.end() && it->is_array() && it->size() > OrtakDurum::enFazlaYanlis)
+        kesildi("yl");
+}
+
+Json UzakOyun::liste(const Json& durum, const char* anahtar, std::size_t enFazla)
+{
+    if (!durum.is_object())
+        return {};
+    const auto it = durum.find(anahtar);
+    if (it == durum.end())
+        return {};
+    if (!it->is_array() || it->size() <= enFazla)
+        return *it;
+    kesildi(anahtar);
+    return Json::array_t(it->begin(), it->begin() + static_cast<std::ptrdiff_t>(enFazla));
+}
+
+void UzakOyun::kesildi(const char* anahtar)
+{
+    if (_kesildiYazildi)
+        return;
+    _kesildiYazildi = true;
+    AgGunlugu::ben().yaz(QStringLiteral("Oyun durumu kısaltıldı: ") + QString::fromUtf8(anahtar));
 }
 
 void UzakOyun::yolla(const QString& eylem, const Json& deger) const
@@ -72,14 +99,14 @@ std::vector<int> UzakOyun::doldur(std::vector<int> liste, int n, int varsayilan)
     return liste;
 }
 
-QStringList UzakOyun::metinListe(const Json& x)
+QStringList UzakOyun::metinListe(const Json& x, qsizetype enUzun)
 {
     QStringList liste;
     if (!x.is_array())
         return liste;
     for (const Json& oge : x) {
         if (oge.is_string())
-            liste << QString::fromStdString(oge.get<std::string>());
+            liste << ilkBirimler(QString::fromStdString(oge.get<std::string>()), enUzun);
     }
     return liste;
 }

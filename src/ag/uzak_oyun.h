@@ -46,8 +46,9 @@ public:
     static std::vector<int> koltukListesi(const Json& x) { return intListe(x, enFazlaKoltuk); }
     // Exactly n items: the list's, then varsayilan.
     static std::vector<int> doldur(std::vector<int> liste, int n, int varsayilan);
-    // The texts of a list, other items skipped.
-    static QStringList metinListe(const Json& x);
+    // The texts of a list, other items skipped, each cut to its first
+    // enUzun units.
+    static QStringList metinListe(const Json& x, qsizetype enUzun = std::numeric_limits<qsizetype>::max());
     // A number key: its default when missing or not a number, saturated to int.
     static int sayi(const Json& m, const char* anahtar, int varsayilan);
     // A flag key: true only for the boolean true.
@@ -56,10 +57,18 @@ public:
 
 protected:
     void temelUygula(const Json& durum);
+    // The value of the key (null when missing); of a list, its first enFazla
+    // items: a host's longer list is cut to what the game can hold, which
+    // the screens lay out at once.
+    Json liste(const Json& durum, const char* anahtar, std::size_t enFazla);
+    // A state map held more under the key than the game can: one log line
+    // for the map, naming the first such key.
+    void kesildi(const char* anahtar);
     // Sends one action; the mirror's state changes only with the host's answer.
     void yolla(const QString& eylem, const Json& deger = nullptr) const;
 
 private:
     KoltukFn _koltukFn;
     GonderFn _gonderFn;
+    bool _kesildiYazildi = false;
 };

@@ -3,6 +3,7 @@
 #include "ag/oyun_agi_eylemleri.h"
 #include "ag/protokol.h"
 #include "ag/uzak_oyun_kaydi.h"
+#include "altyapi/metin_kes.h"
 
 #include <algorithm>
 #include <limits>
@@ -118,17 +119,17 @@ void UzakCizOyunu::uygula(const Json& durum)
     _cizen = sayi(durum, "cizen", 0);
     _toplamTur = sayi(durum, "tt", 1);
     _turBitti = bayrak(durum, "tb");
-    _maske = metinListe(anahtar(durum, "m"));
+    _maske = metinListe(liste(durum, "m", enUzunKelime), harfBoyu);
     _bildi = koltukListesi(anahtar(durum, "bi"));
     _sohbet.clear();
-    if (const Json sh = anahtar(durum, "sh"); sh.is_array()) {
+    if (const Json sh = liste(durum, "sh", CizMotoru::sohbetSiniri); sh.is_array()) {
         for (const Json& satir : sh) {
             if (!satir.is_array() || satir.size() != 2 || !satir[0].is_number())
                 continue;
             CizMesaj m;
             m.kim = tamsayi(satir[0], -1);
             if (satir[1].is_string())
-                m.metin = QString::fromStdString(satir[1].get<std::string>());
+                m.metin = ilkBirimler(QString::fromStdString(satir[1].get<std::string>()), CizMotoru::tahminSiniri);
             _sohbet.push_back(std::move(m));
         }
     }
@@ -341,9 +342,9 @@ void UzakHafizaOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
     _sutun = std::clamp(sayi(durum, "c", 4), enAzSutun, enCokSutun);
-    _yuz = intListe(anahtar(durum, "y"));
-    _acik = intListe(anahtar(durum, "a"));
-    _sahip = intListe(anahtar(durum, "s"));
+    _yuz = intListe(liste(durum, "y", enFazlaKart));
+    _acik = intListe(liste(durum, "a", enFazlaKart));
+    _sahip = intListe(liste(durum, "s", enFazlaKart));
     _bekliyor = bayrak(durum, "k");
     notifyListeners();
 }

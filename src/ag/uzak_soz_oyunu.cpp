@@ -2,6 +2,7 @@
 
 #include "ag/oyun_agi_eylemleri.h"
 #include "ag/uzak_oyun_kaydi.h"
+#include "altyapi/metin_kes.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 
 namespace {
@@ -33,37 +34,52 @@ QString UzakSozOyunu::oyunKodu() const
 void UzakSozOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
-    const auto al = [&](const char* anahtar) { return durum.is_object() ? durum.value(anahtar, Json()) : Json(); };
-    _kategori = metin(durum, "kategori");
-    _cozum = metin(durum, "cozum");
+    _kategori = ilkBirimler(metin(durum, "kategori"), enUzunMetin);
+    _cozum = ilkBirimler(metin(durum, "cozum"), enUzunMetin);
     _tur = sayi(durum, "tur", 0);
     _toplamTur = sayi(durum, "toplam", 1);
     _turBitti = bayrak(durum, "turBitti");
     _cozuldu = bayrak(durum, "cozuldu");
-    _turNotu = metin(durum, "turNotu");
+    _turNotu = ilkBirimler(metin(durum, "turNotu"), enUzunMetin);
     _yaris = bayrak(durum, "yaris");
     // The puzzle stays as it was when the host leaves it out.
-    if (const Json kutular = al("kutular"); kutular.is_array()) {
+    // At most enFazlaKutu boxes in all, in at most enFazlaKelime words.
+    if (const Json kutular = liste(durum, "kutular", enFazlaKelime); kutular.is_array()) {
         _kutular.clear();
+        std::size_t kalan = enFazlaKutu;
         for (const Json& kelime : kutular) {
             if (!kelime.is_array())
                 continue;
             std::vector<Kutu> satir;
             for (const Json& kutu : kelime) {
+                if (kalan == 0) {
+                    kesildi("kutular");
+                    break;
+                }
                 if (!kutu.is_object())
                     continue;
-                if (auto okunan = Kutu::jsondan(kutu))
+                if (auto okunan = Kutu::jsondan(kutu)) {
+                    if (okunan->harf)
+                        okunan->harf = ilkBirimler(*okunan->harf, harfBoyu);
                     satir.push_back(std::move(*okunan));
+                    --kalan;
+                }
             }
             _kutular.push_back(std::move(satir));
         }
     }
-    _secenekler = metinListe(al("secenekler"));
+    _secenekler = metinListe(liste(durum, "secenekler", secenekSayisi), enUzunMetin);
     _secenekli = bayrak(durum, "secenekli");
-    _acik = harfler(metin(durum, "acik"));
-    _dogru = harfler(metin(durum, "dogru"));
-    _yanlis = harfler(metin(durum, "yanlis"));
-    _jokerHak = koltukListesi(al("jokerHak"));
+    const auto harfMetni = [&](const char* anahtar) {
+        const QString metni = metin(durum, anahtar);
+        if (metni.size() > enUzunHarfler)
+            kesildi(anahtar);
+        return harfler(ilkBirimler(metni, enUzunHarfler));
+    };
+    _acik = harfMetni("acik");
+    _dogru = harfMetni("dogru");
+    _yanlis = harfMetni("yanlis");
+    _jokerHak = koltukListesi(liste(durum, "jokerHak", enFazlaKoltuk));
     notifyListeners();
 }
 

@@ -12,11 +12,6 @@ Json al(const Json& durum, const char* anahtar)
     return durum.is_object() ? durum.value(anahtar, Json()) : Json();
 }
 
-std::vector<int> liste(const Json& durum, const char* anahtar)
-{
-    return UzakOyun::intListe(al(durum, anahtar));
-}
-
 std::vector<int> koltukSayilari(const Json& durum, const char* anahtar)
 {
     return UzakOyun::koltukListesi(al(durum, anahtar));
@@ -26,7 +21,7 @@ std::vector<int> koltukSayilari(const Json& durum, const char* anahtar)
 template <std::size_t N>
 std::array<int, N> tahtaOku(const Json& durum, const char* anahtar, int varsayilan)
 {
-    const auto hucreler = UzakOyun::doldur(liste(durum, anahtar), static_cast<int>(N), varsayilan);
+    const auto hucreler = UzakOyun::doldur(UzakOyun::intListe(al(durum, anahtar), N), static_cast<int>(N), varsayilan);
     std::array<int, N> tahta{};
     std::copy(hucreler.begin(), hucreler.end(), tahta.begin());
     return tahta;
@@ -64,7 +59,7 @@ void UzakReversiOyunu::uygula(const Json& durum)
     temelUygula(durum);
     _tahta = tahtaOku<64>(durum, "t", -1);
     _son = sayi(durum, "son", -1);
-    _gecerli = liste(durum, "g");
+    _gecerli = intListe(liste(durum, "g", enFazlaGecerli));
     notifyListeners();
 }
 
@@ -86,7 +81,7 @@ void UzakDamaOyunu::uygula(const Json& durum)
     _tahta = tahtaOku<64>(durum, "t", -1);
     _sonBas = sayi(durum, "sb", -1);
     _sonSon = sayi(durum, "ss", -1);
-    _hamleler = liste(durum, "g");
+    _hamleler = intListe(liste(durum, "g", enFazlaHamleSayisi));
     notifyListeners();
 }
 
@@ -110,7 +105,7 @@ void UzakSatrancOyunu::uygula(const Json& durum)
     _sonBas = sayi(durum, "sb", -1);
     _sonSon = sayi(durum, "ss", -1);
     _sahKare = sayi(durum, "sk", -1);
-    _hamleler = liste(durum, "g");
+    _hamleler = intListe(liste(durum, "g", enFazlaHamleSayisi));
     notifyListeners();
 }
 
@@ -136,7 +131,7 @@ void UzakDortOyunu::uygula(const Json& durum)
 {
     temelUygula(durum);
     _tahta = tahtaOku<42>(durum, "t", -1);
-    _hat = liste(durum, "hat");
+    _hat = intListe(liste(durum, "hat", enUzunHat));
     _sonHamle = sayi(durum, "sh", -1);
     _tur = sayi(durum, "tur", 1);
     _toplamTur = sayi(durum, "tt", 1);
@@ -164,7 +159,7 @@ void UzakDegirmenOyunu::uygula(const Json& durum)
     _almali = bayrak(durum, "sa");
     _secili = sayi(durum, "sc", -1);
     _son = sayi(durum, "sn", -1);
-    _hedefler = liste(durum, "g");
+    _hedefler = intListe(liste(durum, "g", enFazlaHedef));
     notifyListeners();
 }
 
@@ -207,7 +202,7 @@ void UzakLudoOyunu::uygula(const Json& durum)
     temelUygula(durum);
     // The seats come first: they cut the flat pawn list.
     _koltuklar = koltukSayilari(durum, "ks");
-    const auto duz = liste(durum, "p");
+    const auto duz = intListe(liste(durum, "p", piyonSayisi * enFazlaKoltuk));
     _piyon.assign(_koltuklar.size(), Piyonlar{-1, -1, -1, -1});
     for (std::size_t i = 0; i < _piyon.size(); ++i) {
         for (std::size_t j = 0; j < 4; ++j) {
@@ -217,7 +212,7 @@ void UzakLudoOyunu::uygula(const Json& durum)
     }
     _zar = sayi(durum, "z", 0);
     _zarAtildi = bayrak(durum, "za");
-    _hareketli = liste(durum, "h");
+    _hareketli = intListe(liste(durum, "h", piyonSayisi));
     notifyListeners();
 }
 
@@ -246,7 +241,7 @@ void UzakZarYarisiOyunu::uygula(const Json& durum)
     temelUygula(durum);
     _konum = koltukSayilari(durum, "k");
     _bekle = koltukSayilari(durum, "b");
-    _zar = liste(durum, "z");
+    _zar = intListe(liste(durum, "z", enFazlaZar));
     notifyListeners();
 }
 

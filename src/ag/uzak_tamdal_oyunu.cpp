@@ -2,6 +2,7 @@
 
 #include "ag/oyun_agi_eylemleri.h"
 #include "ag/uzak_oyun_kaydi.h"
+#include "altyapi/metin_kes.h"
 
 #include <array>
 
@@ -26,7 +27,8 @@ QStringList UzakTamdalOyunu::yerindeMetinler(const Json& x)
     for (const Json& oge : x) {
         if (liste.size() == enFazlaKoltuk)
             break;
-        liste << (oge.is_string() ? QString::fromStdString(oge.get<std::string>()) : QString());
+        liste << (oge.is_string() ? ilkBirimler(QString::fromStdString(oge.get<std::string>()), metinSiniri)
+                                  : QString());
     }
     return liste;
 }
@@ -68,24 +70,25 @@ void UzakTamdalOyunu::uygula(const Json& durum)
     // Sent as 1 or 0; only the number 1 opens the door.
     _kapiAcik = sayi(durum, "ka", 0) == 1;
     _zorluk = sayi(durum, "zr", 0);
-    _soru = metin(durum, "q");
+    _soru = ilkBirimler(metin(durum, "q"), metinSiniri);
     _verdi = bayraklar(koltukListesi(al("v")));
     _cevaplar = yerindeMetinler(al("ca"));
     _puanlar = koltukListesi(al("pr"));
     _olaySayac = sayi(durum, "os", 0);
-    _olaylar = olayListesi(al("ev"));
-    // The host sends all cells; what arrives is kept as it is.
-    _gorunenTuzak = intListe(al("tz"));
-    _hazineAcik = bayraklar(intListe(al("hz")));
+    _olaylar = olayListesi(liste(durum, "ev", olaySiniri));
+    // The host sends all cells; what arrives is kept as it is, a cell list at
+    // most as long as the board.
+    _gorunenTuzak = intListe(liste(durum, "tz", tamdalHucreSayisi));
+    _hazineAcik = bayraklar(intListe(liste(durum, "hz", tamdalHucreSayisi)));
     _kilitli = bayraklar(koltukListesi(al("ky")));
     _ilerlemeKapali = sayi(durum, "ik", 0) == 1;
     _hak = koltukListesi(al("hk"));
     _mod = sayi(durum, "md", 0);
-    _secenekler = metinListe(al("so"));
+    _secenekler = metinListe(liste(durum, "so", secenekSayisi), metinSiniri);
     _dogru = sayi(durum, "dg", -1);
     _secimler = koltukListesi(al("sc"));
-    _hazineDegeri = intListe(al("hv"));
-    _kullanilan = metinListe(al("ks"));
+    _hazineDegeri = intListe(liste(durum, "hv", tamdalHucreSayisi));
+    _kullanilan = metinListe(liste(durum, "ks", enFazlaSoru), metinSiniri);
     notifyListeners();
 }
 

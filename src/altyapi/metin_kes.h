@@ -32,15 +32,31 @@ QString karakterleriAt(const QString& metin, Kosul at)
 }
 
 // Characters that change how the text around them shows rather than showing
-// themselves: C0 and C1 controls, line and paragraph separators, the
-// bidirectional marks, embeddings, overrides and isolates (U+202E turns what
-// follows around), and the zero-width ones (spaces, the non-joiner, the word
-// joiner, invisible operators, the byte order mark), which make two names
-// that look alike differ. The zero-width joiner and variation selectors stay:
-// emoji need them.
-inline bool gorunmezDenetim(char32_t kod)
-{
-    return kod < 0x20 || (kod >= 0x7F && kod <= 0x9F) || kod == 0x2028 || kod == 0x2029 || kod == 0x061C
-        || kod == 0x200E || kod == 0x200F || (kod >= 0x202A && kod <= 0x202E) || (kod >= 0x2066 && kod <= 0x2069)
-        || kod == 0x200B || kod == 0x200C || (kod >= 0x2060 && kod <= 0x2064) || kod == 0xFEFF || kod == 0x180E;
-}
+// themselves: controls, the format characters (soft hyphen, bidirectional
+// marks and overrides, zero-width spaces and joiners, tags, invisible
+// operators, the byte order mark, and whatever else Unicode puts among them),
+// line and paragraph separators, and the marks that show nothing (the
+// grapheme joiner, Khmer's inherent vowels, Mongolian's variation
+// selectors). They make two names that look alike differ, or turn the text
+// around them. The zero-width joiner stays (emoji are joined by it), and so
+// do the variation selectors emoji use.
+bool gorunmezDenetim(char32_t kod);
+
+// Characters that show as nothing though they are no space: the Hangul
+// fillers and the blank Braille pattern.
+bool bosGorunen(char32_t kod);
+
+// The most marks that stack on one character: a Vietnamese letter written in
+// parts has two (ặ: a, dot below, breve), a keycap emoji two (1, U+FE0F,
+// U+20E3), pointed Hebrew up to three; more only pile up over the line.
+inline constexpr int enFazlaIsaret = 3;
+
+// The text as it shows: without the characters for which gorunmezDenetim is
+// true, except a flag's tags (U+1F3F4, then 1 to 7 tag letters or digits
+// and the cancel tag: England, Scotland, Wales); a zero-width joiner only
+// between two characters and one at a time; at most enFazlaIsaret nonspacing
+// or enclosing marks on one character.
+QString gorunurMetin(const QString& metin);
+
+// The text without whitespace and bosGorunen characters at either end.
+QString bosluklariKirp(const QString& metin);

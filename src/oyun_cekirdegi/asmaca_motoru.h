@@ -34,6 +34,12 @@ public:
 // members read from it.
 class AsmacaDurumu : public AsmacaGorunumu {
 public:
+    // The longest word of the setting "uzunluk", the letters that can be
+    // said, and the longest text of one letter.
+    static constexpr int enUzunKelime = 10;
+    static constexpr std::size_t harfSayisi = 29;
+    static constexpr qsizetype harfBoyu = 2;
+
     const QStringList& dogru() const override { return _dogru; }
     const QStringList& yanlis() const override { return _yanlis; }
     int hata() const override { return _hata; }

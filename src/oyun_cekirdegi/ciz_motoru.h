@@ -65,6 +65,10 @@ public:
 // members read from it.
 class CizDurumu : public CizGorunumu {
 public:
+    // The longest word to draw is 18 letters; the longest text of a letter.
+    static constexpr std::size_t enUzunKelime = 32;
+    static constexpr qsizetype harfBoyu = 2;
+
     int cizen() const override { return _cizen; }
     int tur() const override { return _tur; }
     int toplamTur() const override { return _toplamTur; }

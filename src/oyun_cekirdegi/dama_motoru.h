@@ -27,6 +27,9 @@ public:
 // members read from it.
 class DamaDurumu : public DamaGorunumu {
 public:
+    // The legal moves as pairs from, to: at most every pair of squares.
+    static constexpr std::size_t enFazlaHamleSayisi = 2 * 64 * 64;
+
     const Tahta& tahta() const override { return _tahta; }
     int sonBas() const override { return _sonBas; }
     int sonSon() const override { return _sonSon; }

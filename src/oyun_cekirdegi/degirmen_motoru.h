@@ -33,6 +33,9 @@ public:
 // members read from it.
 class DegirmenDurumu : public DegirmenGorunumu {
 public:
+    // A target is one of the board's points.
+    static constexpr std::size_t enFazlaHedef = 24;
+
     const Tahta& tahta() const override { return _tahta; }
     const std::array<int, 2>& elde() const override { return _elde; }
     bool almali() const override { return _almali; }

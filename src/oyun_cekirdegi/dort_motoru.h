@@ -29,6 +29,9 @@ public:
 // members read from it.
 class DortDurumu : public DortGorunumu {
 public:
+    // A winning line is at most a row of the board long.
+    static constexpr std::size_t enUzunHat = 7;
+
     const Tahta& tahta() const override { return _tahta; }
     const std::vector<int>& hat() const override { return _hat; }
     int sonHamle() const override { return _sonHamle; }

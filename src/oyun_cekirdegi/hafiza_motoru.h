@@ -27,6 +27,9 @@ public:
 // members read from it.
 class HafizaDurumu : public HafizaGorunumu {
 public:
+    // The cards of the most pairs the setting "cift" allows.
+    static constexpr std::size_t enFazlaKart = 24;
+
     int sutun() const override { return _sutun; }
     const std::vector<int>& acik() const override { return _acik; }
     const std::vector<int>& sahip() const override { return _sahip; }

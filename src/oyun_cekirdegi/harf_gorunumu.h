@@ -53,6 +53,14 @@ public:
 // members read from it.
 class HarfDurumu : public HarfGorunumu {
 public:
+    // The longest word of the dictionary is 16 letters; the length setting of
+    // the ladder runs to 7, the chain's to 3.
+    static constexpr qsizetype enUzunKelime = 32;
+    static constexpr int enBuyukUzunluk = 7;
+    // The steps a joined device keeps, the newest: a long game's whole
+    // ladder is kept by the host alone, as its screen shows the newest.
+    static constexpr std::size_t enFazlaAdim = 400;
+
     const std::vector<MerdivenAdimi>& merdiven() const override { return _merdiven; }
     QString sonKelime() const override { return _merdiven.empty() ? QString() : _merdiven.back().kelime; }
 

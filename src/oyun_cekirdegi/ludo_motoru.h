@@ -47,6 +47,9 @@ public:
 // members read from it.
 class LudoDurumu : public LudoGorunumu {
 public:
+    // Every seat's pawns; the pawns that may move are one seat's.
+    static constexpr std::size_t piyonSayisi = 4;
+
     const std::vector<int>& koltuklar() const override { return _koltuklar; }
     const std::vector<Piyonlar>& piyon() const override { return _piyon; }
     int zar() const override { return _zar; }

@@ -31,6 +31,9 @@ public:
 // members read from it.
 class NoktaDurumu : public NoktaGorunumu {
 public:
+    // The last edge: horizontal or not, row, column.
+    static constexpr std::size_t sonBoyu = 3;
+
     int n() const override { return _n; }
     const Izgara& yatay() const override { return _yatay; }
     const Izgara& dikey() const override { return _dikey; }

@@ -1,5 +1,7 @@
 #include "oyun_cekirdegi/ortak_durum.h"
 
+#include "altyapi/metin_kes.h"
+
 namespace {
 
 void oku(const Json& m, const char* anahtar, int& hedef)
@@ -62,8 +64,10 @@ OrtakDurum OrtakDurum::jsondan(const Json& m)
     oku(m, "carkMs", d.carkMs);
     if (const auto it = m.find("yl"); it != m.end() && it->is_array()) {
         for (const Json& satir : *it) {
+            if (static_cast<std::size_t>(d.yl.size()) == enFazlaYanlis)
+                break;
             if (const auto metin = jsonMetin(satir))
-                d.yl << *metin;
+                d.yl << ilkBirimler(*metin, enUzunYanlis);
         }
     }
     oku(m, "ys", d.ys);

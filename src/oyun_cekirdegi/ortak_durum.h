@@ -11,6 +11,12 @@
 // The common part of every state map: what the engine base writes first and
 // a joined device's mirror reads back, by the same code.
 struct OrtakDurum {
+    // The wrong answers kept, newest last, and the longest of them: a seat's
+    // name, ": " and the answer's first yanlisMetniSiniri units.
+    static constexpr std::size_t enFazlaYanlis = 8;
+    static constexpr qsizetype yanlisMetniSiniri = 30;
+    static constexpr qsizetype enUzunYanlis = oyuncuAdiSiniri + 2 + yanlisMetniSiniri;
+
     QString oyun;
     OyuncuListesi oyuncular;
     std::vector<int> puan;
@@ -36,6 +42,7 @@ struct OrtakDurum {
     // Reads what a host sent: a missing or mistyped key keeps its default,
     // numbers are saturated to int (a list entry that is none reads 0, so
     // the seats keep their places), players are read with Oyuncu::jsondan;
-    // the players, scores and lives of at most enFazlaKoltuk seats.
+    // the players, scores and lives of at most enFazlaKoltuk seats, the
+    // first enFazlaYanlis wrong answers, each cut to enUzunYanlis.
     static OrtakDurum jsondan(const Json& m);
 };

@@ -216,17 +216,16 @@ Json OyunMotoru::temelJson() const
 
 void OyunMotoru::yanlisKaydet(int kim, const QString& metin)
 {
-    constexpr qsizetype metinSiniri = 30;
-    constexpr qsizetype kayitSiniri = 8;
     ++_ortak.ys;
     _ortak.yk = kim;
     const QString kirpik = metin.trimmed();
     if (kirpik.isEmpty())
         return;
     const QString ad = gecerliKoltuk(kim) ? _ortak.oyuncular[static_cast<std::size_t>(kim)]->ad : QStringLiteral("?");
-    const QString yazi = Sozluk::yasakli(metin) ? QStringLiteral("••••••") : ilkBirimler(kirpik, metinSiniri);
+    const QString yazi =
+        Sozluk::yasakli(metin) ? QStringLiteral("••••••") : ilkBirimler(kirpik, OrtakDurum::yanlisMetniSiniri);
     _ortak.yl.append(ad + QStringLiteral(": ") + yazi);
-    while (_ortak.yl.size() > kayitSiniri)
+    while (static_cast<std::size_t>(_ortak.yl.size()) > OrtakDurum::enFazlaYanlis)
         _ortak.yl.removeFirst();
 }
 

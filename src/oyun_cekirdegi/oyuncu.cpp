@@ -12,10 +12,12 @@ int oyuncuRengi(qint64 renk)
 QString temizAd(const QString& deger)
 {
     // A name from the network goes to every device and screen as it stands.
-    const QString ad = karakterleriAt(deger, gorunmezDenetim).trimmed();
+    // Cleaned again after the cut, which may leave a joiner or a flag's tags
+    // without what they belong to.
+    const QString ad = bosluklariKirp(gorunurMetin(ilkBirimler(bosluklariKirp(gorunurMetin(deger)), oyuncuAdiSiniri)));
     if (ad.isEmpty())
         return QStringLiteral("Oyuncu");
-    return ilkBirimler(ad, oyuncuAdiSiniri);
+    return ad;
 }
 
 QString temizAd(const Json& deger)

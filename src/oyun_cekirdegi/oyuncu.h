@@ -37,8 +37,9 @@ inline constexpr int enFazlaKoltuk = 8;
 // A player's colour index: one of the six player colours.
 int oyuncuRengi(qint64 renk);
 
-// A clean player name: text only, without controls and bidirectional format
-// characters, trimmed, "Oyuncu" when empty, at most oyuncuAdiSiniri units.
+// A clean player name: text only, as it shows (gorunurMetin: no controls,
+// format or invisible characters, no marks piled up), trimmed of blanks,
+// "Oyuncu" when nothing shows, at most oyuncuAdiSiniri units.
 QString temizAd(const Json& deger);
 QString temizAd(const QString& deger);
 

@@ -25,6 +25,9 @@ public:
 // members read from it.
 class ReversiDurumu : public ReversiGorunumu {
 public:
+    // A legal cell is one of the board's.
+    static constexpr std::size_t enFazlaGecerli = 64;
+
     const Tahta& tahta() const override { return _tahta; }
     int son() const override { return _son; }
 

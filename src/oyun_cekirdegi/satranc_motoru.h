@@ -38,6 +38,9 @@ public:
 // members read from it.
 class SatrancDurumu : public SatrancGorunumu {
 public:
+    // The legal moves as pairs from, to: at most every pair of squares.
+    static constexpr std::size_t enFazlaHamleSayisi = 2 * 64 * 64;
+
     const Tahta& tahta() const override { return _tahta; }
     const std::vector<int>& hamleler() const override { return _hamleler; }
     int beyaz() const override { return _beyaz; }

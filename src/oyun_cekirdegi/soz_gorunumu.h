@@ -93,6 +93,17 @@ public:
 // members read from it.
 class SozDurumu : public SozGorunumu {
 public:
+    // The sayings run to 30 letters in 8 words; a joined device keeps twice
+    // that. Options are four; letters are said once each, of the 29 and
+    // the few with a hat.
+    static constexpr std::size_t enFazlaKelime = 16;
+    static constexpr std::size_t enFazlaKutu = 64;
+    static constexpr std::size_t secenekSayisi = 4;
+    static constexpr qsizetype enUzunHarfler = 64;
+    // The longest text of a box, a category, a note or a written saying.
+    static constexpr qsizetype harfBoyu = 2;
+    static constexpr qsizetype enUzunMetin = 200;
+
     SozKip kip() const override { return _kip; }
     int tur() const override { return _tur; }
     int toplamTur() const override { return _toplamTur; }

@@ -291,9 +291,8 @@ void TamdalMotoru::_puanGuncelle()
 
 void TamdalMotoru::_olay(int tip, int kim, int hedef, int a, int b)
 {
-    constexpr std::size_t sinir = 12;
     ++_olaySayac;
-    if (_olaylar.size() >= sinir)
+    if (_olaylar.size() >= olaySiniri)
         _olaylar.erase(_olaylar.begin());
     _olaylar.push_back(TamdalOlay{.a = a, .b = b, .hedef = hedef, .kim = kim, .no = _olaySayac, .tip = tip});
 }

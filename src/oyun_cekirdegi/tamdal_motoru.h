@@ -147,6 +147,18 @@ public:
 // members read from it.
 class TamdalDurumu : public TamdalGorunumu {
 public:
+    // The events kept, the options of a question, the questions of the
+    // longest game (one a round), and the longest question and answer a seat
+    // may write.
+    static constexpr std::size_t olaySiniri = 12;
+    static constexpr std::size_t secenekSayisi = 4;
+    static constexpr std::size_t enFazlaSoru = 80;
+    static constexpr qsizetype soruSiniri = 200;
+    static constexpr qsizetype cevapSiniri = 100;
+    // The longest question, answer or option a joined device keeps: the
+    // bank's and the generated ones run to a few hundred units.
+    static constexpr qsizetype metinSiniri = 1000;
+
     int faz() const override { return _faz; }
     int zorluk() const override { return _zorluk; }
     int mod() const override { return _mod; }

@@ -62,7 +62,7 @@ std::optional<QString> TamdalMotoru::soruKim(int koltuk, const QString& soru, co
         return QStringLiteral("Soru çok kısa.");
     if (c.isEmpty())
         return QStringLiteral("Cevabı da yazmalısın.");
-    if (s.size() > 200 || c.size() > 100)
+    if (s.size() > soruSiniri || c.size() > cevapSiniri)
         return QStringLiteral("Metin çok uzun.");
     if (Sozluk::yasakli(s) || Sozluk::yasakli(c))
         return QStringLiteral("Uygunsuz kelime kullanma.");

@@ -26,6 +26,9 @@ public:
 // members read from it.
 class XoxDurumu : public XoxGorunumu {
 public:
+    // A winning line's cells.
+    static constexpr std::size_t hatBoyu = 3;
+
     const Tahta& tahta() const override { return _tahta; }
     const std::vector<int>& hat() const override { return _hat; }
 

@@ -55,6 +55,9 @@ public:
 // members read from it.
 class ZarYarisiDurumu : public ZarYarisiGorunumu {
 public:
+    // The dice of a roll: one, or two in the goose race.
+    static constexpr std::size_t enFazlaZar = 2;
+
     QString oyunKodu() const override { return _tur; }
     const QString& tur() const override { return _tur; }
     const std::vector<int>& konum() const override { return _konum; }

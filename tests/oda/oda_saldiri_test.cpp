@@ -706,9 +706,13 @@ TEST_F(OdaSaldirisi, AFloodOfFramesFromOneDeviceIsCutAndOthersAreServed)
 }
 
 // Names with controls, a terminal escape, line breaks and a right-to-left
-// override, or with zero-width characters and a byte order mark that make
-// them look like another player's, are seated and sent to every device
-// without them.
+// override, with zero-width characters, a byte order mark, a soft hyphen, tags
+// or any other format character, with marks that show nothing or piled up
+// twenty high, that make them look like another player's or blank, are
+// seated and sent to every device without them (a name of nothing but blanks
+// as "Oyuncu"); Turkish and Vietnamese letters and emoji with their joiners,
+// skin tones, keycaps and flags (by regional letters or by tags) stay as
+// written. Each joins, is checked in the lobby the host sends, and leaves.
 TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
 {
     HamCihaz diger(port, QHostAddress(QStringLiteral("127.0.0.3")));
@@ -717,23 +721,53 @@ TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
         QString ad;
         QString beklenen;
     };
-    const Durum durumlar[] = {
+    std::vector<Durum> durumlar = {
         {QString::fromUtf8("Ay\x00\x07\x1b[31m\r\n\u202Etxt.exe", 21), QStringLiteral("Ay[31mtxt.exe")},
         {QStringLiteral("\uFEFFE\u200Bv\u2060\u200C"), QStringLiteral("Ev")},
+        // Marks piled on one letter: three of them stay.
+        {QStringLiteral("Z") + QString(20, QChar(0x0301)) + QStringLiteral("eki"),
+         QStringLiteral("Z\u0301\u0301\u0301eki")},
+        {QStringLiteral("\u200D\u200D\u200DA\u200D\u200D\u200Dli\u200D"), QStringLiteral("A\u200Dli")},
     };
-    char kim = 'c';
+    // One of every kind: inside a name it goes, alone it leaves a blank name.
+    const char32_t gorunmezler[] = {0x00AD,  0x034F,  0x206A,  0x206B,  0x206C,  0x206D,  0x206E,  0x206F,
+                                    0xFFF9,  0xFFFA,  0xFFFB,  0xE0001, 0xE0020, 0xE0041, 0xE0067, 0xE007F,
+                                    0x1D173, 0x1D177, 0x1D17A, 0x17B4,  0x180B,  0x180C,  0x180D,  0x180F};
+    for (const char32_t kod : gorunmezler) {
+        const QString c = QString::fromUcs4(&kod, 1);
+        durumlar.push_back({QStringLiteral("Ay") + c + c + QStringLiteral("şe") + c, QStringLiteral("Ayşe")});
+    }
+    for (const char* bos : {"\u3164", "\u115F\u1160", "\uFFA0", "\u2800\u2800", " \u3164\u00AD\u2800 \uFFA0"})
+        durumlar.push_back({QString::fromUtf8(bos), QStringLiteral("Oyuncu")});
+    durumlar.push_back({QStringLiteral("\u2800Ece\u3164"), QStringLiteral("Ece")});
+    // As written: Turkish, Vietnamese with its marks apart, emoji.
+    for (const char* ad : {"İğdeli Işıl Çağ Öz Ünü", "Nguye\u0302\u0303n Ư", "👨‍👩‍👧‍👦 Aile",
+                           "👍🏽 👩🏾‍💻", "🇹🇷 🇯🇵", "🏴󠁧󠁢󠁥󠁮󠁧󠁿 Ece",
+                           "1️⃣ #️⃣ ❤️‍🔥", "🏳️‍⚧️ 🏳️‍🌈"})
+        durumlar.push_back({QString::fromUtf8(ad), QString::fromUtf8(ad)});
+    // Tags that are no region's flag go, the flag stays; so do those a cut
+    // to the longest name parts from their end.
+    durumlar.push_back({QString::fromUtf8("🏴󠁧󠁢󠁥󠁮󠁧󠁿 🏴󠁧󠁢󠁳󠁣󠁴󠁿"),
+                        QString::fromUtf8("🏴󠁧󠁢󠁥󠁮󠁧󠁿 🏴")});
+    durumlar.push_back({QStringLiteral("\U0001F3F4\U000E0067\U000E0062 \U0001F3F4\U000E007F\U000E0041"),
+                        QStringLiteral("\U0001F3F4 \U0001F3F4")});
+
+    int kim = 0;
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.beklenen.toStdString());
-        HamCihaz saldirgan(port, QHostAddress(QStringLiteral("127.0.0.%1").arg(static_cast<int>(kim))));
+        SCOPED_TRACE(d.ad.toStdString());
+        HamCihaz saldirgan(port, QHostAddress(QStringLiteral("127.0.1.%1").arg(++kim)));
         ASSERT_TRUE(saldirgan.selamlandi());
-        saldirgan.gonder(katilIstegi(kimlik(12, kim++), {{"ad", d.ad}}));
         const std::size_t koltuk = oturum.oyuncular.size();
+        saldirgan.gonder(katilIstegi(QStringLiteral("konuk%1").arg(kim, 4, 10, QLatin1Char('0')), {{"ad", d.ad}}));
         ASSERT_TRUE(olanaKadarBekle([&] {
             const auto lobi = diger.tipler("lobi");
             return !lobi.empty() && lobi.back()["oyuncular"].size() == koltuk + 1;
         }));
         EXPECT_EQ(oturum.oyuncular[koltuk]->ad, d.beklenen);
         EXPECT_EQ(diger.tipler("lobi").back()["oyuncular"][koltuk]["ad"], d.beklenen.toStdString());
+        // Its seat goes, so the room never fills.
+        saldirgan.gonder(Json{{"tip", "ayril"}});
+        ASSERT_TRUE(olanaKadarBekle([&] { return diger.tipler("lobi").back()["oyuncular"].size() == koltuk; }));
     }
 }
 

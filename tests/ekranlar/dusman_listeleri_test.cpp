@@ -1,0 +1,220 @@
+// A hostile host's state of a game with one list grown to about 1 MB, over
+// the in-game page of a joined device: its mirror keeps what the game can
+// hold, the page lays that out and paints it, and the device goes on
+// answering. The time from the state to the painted page is printed.
+#include "ag/ag_gunlugu.h"
+#include "ag/oyun_agi.h"
+#include "ag/uzak_oyun.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/degirmen_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
+#include "oyun_cekirdegi/ludo_motoru.h"
+#include "oyun_cekirdegi/ortak_durum.h"
+#include "oyun_cekirdegi/reversi_motoru.h"
+#include "oyun_cekirdegi/satranc_motoru.h"
+#include "oyun_cekirdegi/soz_gorunumu.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
+#include "oyun_ekrani_yardimcisi.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+namespace {
+
+using namespace oyun_ekrani_testi;
+
+constexpr std::size_t bayt = 1'000'000;
+
+// The item again and again, about bayt long when written.
+Json tekrar(const Json& oge)
+{
+    Json liste = Json::array();
+    const std::size_t n = bayt / (oge.dump().size() + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        liste.push_back(oge);
+    return liste;
+}
+
+template <typename G>
+const G& gibi(const OyunGorunumu& g)
+{
+    return dynamic_cast<const G&>(g);
+}
+
+std::size_t kutuSayisi(const SozGorunumu& g)
+{
+    std::size_t n = 0;
+    for (const auto& kelime : g.kutular())
+        n += kelime.size();
+    return n;
+}
+
+struct Liste {
+    const char* oyun;
+    const char* anahtar;
+    std::function<Json()> deger;
+    std::size_t beklenen;
+    std::function<std::size_t(const OyunGorunumu&)> uzunluk;
+    // Keys that make the screen show the list.
+    Json ek = Json::object();
+};
+
+class DusmanListeleri : public OyunSayfasiTesti { };
+
+TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOnce)
+{
+    const Json kutu{{"h", "a"}, {"r", 0}, {"d", false}, {"n", 0}};
+    const Json adim{{"k", "kedi"}, {"o", 0}, {"d", 1}};
+    const auto merdiven = [](const OyunGorunumu& g) { return gibi<HarfGorunumu>(g).merdiven().size(); };
+    const Liste listeler[] = {
+        {"ciz_tahmin", "m", [] { return tekrar("a"); }, CizDurumu::enUzunKelime,
+         [](const OyunGorunumu& g) { return std::size_t(gibi<CizGorunumu>(g).maske().size()); }},
+        {"ciz_tahmin", "sh",
+         [] {
+             return tekrar(Json::array({1, "a"}));
+         },
+         std::size_t{CizMotoru::sohbetSiniri},
+         [](const OyunGorunumu& g) { return gibi<CizGorunumu>(g).sohbet().size(); }},
+        {"harf_degistir", "merdiven", [&] { return tekrar(adim); }, HarfDurumu::enFazlaAdim, merdiven},
+        {"son_harf", "merdiven", [&] { return tekrar(adim); }, HarfDurumu::enFazlaAdim, merdiven},
+        // One step of a word a megabyte long.
+        {"son_harf", "merdiven",
+         [] {
+             return Json::array({Json{{"k", std::string(bayt, 'a')}, {"o", 0}, {"d", -1}}});
+         },
+         std::size_t(HarfDurumu::enUzunKelime),
+         [](const OyunGorunumu& g) { return std::size_t(gibi<HarfGorunumu>(g).merdiven().at(0).kelime.size()); }},
+        {"tamdal",
+         "so",
+         [] { return tekrar("secenek"); },
+         TamdalDurumu::secenekSayisi,
+         [](const OyunGorunumu& g) { return std::size_t(gibi<TamdalGorunumu>(g).secenekler().size()); },
+         {{"md", 1}, {"f", 1}}},
+        {"tamdal", "ks", [] { return tekrar("soru"); }, TamdalDurumu::enFazlaSoru,
+         [](const OyunGorunumu& g) { return std::size_t(gibi<TamdalGorunumu>(g).kullanilan().size()); }},
+        {"tamdal", "ev",
+         [] {
+             return tekrar(Json::array({1, 1, 0, -1, 0, 0}));
+         },
+         TamdalDurumu::olaySiniri, [](const OyunGorunumu& g) { return gibi<TamdalGorunumu>(g).olaylar().size(); }},
+        {"tamdal", "tz", [] { return tekrar(1); }, std::size_t{tamdalHucreSayisi},
+         [](const OyunGorunumu& g) { return gibi<TamdalGorunumu>(g).gorunenTuzak().size(); }},
+        {"tamdal", "hz", [] { return tekrar(1); }, std::size_t{tamdalHucreSayisi},
+         [](const OyunGorunumu& g) { return gibi<TamdalGorunumu>(g).hazineAcik().size(); }},
+        {"tamdal", "hv", [] { return tekrar(1); }, std::size_t{tamdalHucreSayisi},
+         [](const OyunGorunumu& g) { return gibi<TamdalGorunumu>(g).hazineDegeri().size(); }},
+        // Boxes in one word, and words of one box.
+        {"eksik_harf", "kutular", [&] { return Json::array({tekrar(kutu)}); }, SozDurumu::enFazlaKutu,
+         [](const OyunGorunumu& g) { return kutuSayisi(gibi<SozGorunumu>(g)); }},
+        {"karisik_sessiz", "kutular", [&] { return tekrar(Json::array({kutu})); }, SozDurumu::enFazlaKelime,
+         [](const OyunGorunumu& g) { return gibi<SozGorunumu>(g).kutular().size(); }},
+        {"eksik_kelime",
+         "secenekler",
+         [] { return tekrar("secenek"); },
+         SozDurumu::secenekSayisi,
+         [](const OyunGorunumu& g) { return std::size_t(gibi<SozGorunumu>(g).secenekler().size()); },
+         {{"secenekli", true}}},
+        // Letters all different, each said once.
+        {"joker_soz", "acik",
+         [] {
+             QString harfler;
+             for (int i = 0; i < int(bayt / 3); ++i)
+                 harfler += QChar(0x4E00 + i % 20000);
+             return Json(harfler);
+         },
+         std::size_t(SozDurumu::enUzunHarfler),
+         [](const OyunGorunumu& g) { return std::size_t(gibi<SozGorunumu>(g).acik().size()); }},
+        {"adam_asmaca", "m", [] { return tekrar("a"); }, std::size_t(AsmacaDurumu::enUzunKelime),
+         [](const OyunGorunumu& g) { return std::size_t(gibi<AsmacaGorunumu>(g).maske().size()); }},
+        {"adam_asmaca", "y", [] { return tekrar("q"); }, AsmacaDurumu::harfSayisi,
+         [](const OyunGorunumu& g) { return std::size_t(gibi<AsmacaGorunumu>(g).yanlis().size()); }},
+        {"adam_asmaca", "d", [] { return tekrar("a"); }, AsmacaDurumu::harfSayisi,
+         [](const OyunGorunumu& g) { return std::size_t(gibi<AsmacaGorunumu>(g).dogru().size()); }},
+        {"hafiza", "y", [] { return tekrar(1); }, HafizaDurumu::enFazlaKart,
+         [](const OyunGorunumu& g) { return gibi<HafizaGorunumu>(g).yuz().size(); }},
+        {"hafiza", "s", [] { return tekrar(0); }, HafizaDurumu::enFazlaKart,
+         [](const OyunGorunumu& g) { return gibi<HafizaGorunumu>(g).sahip().size(); }},
+        {"hafiza", "a", [] { return tekrar(0); }, HafizaDurumu::enFazlaKart,
+         [](const OyunGorunumu& g) { return gibi<HafizaGorunumu>(g).acik().size(); }},
+        {"xox", "yl", [] { return tekrar("Ece: kelime"); }, OrtakDurum::enFazlaYanlis,
+         [](const OyunGorunumu& g) { return std::size_t(g.yl().size()); }},
+        {"xox", "hat", [] { return tekrar(4); }, XoxDurumu::hatBoyu,
+         [](const OyunGorunumu& g) { return gibi<XoxGorunumu>(g).hat().size(); }},
+        {"dort_baglanti", "hat", [] { return tekrar(3); }, DortDurumu::enUzunHat,
+         [](const OyunGorunumu& g) { return gibi<DortGorunumu>(g).hat().size(); }},
+        {"nokta_kutu", "son", [] { return tekrar(1); }, NoktaDurumu::sonBoyu,
+         [](const OyunGorunumu& g) { return gibi<NoktaGorunumu>(g).son().size(); }},
+        {"reversi", "g", [] { return tekrar(19); }, ReversiDurumu::enFazlaGecerli,
+         [](const OyunGorunumu& g) { return gibi<ReversiGorunumu>(g).gecerli().size(); }},
+        {"dama", "g", [] { return tekrar(40); }, DamaDurumu::enFazlaHamleSayisi,
+         [](const OyunGorunumu& g) { return gibi<DamaGorunumu>(g).hamleler().size(); }},
+        {"satranc", "g", [] { return tekrar(52); }, SatrancDurumu::enFazlaHamleSayisi,
+         [](const OyunGorunumu& g) { return gibi<SatrancGorunumu>(g).hamleler().size(); }},
+        {"degirmen", "g", [] { return tekrar(3); }, DegirmenDurumu::enFazlaHedef,
+         [](const OyunGorunumu& g) { return gibi<DegirmenGorunumu>(g).hedefler().size(); }},
+        {"ludo", "h", [] { return tekrar(0); }, LudoDurumu::piyonSayisi,
+         [](const OyunGorunumu& g) { return gibi<LudoGorunumu>(g).hareketli().size(); }},
+        {"kaz", "z", [] { return tekrar(3); }, ZarYarisiDurumu::enFazlaZar,
+         [](const OyunGorunumu& g) { return gibi<ZarYarisiGorunumu>(g).zar().size(); }},
+    };
+
+    Oturum& o = Oturum::ben();
+    o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Bora"), .renk = 1}));
+    o.mod = OdaModu::katilimci;
+    o.koltuk = 1;
+    baslat();
+    const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    for (const Liste& l : listeler) {
+        SCOPED_TRACE(std::string(l.oyun) + " " + l.anahtar);
+        const QString id = QString::fromUtf8(l.oyun);
+        // The host's real state of the game, with the list grown.
+        auto host = motorOlustur(id, {}, iki);
+        host->carkBitir();
+        Json durum = host->durumJson();
+        host->dispose();
+        durum.update(l.ek);
+        durum[l.anahtar] = l.deger();
+        OyunAgi::ben().istemciBaslat(id);
+        UzakOyun* ayna = OyunAgi::ben().uzakOyun();
+        ASSERT_NE(ayna, nullptr);
+        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
+            tikla(d->buton());
+        isle();
+        AgGunlugu::ben().temizle();
+
+        QElapsedTimer sure;
+        sure.start();
+        OyunAgi::ben().istemciDurum(durum);
+        isle();
+        const QImage resim = pencere->grab().toImage();
+        const qint64 ms = sure.elapsed();
+        std::printf("%s %s: %lld ms\n", l.oyun, l.anahtar, static_cast<long long>(ms));
+
+        EXPECT_EQ(l.uzunluk(*ayna), l.beklenen);
+        EXPECT_FALSE(resim.isNull());
+        ASSERT_FALSE(AgGunlugu::ben().satirlar().isEmpty());
+        EXPECT_EQ(AgGunlugu::ben().satirlar().constLast().mid(9),
+                  QStringLiteral("Oyun durumu kısaltıldı: ") + QString::fromUtf8(l.anahtar));
+        // The device goes on: the host's next state reaches the page.
+        durum = host->durumJson();
+        durum["mesaj"] = "Sıra sende";
+        OyunAgi::ben().istemciDurum(durum);
+        isle();
+        EXPECT_EQ(ayna->mesaj(), QStringLiteral("Sıra sende"));
+        EXPECT_EQ(ust<OyunEkrani>(), ekran);
+        gezgin().cikar();
+        isle();
+        OyunAgi::ben().istemciKapandi();
+        isle();
+    }
+}
+
+}  // namespace
