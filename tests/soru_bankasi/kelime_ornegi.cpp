@@ -67,7 +67,8 @@ int main(int argc, char** argv)
     }
 
     // Word ladder: a first word of 3 to 7 letters the engine may start
-    // from, and in turn a word a player may write after it.
+    // from, and in turn a word a bot writes after it (a drawn one while there
+    // is one).
     baslik("harf değiştir", tohum);
     Rastgele merdiven(tohum + 1);
     for (int i = 1; i <= adet; i += 2) {
@@ -75,7 +76,9 @@ int main(int argc, char** argv)
             kelime_oyunlari::rastgeleUygun(merdiven, {&sozluk.uzunluga(3 + merdiven.sayi(5))}, [&](const QString& k) {
                 return HarfDegistirMotoru::ilkKelimeOlur(sozluk, k);
             });
-        const QStringList komsular = sozluk.kabulKomsulari(ilk.value_or(QString()));
+        QStringList komsular = sozluk.komsular(ilk.value_or(QString()));
+        if (komsular.isEmpty())
+            komsular = sozluk.kabulKomsulari(ilk.value_or(QString()));
         yaz(i, anlamli(ilk.value_or(QString())));
         if (i + 1 <= adet && !komsular.isEmpty())
             yaz(i + 1, anlamli(komsular.at(merdiven.sayi(static_cast<int>(komsular.size())))));
