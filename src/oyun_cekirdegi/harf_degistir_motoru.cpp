@@ -24,7 +24,7 @@ std::optional<QString> HarfDegistirMotoru::_ilkKelime()
     const QStringList& adaylar = _sozluk.uzunluga(uzunluk());
     for (const int enAz : {3, 1}) {
         const auto secim = kelime_oyunlari::rastgeleUygun(
-            rastgele, {&adaylar}, [&](const QString& k) { return _sozluk.komsular(k).size() >= enAz; });
+            rastgele, {&adaylar}, [&](const QString& k) { return ilkKelimeOlur(_sozluk, k, enAz); });
         if (secim)
             return secim;
     }
@@ -42,17 +42,24 @@ Json HarfDegistirMotoru::durumJson() const
     return m;
 }
 
+bool HarfDegistirMotoru::ilkKelimeOlur(Sozluk& sozluk, const QString& kelime, int enAz)
+{
+    return sozluk.kabulKomsulari(kelime).size() >= enAz;
+}
+
 QStringList HarfDegistirMotoru::kullanilmamisKomsular(const QString& kelime)
 {
-    QStringList sonuc = _sozluk.komsular(kelime);
-    sonuc.removeIf([this](const QString& k) { return _kullanilan.contains(k); });
-    return sonuc;
+    const auto kullanilmamis = [this](QStringList liste) {
+        liste.removeIf([this](const QString& k) { return _kullanilan.contains(k); });
+        return liste;
+    };
+    const QStringList cekilen = kullanilmamis(_sozluk.komsular(kelime));
+    return cekilen.isEmpty() ? kullanilmamis(_sozluk.kabulKomsulari(kelime)) : cekilen;
 }
 
 bool HarfDegistirMotoru::_devamVar(const QString& kelime)
 {
-    const QStringList komsular = _sozluk.komsular(kelime);
-    return std::any_of(komsular.begin(), komsular.end(), [this](const QString& k) { return !_kullanilan.contains(k); });
+    return !kullanilmamisKomsular(kelime).isEmpty();
 }
 
 int HarfDegistirMotoru::_degisen(const QString& kelime) const

@@ -16,6 +16,19 @@ QString desenAnahtari(const QString& kelime, qsizetype i)
     return anahtar;
 }
 
+// The words of length n by each pattern with one position blanked.
+QHash<QString, QStringList> desenIndeksi(const QStringList& kelimeler, int n)
+{
+    QHash<QString, QStringList> desen;
+    for (const QString& kelime : kelimeler) {
+        if (kelime.size() != n)
+            continue;
+        for (qsizetype i = 0; i < n; ++i)
+            desen[desenAnahtari(kelime, i)].append(kelime);
+    }
+    return desen;
+}
+
 }  // namespace
 
 Sozluk& Sozluk::ben()
@@ -63,6 +76,7 @@ bool Sozluk::yukle()
             if (!kelime.isEmpty() && !yasakli(kelime))
                 _yalnizKabul.insert(kelime);
         }
+        _yalnizDesenler.clear();
     }
 
     const auto yerler = Varliklar::ben().metinOku(klasor + QStringLiteral("yer_adlari.tsv"));
@@ -98,14 +112,21 @@ const QHash<QString, QStringList>& Sozluk::_desen(int n)
     auto bulunan = _desenler.find(n);
     if (bulunan != _desenler.end())
         return *bulunan;
-    QHash<QString, QStringList> desen;
-    for (const QString& kelime : _kelimeler) {
-        if (kelime.size() != n)
-            continue;
-        for (qsizetype i = 0; i < n; ++i)
-            desen[desenAnahtari(kelime, i)].append(kelime);
+    return *_desenler.insert(n, desenIndeksi(_kelimeler, n));
+}
+
+const QHash<QString, QStringList>& Sozluk::_yalnizDesen(int n)
+{
+    auto bulunan = _yalnizDesenler.find(n);
+    if (bulunan != _yalnizDesenler.end())
+        return *bulunan;
+    QStringList kelimeler;
+    for (const QString& kelime : _yalnizKabul) {
+        if (kelime.size() == n)
+            kelimeler.append(kelime);
     }
-    return *_desenler.insert(n, std::move(desen));
+    kelimeler.sort();
+    return *_yalnizDesenler.insert(n, desenIndeksi(kelimeler, n));
 }
 
 QStringList Sozluk::komsular(const QString& kelime)
@@ -126,6 +147,22 @@ QStringList Sozluk::komsular(const QString& kelime)
         }
     }
     return sonuc;
+}
+
+QStringList Sozluk::kabulKomsulari(const QString& kelime)
+{
+    QStringList sonuc = komsular(kelime);
+    const auto& desen = _yalnizDesen(static_cast<int>(kelime.size()));
+    QStringList yalniz;
+    for (qsizetype i = 0; i < kelime.size(); ++i) {
+        const auto liste = desen.constFind(desenAnahtari(kelime, i));
+        if (liste != desen.cend())
+            yalniz += *liste;
+    }
+    yalniz.removeAll(kelime);
+    yalniz.sort();
+    yalniz.removeDuplicates();
+    return sonuc + yalniz;
 }
 
 const QStringList& Sozluk::onekle(const QString& bas)

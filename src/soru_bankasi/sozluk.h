@@ -42,6 +42,10 @@ public:
     // The words of the same length that differ in exactly one position,
     // ordered by that position, then by dictionary order; never the word.
     QStringList komsular(const QString& kelime);
+    // The words a player may write (icerir) of the same length that differ
+    // in exactly one position: komsular first, then the words no game draws,
+    // alphabetically. What the word ladder can go on with.
+    QStringList kabulKomsulari(const QString& kelime);
     // The words of 3 or more letters that begin with a beginning of 1 to 3
     // letters; empty for any other beginning. A view of the index.
     const QStringList& onekle(const QString& bas);
@@ -56,6 +60,7 @@ public:
 private:
     void _ekle(const QString& kelime);
     const QHash<QString, QStringList>& _desen(int n);
+    const QHash<QString, QStringList>& _yalnizDesen(int n);
 
     QStringList _kelimeler;
     QSet<QString> _kume;
@@ -64,6 +69,7 @@ private:
     std::mutex _yukleme;
     QHash<int, QStringList> _uzunluklar;
     QHash<int, QHash<QString, QStringList>> _desenler;
+    QHash<int, QHash<QString, QStringList>> _yalnizDesenler;
     QHash<QString, QStringList> _onekler;
 
     static YasakListesi _yasak;

@@ -1,12 +1,13 @@
 // The word ladder and the word chain: their checks and refusal texts, passes
 // and lives, the words the game writes itself, and whole bot games on the
 // real dictionary.
+#include "altyapi/sanal_saat.h"
+#include "altyapi/varliklar.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ozel_sozluk.h"
-
-#include "altyapi/sanal_saat.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
+#include "soru_bankasi/anlamlar.h"
 #include "soru_bankasi/metin.h"
 
 #include <gtest/gtest.h>
@@ -106,14 +107,76 @@ TEST(HarfDegistirMotoru, TypedWordsAreCheckedInTheirOrder)
 TEST(HarfOyunlari, AWordNoGameDrawsIsStillAccepted)
 {
     SanalSaat saat;
-    OzelSozluk merdiven(merdivenSozlugu, {}, {}, {}, QStringLiteral("kalı\n"));
+    OzelSozluk merdiven(merdivenSozlugu, {}, {}, {}, QStringLiteral("hale\n"));
     auto m = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({false, false}), std::ref(merdiven.sozluk));
     ASSERT_EQ(m->sonKelime(), QStringLiteral("kale"));
-    kabul(*m, {"kalı"});
+    kabul(*m, {"hale"});
     OzelSozluk zincirli(zincirSozlugu, {}, {}, {}, QStringLiteral("mısır\n"));
     auto z = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(zincirli.sozluk));
     ASSERT_EQ(z->sonKelime(), QStringLiteral("kalem"));
     kabul(*z, {"mısır"});
+}
+
+// Unfit words typed in both word games, checked against every word the real
+// data accepts: each is refused like an unknown word (no step, no points)
+// and has no meaning to show, while a fine word a stem rule could take for a
+// form of an unfit stem (boks beside bok, yarar beside yarak, karınca beside
+// karı) is accepted. Each row gets a dictionary of its own whose only first
+// words lead to the typed word: the ladder's differs from it in the first
+// letter, the chain's ends with its first letter.
+TEST(HarfOyunlari, UnfitWordsAreRefusedLikeUnknownOnesAndFineLookalikesAccepted)
+{
+    struct Satir {
+        QString kelime;
+        bool kabul;
+    };
+    std::vector<Satir> tablo;
+    for (const char* kelime :
+         {"yarrak",     "taşaklı",     "ensest",    "striptiz",    "pornocu",   "pornografik", "kerhaneci",
+          "gerizekalı", "moron",       "embesil",   "deyyus",      "piçlik",    "manyaklık",   "abazanlık",
+          "salaklık",   "dangalaklık", "kaltaklık", "herifçioğlu", "itoğluit",  "çıfıt",       "yezit",
+          "siyahi",     "pigme",       "tekfir",    "eroinman",    "kokainman", "morfinman",   "afyonkeş",
+          "osurmak",    "boklu",       "boklamak",  "gebertmek",   "kahrolası", "aptallık",    "dövmek",
+          "zehirlemek", "boğmak",      "şamar",     "suikast",     "idam",      "cinayet",     "eroin"})
+        tablo.push_back({QString::fromUtf8(kelime), false});
+    // fine words that begin with an unfit stem
+    for (const char* kelime :
+         {"boks", "boksör", "boğa", "yarar", "yaratık", "karın", "karınca", "araba", "arabacı", "acemi", "seksen",
+          "memeli", "penisilin", "rakım", "rumuz", "kürdan", "idame", "şiir", "keşif"})
+        tablo.push_back({QString::fromUtf8(kelime), true});
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    // What the real data accepts, read before the dictionaries below take
+    // the data folder's place.
+    QString kabulEdilen = Sozluk::ben().kelimeler().join(QLatin1Char('\n'));
+    kabulEdilen += QLatin1Char('\n')
+                   + Varliklar::ben()
+                         .metinOku(QStringLiteral("packages/soru_bankasi/assets/tr/yalniz_kabul.txt"))
+                         .value_or(QString());
+    for (const Satir& s : tablo)
+        EXPECT_EQ(Anlamlar::ben().bul(s.kelime).result().has_value(), s.kabul) << s.kelime.toStdString();
+    for (const Satir& s : tablo) {
+        const QString& kelime = s.kelime;
+        SCOPED_TRACE(kelime.toStdString());
+        const QString merdivenBasi = QLatin1Char('q') + kelime.mid(1);
+        const QString zincirBasi = QStringLiteral("qqqq") + kelime.at(0);
+        const QStringList cekilen{merdivenBasi, zincirBasi, kelime.at(0) + QStringLiteral("qqw"),
+                                  kelime.at(0) + QStringLiteral("qwq"), kelime.at(0) + QStringLiteral("wqq")};
+        // one more word a letter from the ladder's first, so it can start
+        OzelSozluk veri(cekilen.join(QLatin1Char('\n')), {}, {}, {},
+                        kabulEdilen + QStringLiteral("\nqq") + kelime.mid(2));
+        const std::optional<QString> beklenen =
+            s.kabul ? std::nullopt : std::optional<QString>(QStringLiteral("Böyle bir kelime yok."));
+        auto m = carkiSecen<HarfDegistirMotoru>(0, {{uzunluk, static_cast<int>(kelime.size())}},
+                                                testOyunculari({false, false}), std::ref(veri.sozluk));
+        ASSERT_EQ(m->sonKelime(), merdivenBasi);
+        EXPECT_EQ(m->gonder(kelime), beklenen);
+        EXPECT_EQ(m->merdiven().size(), s.kabul ? 2u : 1u);
+        EXPECT_EQ(m->puan().at(0) > 0, s.kabul);
+        auto z = carkiSecen<ZincirMotoru>(0, {}, testOyunculari({false, false}), std::ref(veri.sozluk));
+        ASSERT_EQ(z->sonKelime(), zincirBasi);
+        EXPECT_EQ(z->gonder(kelime), beklenen);
+        EXPECT_EQ(z->merdiven().size(), s.kabul ? 2u : 1u);
+    }
 }
 
 // The turn given to a seat after the wheel (the TV preview's ladder starts

@@ -7,6 +7,7 @@
 // to 30 letters), with the meaning line the word games show.
 //   kelime_ornegi [seed] [count per pool]
 #include "altyapi/rastgele.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/kelime_oyunlari.h"
 #include "soru_bankasi/anlamlar.h"
 #include "soru_bankasi/banka.h"
@@ -65,14 +66,19 @@ int main(int argc, char** argv)
         yaz(i, anlamli(kelime.value_or(QString())));
     }
 
-    // Word ladder: a first word of 3 to 7 letters with neighbours, and in
-    // turn one of its neighbours, as a player writes it.
+    // Word ladder: a first word of 3 to 7 letters the engine may start
+    // from, and in turn a word a bot writes after it (a drawn one while there
+    // is one).
     baslik("harf değiştir", tohum);
     Rastgele merdiven(tohum + 1);
     for (int i = 1; i <= adet; i += 2) {
-        const auto ilk = kelime_oyunlari::rastgeleUygun(
-            merdiven, {&sozluk.uzunluga(3 + merdiven.sayi(5))}, [&](const QString& k) { return sozluk.komsular(k).size() >= 3; });
-        const QStringList komsular = sozluk.komsular(ilk.value_or(QString()));
+        const auto ilk =
+            kelime_oyunlari::rastgeleUygun(merdiven, {&sozluk.uzunluga(3 + merdiven.sayi(5))}, [&](const QString& k) {
+                return HarfDegistirMotoru::ilkKelimeOlur(sozluk, k);
+            });
+        QStringList komsular = sozluk.komsular(ilk.value_or(QString()));
+        if (komsular.isEmpty())
+            komsular = sozluk.kabulKomsulari(ilk.value_or(QString()));
         yaz(i, anlamli(ilk.value_or(QString())));
         if (i + 1 <= adet && !komsular.isEmpty())
             yaz(i + 1, anlamli(komsular.at(merdiven.sayi(static_cast<int>(komsular.size())))));

@@ -1,6 +1,7 @@
 // The generated word data, read through the program's own loaders.
 #include "altyapi/rastgele.h"
 #include "altyapi/varliklar.h"
+#include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/tamdal/tamdal_sorusu.h"
 #include "oyun_cekirdegi/tamdal/tamdal_ureticileri.h"
 #include "soru_bankasi/anlamlar.h"
@@ -125,11 +126,12 @@ TEST_F(KelimeVerisi, EnoughWordsForEverySettingTheCatalogueAllows)
     std::vector<Satir> tablo;
     for (int n = 4; n <= 10; ++n)
         tablo.push_back({"adam_asmaca uzunluk", n, static_cast<int>(sozluk.uzunluga(n).size()), 100});
+    // The ladder's own pool of first words, for every length its menu offers.
     for (int n = 3; n <= 7; ++n) {
-        int komsulu = 0;
+        int ilk = 0;
         for (const QString& k : sozluk.uzunluga(n))
-            komsulu += sozluk.komsular(k).isEmpty() ? 0 : 1;
-        tablo.push_back({"harf_degistir uzunluk (komşulu)", n, komsulu, 100});
+            ilk += HarfDegistirMotoru::ilkKelimeOlur(sozluk, k) ? 1 : 0;
+        tablo.push_back({"harf_degistir uzunluk (ilk kelime)", n, ilk, 50});
     }
     for (int zincir = 1; zincir <= 3; ++zincir) {
         int baslangic = 0;
@@ -188,13 +190,15 @@ TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 
 TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
 {
-    for (const char* metin : {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER"}) {
+    // A banned stem under Turkish endings too, in a name or a chat line.
+    for (const char* metin : {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER",
+                              "yarrak", "Taşaklı", "çıfıt", "ne piçlik", "boklu", "boklamak"}) {
         EXPECT_TRUE(Sozluk::yasakli(QString::fromUtf8(metin))) << metin;
     }
     // Near misses: ordinary words that begin like a banned one. Each is a
     // word of the dictionary, so no banned beginning removed it.
     for (const char* kelime : {"boks", "sikke", "götürmek", "götürü", "amaç", "amca", "ambar", "amir", "ama", "sıçan",
-                               "taşımak", "yarar", "orman"}) {
+                               "taşımak", "yarar", "orman", "boksör", "yaratık", "taşıt", "piknik"}) {
         const QString k = QString::fromUtf8(kelime);
         EXPECT_FALSE(Sozluk::yasakli(k)) << kelime;
         EXPECT_TRUE(sozluk.icerir(k)) << kelime;
@@ -562,12 +566,15 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
         const char* neden;
         std::vector<const char*> kelimeler;
     } yok[] = {
-        {"aile dışı", {"ulan", "karı", "abazan", "kürtaj", "manyak", "frenk", "kafir", "hadım", "herif", "taciz", "cinsel",
-                       "gerdek", "zilzurna", "çakırkeyif", "kıçüstü", "sarhoş", "ayaktakımı", "kahpece", "köpoğlu",
-                       "moskof", "haşiş", "morfin", "keş", "yosma"}},
-        {"çekimli biçim", {"bana", "onlara", "şuna", "şundan", "giden", "eğlenme", "yükselme", "beğenilmek",
-                           "zararına", "yoluyla", "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
+        {"aile dışı", {"ulan",       "karı",    "abazan",  "kürtaj", "manyak",   "frenk",      "kafir",   "hadım",
+                       "herif",      "taciz",   "cinsel",  "gerdek", "zilzurna", "çakırkeyif", "kıçüstü", "sarhoş",
+                       "ayaktakımı", "kahpece", "köpoğlu", "moskof", "haşiş",    "morfin",     "keş",     "yosma"}},
+        {"çekimli biçim",
+         {"bana", "onlara", "şuna", "şundan", "giden", "eğlenme", "yükselme", "beğenilmek", "zararına", "yoluyla",
+          "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
         {"eski yazım", {"ızdırap"}},
+        {"şiddet", {"dövmek", "şamar", "zehirlemek", "boğmak", "suikast", "idam", "cinayet", "katil", "öldürmek"}},
+        {"aile dışı kök", {"aptallık", "manyaklık", "kaltaklık", "piçlik", "boklu"}},
     };
     for (const auto& s : yok) {
         for (const char* kelime : s.kelimeler)
@@ -588,22 +595,31 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     // them: a definition naming the word or an unfit word (hareket, kolonya,
     // elif), an ending that looks like a case (balina, belki), a banned
     // beginning (seksen), a common verbal noun (koruma).
-    for (const char* kelime : {"ankara", "bodrum", "alanya", "ıstırap", "kapı", "konuşma", "yazar", "deyim", "götürü",
-                               "re", "hareket", "canlı", "kolonya", "elif", "balina", "mandalina", "belki", "seksen",
-                               "koruma", "araştırma", "yarışma", "gözleme", "keşke", "piknik"})
+    for (const char* kelime :
+         {"ankara",  "bodrum",  "alanya",  "ıstırap", "kapı",   "konuşma",   "yazar", "deyim",  "götürü", "re",
+          "hareket", "canlı",   "kolonya", "elif",    "balina", "mandalina", "belki", "seksen", "koruma", "araştırma",
+          "yarışma", "gözleme", "keşke",   "piknik",  "savaş",  "silah",     "boks",  "yarar",  "karınca"})
         EXPECT_TRUE(sozluk.icerir(QString::fromUtf8(kelime))) << kelime;
 
     // The everyday sense is the one shown.
     const struct {
         const char* kelime;
         const char* icerir;
-    } anlamlar[] = {{"sadık", "bağlılığı"}, {"haydut", "soygun"}, {"fani", "geçici"}, {"toz", "parçacık"},
-                    {"belli", "bilinen"}, {"karaca", "Geyikgillerden"}, {"zamir", "yerini"}, {"asıl", "önemli"},
-                    {"biçim", "görünüş"}, {"ufuk", "gökle yerin"}, {"sandal", "kürek"}, {"sır", "gizli"},
-                    {"tekne", "deniz"}, {"usul", "yol"}, {"ustalık", "Becerikli"}, {"saatlerce", "Saatler boyunca"},
-                    {"caz", "müzik"},          {"hemen", "beklemeden"}, {"dişli", "Dişleri olan"},
-                    {"alay", "gülünç"},        {"elif", "Arap"},     {"kızmak", "öfkeli"}, {"zar", "Tavla"},
-                    {"gezi", "yolculuk"},      {"ilah", "tapılacak"}, {"mübarek", "Uğuru"}, {"gaz", "basınç"}};
+    } anlamlar[] = {{"sadık", "bağlılığı"},    {"haydut", "soygun"},
+                    {"fani", "geçici"},        {"toz", "parçacık"},
+                    {"belli", "bilinen"},      {"karaca", "Geyikgillerden"},
+                    {"zamir", "yerini"},       {"asıl", "önemli"},
+                    {"biçim", "görünüş"},      {"ufuk", "gökle yerin"},
+                    {"sandal", "kürek"},       {"sır", "gizli"},
+                    {"tekne", "deniz"},        {"usul", "yol"},
+                    {"ustalık", "Becerikli"},  {"saatlerce", "Saatler boyunca"},
+                    {"caz", "müzik"},          {"hemen", "beklemeden"},
+                    {"dişli", "Dişleri olan"}, {"alay", "gülünç"},
+                    {"elif", "Arap"},          {"kızmak", "öfkeli"},
+                    {"zar", "Tavla"},          {"gezi", "yolculuk"},
+                    {"ilah", "tapılacak"},     {"mübarek", "Uğuru"},
+                    {"gaz", "basınç"},         {"tertibat", "hazırlık"},
+                    {"evliya", "manevi"},      {"tesis", "yapıların"}};
     for (const auto& a : anlamlar) {
         const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime)).result();
         ASSERT_TRUE(anlam.has_value()) << a.kelime;
@@ -619,13 +635,15 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     // "Yok olma ...", beşinci: "Beş sayısının ...", güçlenmek: "Güç kazanmak",
     // açlık: "Aç olma durumu").
     for (const char* kelime : {"hoşgörü", "kapatmak", "kavuşturmak", "çiftçilik", "kazançlı", "demokratik", "yokluk",
-                               "beşinci", "güçlenmek", "tazelemek", "haksız", "düzlük", "açlık", "üçüncü"})
+                               "beşinci", "güçlenmek", "tazelemek", "haksız", "düzlük", "açlık", "üçüncü",
+                               // the root by its consonants, and a sense several drawn words share
+                               "makbul", "mümkün", "muhtemel"})
         EXPECT_FALSE(banka.adaylar().contains(QString::fromUtf8(kelime))) << kelime;
     const struct {
         const char* kelime;
         const char* esi;
-    } esler[] = {{"ümit", "umut"}, {"yargı", "değerlendirme"}, {"çıkmaz", "sokak"}, {"gökyüzü", "sema"},
-                 {"beğenmek", "beğenilmek"}};
+    } esler[] = {{"ümit", "umut"},    {"yargı", "değerlendirme"}, {"çıkmaz", "sokak"},
+                 {"gökyüzü", "sema"}, {"beğenmek", "beğenilmek"}, {"basit", "bayağı"}};
     for (const auto& e : esler)
         EXPECT_FALSE(banka.yakin().value(QString::fromUtf8(e.kelime)).contains(QString::fromUtf8(e.esi))) << e.kelime;
 
