@@ -38,7 +38,9 @@ public:
     static inline Kanca<void(std::function<void(std::optional<quint16> port)> bitti)> sunucuyuBaslatKancasi;
     // Sets the server's "/ws" hand-off to the routine, or clears it for an empty one.
     static inline Kanca<void(std::function<void(std::unique_ptr<Baglanti>)> yeni)> wsKancasi;
-    // Sets the server's room summary for "/oda", or clears it for an empty routine.
+    // Sets the server's room summary for "/oda" when the room opens; an empty
+    // routine when it closes clears it, and the server lets go of the room's
+    // last TV frame.
     static inline Kanca<void(std::function<std::optional<Json>()> bilgi)> odaBilgisiKancasi;
     // Starts the TV frame producer; it runs on once started.
     static inline Kanca<void()> tvKancasi;

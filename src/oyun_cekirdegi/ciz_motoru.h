@@ -59,6 +59,8 @@ public:
     virtual void temizle() = 0;
     // A guess from the own seat; false when refused.
     virtual bool tahmin(const QString& yazi) = 0;
+
+    bool kendiPuani(int koltuk) const final { return koltuk != cizen(); }
 };
 
 // What the engine and a joined device's mirror both hold, and the view

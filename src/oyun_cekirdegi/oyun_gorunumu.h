@@ -51,6 +51,9 @@ public:
     // The turn timer waits for the next round (a saying round that is over):
     // its badge shows no seconds and its last seconds don't beep.
     virtual bool sureDurdu() const { return false; }
+    // A rising score of the seat is a right answer of its own, worth a joy
+    // card (the drawer in draw and guess scores for the others' answers).
+    virtual bool kendiPuani(int /*koltuk*/) const { return true; }
 
     // Emits degisti() after every change a screen must show.
     virtual DegisimBildirici* bildirici() = 0;

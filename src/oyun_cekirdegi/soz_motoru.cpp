@@ -24,12 +24,6 @@ bool sessizMi(const QString& harf)
     return !unluler.contains(harf);
 }
 
-// A letter in a status line: the general upper case, as the screens show it.
-QString buyuk(const QString& harf)
-{
-    return harf.toUpper();
-}
-
 std::size_t seviyeIndeksi(int seviye)
 {
     return static_cast<std::size_t>(std::clamp(seviye, 0, 2));
@@ -482,7 +476,7 @@ void SozMotoru::jokerKullan(std::optional<int> kim)
     --_jokerHak[static_cast<std::size_t>(_ortak.sira)];
     int& puan = _ortak.puan[static_cast<std::size_t>(_ortak.sira)];
     puan = std::max(0, puan - 3);
-    _ortak.mesaj = QStringLiteral("Joker: ") + buyuk(harf) + QStringLiteral(" açıldı (−3 puan).");
+    _ortak.mesaj = QStringLiteral("Joker: ") + metin::trBuyuk(harf) + QStringLiteral(" açıldı (−3 puan).");
     if (_gizliHarfler().isEmpty()) {
         _cozuldu = true;
         _turBitir(QStringLiteral("Söz jokerle tamamlandı."));
@@ -544,14 +538,14 @@ void SozMotoru::_harfIsle(const QString& girdi)
     if (sayi == 0) {
         _yanlis.append(harf);
         yanlisKaydet(_ortak.sira);
-        _jokerCanKaybi(buyuk(harf) + QStringLiteral(" yok"));
+        _jokerCanKaybi(metin::trBuyuk(harf) + QStringLiteral(" yok"));
         return;
     }
     _dogru.append(harf);
     _acik.append(harf);
     int& puan = _ortak.puan[static_cast<std::size_t>(_ortak.sira)];
     puan += sayi;
-    _ortak.mesaj = buyuk(harf) + QStringLiteral(" var: +%1 puan").arg(sayi);
+    _ortak.mesaj = metin::trBuyuk(harf) + QStringLiteral(" var: +%1 puan").arg(sayi);
     if (_gizliHarfler().isEmpty()) {
         puan += 5;
         _cozuldu = true;

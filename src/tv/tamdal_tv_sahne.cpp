@@ -25,32 +25,6 @@ QString harf(int i)
     return QString(QChar(u'A' + i));
 }
 
-// Lays the block out at the width: the lines as text with their height.
-std::vector<QString> satirlar(const TamdalTvSahne::Blok& b, const QFont& font, qreal genislik)
-{
-    std::vector<QString> sonuc;
-    QTextLayout dizgi(b.metin, font);
-    dizgi.beginLayout();
-    int son = 0;
-    while (true) {
-        QTextLine satir = dizgi.createLine();
-        if (!satir.isValid())
-            break;
-        satir.setLineWidth(genislik);
-        if (sonuc.size() == 3) {
-            const QFontMetricsF fm(font);
-            sonuc.push_back(fm.elidedText(b.metin.mid(satir.textStart()), Qt::ElideRight, genislik));
-            son = -1;
-            break;
-        }
-        sonuc.push_back(b.metin.mid(satir.textStart(), satir.textLength()).trimmed());
-        son = satir.textStart() + satir.textLength();
-    }
-    dizgi.endLayout();
-    Q_UNUSED(son);
-    return sonuc;
-}
-
 class DurumPaneli : public QWidget {
 public:
     DurumPaneli(const TamdalGorunumu& g, TvSahneParcalari* parcalar)
@@ -101,7 +75,7 @@ private:
         qreal toplam = 0;
         for (const TamdalTvSahne::Blok& b : bloklar) {
             yazilar.push_back(yaziTipi(b));
-            dizilmis.push_back(satirlar(b, yazilar.back(), genislik));
+            dizilmis.push_back(TamdalTvSahne::satirlar(b, yazilar.back(), genislik));
             toplam += (b.ustBosluk + b.altBosluk) * u
                       + QFontMetricsF(yazilar.back()).lineSpacing() * qreal(dizilmis.back().size());
         }
@@ -131,6 +105,28 @@ private:
 };
 
 }  // namespace
+
+std::vector<QString> TamdalTvSahne::satirlar(const Blok& b, const QFont& font, qreal genislik)
+{
+    std::vector<QString> sonuc;
+    QTextLayout dizgi(b.metin, font);
+    dizgi.beginLayout();
+    while (true) {
+        QTextLine satir = dizgi.createLine();
+        if (!satir.isValid())
+            break;
+        satir.setLineWidth(genislik);
+        if (sonuc.size() == enCokSatir - 1) {
+            // The last line takes the rest, cut to the width.
+            const QFontMetricsF fm(font);
+            sonuc.push_back(fm.elidedText(b.metin.mid(satir.textStart()), Qt::ElideRight, genislik));
+            break;
+        }
+        sonuc.push_back(b.metin.mid(satir.textStart(), satir.textLength()).trimmed());
+    }
+    dizgi.endLayout();
+    return sonuc;
+}
 
 std::vector<TamdalTvSahne::Blok> TamdalTvSahne::sutun(const TamdalGorunumu& g)
 {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QFont;
 class QWidget;
 class TamdalGorunumu;
 class TvSahneParcalari;
@@ -34,6 +35,10 @@ struct TamdalTvSahne {
     // The status column from the top: the phase line, the question, the
     // options in the multiple-choice mode, a line per player on the board.
     static std::vector<Blok> sutun(const TamdalGorunumu& g);
+    // The lines a block shows in the font at the width: wrapped at word
+    // breaks, the last of at most enCokSatir taking the rest cut with "…".
+    static constexpr std::size_t enCokSatir = 4;
+    static std::vector<QString> satirlar(const Blok& b, const QFont& font, qreal genislik);
 
     static QString fazSatiri(const TamdalGorunumu& g);
     // The status line of one player.

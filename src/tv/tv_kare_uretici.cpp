@@ -168,6 +168,8 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             kodlar.push_back(o->avatar);
     }
     QPointer<OyunMotoru> zayif(oyun);
+    // A room that closes while its frame is made takes the frame with it.
+    const qint64 donem = _servis.kareSunucusu.kareDonemi();
     bitince(AvatarOnbellek::ben().kodlariYukle(kodlar), &_baglam, [=, this] {
         try {
             // The game went while its pictures loaded: the next tick draws what is there now.
@@ -218,16 +220,18 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             }
             _sonKare = Zamanlayici::ben().simdi();
             ++_cizilen;
-            const auto jpegVer = [this, kare = *kare, aktif] {
+            const auto jpegVer = [this, kare = *kare, aktif, donem] {
                 if (!aktif) {
                     _bitir();
                     return;
                 }
-                bitince(kare_uretici::arkaPlandaJpeg(kare, jpegKalitesi), &_baglam, [this](const QByteArray& jpeg) {
-                    if (!jpeg.isEmpty())
-                        _servis.kareSunucusu.yeniKare(jpeg);
-                    _bitir();
-                });
+                bitince(kare_uretici::arkaPlandaJpeg(kare, jpegKalitesi), &_baglam,
+                        [this, donem](const QByteArray& jpeg) {
+                            KareSunucusu& sunucu = _servis.kareSunucusu;
+                            if (!jpeg.isEmpty() && sunucu.kareDonemi() == donem)
+                                sunucu.yeniKare(jpeg);
+                            _bitir();
+                        });
             };
             if (canliHedef)
                 _servis.canliKareYolla(kare->rgba, kare->g, kare->y, jpegVer);

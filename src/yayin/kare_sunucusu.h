@@ -119,6 +119,11 @@ public:
     // TV frames and sound events.
     void yeniKare(const QByteArray& jpeg);
     qint64 kareNo() const { return _kareNo; }
+    // The room the frames showed closed: the kept frame goes, so that a new
+    // viewer waits for a picture of what is there now. Counted, so that a
+    // frame drawn before and handed in after can be told (kareDonemi).
+    void kareyiBirak();
+    qint64 kareDonemi() const { return _kareDonemi; }
     bool webAnaEkranAktif() const;
     void sesOlayiEkle(const QString& dosya, double ses, int ms);
     int mjpegIstemciSayisi() const { return static_cast<int>(_mjpegIstemcileri.size()); }
@@ -227,6 +232,7 @@ private:
     qint64 _sesSayac = 0;
     std::optional<QByteArray> _sonKare;
     qint64 _kareNo = 0;
+    qint64 _kareDonemi = 0;
     FotoDeposu _fotolar;
     TsDagitici _ts;
     // Shared with each clip stream, which lives on its socket.

@@ -126,6 +126,12 @@ void KareSunucusu::yeniKare(const QByteArray& jpeg)
     }
 }
 
+void KareSunucusu::kareyiBirak()
+{
+    _sonKare.reset();
+    ++_kareDonemi;
+}
+
 bool KareSunucusu::webAnaEkranAktif() const
 {
     if (!_mjpegIstemcileri.empty())

@@ -22,10 +22,13 @@ void odaSunucusunuBagla(YayinServisi& servis)
         });
     });
     OdaSunucusu::odaBilgisiKancasi.kur([&sunucu](std::function<std::optional<Json>()> bilgi) {
-        if (bilgi)
+        if (bilgi) {
             sunucu.odaBilgisi.kur(std::move(bilgi));
-        else
-            sunucu.odaBilgisi.sifirla();
+            return;
+        }
+        // The room closed: no new viewer gets a picture of it.
+        sunucu.odaBilgisi.sifirla();
+        sunucu.kareyiBirak();
     });
     // A stand-in host that a test installed before the window stays.
     if (OdaSunucusuKancalari::acik || OdaSunucusuKancalari::durdur)

@@ -320,7 +320,7 @@ TEST(SozMotoru, TheJokerGameSaysLettersInTurnWithLives)
     m->harfSoyle(QStringLiteral("K"));
     EXPECT_EQ(m->mesaj(), QStringLiteral("K var: +2 puan"));
     m->harfSoyle(QStringLiteral("i"));
-    EXPECT_EQ(m->mesaj(), QStringLiteral("I yok: Oyuncu 1 1 can kaybetti."));
+    EXPECT_EQ(m->mesaj(), QStringLiteral("İ yok: Oyuncu 1 1 can kaybetti."));
     EXPECT_EQ(m->can(), (std::vector<int>{1, 2}));
     EXPECT_EQ(m->sira(), 1);
     EXPECT_EQ(m->ys(), 1);
@@ -341,6 +341,47 @@ TEST(SozMotoru, TheJokerGameSaysLettersInTurnWithLives)
     EXPECT_EQ(harfler(*m), QStringLiteral("karakara"));
     EXPECT_EQ(renkler(*m), std::vector<KutuRengi>(8, KutuRengi::sari));
     EXPECT_EQ(m->cozumMetni(), QStringLiteral("Kara kara"));
+}
+
+// A said or opened letter shows in Turkish capitals: "i" and "İ" as "İ",
+// "ı" and "I" as "I"; the player's name stays as it is written.
+TEST(SozMotoru, TheJokerGamesLettersShowInTurkishCapitals)
+{
+    SanalSaat saat;
+    struct Satir {
+        const char* soz;
+        std::vector<const char*> once;  // right letters said first
+        const char* harf;  // none: a joker
+        const char* mesaj;
+    };
+    const Satir tablo[] = {
+        {"Bir iki", {}, "i", "İ var: +3 puan"},
+        {"Bir iki", {}, "İ", "İ var: +3 puan"},
+        {"Bir iki", {}, "ı", "I yok: ilkay 1 can kaybetti."},
+        {"Bir iki", {}, "I", "I yok: ilkay 1 can kaybetti."},
+        {"Kırk kır", {}, "ı", "I var: +2 puan"},
+        {"Kırk kır", {}, "I", "I var: +2 puan"},
+        {"Kırk kır", {}, "i", "İ yok: ilkay 1 can kaybetti."},
+        {"Kırk kır", {}, "İ", "İ yok: ilkay 1 can kaybetti."},
+        {"Bir iki", {"b", "r", "k"}, nullptr, "Joker: İ açıldı (−3 puan)."},
+        {"Kırk kır", {"k", "r"}, nullptr, "Joker: I açıldı (−3 puan)."},
+    };
+    for (const Satir& s : tablo) {
+        SCOPED_TRACE(std::string(s.soz) + " / " + (s.harf ? s.harf : "joker"));
+        OzelSozluk veri(QStringLiteral("ev\n"), QStringLiteral("A|") + QString::fromUtf8(s.soz) + QLatin1Char('\n'));
+        OyuncuListesi oyuncular = testOyunculari({false, false});
+        oyuncular[0]->ad = QStringLiteral("ilkay");
+        auto m = carkiSecen<SozMotoru>(0, AyarHaritasi{{can, 2}}, oyuncular, SozKip::joker, std::cref(veri.liste));
+        for (const char* harf : s.once)
+            m->harfSoyle(QString::fromUtf8(harf));
+        ASSERT_EQ(m->sira(), 0);
+        if (s.harf)
+            m->harfSoyle(QString::fromUtf8(s.harf));
+        else
+            m->jokerKullan();
+        EXPECT_EQ(m->mesaj(), QString::fromUtf8(s.mesaj));
+        m->dispose();
+    }
 }
 
 TEST(SozMotoru, WhenTheLastLifeGoesNobodyKnewIt)

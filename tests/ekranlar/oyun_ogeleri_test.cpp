@@ -1,32 +1,31 @@
 // The in-game screen's pieces: top bar and timer badge, wrong-word strip,
 // player strip, emote button, start-player wheel and end view, from real
 // engines' bot games and from mirrors with nothing or nonsense in them.
-#include "ekran_yardimcisi.h"
-
-#include "cekirdek/motor_surucusu.h"
-#include "cekirdek/sahte_oyun.h"
-
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "altyapi/sinirla.h"
 #include "altyapi/tercihler.h"
+#include "cekirdek/motor_surucusu.h"
+#include "cekirdek/sahte_oyun.h"
+#include "ekran_yardimcisi.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
-#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/xox_motoru.h"
-#include "tema/ogeler/avatar.h"
-#include "tema/ogeler/cizgi_kutu.h"
 #include "tema/boyayicilar/izgara_boyayicilari.h"
-#include "tema/ogeler/kalem_buton.h"
-#include "tema/ogeler/nasil_oynanir.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/boyayicilar/podyum.h"
+#include "tema/ogeler/avatar.h"
+#include "tema/ogeler/cizgi_kutu.h"
+#include "tema/ogeler/kalem_buton.h"
+#include "tema/ogeler/nasil_oynanir.h"
 #include "tema/ogeler/ust_bant.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -234,6 +233,77 @@ TEST_F(OyunOgeleriTesti, BilinmeyenOyunKimligiVeUzunBaslik)
     EXPECT_LT(dar.baslik()->olcek(), 1.0);
     EXPECT_GT(dar.baslik()->width(), 0);
     EXPECT_LE(dar.baslik()->geometry().right(), dar.yardimButonu()->geometry().left());
+}
+
+// The title is fitted by what it paints, not by its advance: the title
+// font's slanted glyphs reach past the advance, so a width between the two
+// (a 400 px phone's top bar) cut the crossbar of the last "t" of "Çiz ve
+// Tahmin Et". At every width the ink the title shows spans all the ink of
+// the text drawn alone, unclipped, at the title's scale.
+TEST_F(OyunOgeleriTesti, UstBaslikBoyadigiKadarSigar)
+{
+    baslat();
+    AyarliOyun g;
+    g.kod = QStringLiteral("ciz_tahmin");
+    const QString metin = oyun_tanimlari::oyunAdi(g.kod);
+    const QFontMetricsF fm(tema::baslikYazi(28).font);
+    const qreal ilerleme = fm.horizontalAdvance(metin);
+    // The first and last column holding ink.
+    const auto murekkep = [](const QImage& r) {
+        int sol = r.width(), sag = -1;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                if (qGray(r.pixel(x, y)) < 128) {
+                    sol = std::min(sol, x);
+                    sag = std::max(sag, x);
+                }
+        return std::pair(sol, sag);
+    };
+    struct Genislik {
+        const char* ad;
+        int piksel;
+        bool kucuk;
+    };
+    for (const Genislik gen :
+         {Genislik{"between the advance and the ink", int(std::ceil(ilerleme)) + 1, true},
+          Genislik{"narrower than the advance", int(ilerleme) - 40, true}, Genislik{"wide", 1000, false}}) {
+        SCOPED_TRACE(gen.ad);
+        UstBaslik baslik(metin);
+        EXPECT_GT(baslik.boyaliAlan().right(), ilerleme + 1) << "the slant overhangs";
+        baslik.resize(gen.piksel, baslik.sizeHint().height());
+        baslik.show();
+        isle();
+        EXPECT_EQ(baslik.olcek() < 1, gen.kucuk);
+
+        QImage tek(int(ilerleme) + 200, int(fm.height()) + 100, QImage::Format_RGB32);
+        tek.fill(Qt::white);
+        {
+            QPainter p(&tek);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.translate(100, 50 + fm.ascent());
+            p.scale(baslik.olcek(), baslik.olcek());
+            p.setFont(tema::baslikYazi(28).font);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(0, 0), metin);
+        }
+        const auto [tekSol, tekSag] = murekkep(tek);
+        const auto [sol, sag] = murekkep(baslik.grab().toImage());
+        EXPECT_GE(sag - sol, tekSag - tekSol - 1) << "no ink is cut off";
+    }
+    // The top bar of a phone whose title's room falls between the two, and
+    // of a wide window.
+    for (const bool dar : {true, false}) {
+        Ust ust(g, nullptr);
+        ust.resize(1280, ust.sizeHint().height());
+        ust.show();
+        isle();
+        if (dar) {
+            ust.resize(1280 - ust.baslik()->width() + int(std::ceil(ilerleme)) + 1, ust.height());
+            isle();
+            EXPECT_LT(ust.baslik()->olcek(), 1);
+        }
+        kaydet(ust.grab().toImage(), QStringLiteral("oyun_ust_baslik_%1").arg(dar ? "dar" : "genis"));
+    }
 }
 
 // --- Wrong-word strip --------------------------------------------------------

@@ -3,28 +3,28 @@
 // with real engines and mirrors where they matter and a hand-filled view for
 // states no engine makes.
 
-#include "ekran_yardimcisi.h"
-
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_parti_oyunlari.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/sahte_oyun.h"
+#include "ekran_yardimcisi.h"
 #include "ekranlar/oyun/oyun_tepkileri.h"
 #include "ekranlar/oyun/sevinc_karti.h"
 #include "ekranlar/oyun/sira_bandi.h"
-#include "oyun_cekirdegi/oyun_tanimlari.h"
-#include "oyun_cekirdegi/xox_motoru.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_cekirdegi/xox_motoru.h"
 #include "tema/boyayicilar/bitis.h"
 #include "tema/ogeler/kagit_arkaplan.h"
-#include "tema/stil/tema.h"
 #include "tema/ogeler/zar_kilit.h"
+#include "tema/stil/tema.h"
 
 #include <QPointer>
 #include <QRegularExpression>
 
 #include <array>
-
 
 namespace {
 
@@ -355,6 +355,46 @@ TEST_F(OyunTepkileriTesti, KartlarSevincUzuntuVeSonTetiklenenKalir)
     g.bildir();
     EXPECT_FALSE(alan.tepki.kartKoltuk());
     EXPECT_EQ(say("ses/havai_fisek.mp3"), 1) << "the end starts instead";
+}
+
+// Draw and guess: the drawer scores for every right guess too, yet the joy
+// card names the one who guessed, on the host and on a joined device. Seat 0
+// draws, so the drawer is the first seat whose score rose.
+TEST_F(OyunTepkileriTesti, CizTahmindeSevincKartiBileninOlur)
+{
+    std::unique_ptr<CizMotoru> motor;
+    while (!motor || motor->cizen() != 0) {
+        if (motor)
+            motor->dispose();
+        motor = std::make_unique<CizMotoru>(AyarHaritasi{}, testOyunculari({false, false, false}));
+    }
+    const QString kelime = motor->kelime();
+    ASSERT_FALSE(kelime.isEmpty()) << "a device that plays every seat knows the word";
+    UzakCizOyunu ayna([] { return 1; }, [](const QString&, const Json&) {});
+    OyunAlani aynaAlani(ses);
+    motor->dinle(&alan, [&] { ayna.uygula(motor->durumJson()); });
+    ayna.uygula(motor->durumJson());
+    alan.goster(*motor);
+    aynaAlani.goster(ayna);
+    // The turn timer's ticks bring the first states, which only record.
+    isle(1500);
+    ASSERT_FALSE(alan.tepki.kartKoltuk());
+
+    for (const int bilen : {2, 1}) {
+        SCOPED_TRACE(bilen);
+        const std::vector<int> once = motor->puan();
+        ASSERT_TRUE(motor->tahminEt(bilen, kelime));
+        EXPECT_GT(motor->puan()[0], once[0]) << "the drawer scored too";
+        for (OyunAlani* a : {&alan, &aynaAlani}) {
+            EXPECT_EQ(a->tepki.kartKoltuk(), bilen);
+            EXPECT_FALSE(a->tepki.kartUzgun());
+            ASSERT_TRUE(a->kart);
+        }
+        isle(OyunTepkileri::kartSuresiMs);
+    }
+    EXPECT_TRUE(motor->turBitti()) << "everyone guessed: the round is over, the game is not";
+    EXPECT_FALSE(motor->bitti());
+    motor->dispose();
 }
 
 TEST_F(OyunTepkileriTesti, EmoteKartiMotordanVeAynadanSuresiyle)

@@ -151,6 +151,47 @@ TEST_F(TvOnizlemeTest, CarkOrnegiZamanlayiciylaDonerBaskaOrnekDurdurur)
     EXPECT_EQ(ekran->resim(), nokta) << "the page does not follow the engines";
 }
 
+// A sample is one moment, whenever it is chosen: long after the page opened
+// the wheel samples still show the wheel (their engine would have ended it
+// after 4.5 s), the race round still runs, the solved one has not moved on
+// and no turn clock has gone down.
+TEST_F(TvOnizlemeTest, HerOrnekNeZamanSecilirseAyniAni)
+{
+    TvOnizlemeEkrani* ekran = onizlemeyiAc();
+    ASSERT_NE(ekran, nullptr);
+    isle();
+    ASSERT_TRUE(ekran->hazir());
+    std::vector<QImage> ilk;
+    for (int i = 0; i < TvOnizlemeEkrani::ornekSayisi; ++i) {
+        cipSec(ekran, i);
+        ilk.push_back(ekran->resim());
+    }
+    cipSec(ekran, 0);
+    qint64 gecen = 0;
+    for (const qint64 sonra : {10'000, 60'000}) {
+        isle(sonra - gecen);
+        gecen = sonra;
+        for (int i = 1; i < TvOnizlemeEkrani::ornekSayisi; ++i) {
+            SCOPED_TRACE(TvOnizlemeEkrani::ornekAdlari().at(i).toStdString() + " after " + std::to_string(sonra)
+                         + " ms");
+            cipSec(ekran, i);
+            EXPECT_EQ(ekran->resim(), ilk[std::size_t(i)]);
+        }
+        cipSec(ekran, 0);
+        auto* cark = dynamic_cast<SozMotoru*>(ekran->motor(TvOnizlemeEkrani::carkOrnegi));
+        ASSERT_NE(cark, nullptr);
+        EXPECT_TRUE(cark->carkAktif());
+        EXPECT_FALSE(ekran->motor(2)->bitti() || dynamic_cast<SozMotoru*>(ekran->motor(2))->turBitti());
+        EXPECT_EQ(dynamic_cast<SozMotoru*>(ekran->motor(3))->tur(), 0) << "the solved round stays";
+    }
+    // The turning wheel still turns from the moment it is chosen.
+    cipSec(ekran, TvOnizlemeEkrani::carkOrnegi);
+    isle(1000);
+    EXPECT_NE(ekran->resim(), ilk[TvOnizlemeEkrani::carkOrnegi]);
+    EXPECT_NE(ekran->resim(), ilk[TvOnizlemeEkrani::durmusCarkOrnegi]);
+    resimler(QStringLiteral("tv_onizleme_cark_sonra"));
+}
+
 // However the preview is left, and whether its samples were built or not,
 // no sample engine lives on and no timer of the page or of an engine is left
 // on the clock.
@@ -176,7 +217,7 @@ TEST_F(TvOnizlemeTest, AyrilincaHicbirMotorVeZamanlayiciKalmaz)
                 for (int i = 1; i < TvOnizlemeEkrani::ornekSayisi; ++i)
                     motorlar.emplace_back(ekran->motor(i));
                 cipSec(ekran, TvOnizlemeEkrani::carkOrnegi);
-                EXPECT_GT(saat.bekleyenSayisi(), once + 7) << "engines' turns, the wheel and the page's timer";
+                EXPECT_EQ(saat.bekleyenSayisi(), once + 1) << "the page's wheel timer; the samples run none";
             }
             cik(cikis);
             EXPECT_EQ(gezgin().count(), 2);

@@ -3,15 +3,15 @@
 // and that its scene never outlives the engine it reads.
 
 #include "ag/ham_istemci.h"
+#include "ag/oda_sunucusu.h"
 #include "ag/olay_dongusu.h"
+#include "ag/oyun_agi.h"
 #include "ag/yerel_sunucu.h"
+#include "altyapi/cihaz_dili.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ses_kaydedici.h"
 #include "cekirdek/zar_ve_cizgi_yardimcilari.h"
-
-#include "ag/oda_sunucusu.h"
-#include "ag/oyun_agi.h"
-#include "altyapi/cihaz_dili.h"
+#include "oda/yerel_kesif.h"
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
@@ -22,6 +22,7 @@
 #include "tv/tv_kare_uretici.h"
 #include "uygulama/oturum.h"
 #include "yayin/kare_sunucusu.h"
+#include "yayin/oda_baglantisi.h"
 #include "yayin/yayin_servisi.h"
 
 #include <QApplication>
@@ -218,6 +219,55 @@ TEST_F(TvKareUreticiTest, NobodyWatchingDropsTheSceneAndItsAnimatedBoard)
     EXPECT_FALSE(ZarKilit::ben().mesgul()) << "a board nobody watches holds nothing";
     agi.hostKapat(true);
     oyun.dispose();
+}
+
+// A room that closes takes its last picture along: a TV that opens the page
+// minutes later gets no frame of it, neither from "/kare.jpg" nor first on
+// the stream, whether the room closed after its last frame or while one was
+// being made. The viewer's first picture is the one drawn for it.
+TEST_F(TvKareUreticiTest, AClosedRoomsLastFrameReachesNoNewViewer)
+{
+    kesfiYerelYap();
+    odaSunucusunuBagla(servis);
+    for (const bool cizilirken : {false, true}) {
+        SCOPED_TRACE(cizilirken ? "closed while a frame is made" : "closed after its last frame");
+        OdaSunucusu oda(oturum, agi);
+        oda.baslat();
+        ASSERT_TRUE(saatleBekle(saat, [&] { return oda.acik(); }));
+        auto oyun = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+        agi.hostBaslat(*oyun);
+        auto izleyici = izle();
+        // Past the watcher window of the stream's own request: once the
+        // stream ends, nobody watches.
+        ilerle((KareSunucusu::izleyiciPenceresiSn + 1) * 1000);
+        ASSERT_FALSE(izleyici->kareler.empty());
+        if (cizilirken) {
+            for (int i = 0; i < 50 && !uretici->mesgul(); ++i)
+                saat.ilerlet(TvKareUretici::tikMs);
+            ASSERT_TRUE(uretici->mesgul());
+        }
+        bool kapandi = false;
+        oda.durdur([&] { kapandi = true; });
+        izleyici.reset();
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 0; }));
+        bitir();
+        ASSERT_TRUE(saatleBekle(saat, [&] { return kapandi; }));
+        const qint64 cizilen = uretici->cizilenKare();
+        ilerle(120'000);
+        EXPECT_EQ(uretici->cizilenKare(), cizilen) << "nobody watched";
+
+        EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404);
+        const auto yeni = izle();
+        ilerle(TvKareUretici::tikMs);
+        const QByteArray kare = istek(*sunucu.port(), "/kare.jpg").govde;
+        ASSERT_FALSE(kare.isEmpty());
+        ASSERT_TRUE(olanaKadarBekle([&] { return !yeni->kareler.empty() && yeni->kareler.back() == kare; }));
+        EXPECT_EQ(yeni->kareler.size(), 1u) << "no frame before the one drawn for it";
+        oyun->dispose();
+    }
+    OdaSunucusu::sunucuyuBaslatKancasi.sifirla();
+    OdaSunucusu::wsKancasi.sifirla();
+    OdaSunucusu::odaBilgisiKancasi.sifirla();
 }
 
 TEST_F(TvKareUreticiTest, OpeningARoomStartsTheProducer)

@@ -2,47 +2,47 @@
 // game, read back through the off-screen renderer; their pictures go to the
 // build's screenshot folder.
 
-#include "test_yollari.h"
+#include "altyapi/cihaz_dili.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ozel_sozluk.h"
 #include "cekirdek/sahte_tamdal.h"
 #include "cekirdek/ses_kaydedici.h"
 #include "cekirdek/zar_ve_cizgi_yardimcilari.h"
-#include "tv_oyunculari.h"
-
-#include "altyapi/cihaz_dili.h"
 #include "ortak/karakter.h"
 #include "ortak/karakter_hareketleri.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
-#include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "soru_bankasi/metin.h"
-#include "soru_bankasi/varlik_klasoru.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
+#include "soru_bankasi/varlik_klasoru.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
+#include "test_yollari.h"
 #include "tv/ekran_disi_cizici.h"
 #include "tv/tamdal_tv_sahne.h"
 #include "tv/tv_kare_uretici.h"
 #include "tv/tv_ogeleri.h"
 #include "tv/tv_oyun_sahnesi.h"
 #include "tv/tv_sahne.h"
+#include "tv_oyunculari.h"
 
 #include <QDir>
-#include <QPainter>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -737,6 +737,49 @@ TEST_F(TvSahneTest, TamdalStatusColumnLines)
           {"✅ Doğru cevap: Ankara", yesil},
           {"Ece: İzmir  (+3💰)", murekkep},
           {"Can: —  (+0💰)", murekkep}}},
+        {"mode 0, answers shown: the asker's answer is the right one, no gold yet",
+         [](ElleTamdal& g) {
+             g.fazNo = 2;
+             g.soruMetni = QStringLiteral("Başkent?");
+             g.cevapListesi = {"Ankara", "İzmir", ""};
+             g.kazanc = {0, 3, 0};
+         },
+         {{"Cevaplar açıldı!", gri},
+          {"❓ Başkent?", murekkep},
+          {"✅ Doğru cevap: Ankara", yesil},
+          {"Ece: İzmir", murekkep},
+          {"Can: —", murekkep}}},
+        {"mode 0, scoring: the asker gives the gold",
+         [](ElleTamdal& g) {
+             g.fazNo = 3;
+             g.siraKoltugu = 1;
+             g.soruMetni = QStringLiteral("Başkent?");
+             g.cevapListesi = {"Ankara", "İzmir", "Bursa"};
+         },
+         {{"Ece puan veriyor…", gri},
+          {"❓ Başkent?", murekkep},
+          {"Ali: Ankara", murekkep},
+          {"✅ Doğru cevap: İzmir", yesil},
+          {"Can: Bursa", murekkep}}},
+        {"mode 1, the question: options without the answer, who has chosen",
+         [](ElleTamdal& g) {
+             g.modNo = 1;
+             g.fazNo = 1;
+             g.kalanSn = 12;
+             g.soruMetni = QStringLiteral("En büyük?");
+             g.secenekListesi = {"a", "b", "c", "d"};
+             g.dogruNo = 2;
+             g.verdiler = {false, true, false};
+         },
+         {{"Soru (12 sn) — hızlı cevapla!", gri},
+          {"❓ En büyük?", murekkep},
+          {"A) a", murekkep},
+          {"B) b", murekkep},
+          {"C) c", murekkep},
+          {"D) d", murekkep},
+          {"Ali: … düşünüyor", yesil},
+          {"Ece: ✔ cevapladı", murekkep},
+          {"Can: … düşünüyor", murekkep}}},
         {"mode 1, answers open: the right option green",
          [](ElleTamdal& g) {
              g.modNo = 1;
@@ -777,10 +820,44 @@ TEST_F(TvSahneTest, TamdalStatusColumnLines)
             gorulen.emplace_back(b.metin, b.renk);
         EXPECT_EQ(gorulen, d.beklenen);
     }
-    // A very long question is cut after 4 lines.
+    // A question is wrapped at word breaks; a very long one is cut after 4
+    // lines, the last ending in an ellipsis, and reads from its start.
     ElleTamdal g;
     g.fazNo = 1;
-    g.soruMetni = QString(60, QChar(u'ş')).split(QString()).join(QLatin1Char(' ')).repeated(3);
+    const QString uzun =
+        QStringLiteral("Hangisi ") + QStringLiteral("çok uzun bir sorunun kelimesi ").repeated(12) + QLatin1Char('?');
+    const QString kisa = QStringLiteral("Başkent neresi?");
+    struct Kesim {
+        const QString& soru;
+        qreal genislik;
+        bool kesik;
+    };
+    for (const Kesim k :
+         {Kesim{kisa, 400, false}, Kesim{uzun, 400, true}, Kesim{uzun, 700, true}, Kesim{uzun, 3000, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 characters at %2 px").arg(k.soru.size()).arg(k.genislik).toStdString());
+        g.soruMetni = k.soru;
+        const TamdalTvSahne::Blok soru = TamdalTvSahne::sutun(g).at(1);
+        ASSERT_EQ(soru.metin, QStringLiteral("❓ ") + k.soru);
+        QFont yazi = tema::yazi(soru.boyut * 34).font;
+        yazi.setBold(soru.kalin);
+        const std::vector<QString> satirlar = TamdalTvSahne::satirlar(soru, yazi, k.genislik);
+        ASSERT_FALSE(satirlar.empty());
+        EXPECT_LE(satirlar.size(), TamdalTvSahne::enCokSatir);
+        const QFontMetricsF fm(yazi);
+        for (const QString& satir : satirlar)
+            EXPECT_LE(fm.horizontalAdvance(satir), k.genislik + 1) << satir.toStdString();
+        QString okunan = QStringList(satirlar.begin(), satirlar.end()).join(QLatin1Char(' '));
+        EXPECT_EQ(okunan.endsWith(QStringLiteral("…")), k.kesik) << okunan.toStdString();
+        if (k.kesik) {
+            EXPECT_EQ(satirlar.size(), TamdalTvSahne::enCokSatir);
+            okunan = okunan.chopped(1).trimmed();
+            EXPECT_GT(okunan.size(), 20);
+            EXPECT_TRUE(soru.metin.startsWith(okunan)) << okunan.toStdString();
+        } else {
+            EXPECT_EQ(okunan, soru.metin);
+        }
+    }
+    g.soruMetni = uzun;
     QWidget* sahne = TamdalTvSahne{.oyun = g}.olustur();
     ciz(sahne, QStringLiteral("tv_tamdal_uzun_soru"));
     cizici.birak();

@@ -164,18 +164,22 @@ UstBaslik::UstBaslik(const QString& metin, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("oyunBasligi"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    const QFontMetricsF fm(tema::baslikYazi(28).font);
+    const QRectF murekkep = fm.tightBoundingRect(_metin);
+    const qreal sol = std::min(0.0, murekkep.left());
+    const qreal sag = std::max(fm.horizontalAdvance(_metin), murekkep.right());
+    _alan = QRectF(sol, -fm.ascent(), sag - sol, fm.height());
 }
 
 qreal UstBaslik::olcek() const
 {
-    const qreal g = QFontMetricsF(tema::baslikYazi(28).font).horizontalAdvance(_metin);
+    const qreal g = _alan.width();
     return g <= width() || g <= 0 ? 1.0 : width() / g;
 }
 
 QSize UstBaslik::sizeHint() const
 {
-    const QFontMetricsF fm(tema::baslikYazi(28).font);
-    return QSizeF(fm.horizontalAdvance(_metin), fm.height()).toSize();
+    return QSizeF(std::ceil(_alan.width()), std::ceil(_alan.height())).toSize();
 }
 
 QSize UstBaslik::minimumSizeHint() const
@@ -194,7 +198,8 @@ void UstBaslik::paintEvent(QPaintEvent*)
     p.setFont(stil.font);
     p.setPen(stil.renk);
     const QFontMetricsF fm(stil.font);
-    p.drawText(QPointF(0, (fm.ascent() - fm.descent()) / 2), _metin);
+    // Ink left of the pen's start moves the text right by as much.
+    p.drawText(QPointF(-_alan.left(), (fm.ascent() - fm.descent()) / 2), _metin);
 }
 
 YardimButonu::YardimButonu(QWidget* ebeveyn)

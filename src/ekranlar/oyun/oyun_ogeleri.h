@@ -50,7 +50,8 @@ private:
     const OyunGorunumu& _gorunum;
 };
 
-// The game's title in the title font, scaled down (never up) to its width.
+// The game's title in the title font, scaled down (never up) so that all
+// it paints fits its width: the slanted glyphs reach past their advance.
 class UstBaslik : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +60,9 @@ public:
     const QString& metin() const { return _metin; }
     // The scale the text is drawn at in the current width, at most 1.
     qreal olcek() const;
+    // What the text paints at full size, from the left of its ink (or its
+    // start) to the right of its ink (or its advance), on its baseline.
+    QRectF boyaliAlan() const { return _alan; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -68,6 +72,7 @@ protected:
 
 private:
     QString _metin;
+    QRectF _alan;
 };
 
 // The round help button: a cream circle with an ink ring and a question mark.

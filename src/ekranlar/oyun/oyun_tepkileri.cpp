@@ -122,9 +122,9 @@ void OyunTepkileri::_puanKontrol(const OyunGorunumu& g)
     _oncekiPuan = g.puan();
     if (!eski || eski->size() != g.puan().size() || g.bitti() || g.carkAktif())
         return;
-    // Only the first seat whose score rose gets the card.
+    // Only the first seat whose score rose by its own answer gets the card.
     for (std::size_t i = 0; i < eski->size(); ++i) {
-        if (g.puan()[i] > (*eski)[i]) {
+        if (g.puan()[i] > (*eski)[i] && g.kendiPuani(int(i))) {
             _kartGoster(int(i), false, std::nullopt, kartSuresiMs);
             return;
         }

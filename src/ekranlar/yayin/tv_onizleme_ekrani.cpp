@@ -235,8 +235,6 @@ TvOnizlemeEkrani::~TvOnizlemeEkrani()
     _zamanlayici.iptal();
     _kurulum.iptal();
     _cizici.birak();
-    for (const auto& motor : _sahipler)
-        motor->dispose();
 }
 
 OyunMotoru* TvOnizlemeEkrani::motor(int ornek) const
@@ -274,6 +272,11 @@ void TvOnizlemeEkrani::_ornekleriKur()
     _sahipler.push_back(noktaOrnegi());
     // Its own wheel is left to turn.
     _sahipler.push_back(sozOrnegi(SozKip::joker, jokerAyarlari(0)));
+    // Each sample is one moment: stopped now, an engine keeps its state and
+    // wakes no timer, so the wheel never ends, a race round never runs out
+    // and a finished one never moves on, however late a sample is chosen.
+    for (const auto& motor : _sahipler)
+        motor->dispose();
     const auto s = [this](std::size_t i) { return _sahipler[i].get(); };
     _motorlar = {s(0), s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(6)};
     _hazir = true;

@@ -18,8 +18,8 @@ class Cip;
 // the lobby of the real session and eight prepared moments of word games,
 // dots and boxes and the start-player wheel, each chosen by its chip. The
 // sample engines are built on the first turn after the page is shown and
-// disposed when it goes; the page shows a sample as it was when chosen and
-// does not follow their later changes (the spinning wheel's timer aside).
+// stopped at once (disposed: no timer of theirs runs), so a sample shows the
+// same moment whenever it is chosen; the spinning wheel's time is the page's.
 class TvOnizlemeEkrani : public QWidget {
     Q_OBJECT
 public:
