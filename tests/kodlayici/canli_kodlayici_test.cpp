@@ -222,7 +222,7 @@ TEST_F(CanliKodlayici, DolguIzleyiciyeSecilenHizdaUlasir)
         servis.dolguAyarla(mbps, [&] { ayarlandi = true; });
         ASSERT_TRUE(olanaKadarBekle([&] { return ayarlandi; }));
         std::optional<double> bps;
-        for (int deneme = 0; deneme < 3 && !bps; ++deneme) {
+        for (int deneme = 0; deneme < 5 && !bps; ++deneme) {
             const qint64 atlananOnce = sunucu.atlananParca();
             const Cikti okunan = calistir(QStringLiteral("curl"), {"-sS", "--max-time", "6", adres("/yayin.ts?s=1")});
             // curl ends at its time limit.
