@@ -68,7 +68,9 @@ void MasaustuKodlayici::_cagri(const QString& kanal, const QString& yontem, cons
         return;
     }
     if (yontem == u"ayar") {
-        yanit(_ayar(argumanlar));
+        const KanalYaniti sonuc = _ayar(argumanlar);
+        _ayarReddi = sonuc.hata.value_or(QString());
+        yanit(sonuc);
     } else if (yontem == u"dolgu") {
         yanit(_dolgu(argumanlar));
     } else if (yontem == u"kare") {
@@ -79,6 +81,7 @@ void MasaustuKodlayici::_cagri(const QString& kanal, const QString& yontem, cons
         yanit({});
     } else if (yontem == u"durdur") {
         _isci.reset();
+        _ayarReddi.clear();
         ++_calisma;
         yanit({});
     } else {
@@ -150,7 +153,8 @@ void MasaustuKodlayici::_kare(const QVariant& argumanlar, YanitIslevi yanit)
         return;
     }
     if (!_isci) {
-        yanit(hatali(QStringLiteral("Kodlayici ayarlanmadi")));
+        const QString ayarlanmadi = QStringLiteral("Kodlayici ayarlanmadi");
+        yanit(hatali(_ayarReddi.isEmpty() ? ayarlanmadi : ayarlanmadi + QStringLiteral(": ") + _ayarReddi));
         return;
     }
     if (const auto hata = _isci->hata()) {

@@ -16,7 +16,9 @@ struct KodlayiciAyari;
 // "cancel"). It fills the native-side hook YerelKanal::yerelTaraf; calls on
 // every other channel fail as they do with no native side. "ayar" starts a
 // run's worker (ending any earlier one), "durdur" ends it and frees the
-// encoder. A frame is answered once it has its place in the worker's queue,
+// encoder. While no run exists because "ayar" was refused, "kare" answers with
+// that refusal's reason, so the status keeps it until settings are taken or
+// the run is stopped. A frame is answered once it has its place in the worker's queue,
 // so while the queue is full the service drops the frames it makes. Answers
 // and chunks reach the program on the UI thread, the chunks in stream order
 // and only those of the current run.
@@ -41,6 +43,7 @@ private:
     QObject _baglam;
     qint64 _dolguBps = 0;
     quint64 _calisma = 0;
+    QString _ayarReddi;  // why the last "ayar" was refused; empty once one is taken
     std::unique_ptr<KodlamaIscisi> _isci;
 };
 

@@ -18,7 +18,8 @@ bool kurulumuBaslat(const QString& dosya, const QStringList& argumanlar, QString
     hata = QString::fromStdWString(neden);
     return false;
 #else
-    // Only a stand-in: a build for this system never offers an update.
+    // Only for the tests, which fill the update's hooks: a build for this
+    // system refuses the update settings, so the program never gets here.
     QProcess surec;
     surec.setProgram(dosya);
     surec.setArguments(argumanlar);

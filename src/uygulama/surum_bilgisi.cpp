@@ -2,6 +2,9 @@
 
 #include <QUrl>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 bool onaltilik(const QString& metin)
@@ -27,8 +30,13 @@ std::optional<SurumBilgisi> SurumBilgisi::coz(const Json& manifest, const QStrin
     const auto surum = manifest.find("surum");
     if (surum == manifest.end())
         return std::nullopt;
-    // A number cut to its integer part, which must be in 1..2^53.
-    const std::optional<qint64> numara = jsonTamsayi(*surum, 1, enBuyukSurum);
+    // An integer as written (the reader keeps it exact in 64 bits; one
+    // beyond them is no build number of ours), or a number cut to its
+    // integer part.
+    if (surum->is_number_unsigned() && surum->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    const qint64 enBuyuk = surum->is_number_integer() ? std::numeric_limits<qint64>::max() : enBuyukKesirliSurum;
+    const std::optional<qint64> numara = jsonTamsayi(*surum, 1, enBuyuk);
     if (!numara)
         return std::nullopt;
     bilgi.surum = *numara;

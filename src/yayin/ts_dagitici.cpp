@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <utility>
 
 TsDagitici::~TsDagitici()
 {
@@ -47,12 +48,17 @@ void TsDagitici::dagit(const QByteArray& parca)
             _kaldir(izleyici);
             continue;
         }
-        if (tur == atlanabilirParca && (!izleyici->basladi || izleyici->mesgul))
+        if (tur == atlanabilirParca && !izleyici->basladi)
             continue;
+        if (tur == atlanabilirParca && izleyici->mesgul) {
+            izleyici->dolgu = yuk;
+            continue;
+        }
         if (tur != baslangicParcasi && !izleyici->basladi)
             continue;
         if (izleyici->mesgul) {
             izleyici->basladi = false;
+            izleyici->dolgu.clear();
             ++_atlananParca;
             _atlananBayt += yuk.size();
             continue;
@@ -60,12 +66,17 @@ void TsDagitici::dagit(const QByteArray& parca)
         if (!izleyici->basladi && !_saatBaslangici)
             _saatBaslangici = simdi;
         izleyici->basladi = true;
-        izleyici->mesgul = true;
-        izleyici->saat = simdi;
-        izleyici->bekleyen = yuk.size();
-        if (!izleyici->soket || izleyici->soket->write(yuk) < 0)
-            _kaldir(izleyici);
+        _yaz(izleyici, yuk, simdi);
     }
+}
+
+void TsDagitici::_yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArray& yuk, qint64 simdi)
+{
+    izleyici->mesgul = true;
+    izleyici->saat = simdi;
+    izleyici->bekleyen = yuk.size();
+    if (!izleyici->soket || izleyici->soket->write(yuk) < 0)
+        _kaldir(izleyici);
 }
 
 void TsDagitici::_yazildi(const std::shared_ptr<Izleyici>& izleyici)
@@ -75,6 +86,8 @@ void TsDagitici::_yazildi(const std::shared_ptr<Izleyici>& izleyici)
     izleyici->mesgul = false;
     _gonderilen += izleyici->bekleyen;
     izleyici->bekleyen = 0;
+    if (!izleyici->dolgu.isEmpty())
+        _yaz(izleyici, std::exchange(izleyici->dolgu, QByteArray()), Zamanlayici::ben().simdi());
 }
 
 void TsDagitici::_kaldir(std::shared_ptr<Izleyici> izleyici)

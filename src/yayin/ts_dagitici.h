@@ -12,9 +12,13 @@ class QTcpSocket;
 
 // The viewers of the live MPEG-TS stream and the fan-out of the encoder's
 // chunks to them. A viewer starts at a start chunk; one that is still
-// flushing misses chunks (nothing is queued) and waits for the next start
-// chunk; one stuck on a flush for too long is dropped. At most two viewers:
-// a new one replaces the oldest.
+// flushing misses start and normal chunks (nothing is queued) and waits for
+// the next start chunk; one stuck on a flush for too long is dropped. A
+// droppable chunk (the encoder's fill, which comes right behind its frame)
+// that finds a started viewer flushing is kept for it, the latest only, and
+// written once the flush ends: so the fill reaches every viewer that keeps
+// up, and never costs it a frame. At most two viewers: a new one replaces
+// the oldest.
 class TsDagitici : public QObject {
 public:
     static constexpr std::size_t enFazlaIzleyici = 2;
@@ -46,8 +50,11 @@ private:
         bool mesgul = false;  // a chunk is written and not yet flushed
         qint64 saat = 0;      // monotonic ms when that chunk was written
         qint64 bekleyen = 0;  // its payload bytes
+        QByteArray dolgu;  // a droppable chunk that came while it flushed
     };
 
+    // Writes one payload: the viewer is busy until its flush ends.
+    void _yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArray& yuk, qint64 simdi);
     void _kaldir(std::shared_ptr<Izleyici> izleyici);
     void _yazildi(const std::shared_ptr<Izleyici>& izleyici);
 

@@ -375,3 +375,33 @@ TEST_F(TsAkislariTest, MesgulIzleyiciKacirirVeTakilanDuser)
     ASSERT_TRUE(olanaKadarBekle([&] { return durgun.kapandi; }));
     EXPECT_FALSE(okuyan.kapandi);
 }
+
+// The encoder's fill comes right behind its frame, while the frame is still
+// being flushed: it waits for that flush (the latest fill only) instead of
+// being dropped. A start or normal chunk that finds the viewer busy still
+// sends it back to waiting, and the fill kept for it goes too.
+TEST_F(TsAkislariTest, MesgulIzleyicininDolgusuYazimBitinceGider)
+{
+    AkisIstemcisi a(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1 && !a.bas.isEmpty(); }));
+
+    sunucu.tsParcaDagit(parca(1, "B"));
+    sunucu.tsParcaDagit(parca(2, "d1"));
+    sunucu.tsParcaDagit(parca(2, "d2"));
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde == "Bd2" && sunucu.tsGonderilen() == 3; }));
+    sunucu.tsParcaDagit(parca(0, "n"));
+    sunucu.tsParcaDagit(parca(2, "d3"));
+    sunucu.tsParcaDagit(parca(0, "m"));
+    EXPECT_EQ(sunucu.atlananParca(), 1);
+    EXPECT_EQ(sunucu.atlananBayt(), 1);
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == 4; }));
+    oturt();
+    EXPECT_EQ(a.govde, "Bd2n");
+
+    // Waiting: a fill passes it by until the next start chunk.
+    sunucu.tsParcaDagit(parca(2, "d4"));
+    sunucu.tsParcaDagit(parca(1, "B2"));
+    sunucu.tsParcaDagit(parca(2, "d5"));
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde == "Bd2nB2d5"; }));
+    EXPECT_EQ(sunucu.atlananParca(), 1);
+}

@@ -1,9 +1,13 @@
 // The live broadcast end to end: the casting service with the desktop's real
 // encoder, the TV frame producer drawing a game that the host plays, and the
-// stream "/yayin.ts" read by ffprobe and ffmpeg (programs the project did not
-// write) on loopback; and, in the network namespaces of
+// stream "/yayin.ts" read by ffprobe, ffmpeg and curl (programs the project
+// did not write) on loopback, with the fill rate measured at the viewer;
+// and, in the network namespaces of
 // tests/ag/dlna_ad_alani.sh, handed to a real renderer (gmediarender), which
 // fetches and plays it. Real time: the encoder keeps to its own clock.
+#include "ornek_resim.h"
+#include "ts_denetimi.h"
+
 #include "ag/dis_program.h"
 #include "ag/ham_istemci.h"
 #include "ag/tv_gunlugu.h"
@@ -28,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -191,6 +196,109 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
     servis.canliDurdur([&] { bitti = true; });
     ASSERT_TRUE(olanaKadarBekle([&] { return bitti && !kodlayici.calisiyor(); }));
     EXPECT_EQ(sunucu.tsIstemciSayisi(), 0);
+}
+
+// The fill brings the stream up to the chosen rate at a viewer that keeps
+// up, though each frame's fill comes right behind the frame that has just
+// made the viewer busy. curl reads "/yayin.ts" for some seconds; the rate is
+// the bytes between its first and last PCR over the time those PCRs span, on
+// the stream's own clock, so a slow machine doesn't change it. A viewer
+// skipped to the next key frame (a reader starved on a busy machine, by
+// design) misses bytes that the clock doesn't: such a reading is taken again.
+TEST_F(CanliKodlayici, DolguIzleyiciyeSecilenHizdaUlasir)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+        GTEST_SKIP() << "curl yok (scripts/kur.sh)";
+    ASSERT_TRUE(canliBaslat());
+    // One picture: the encoder shows it again at every frame.
+    bool alindi = false;
+    servis.canliKareYolla(ornekRgba(640, 360, 0), 640, 360, [&] { alindi = true; });
+    ASSERT_TRUE(olanaKadarBekle([&] { return alindi && servis.uretilenParca > 0; }));
+    ASSERT_EQ(servis.hataSayisi, 0) << servis.sonHata.toStdString();
+
+    for (const qint64 mbps : {3, 6, 10}) {
+        SCOPED_TRACE(mbps);
+        bool ayarlandi = false;
+        servis.dolguAyarla(mbps, [&] { ayarlandi = true; });
+        ASSERT_TRUE(olanaKadarBekle([&] { return ayarlandi; }));
+        std::optional<double> bps;
+        for (int deneme = 0; deneme < 5 && !bps; ++deneme) {
+            const qint64 atlananOnce = sunucu.atlananParca();
+            const Cikti okunan = calistir(QStringLiteral("curl"), {"-sS", "--max-time", "6", adres("/yayin.ts?s=1")});
+            // curl ends at its time limit.
+            ASSERT_EQ(okunan.kod, 28) << okunan.hata.toStdString();
+            if (sunucu.atlananParca() == atlananOnce)
+                bps = tsOzeti(okunan.cikti).pcrHiziBps();
+        }
+        ASSERT_TRUE(bps.has_value()) << "the viewer was skipped in every reading";
+        std::cout << "dolgu " << mbps << " Mbit/s: izleyicide " << *bps / 1e6 << " Mbit/s" << std::endl;
+        EXPECT_NEAR(*bps, double(mbps) * 1e6, 0.1 * double(mbps) * 1e6);
+    }
+}
+
+namespace {
+
+// The host's side alone, with the server bound.
+class CanliKodlayiciAyari : public CanliYayinOrtami {
+protected:
+    void SetUp() override
+    {
+        yerelDinle(sunucu);
+        ASSERT_TRUE(sunucu.baslat());
+    }
+
+    void kareYolla()
+    {
+        bool bitti = false;
+        servis.canliKareYolla(ornekRgba(64, 36, 0), 64, 36, [&] { bitti = true; });
+        ASSERT_TRUE(olanaKadarBekle([&] { return bitti; }));
+    }
+};
+
+struct RedliAyar {
+    YayinServisi::CanliAyar ayar;
+    const char* neden;
+};
+
+}  // namespace
+
+// Settings the encoder refuses: the run goes on without it, and every frame
+// it then refuses keeps the refusal's reason in the status, until settings
+// are taken.
+TEST_F(CanliKodlayiciAyari, ReddedilenAyarinNedeniKarelerdeDurur)
+{
+    const RedliAyar durumlar[] = {
+        {{.fps = 0}, "fps 1 ile 60 arasinda olmali"},
+        {{.fps = 61}, "fps 1 ile 60 arasinda olmali"},
+        {{.gopMs = 0}, "Gecersiz ayar: bps 1500000, gop 0, pcr 200"},
+    };
+    for (const RedliAyar& d : durumlar) {
+        SCOPED_TRACE(d.neden);
+        servis.canliAyarDegistir({.fps = 25, .gopMs = 500});
+        servis.canliAyarDegistir(d.ayar);
+        ASSERT_TRUE(canliBaslat());
+        EXPECT_EQ(servis.sonHata.toStdString(), std::string("Kodlayici ayari: ") + d.neden);
+        const int hatalar = servis.hataSayisi;
+        for (int i = 0; i < 2; ++i)
+            kareYolla();
+        EXPECT_EQ(servis.hataSayisi, hatalar + 2);
+        EXPECT_EQ(servis.kodlayiciyaKare, 0);
+        EXPECT_EQ(servis.sonHata.toStdString(), std::string("Kodlayici: Kodlayici ayarlanmadi: ") + d.neden);
+    }
+
+    // Good settings: frames are taken.
+    servis.canliAyarDegistir({.fps = 25, .gopMs = 500});
+    ASSERT_TRUE(canliBaslat());
+    kareYolla();
+    EXPECT_EQ(servis.kodlayiciyaKare, 1);
+    // Stopped, the encoder has no run, and no refusal of its own to tell.
+    servis.canliDurdurYerel();
+    std::optional<KanalYaniti> yanit;
+    YerelKanal(QStringLiteral("kovirta/kodlayici"))
+        .cagir(QStringLiteral("kare"), QVariantMap{{"rgba", ornekRgba(64, 36, 0)}, {"g", 64}, {"y", 36}},
+               [&](const KanalYaniti& y) { yanit = y; });
+    ASSERT_TRUE(olanaKadarBekle([&] { return yanit.has_value(); }));
+    EXPECT_EQ(yanit->hata.value_or(QString()).toStdString(), "Kodlayici ayarlanmadi");
 }
 
 namespace {

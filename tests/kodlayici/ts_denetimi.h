@@ -15,6 +15,7 @@ struct TsOzeti {
     bool hizali = true;            // whole packets, each with its sync byte
     int sureklilikHatasi = 0;      // continuity counter jumps
     std::vector<double> pcrSn;     // PCR values in seconds, in stream order
+    std::vector<int> pcrPaketi;  // the packet number of each
     int bosPaket = 0;              // PID 0x1FFF
     int patPaketi = 0;             // PID 0
 
@@ -25,6 +26,15 @@ struct TsOzeti {
         for (std::size_t i = 1; i < pcrSn.size(); ++i)
             enUzun = std::max(enUzun, (pcrSn[i] - pcrSn[i - 1]) * 1000.0);
         return enUzun;
+    }
+
+    // The stream's rate in bit/s on its own clock: the bytes from the first
+    // PCR's packet to the last one's over the time between the two PCRs.
+    double pcrHiziBps() const
+    {
+        if (pcrSn.size() < 2 || pcrSn.back() <= pcrSn.front())
+            return 0;
+        return double(pcrPaketi.back() - pcrPaketi.front()) * 188 * 8 / (pcrSn.back() - pcrSn.front());
     }
 };
 
@@ -62,6 +72,7 @@ inline TsOzeti tsOzeti(const QByteArray& ts)
                                       | (quint64(b(9)) << 1) | (b(10) >> 7);
                 const quint64 ek = (quint64(b(10) & 1) << 8) | b(11);
                 ozet.pcrSn.push_back(double(taban * 300 + ek) / 27e6);
+                ozet.pcrPaketi.push_back(ozet.paket - 1);
             }
         }
         // The counter grows with each packet that carries payload.

@@ -2,6 +2,8 @@
 // run with its arguments and exit codes, the close that waits for the
 // frame's observers, the view filling the window and the title-bar choice.
 
+#include "sahte_kosucu.h"
+
 #include "ag/olay_dongusu.h"
 #include "ekranlar/ekran_yardimcisi.h"
 #include "ag/yerel_kanal.h"
@@ -239,6 +241,27 @@ TEST_F(LinuxKosucu, EskiKurulumKlasoruIlkKaredenSonraSilinir)
     EXPECT_EQ(kosucu::calistir(platform), 0);
     EXPECT_TRUE(boyanmadanVardi);
     EXPECT_TRUE(bekle([&] { return !QFileInfo::exists(klasor); }));
+}
+
+// On Windows Qt doesn't know the runner's window, a native parent: to Qt the
+// view is a top-level of its own, shown as soon as the embedding shows it to
+// draw its frame off screen. A window system that moves no widget, as Qt
+// sees SetParent there, stands for it: the frame's first frame, on which the
+// old installers' clean-up, the sound set-up and the start-up figure wait,
+// comes only once the runner has shown its window.
+TEST_F(LinuxKosucu, IlkKareKosucununPenceresiGorununceSayilir)
+{
+    Kayit kayit;
+    SahteSistem win32(kayit);
+    ViewHostWindow pencere(win32, gomme, MotorProjesi{});
+    ASSERT_TRUE(pencere.OpenWindow(u"kovirta", {10, 10}, {1280, 720}));
+    KovirtaApp* kok = gomme.son->kok();
+    EXPECT_TRUE(kok->isVisible());
+    EXPECT_EQ(kayit.sira("goster"), -1);
+    std::optional<bool> gosterilmisti;
+    QObject::connect(kok, &KovirtaApp::ilkKareCizildi, kok, [&] { gosterilmisti = kayit.sira("goster") >= 0; });
+    ASSERT_TRUE(bekle([&] { return gosterilmisti.has_value(); }));
+    EXPECT_TRUE(*gosterilmisti);
 }
 
 // As SetParent: a child keeps its own visibility when it gets its parent, so

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -61,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         Kural{"negatif", manifest("-3"), std::nullopt},
         Kural{"negatif_kesirli", manifest("-0.5"), std::nullopt},
         Kural{"iki_uzeri_53", manifest("9007199254740992"), qint64(1) << 53, "beta 9007199254740992"},
-        Kural{"iki_uzeri_53_ustu", manifest("9007199254740993"), std::nullopt},
+        // Written as integers, build numbers are exact up to 2^63 - 1; with a
+        // fraction they are doubles, exact below 2^53 only.
+        Kural{"iki_uzeri_53_ustu", manifest("9007199254740993"), (qint64(1) << 53) + 1, "beta 9007199254740993"},
+        Kural{"iki_uzeri_63_alti", manifest("9223372036854775807"), std::numeric_limits<qint64>::max(),
+              "beta 9223372036854775807"},
+        Kural{"iki_uzeri_63", manifest("9223372036854775808"), std::nullopt},
+        Kural{"iki_uzeri_64", manifest("18446744073709551616"), std::nullopt},
+        Kural{"kesirli_iki_uzeri_53_alti", manifest("9007199254740991.0"), (qint64(1) << 53) - 1,
+              "beta 9007199254740991"},
+        Kural{"kesirli_iki_uzeri_53_ustu", manifest("9007199254740993.0"), std::nullopt},
         Kural{"dev", manifest("1e300"), std::nullopt},
         Kural{"metin", manifest("\"58\""), std::nullopt},
         Kural{"surumsuz", "{\"windows\":{\"url\":\"https://indir.kovirta.test/k.exe\",\"sha256\":\"" + ozet + "\"}}",

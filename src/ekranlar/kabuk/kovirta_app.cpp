@@ -97,10 +97,21 @@ void KovirtaApp::kapanisiBitir()
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+void KovirtaApp::barindiriciGizli()
+{
+    _barindiriciGizli = true;
+}
+
+void KovirtaApp::barindiriciGosterdi()
+{
+    _barindiriciGizli = false;
+    update();
+}
+
 void KovirtaApp::paintEvent(QPaintEvent*)
 {
     // A frame drawn off screen before the window shows doesn't count.
-    if (_ilkKare || !isVisible())
+    if (_ilkKare || !isVisible() || _barindiriciGizli)
         return;
     _ilkKare = true;
     // Told after the frame's painting has finished.

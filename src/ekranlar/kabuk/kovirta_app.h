@@ -22,6 +22,16 @@ public:
     Gezgin* gezgin() const { return _gezgin; }
     bool kapaniyor() const { return _kapaniyor; }
 
+    // For a host that puts the frame in a window of its own and shows that
+    // window later (the runner): until barindiriciGosterdi, no paint counts
+    // as the first frame on screen, whatever visibility Qt gives the frame
+    // (on Windows the host is a native parent Qt doesn't know of, so the
+    // frame is a shown top-level to it).
+    void barindiriciGizli();
+    // The host's window is on screen: the frame is painted again, and that
+    // paint is its first frame.
+    void barindiriciGosterdi();
+
 signals:
     // Once, after the window's first frame has been painted on screen.
     void ilkKareCizildi();
@@ -40,6 +50,7 @@ private:
     // The application starts resumed; only changes are reported.
     YasamDurumu _yasam = YasamDurumu::resumed;
     bool _ilkKare = false;
+    bool _barindiriciGizli = false;
     bool _kapaniyor = false;
     bool _kapanabilir = false;
     Sayac _kapanisSiniri;

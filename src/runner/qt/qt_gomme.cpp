@@ -63,6 +63,9 @@ QtGorunumDenetleyicisi::QtGorunumDenetleyicisi(int genislik, int yukseklik, cons
     _kok->setWindowFlag(Qt::FramelessWindowHint);
 #endif
     _kok->resize(genislik, yukseklik);
+    // Its first frame is the one painted in the runner's window once that is
+    // shown (by the frame callback), not the one drawn before off screen.
+    _kok->barindiriciGizli();
     // The installers of earlier updates have done their work: their folders
     // go, once the first frame is on screen, so the start never waits for
     // the temporary folder.
@@ -144,7 +147,15 @@ void QtGorunumDenetleyicisi::hemenCiz()
     kare.fill(Qt::transparent);
     _kok->render(&kare);
     if (_sonrakiKare)
-        QMetaObject::invokeMethod(_kok, std::exchange(_sonrakiKare, nullptr), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            _kok,
+            [kok = _kok, islev = std::exchange(_sonrakiKare, nullptr)] {
+                // The callback shows the host window, with the frame in it.
+                islev();
+                if (kok)
+                    kok->barindiriciGosterdi();
+            },
+            Qt::QueuedConnection);
 }
 
 void QtGorunumDenetleyicisi::yaziTipleriniYenile()
