@@ -298,8 +298,9 @@ TEST_F(PartiTesti, BracketKeepsToTheSeatList)
     resim();
 }
 
-// A decided match: the winner's score in the buttons' pale green, the
-// loser's in ink; a name longer than its side is cut with an ellipsis.
+// A decided match: the winner's score in a green that reads on the row's
+// pale green fill, the loser's in ink; a name longer than its side is cut
+// with an ellipsis.
 TEST_F(PartiTesti, DecidedMatchGreensTheWinnersScoreAndCutsALongName)
 {
     SahteMakas m;
@@ -316,9 +317,27 @@ TEST_F(PartiTesti, DecidedMatchGreensTheWinnersScoreAndCutsALongName)
         auto* e = tablo->findChild<QLabel*>(QStringLiteral("skor%1").arg(koltuk));
         return e ? e->palette().color(QPalette::WindowText).rgba() : 0u;
     };
-    EXPECT_EQ(skorRengi(0), tema::yesil);
+    EXPECT_EQ(skorRengi(0), tema::koyuYesil);
     EXPECT_EQ(skorRengi(1), tema::murekkep);
+    // Against the row's fill (the pale green at 35 % over the page) the
+    // winner's digits keep a contrast of at least 3:1, as large text needs.
+    const auto parlaklik = [](QRgb r) {
+        const auto kanal = [](int c) {
+            const double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(qRed(r)) + 0.7152 * kanal(qGreen(r)) + 0.0722 * kanal(qBlue(r));
+    };
+    const auto karisim = [](int y, int k) { return int(std::lround(0.35 * y + 0.65 * k)); };
+    const QRgb dolgu =
+        qRgb(karisim(qRed(tema::yesil), qRed(tema::kagit)), karisim(qGreen(tema::yesil), qGreen(tema::kagit)),
+             karisim(qBlue(tema::yesil), qBlue(tema::kagit)));
+    EXPECT_GE((parlaklik(dolgu) + 0.05) / (parlaklik(skorRengi(0)) + 0.05), 3.0);
     kaydet(resim(), QStringLiteral("oyun_tas_kagit_makas_karar_600x900"));
+    pencere->resize(1280, 720);
+    kaydet(resim(), QStringLiteral("oyun_tas_kagit_makas_karar_1280x720"));
+    pencere->resize(600, 900);
+    isle();
     auto* uzun = tablo->findChild<TekSatirYazi*>(QStringLiteral("ad0"));
     ASSERT_NE(uzun, nullptr);
     tablo->setFixedWidth(260);

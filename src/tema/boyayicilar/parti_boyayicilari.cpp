@@ -266,9 +266,11 @@ QWidget* tabloTarafi(const MakasGorunumu& oyun, int koltuk, bool sag, qreal o)
                                 sag ? Qt::AlignRight : Qt::AlignLeft);
     ad->setObjectName(QStringLiteral("ad%1").arg(koltuk));
     ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The winner's score in the dark green of a right answer: in the buttons'
+    // pale green it would hardly show on the row, which is filled with it.
     auto stil = tema::baslikYazi(26 * o);
     if (kazandi)
-        stil.renk = QColor::fromRgba(tema::yesil);
+        stil.renk = QColor::fromRgba(tema::koyuYesil);
     auto* skor = tabloEtiketi(QString::number(oge(oyun.skor(), koltuk, 0)), stil, Qt::AlignCenter,
                               QStringLiteral("skor%1").arg(koltuk));
     QList<QWidget*> sira{avatar, ad, skor};
