@@ -47,9 +47,13 @@ void UzakOyun::temelUygula(const Json& durum)
     if (const auto it = durum.find("oyuncular"); !durum.is_object() || it == durum.end() || !it->is_array())
         _ortak.oyuncular = std::move(oncekiler);
     _kesildiYazildi = false;
-    if (const auto it = durum.find("yl");
-        durum.is_object() && it != durum.end() && it->is_array() && it->size() > OrtakDurum::enFazlaYanlis)
+    if (!durum.is_object())
+        return;
+    if (const auto it = durum.find("yl"); it != durum.end() && it->is_array() && it->size() > OrtakDurum::enFazlaYanlis)
         kesildi("yl");
+    if (const auto it = durum.find("mesaj");
+        it != durum.end() && it->is_string() && it->get_ref<const std::string&>().size() > OrtakDurum::enUzunMesaj)
+        kesildi("mesaj");
 }
 
 Json UzakOyun::liste(const Json& durum, const char* anahtar, std::size_t enFazla)

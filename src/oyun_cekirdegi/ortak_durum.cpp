@@ -56,6 +56,7 @@ OrtakDurum OrtakDurum::jsondan(const Json& m)
     oku(m, "sira", d.sira);
     oku(m, "bitti", d.bitti);
     oku(m, "mesaj", d.mesaj);
+    d.mesaj = ilkBirimler(d.mesaj, enUzunMesaj);
     oku(m, "kalan", d.kalan);
     oku(m, "sure", d.sure);
     oku(m, "sirali", d.sirali);

@@ -16,6 +16,9 @@ struct OrtakDurum {
     static constexpr std::size_t enFazlaYanlis = 8;
     static constexpr qsizetype yanlisMetniSiniri = 30;
     static constexpr qsizetype enUzunYanlis = oyuncuAdiSiniri + 2 + yanlisMetniSiniri;
+    // The longest status line a joined device keeps: the engines' are a few
+    // names and words long.
+    static constexpr qsizetype enUzunMesaj = 1000;
 
     QString oyun;
     OyuncuListesi oyuncular;
@@ -43,6 +46,7 @@ struct OrtakDurum {
     // numbers are saturated to int (a list entry that is none reads 0, so
     // the seats keep their places), players are read with Oyuncu::jsondan;
     // the players, scores and lives of at most enFazlaKoltuk seats, the
-    // first enFazlaYanlis wrong answers, each cut to enUzunYanlis.
+    // first enFazlaYanlis wrong answers, each cut to enUzunYanlis, the status
+    // line cut to enUzunMesaj.
     static OrtakDurum jsondan(const Json& m);
 };

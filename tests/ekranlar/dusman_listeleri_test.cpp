@@ -143,6 +143,9 @@ TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOn
          [](const OyunGorunumu& g) { return gibi<HafizaGorunumu>(g).acik().size(); }},
         {"xox", "yl", [] { return tekrar("Ece: kelime"); }, OrtakDurum::enFazlaYanlis,
          [](const OyunGorunumu& g) { return std::size_t(g.yl().size()); }},
+        // Not a list, but a text the page lays out as the status line.
+        {"xox", "mesaj", [] { return Json(std::string(bayt, 'a')); }, std::size_t(OrtakDurum::enUzunMesaj),
+         [](const OyunGorunumu& g) { return std::size_t(g.mesaj().size()); }},
         {"xox", "hat", [] { return tekrar(4); }, XoxDurumu::hatBoyu,
          [](const OyunGorunumu& g) { return gibi<XoxGorunumu>(g).hat().size(); }},
         {"dort_baglanti", "hat", [] { return tekrar(3); }, DortDurumu::enUzunHat,
