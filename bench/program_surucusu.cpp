@@ -1,9 +1,10 @@
 // The host's user for bench/program_yuku.py: loaded into the built program
 // with LD_PRELOAD, it taps what a user taps, through Qt alone (the program's
-// own objects stay out of its reach): "Oda kur" on the opening page; once the
-// file "basla" is in the folder PROGRAM_SURUCUSU_KLASORU, "Oyun seç", the
-// card of the game PROGRAM_SURUCUSU_OYUNU and "Başlat"; the die's "Kura çek"
-// whenever it may; "Yeniden oyna" at the end until the file "dur" is there.
+// own objects stay out of its reach): "Oda kur" on the opening page once it
+// shows the user's name; once the file "basla" is in the folder
+// PROGRAM_SURUCUSU_KLASORU, "Oyun seç", the card of the game
+// PROGRAM_SURUCUSU_OYUNU and "Başlat"; the die's "Kura çek" whenever it may;
+// "Yeniden oyna" at the end until the file "dur" is there.
 // It looks every 100 ms, as a quick player would.
 
 #include <QAbstractButton>
@@ -11,8 +12,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -33,6 +36,15 @@ bool dokunulabilir(const QAbstractButton* b)
     return b->isVisible() && b->isEnabled();
 }
 
+// The opening page shows the user's name once it has loaded the profile:
+// "Oda kur" before that would save an empty one.
+bool adGorunuyor(QWidget* ust)
+{
+    const auto alanlar = ust->findChildren<QLineEdit*>();
+    return std::any_of(alanlar.begin(), alanlar.end(),
+                       [](const QLineEdit* a) { return a->isVisible() && !a->text().isEmpty(); });
+}
+
 void bak()
 {
     const QString oyun = qEnvironmentVariable("PROGRAM_SURUCUSU_OYUNU", QStringLiteral("yilan_merdiven"));
@@ -47,7 +59,8 @@ void bak()
             if (!dokunulabilir(b))
                 continue;
             const QString metin = b->text();
-            const bool dokun = metin == QStringLiteral("Oda kur") || metin == QStringLiteral("Kura çek")
+            const bool dokun = (metin == QStringLiteral("Oda kur") && adGorunuyor(ust))
+                               || metin == QStringLiteral("Kura çek")
                                || (basla
                                    && (metin == QStringLiteral("Oyun seç") || b->objectName() == oyun
                                        || metin == QStringLiteral("Başlat")))

@@ -13,12 +13,13 @@ is made: a fresh settings folder and an empty GStreamer cache.
 It runs in a network namespace of its own with only loopback (root; the
 program's discovery then announces nowhere else), under xvfb-run.
 
-Printed: the host process's peak resident memory (VmHWM, reset at each game's
-start) in each game, the first and the tenth with the largest, its resident
-memory at the end (VmRSS), what that memory is at the tenth game's end (the
-mapped files, the X server's shared memory, the heap and the rest, from
-/proc/<pid>/smaps_rollup and smaps), and its CPU over the ten games (user +
-system seconds per wall second, 1 = one core busy).
+Printed at each game's end: the host process's peak resident memory in that
+game (VmHWM, reset at each game's start), its CPU so far (user + system
+seconds per wall second, 1 = one core busy) and where its resident memory
+(VmRSS) lies (mapped files, the X server's shared memory, the heap with the
+malloc arenas, the rest; from /proc/<pid>/smaps); at the end the first, the
+tenth and the largest peak and the CPU over the ten games. A game takes a few
+minutes: it waits for its animations, as its users do.
 
 Usage (taskset keeps it off the cores a build uses):
   taskset -c 4-7 bench/program_yuku.py build/bin/kovirta build/bin/oda_esi \\
@@ -38,7 +39,7 @@ import time
 KONUK = 7
 IZLEYICI = 4
 OYUN_ID = "yilan_merdiven"
-SINIR = 20 * 60.0  # s for the ten games; a hang guard
+SINIR = 90 * 60.0  # s for the ten games (each waits for its animations, as a user does); a hang guard
 ISARET = "PROGRAM_YUKU_AD_ALANI"
 
 
@@ -111,18 +112,23 @@ class OlayOkuyucu:
     def __init__(self, yol):
         self._dosya = open(yol)
         self._kalan = ""
+        self.lobi = []  # the seats of the latest lobby it saw
 
     def yeniler(self):
         self._kalan += self._dosya.read()
         *satirlar, self._kalan = self._kalan.split("\n")
-        return [json.loads(s) for s in satirlar if s.strip()]
+        olaylar = [json.loads(s) for s in satirlar if s.strip()]
+        for olay in olaylar:
+            if olay.get("olay") == "lobi":
+                self.lobi = olay["oyuncular"]
+        return olaylar
 
     def bekle(self, kosul, yasiyor, sinir):
         """Reads until an event meets kosul: False when the peer ended or
         sinir seconds passed first."""
         bas = time.monotonic()
         while time.monotonic() - bas < sinir and yasiyor():
-            if any(kosul(o) for o in self.yeniler()):
+            if any(kosul(o) for o in self.yeniler() + [{}]):
                 return True
             time.sleep(0.05)
         return False
@@ -179,8 +185,8 @@ def main():
                                               "http://%s/tv-akis.mjpg" % adres]))
         # Every seat joined and shown to the last device, the viewers on.
         son = okuyucular[-1]
-        if not son.bekle(lambda o: o.get("olay") == "lobi" and len(o["oyuncular"]) == KONUK + 1
-                         and all(k["bagli"] for k in o["oyuncular"]), lambda: True, 60):
+        if not son.bekle(lambda _: len(son.lobi) == KONUK + 1 and all(k["bagli"] for k in son.lobi),
+                         lambda: True, 60):
             sys.exit("HATA: lobi dolmadı")
         time.sleep(2)
 
@@ -201,7 +207,13 @@ def main():
                 if olay.get("olay") != "bitti":
                     continue
                 tepeler.append(durum_mb(host.pid, "VmHWM"))
-                print("oyun %d: tepe %.1f MB" % (len(tepeler), tepeler[-1]), flush=True)
+                gecen = time.monotonic() - duvar_bas
+                print("oyun %d: tepe %.1f MB, %.0f s, CPU şimdiye dek %.2f çekirdek"
+                      % (len(tepeler), tepeler[-1], gecen, (cpu_saniye(host.pid) - cpu_bas) / gecen), flush=True)
+                dokum = bellek_dokumu(host.pid)
+                print("  VmRSS %.1f MB: eşlenmiş dosyalar %.1f, X paylaşımlı bellek %.1f, yığın %.1f, diğer %.1f MB"
+                      % (durum_mb(host.pid, "VmRSS"), dokum["dosya"], dokum["x_shm"], dokum["yigin"], dokum["diger"]),
+                      flush=True)
                 if len(tepeler) == oyun_sayisi - 1:
                     open(os.path.join(klasor, "dur"), "w").close()
                 tepeyi_sifirla(host.pid)
