@@ -128,8 +128,8 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
     // The meadow, the start and the cells as they are before anything is
     // revealed stay still (they depend on nothing but the size), and so do
-    // the little decorations between the cells: kept as pictures. Only the
-    // revealed cells are drawn again over them.
+    // the little decorations between the cells: kept as pictures. The
+    // revealed cells go over them.
     static SabitResim doga, susler, acilanlar;
     doga.ciz(p, boyut, {}, [&](QPainter& q) {
         q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
