@@ -9,7 +9,11 @@
 // paints and reads back the scene (the UI thread's part in the producer),
 // jpeg_ms encodes that very frame (the producer's background task), and
 // oran is kare_ms / jpeg_ms, so the target (oran_hedef, 2) holds on a busy
-// machine as on an idle one.
+// machine as on an idle one. Those are the frames at rest, the engine
+// unchanged since the frame before; the frames just after the engine
+// changed (a move, a turn's clock, a phase: what the producer redraws at
+// once) have their own, kare_ms_degisim, jpeg_ms_degisim and oran_degisim,
+// over degisim_kare of them.
 
 #include "qt_ana.h"
 #include "tv/tv_oyunculari.h"
@@ -43,7 +47,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -253,6 +259,8 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
     TvSahneParcalari parcalar;
     const int n = id == QLatin1String("lobi") ? 8 : 3;
     OyuncuListesi oyuncular = karakterliOyuncular(n);
+    // The engine's changes, counted for as long as it lives.
+    int degisim = 0;
     std::unique_ptr<OyunMotoru> m;
     if (id != QLatin1String("lobi")) {
         const OyunTanimi* t = oyun_tanimlari::oyunBul(id);
@@ -264,7 +272,6 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
         if (id == QLatin1String("tamdal"))
             ayarlar.ayarla(QStringLiteral("mod"), 2);
         m = motorOlustur(id, ayarlar, oyuncular);
-        int degisim = 0;
         m->dinle(m.get(), [&] { ++degisim; });
         while (!m->bitti() && (m->carkAktif() || degisim < 7) && saat.simdi() < 90'000 && saat.sonrakiniCalistir()) {
         }
@@ -292,24 +299,39 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
             .olustur();
     };
     cizici.yakala(sahne(), 1280);
-    double kareMs = 0, jpegMs = 0;
+    // The frames' CPU times, at rest [0] and just after a change [1].
+    struct Toplam {
+        double kareMs = 0, jpegMs = 0;
+        int sayi = 0;
+    };
+    std::array<Toplam, 2> toplam;
     for (auto _ : durum) {
-        // The Tamdal board's own ticker moves between frames.
+        // The engine's clock and bots, and the Tamdal board's own ticker,
+        // move between frames.
+        const int onceki = degisim;
         saat.ilerlet(120);
+        Toplam& t = toplam[degisim != onceki ? 1 : 0];
         const double bas = cpuMs();
         const auto kare = cizici.yakala(sahne(), 1280);
         const double cizildi = cpuMs();
         QByteArray jpeg = kare_uretici::rgbaJpeg(kare->rgba, kare->g, kare->y, 78);
         benchmark::DoNotOptimize(jpeg);
-        kareMs += cizildi - bas;
-        jpegMs += cpuMs() - cizildi;
+        t.kareMs += cizildi - bas;
+        t.jpegMs += cpuMs() - cizildi;
+        ++t.sayi;
     }
-    const auto kareSayisi = static_cast<double>(durum.iterations());
     durum.counters["hedef_ms"] = hedefMs;
-    durum.counters["kare_ms"] = kareMs / kareSayisi;
-    durum.counters["jpeg_ms"] = jpegMs / kareSayisi;
-    durum.counters["oran"] = jpegMs > 0 ? kareMs / jpegMs : 0;
     durum.counters["oran_hedef"] = 2;
+    const auto yaz = [&](const Toplam& t, const std::string& ek) {
+        if (t.sayi == 0)
+            return;
+        durum.counters["kare_ms" + ek] = t.kareMs / t.sayi;
+        durum.counters["jpeg_ms" + ek] = t.jpegMs / t.sayi;
+        durum.counters["oran" + ek] = t.jpegMs > 0 ? t.kareMs / t.jpegMs : 0;
+    };
+    yaz(toplam[0], "");
+    yaz(toplam[1], "_degisim");
+    durum.counters["degisim_kare"] = toplam[1].sayi;
     cizici.birak();
     parcalar.birak();
     if (m)
@@ -328,9 +350,12 @@ void sahneleriKaydet()
     SozListesi::ben().yukle();
     benchmark::RegisterBenchmark("BM_TvSahnesi/lobi", BM_TvSahnesi, QStringLiteral("lobi"))
         ->Unit(benchmark::kMillisecond);
+    // A game changes about once a second of its clock, every eighth frame:
+    // 2 s give some thirty frames after a change.
     for (const OyunTanimi& t : oyun_tanimlari::oyunlar())
         benchmark::RegisterBenchmark(("BM_TvSahnesi/" + t.id).toStdString().c_str(), BM_TvSahnesi, t.id)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -25,12 +27,48 @@ QString harf(int i)
     return QString(QChar(u'A' + i));
 }
 
+// A block's lines (TamdalTvSahne::satirlar), remembering the last answers by
+// input: a change rewrites one or two blocks of the column, and laying a
+// block out (emoji among its text) costs more than drawing it.
+std::vector<QString> diziliSatirlar(const TamdalTvSahne::Blok& b, const QFont& font, qreal genislik)
+{
+    struct Dizili {
+        QString metin;
+        QFont font;
+        qreal genislik;
+        std::vector<QString> satirlar;
+    };
+    // The latest few, the last used last (painting happens on the one UI thread).
+    static std::vector<Dizili> dizililer;
+    const auto bulunan = std::find_if(dizililer.begin(), dizililer.end(), [&](const Dizili& d) {
+        return d.genislik == genislik && d.metin == b.metin && d.font == font;
+    });
+    if (bulunan != dizililer.end()) {
+        std::rotate(bulunan, bulunan + 1, dizililer.end());
+        return dizililer.back().satirlar;
+    }
+    constexpr std::size_t tutulan = 32;
+    if (dizililer.size() >= tutulan)
+        dizililer.erase(dizililer.begin());
+    dizililer.push_back({b.metin, font, genislik, TamdalTvSahne::satirlar(b, font, genislik)});
+    return dizililer.back().satirlar;
+}
+
+// What a block shows at a width and size unit: its kept picture's content.
+std::string blokIcerigi(const TamdalTvSahne::Blok& b, qreal genislik, qreal u)
+{
+    return (b.metin + QChar(0) + QString::number(b.renk.rgba()) + QChar(0) + QString::number(b.boyut) + QChar(0)
+            + QString::number(b.kalin) + QChar(0) + QString::number(genislik) + QChar(0) + QString::number(u))
+        .toStdString();
+}
+
 class DurumPaneli : public QWidget {
 public:
     DurumPaneli(const TamdalGorunumu& g, TvSahneParcalari* parcalar)
         : _g(g)
         , _parcalar(parcalar)
     {
+        setObjectName(QStringLiteral("tamdalDurum"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
@@ -46,13 +84,14 @@ protected:
             return;
         }
         // Laying out its lines (emoji among them) costs a frame
-        // milliseconds: kept while its blocks stay the same.
-        QString icerik;
+        // milliseconds: kept while its blocks stay the same, and each block
+        // kept while it stays the same, so a change paints only the lines
+        // it rewrote.
+        std::string icerik;
         for (const TamdalTvSahne::Blok& b : bloklar)
-            icerik += b.metin + QChar(0) + QString::number(b.renk.rgba()) + QChar(0)
-                      + QString::number(b.boyut) + QChar(0) + QString::number(b.kalin) + QChar(0)
-                      + QString::number(b.ustBosluk) + QChar(0) + QString::number(b.altBosluk) + QChar(1);
-        _parcalar->parcaCiz(p, size(), -1, icerik.toStdString(), [&](QPainter& q) { _ciz(q, bloklar); });
+            icerik +=
+                blokIcerigi(b, 0, 0) + '\1' + std::to_string(b.ustBosluk) + '\1' + std::to_string(b.altBosluk) + '\2';
+        _parcalar->parcaCiz(p, size(), -1, icerik, [&](QPainter& q) { _ciz(q, bloklar); });
     }
 
 private:
@@ -75,7 +114,7 @@ private:
         qreal toplam = 0;
         for (const TamdalTvSahne::Blok& b : bloklar) {
             yazilar.push_back(yaziTipi(b));
-            dizilmis.push_back(TamdalTvSahne::satirlar(b, yazilar.back(), genislik));
+            dizilmis.push_back(diziliSatirlar(b, yazilar.back(), genislik));
             toplam += (b.ustBosluk + b.altBosluk) * u
                       + QFontMetricsF(yazilar.back()).lineSpacing() * qreal(dizilmis.back().size());
         }
@@ -90,13 +129,29 @@ private:
             const TamdalTvSahne::Blok& b = bloklar[i];
             const QFontMetricsF fm(yazilar[i]);
             y += b.ustBosluk * u;
-            p.setFont(yazilar[i]);
-            p.setPen(b.renk);
-            for (const QString& s : dizilmis[i]) {
-                p.drawText(QPointF(0, y + fm.ascent()), s);
-                y += fm.lineSpacing();
-            }
-            y += b.altBosluk * u;
+            const std::vector<QString>& blokSatirlari = dizilmis[i];
+            // The block's picture reaches a unit past its lines, where a
+            // glyph may stand out of its box.
+            const qreal pay = u;
+            const auto yaz = [&](QPainter& q) {
+                q.setFont(yazilar[i]);
+                q.setPen(b.renk);
+                qreal sy = pay;
+                for (const QString& s : blokSatirlari) {
+                    q.drawText(QPointF(pay, sy + fm.ascent()), s);
+                    sy += fm.lineSpacing();
+                }
+            };
+            const qreal boy = fm.lineSpacing() * qreal(blokSatirlari.size());
+            p.save();
+            p.translate(-pay, y - pay);
+            if (_parcalar)
+                _parcalar->parcaCiz(p, QSizeF(genislik + 2 * pay, boy + 2 * pay), -2 - int(i),
+                                    blokIcerigi(b, genislik, u), yaz);
+            else
+                yaz(p);
+            p.restore();
+            y += boy + b.altBosluk * u;
         }
     }
 

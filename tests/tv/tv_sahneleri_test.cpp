@@ -20,6 +20,7 @@
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_motoru.h"
+#include "oyun_cekirdegi/tamdal_motoru.h"
 #include "soru_bankasi/metin.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
@@ -142,6 +143,18 @@ protected:
         return QRect(r.x() * 2 / 3, r.y() * 2 / 3, r.width() * 2 / 3, r.height() * 2 / 3);
     }
     static QColor renk(const QImage& resim, QPoint p) { return resim.pixelColor(p); }
+    // The largest difference of a colour channel between two pictures of one size.
+    static int enBuyukFark(const QImage& a, const QImage& b)
+    {
+        int fark = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                fark = std::max({fark, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        return fark;
+    }
     // How many columns of the area hold ink (dark pixels).
     static int murekkepGenisligi(const QImage& resim, QRect alan)
     {
@@ -509,16 +522,6 @@ TEST_F(TvSahneTest, KeptBoardIsTheBoardPaintedAnewAndFollowsTheGame)
     ASSERT_TRUE(dama);
     ASSERT_TRUE(kosulaKadar(saat, [&] { return !m->carkAktif() && m->sira() == 0; }, 30'000));
     TvSahneParcalari parcalar;
-    const auto enBuyukFark = [](const QImage& a, const QImage& b) {
-        int fark = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                fark = std::max({fark, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                 std::abs(qBlue(p) - qBlue(q))});
-            }
-        return fark;
-    };
     QImage onceki;
     for (int hamle = 0; hamle < 3; ++hamle) {
         const QImage sakli = ciz(oyunSahnesi(*m, -1, 0, 0, &parcalar));
@@ -534,6 +537,46 @@ TEST_F(TvSahneTest, KeptBoardIsTheBoardPaintedAnewAndFollowsTheGame)
         ASSERT_TRUE(dama->hamle(hamleler[0], hamleler[1]));
         ASSERT_TRUE(kosulaKadar(saat, [&] { return m->bitti() || m->sira() == 0; }, 30'000));
     }
+    cizici.birak();
+    parcalar.birak();
+    m->dispose();
+}
+
+// Tamdal's status column kept from frame to frame, its lines kept each as
+// it stays, is the column painted anew as the game changes: the seconds of
+// the phase line alone, or a player's line with them.
+TEST_F(TvSahneTest, KeptTamdalColumnIsTheColumnPaintedAnew)
+{
+    OyuncuListesi oyuncular = karakterliOyuncular(3);
+    oyuncular[1]->bot = true;
+    oyuncular[2]->bot = true;
+    resimleriYukle(oyuncular);
+    const OyunTanimi& t = *oyun_tanimlari::oyunBul(QStringLiteral("tamdal"));
+    AyarHaritasi ayarlar = t.varsayilanAyarlar();
+    ayarlar.ayarla(QStringLiteral("mod"), 2);
+    int degisim = 0;
+    auto m = motorOlustur(t.id, ayarlar, oyuncular);
+    m->dinle(m.get(), [&] { ++degisim; });
+    ASSERT_TRUE(kosulaKadar(
+        saat, [&] { return !m->carkAktif() && m->sira() >= 0; }, 30'000));
+    TvSahneParcalari parcalar;
+    std::set<std::vector<QString>> sutunlar;
+    for (int i = 0; i < 8 && !m->bitti(); ++i) {
+        std::vector<QString> sutun;
+        for (const TamdalTvSahne::Blok& b : TamdalTvSahne::sutun(dynamic_cast<TamdalGorunumu&>(*m)))
+            sutun.push_back(b.metin);
+        sutunlar.insert(sutun);
+        QWidget* sahne = oyunSahnesi(*m, -1, 0, 0, &parcalar);
+        const QImage sakli = ciz(sahne);
+        const QRect alan = yeri(sahne, QStringLiteral("tamdalDurum"));
+        ASSERT_FALSE(alan.isEmpty());
+        const QImage yeni = ciz(oyunSahnesi(*m));
+        EXPECT_LE(enBuyukFark(sakli.copy(alan), yeni.copy(alan)), 2) << i;
+        const int onceki = degisim;
+        ASSERT_TRUE(kosulaKadar(
+            saat, [&] { return degisim > onceki; }, 30'000));
+    }
+    EXPECT_GE(sutunlar.size(), 4u) << "the column changed";
     cizici.birak();
     parcalar.birak();
     m->dispose();

@@ -85,6 +85,11 @@ void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& f
     p.restore();
 }
 
+QSizeF yaziKutusu(QPainter& p, const QString& metin, const QFont& font)
+{
+    return dizili(metin, font, p.device()).kutu;
+}
+
 QPen cizgiKalemi(QColor renk, qreal genislik)
 {
     QPen kalem(renk, genislik, Qt::SolidLine, Qt::RoundCap);

@@ -43,6 +43,8 @@ void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, qreal boyut,
                QColor renk = QColor::fromRgba(tema::murekkep));
 // The same in the font.
 void ortaliYaz(QPainter& p, const QString& metin, QPointF merkez, const QFont& font, QColor renk);
+// The box of the line that ortaliYaz writes on the canvas: its width and height.
+QSizeF yaziKutusu(QPainter& p, const QString& metin, const QFont& font);
 
 // An outline pen with round caps.
 QPen cizgiKalemi(QColor renk, qreal genislik);

@@ -444,12 +444,19 @@ void TamdalTahta::_kutuluYazi(QPainter& p, const QString& metin, qreal merkezX, 
 {
     const tema::YaziStili stil = tema::yazi(width() >= 500 ? 20 : 15);
     const QFontMetricsF olcu(stil.font);
-    const qreal en = std::min<qreal>(olcu.horizontalAdvance(metin) + 24, width() - 8);
+    // The line is laid out once and kept (shaping its emoji costs more than
+    // drawing it): each frame of the caption writes it again.
+    const qreal yaziEni = tahta_boyayicilari::yaziKutusu(p, metin, stil.font).width();
+    const qreal en = std::min<qreal>(yaziEni + 24, width() - 8);
     const qreal boy = olcu.height() + 10;
     const QRectF kutu(merkezX - en / 2, alttan ? y - boy : y, en, boy);
     p.setBrush(QColor::fromRgba(tema::kartBeyazi));
     p.setPen(QPen(QColor::fromRgba(tema::murekkep), 2));
     p.drawRoundedRect(kutu, 10, 10);
+    if (yaziEni <= en - 12) {
+        tahta_boyayicilari::ortaliYaz(p, metin, kutu.center(), stil.font, stil.renk);
+        return;
+    }
     p.setFont(stil.font);
     p.setPen(stil.renk);
     p.drawText(kutu, Qt::AlignCenter, olcu.elidedText(metin, Qt::ElideRight, en - 12));

@@ -128,9 +128,9 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
     p.setRenderHint(QPainter::Antialiasing);
     // The meadow, the start and the cells as they are before anything is
     // revealed stay still (they depend on nothing but the size), and so do
-    // the little decorations between the cells: kept as pictures. Only the
-    // revealed cells are drawn again over them.
-    static SabitResim doga, susler;
+    // the little decorations between the cells: kept as pictures. The
+    // revealed cells go over them.
+    static SabitResim doga, susler, acilanlar;
     doga.ciz(p, boyut, {}, [&](QPainter& q) {
         q.fillRect(QRectF(QPointF(0, 0), boyut), QColor::fromRgba(cayir));
         _doga(q, iz, boyut);
@@ -138,10 +138,20 @@ void TamdalTahtaBoyayici::ciz(QPainter& p, QSizeF boyut) const
             _kare(q, iz, k, true);
         _baslangic(q, iz);
     });
+    // The revealed cells stay as they are until another is revealed: kept
+    // as a picture by what they show.
+    SabitResim::Anahtar acilan;
     for (int k = 1; k <= tamdalKapiHucresi; ++k) {
         const int t = oge(tuzak, k, 0);
         if ((t >= 1 && t <= tamdalCukur) || oge(sandikAcik, k, false))
-            _kare(p, iz, k);
+            acilan.insert(acilan.end(),
+                          {qreal(k), qreal(t), qreal(oge(sandikAcik, k, false)), qreal(oge(sandikDeger, k, 0))});
+    }
+    if (!acilan.empty()) {
+        acilanlar.ciz(p, boyut, acilan, [&](QPainter& q) {
+            for (std::size_t i = 0; i < acilan.size(); i += 4)
+                _kare(q, iz, int(acilan[i]));
+        });
     }
     _kapi(p, iz);
     susler.ciz(p, boyut, {}, [&](QPainter& q) { _kareAraSusleri(q, iz); });
