@@ -261,7 +261,8 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
 // again later"): whoever fills the caps pushes out only his own sockets. An
 // address whose socket went lately without joining doesn't push out others,
 // or sockets reopened from many addresses would push out one another, a
-// newcomer's among them, as fast as they come.
+// newcomer's among them, as fast as they come; and once such marks lapse,
+// the sockets of those addresses are pushed out before any other.
 bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
 {
     std::map<QString, int> adreseGore;
@@ -275,19 +276,32 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     const bool adresDolu = adreseGore[adres] >= oda::adresBasinaDogrulanmamis;
     if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
         return true;
-    if (!adresDolu) {
-        // A refusal leaves the mark as it is: it lapses a while after the
-        // address's socket went, however often a device of it tries again.
-        _eskiKatilmayanlariAt();
-        if (_katilmayanlar.contains(adres))
-            return false;
-    }
+    const qint64 simdi = Zamanlayici::ben().simdi();
+    const auto yakindaKatilmadi = [&](const QString& a, qint64 sure) {
+        const auto k = _katilmayanlar.find(a);
+        return k != _katilmayanlar.end() && simdi - k->second < sure;
+    };
+    // A refusal leaves the mark as it is: it lapses a while after the
+    // address's socket went, however often a device of it tries again.
+    if (!adresDolu && yakindaKatilmadi(adres, oda::katilmayanAdresBeklemesiMs))
+        return false;
+    // Of the other addresses, those that left a socket unjoined lately make
+    // room first.
+    const auto aday = [&](const BaglantiRef& b) { return !b->dogrulandi && (!adresDolu || b->adres == adres); };
+    const bool supheliVar =
+        !adresDolu && std::any_of(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {
+            return aday(b) && yakindaKatilmadi(b->adres, oda::katilmayanAdresHatirasiMs);
+        });
+    const auto secilebilir = [&](const BaglantiRef& b) {
+        return aday(b) && (!supheliVar || yakindaKatilmadi(b->adres, oda::katilmayanAdresHatirasiMs));
+    };
     int enCok = 0;
-    for (const auto& sayi : adreseGore)
-        enCok = std::max(enCok, sayi.second);
+    for (const auto& b : _baglantilar)
+        if (secilebilir(b))
+            enCok = std::max(enCok, adreseGore.at(b->adres));
     // The list is in order of arrival: the first one found is the oldest.
     const auto enEski = std::find_if(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {
-        return !b->dogrulandi && (adresDolu ? b->adres == adres : adreseGore.at(b->adres) == enCok);
+        return secilebilir(b) && adreseGore.at(b->adres) == enCok;
     });
     // A copy: closing takes it out of the list the iterator points into.
     const BaglantiRef eski = *enEski;
@@ -302,7 +316,8 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
 void OdaSunucusu::_eskiKatilmayanlariAt()
 {
     const qint64 simdi = Zamanlayici::ben().simdi();
-    std::erase_if(_katilmayanlar, [simdi](const auto& k) { return simdi - k.second >= oda::katilmayanAdresBeklemesiMs; });
+    std::erase_if(_katilmayanlar,
+                  [simdi](const auto& k) { return simdi - k.second >= oda::katilmayanAdresHatirasiMs; });
 }
 
 void OdaSunucusu::_katilmayanaYaz(const QString& adres)

@@ -34,6 +34,10 @@ inline constexpr int adresBasinaDogrulanmamis = 4;
 // as fast as they are closed can't push out a device before it has said
 // hello, and a device whose one socket stalled gets in again.
 inline constexpr qint64 katilmayanAdresBeklemesiMs = 10000;
+// And for this long its waiting sockets are the first to make room: when
+// the marks of many addresses lapse at once, they push out one another, not
+// a device whose address has never left a socket unjoined.
+inline constexpr qint64 katilmayanAdresHatirasiMs = 60000;
 // Frames one connection may send within a second, far above what a person
 // or the program's client sends: past it the connection is closed, so one
 // device can't take the host's time from the others.

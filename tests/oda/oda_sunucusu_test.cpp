@@ -421,6 +421,31 @@ TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
     EXPECT_TRUE(bekleyenler[0]->kapandi);
 }
 
+// Sockets that never join, one from each of n addresses, reopened as fast as
+// the host closes them while the clock moves on in steps.
+struct DonguKusatmasi {
+    static constexpr qint64 adim = 10;
+    OdaSunucusu& oda;
+    SanalSaat& saat;
+    std::vector<std::unique_ptr<Istemci>> soketler;
+
+    DonguKusatmasi(OdaSunucusu& o, SanalSaat& s, std::size_t adresler)
+        : oda(o)
+        , saat(s)
+        , soketler(adresler)
+    {
+    }
+    void surdur(qint64 ms)
+    {
+        for (qint64 t = 0; t < ms; t += adim) {
+            for (std::size_t a = 0; a < soketler.size(); ++a)
+                if (!soketler[a] || soketler[a]->kapandi)
+                    soketler[a] = std::make_unique<Istemci>(oda, QStringLiteral("127.0.2.%1").arg(a + 1));
+            saat.ilerlet(adim);
+        }
+    }
+};
+
 // Sockets reopened from 24 addresses as fast as they are closed, and a device
 // that tries to join once a second. One whose first socket stalled (silent
 // until it was closed, as on weak Wi-Fi or in a suspended app) is turned away
@@ -428,16 +453,9 @@ TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
 // lapsed: its refusals don't renew it. One that never stalled gets in at once.
 TEST_F(OdaTesti, ADeviceWhoseFirstSocketStalledJoinsDuringChurn)
 {
-    constexpr qint64 adim = 10;
-    std::vector<std::unique_ptr<Istemci>> saldiri(24);
-    const auto surdur = [&](qint64 ms) {
-        for (qint64 t = 0; t < ms; t += adim) {
-            for (std::size_t a = 0; a < saldiri.size(); ++a)
-                if (!saldiri[a] || saldiri[a]->kapandi)
-                    saldiri[a] = std::make_unique<Istemci>(oda, QStringLiteral("127.0.2.%1").arg(a + 1));
-            saat.ilerlet(adim);
-        }
-    };
+    constexpr qint64 adim = DonguKusatmasi::adim;
+    DonguKusatmasi saldiri(oda, saat, 24);
+    const auto surdur = [&](qint64 ms) { saldiri.surdur(ms); };
     // Long enough for every attacking address to have lost a socket.
     surdur(2 * oda::katilmayanAdresBeklemesiMs);
 
@@ -477,6 +495,27 @@ TEST_F(OdaTesti, ADeviceWhoseFirstSocketStalledJoinsDuringChurn)
         } else {
             EXPECT_LE(sure, 2 * adim);
         }
+    }
+}
+
+// Sockets reopened from 64 addresses: the marks of many lapse at once, and
+// each such address pushes out a waiting socket. Those of addresses that left
+// sockets unjoined go first, so a device that has never left one takes its
+// time to say hello (under the first message's limit) and joins.
+TEST_F(OdaTesti, ASlowNewcomerOutlivesTheChurnWhenManyMarksLapseAtOnce)
+{
+    DonguKusatmasi saldiri(oda, saat, 64);
+    saldiri.surdur(2 * oda::katilmayanAdresBeklemesiMs);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        Istemci cihaz(oda, QStringLiteral("127.0.3.%1").arg(n));
+        saldiri.surdur(oda::ilkMesajSuresiMs - 500);
+        ASSERT_FALSE(cihaz.kapandi);
+        cihaz.gonder(katilIstegi(kimlik(12, static_cast<char>('a' + n))));
+        saldiri.surdur(DonguKusatmasi::adim);
+        ASSERT_TRUE(cihaz.son("katil_kabul"));
+        cihaz.gonder(Json{{"tip", "ayril"}});
+        saldiri.surdur(DonguKusatmasi::adim);
     }
 }
 
