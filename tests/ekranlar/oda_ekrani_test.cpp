@@ -441,6 +441,13 @@ public:
         });
     }
     void hattiKes() { _role.clear(); }
+    // Once the host's game is over, lets time pass until the page shows its end view.
+    bool bitisGorunur(OyunEkrani* ekran)
+    {
+        for (int i = 0; i < 400 && !oyun_ekrani_testi::gorunen<Bitis>(ekran); ++i)
+            isle(50);
+        return oyun_ekrani_testi::gorunen<Bitis>(ekran) != nullptr;
+    }
 
 private:
     std::vector<std::unique_ptr<DonguBaglantisi>> _role;
@@ -685,9 +692,7 @@ TEST_F(KatilimciTest, YenidenOynanincaBitisEskiOyununKalir)
             isle(50);
         }
         ASSERT_TRUE(motor->bitti());
-        for (int i = 0; i < 400 && !oyun_ekrani_testi::gorunen<Bitis>(ekran); ++i)
-            isle(50);
-        ASSERT_NE(oyun_ekrani_testi::gorunen<Bitis>(ekran), nullptr);
+        ASSERT_TRUE(bitisGorunur(ekran));
         if (s.kopar) {
             hattiKes();
             isle(1);
@@ -860,9 +865,7 @@ TEST_F(KatilimciTest, BitisKapanincaSonrakiOyunAcilir)
             isle(50);
         }
         ASSERT_TRUE(motor->bitti());
-        for (int i = 0; i < 400 && !oyun_ekrani_testi::gorunen<Bitis>(ekran); ++i)
-            isle(50);
-        ASSERT_NE(oyun_ekrani_testi::gorunen<Bitis>(ekran), nullptr);
+        ASSERT_TRUE(bitisGorunur(ekran));
 
         if (s.kopar) {
             hattiKes();
