@@ -56,8 +56,12 @@ constexpr int olcek = 3;
 #else
 constexpr int olcek = 5;
 #endif
-// A hang guard per game, not a timing check.
-constexpr int oyunSiniriMs = 480000;
+// A hang guard per game, not a timing check: forty minutes of the game's
+// own clock, so the same on the slower scale. A game is mostly its clock:
+// Tamdal by taps runs 25 to 45 rounds of about half a minute (its progress
+// phase alone takes 15 s a round), under the sanitizers 290 s on a quiet
+// machine and past eight minutes on a busy one.
+constexpr int oyunSiniriMs = 2400000 / olcek;
 // Taken once the host has moved this often, or the game has changed this
 // often, whichever comes first.
 constexpr int galeriHamlesi = 1;
