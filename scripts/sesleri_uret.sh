@@ -10,7 +10,7 @@ hedef=${1:?kullanım: sesleri_uret.sh HEDEF_KLASOR}
 gecici=$(mktemp -d)
 trap 'rm -rf "$gecici"' EXIT
 cikti=$gecici/cikti
-mkdir -p "$cikti"
+mkdir -p "$cikti/cihaz"
 
 HIZ=44100
 # -R: repeatable noise and dither; -V1: only errors (clipping warnings of the
@@ -22,11 +22,17 @@ sentez() {
     shift
     sx -r "$HIZ" -n -c 1 -b 16 "$dosya" "$@"
 }
-# Normalises to the peak given in dB and writes the final file; mp3 at 128 kbit/s.
+# Normalises to the peak given in dB and writes the final file; mp3 at 128
+# kbit/s. An mp3 (what the TV page plays) also gets a 16-bit WAV copy in
+# cihaz/, which the device itself plays: Qt 6.4's GStreamer media player can
+# lock the UI thread for good while it loads a compressed file.
 bitir() {
     local kaynak=$1 ad=$2 tepe=${3:--1}
     case "$ad" in
-        *.mp3) sx "$kaynak" -C 128 "$cikti/$ad" gain -n "$tepe" ;;
+        *.mp3)
+            sx "$kaynak" -C 128 "$cikti/$ad" gain -n "$tepe"
+            sx "$kaynak" -b 16 "$cikti/cihaz/${ad%.mp3}.wav" gain -n "$tepe"
+            ;;
         *) sx "$kaynak" -b 16 "$cikti/$ad" gain -n "$tepe" ;;
     esac
 }
@@ -180,5 +186,7 @@ for dil in tr en; do
     done
 done
 
-mkdir -p "$hedef"
+mkdir -p "$hedef/cihaz"
+mv -f "$cikti"/cihaz/* "$hedef"/cihaz/
+rmdir "$cikti"/cihaz
 mv -f "$cikti"/* "$hedef"/

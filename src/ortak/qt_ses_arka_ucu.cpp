@@ -3,31 +3,44 @@
 #include "altyapi/varliklar.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioFormat>
+#include <QAudioSink>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace {
 
-// One family's player. It holds a sound effect, made when its first WAV
-// plays, and a media player for the compressed file playing now, so a family
-// may mix WAV and MP3.
+// What the device plays for a sound file: a WAV as it is, a compressed file
+// (the TV page's) from its WAV copy in "ses/cihaz/". Qt 6.4's GStreamer
+// media player could lock the UI thread for good while it loaded a file: its
+// setSource seeks the new pipeline while the decoder's streaming thread adds
+// its pad and wants the pipeline's lock (the turn sound stopped a sound test
+// in a CI run, and about one run in twenty six at a time on two busy
+// cores). QSoundEffect plays PCM straight to the sound server and never
+// starts GStreamer.
+QString cihazDosyasi(const QString& yol)
+{
+    if (yol.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        return yol;
+    const qsizetype bolu = yol.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype nokta = yol.lastIndexOf(QLatin1Char('.'));
+    const QString ad = yol.mid(bolu, nokta > bolu ? nokta - bolu : -1);
+    return yol.left(bolu) + QStringLiteral("cihaz/") + ad + QStringLiteral(".wav");
+}
+
+// One family's player: a sound effect, made when its first sound plays. A
+// new file cuts the one before short.
 class QtSesCalar final : public SesCalar {
 public:
-    ~QtSesCalar() override { _birak(); }
-
     void durdur() override
     {
         if (_efekt)
             _efekt->stop();
-        _birak();
     }
 
     void sesSeviyesi(double seviye) override
@@ -35,8 +48,6 @@ public:
         _seviye = std::clamp(seviye, 0.0, 1.0);
         if (_efekt)
             _efekt->setVolume(static_cast<float>(_seviye));
-        if (_oynatici)
-            _oynatici->audioOutput()->setVolume(static_cast<float>(_seviye));
     }
 
     void dongu(bool acik) override
@@ -44,33 +55,23 @@ public:
         _dongu = acik;
         if (_efekt)
             _efekt->setLoopCount(acik ? QSoundEffect::Infinite : 1);
-        if (_oynatici)
-            _oynatici->setLoops(acik ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     }
 
-    // Every WAV already plays through QSoundEffect, Qt's low-latency path;
-    // compressed files have none.
+    // Every file already plays through QSoundEffect, Qt's low-latency path.
     void dusukGecikme() override {}
 
     void cal(const QString& yol) override
     {
         if (!medyaArkaUcunuHazirla().isFinished())
             return;
-        const QString dosya = Varliklar::ben().dosyaYolu(QStringLiteral("assets/") + yol);
+        const QString dosya = Varliklar::ben().dosyaYolu(QStringLiteral("assets/") + cihazDosyasi(yol));
         if (dosya.isEmpty())
             return;
         const QUrl adres = QUrl::fromLocalFile(dosya);
-        if (yol.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
-            auto& efekt = _efektHazirla();
-            if (efekt.source() != adres)
-                efekt.setSource(adres);
-            efekt.play();
-        } else {
-            _birak();
-            _oynatici = _yeniOynatici();
-            _oynatici->setSource(adres);
-            _oynatici->play();
-        }
+        auto& efekt = _efektHazirla();
+        if (efekt.source() != adres)
+            efekt.setSource(adres);
+        efekt.play();
     }
 
 private:
@@ -84,49 +85,9 @@ private:
         return *_efekt;
     }
 
-    QMediaPlayer* _yeniOynatici() const
-    {
-        auto* oynatici = new QMediaPlayer;
-        // A child of the player: it goes after the player's own teardown.
-        auto* cikis = new QAudioOutput(oynatici);
-        cikis->setVolume(static_cast<float>(_seviye));
-        oynatici->setAudioOutput(cikis);
-        oynatici->setLoops(_dongu ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-        return oynatici;
-    }
-
-    // Qt 6.4's GStreamer player can lock the UI thread for good when its
-    // pipeline is flushed (stopped, or given another file) while its decoder
-    // is still adding pads: the UI thread waits on the streaming thread, which
-    // waits on the UI thread. So a media player plays one file and is never
-    // stopped: to let it go it is muted, and it is deleted once its file has
-    // ended or failed.
-    void _birak()
-    {
-        QMediaPlayer* oynatici = std::exchange(_oynatici, nullptr);
-        if (!oynatici)
-            return;
-        oynatici->audioOutput()->setMuted(true);
-        oynatici->setLoops(QMediaPlayer::Once);
-        const auto bitti = [](QMediaPlayer::MediaStatus durum) {
-            return durum == QMediaPlayer::EndOfMedia || durum == QMediaPlayer::InvalidMedia
-                || durum == QMediaPlayer::NoMedia;
-        };
-        if (bitti(oynatici->mediaStatus())) {
-            oynatici->deleteLater();
-            return;
-        }
-        QObject::connect(oynatici, &QMediaPlayer::mediaStatusChanged, oynatici,
-                         [oynatici, bitti](QMediaPlayer::MediaStatus durum) {
-                             if (bitti(durum))
-                                 oynatici->deleteLater();
-                         });
-    }
-
     double _seviye = 1.0;
     bool _dongu = false;
     std::unique_ptr<QSoundEffect> _efekt;
-    QMediaPlayer* _oynatici = nullptr;
 };
 
 }  // namespace
@@ -135,16 +96,6 @@ void medyaArkaUcunuSec()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // Where gstreamer1.0-libav is installed its MP3 decoder wins and hands
-    // out planar samples that Qt 6.4's pipelines refuse, so no MP3 plays.
-    // Unranked, it leaves MP3 to mpg123 (gstreamer1.0-plugins-good). GStreamer
-    // reads this once, when it starts.
-    QByteArray siralar = qgetenv("GST_PLUGIN_FEATURE_RANK");
-    if (!siralar.contains("avdec_mp3")) {
-        if (!siralar.isEmpty())
-            siralar += ',';
-        qputenv("GST_PLUGIN_FEATURE_RANK", siralar + "avdec_mp3:NONE,avdec_mp3float:NONE");
-    }
 }
 
 QFuture<void> medyaArkaUcunuHazirla()
@@ -152,14 +103,16 @@ QFuture<void> medyaArkaUcunuHazirla()
     static std::optional<QFuture<void>> hazirlik;
     if (!hazirlik) {
         medyaArkaUcunuSec();
-        // The backend, its devices and the plug-ins of a player are loaded
-        // once per process: a player made and dropped here leaves the UI
-        // thread's players only their own pipelines to build.
+        // The devices and the sound server's connection are set up once
+        // per process: a sink made and dropped here leaves the UI thread's
+        // sound effects only their own streams to open.
         hazirlik = QtConcurrent::run([] {
-            QMediaDevices::defaultAudioOutput();
-            QMediaPlayer oynatici;
-            QAudioOutput cikis;
-            oynatici.setAudioOutput(&cikis);
+            const QAudioDevice cihaz = QMediaDevices::defaultAudioOutput();
+            QAudioFormat bicim;
+            bicim.setSampleRate(44100);
+            bicim.setChannelCount(1);
+            bicim.setSampleFormat(QAudioFormat::Int16);
+            QAudioSink cikis(cihaz, bicim);
         });
     }
     return *hazirlik;

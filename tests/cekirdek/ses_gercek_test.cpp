@@ -13,7 +13,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -22,6 +21,15 @@
 #include <cmath>
 
 namespace {
+
+// Where gstreamer1.0-libav is installed its MP3 decoder wins and hands out
+// planar samples that Qt 6.4's decoder refuses. Unranked, it leaves MP3 to
+// mpg123 (gstreamer1.0-plugins-good). GStreamer reads this once, when it
+// starts, so it is set before any test runs.
+const bool mp3Sirasi = [] {
+    qputenv("GST_PLUGIN_FEATURE_RANK", "avdec_mp3:NONE,avdec_mp3float:NONE");
+    return true;
+}();
 
 // Lets QtMultimedia's callbacks run until the test's condition holds; the
 // deadline only guards against a hang.
@@ -108,16 +116,13 @@ std::vector<SesDosyasi> sesDosyalari()
 
 // A new user's machine: GStreamer has no plug-in cache yet and scans every
 // plug-in when it starts, which took the UI thread over a second at the first
-// turn sound. Sounds asked for meanwhile stay silent and return at once, and
-// the UI thread keeps turning. GStreamer reads its cache once per process, so
-// this runs before anything else here touches it.
-TEST(GercekSes, SoundsOnAFreshGStreamerCacheNeverHoldTheUiThread)
+// turn sound while compressed files played through Qt's media player. The
+// device's sounds never start GStreamer or a media backend now; the audio
+// set-up runs off the UI thread, and sounds asked for meanwhile stay silent
+// and return at once.
+TEST(GercekSes, SoundsNeverStartGStreamerNorHoldTheUiThread)
 {
     ASSERT_FALSE(yuklu("libgstreamer-1.0")) << "GStreamer started before this test";
-    QTemporaryDir onbellek;
-    ASSERT_TRUE(onbellek.isValid());
-    qputenv("GST_REGISTRY", QFile::encodeName(onbellek.filePath(QStringLiteral("registry.bin"))));
-
     SanalSaat saat;
     auto& ses = Ses::ben();
     ses.arkaUcKur(nullptr);
@@ -135,37 +140,58 @@ TEST(GercekSes, SoundsOnAFreshGStreamerCacheNeverHoldTheUiThread)
         QThread::msleep(2);
     }
     ASSERT_TRUE(medyaArkaUcunuHazirla().isFinished());
-    // Generous for a busy machine: the scan on the UI thread took 1.0 to 2.3 s.
+    // Generous for a busy machine: GStreamer's scan on the UI thread took 1.0
+    // to 2.3 s.
     EXPECT_LT(enUzunMs, 400);
-    EXPECT_TRUE(QFile::exists(onbellek.filePath(QStringLiteral("registry.bin"))));
 
-    ses.siraSesi();  // now the backend is up: a player of its own
-    EXPECT_TRUE(yuklu("libgstreamermediaplugin"));
-    saat.bitireKadar(10'000);
+    // Now the set-up is done: every kind of sound plays.
+    ses.siraSesi();
+    ses.kahkaha(2);
+    ses.olay(true, 3);
+    ses.podyumSesi();
+    ses.konus(QStringLiteral("kazandi"), 0);
+    olayDongusu([] { return false; }, 300);
+    EXPECT_FALSE(yuklu("libgstreamer-1.0"));
+    EXPECT_FALSE(yuklu("mediaplugin.so"));
+    saat.bitireKadar(60'000);
     ses.arkaUcKur(nullptr);
-    qunsetenv("GST_REGISTRY");
 }
 
+// Every file the TV page gets, and each mp3's WAV copy that the device
+// plays, the same sound to within a frame.
 TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 {
+    ASSERT_TRUE(mp3Sirasi);
     medyaArkaUcunuSec();
     const auto dosyalar = sesDosyalari();
     ASSERT_EQ(dosyalar.size(), 40u);
     for (const auto& d : dosyalar) {
         SCOPED_TRACE(d.ad.toStdString());
-        const QString yol = Varliklar::ben().dosyaYolu(QStringLiteral("assets/ses/") + d.ad);
-        ASSERT_TRUE(QFile::exists(yol));
-        const QByteArray bas = Varliklar::ben().oku(QStringLiteral("assets/ses/") + d.ad)->left(12);
-        if (d.ad.endsWith(QLatin1String(".wav")))
-            EXPECT_TRUE(bas.startsWith("RIFF") && bas.mid(8, 4) == "WAVE");
-        else
-            EXPECT_TRUE(bas.startsWith("ID3") || (uchar(bas[0]) == 0xFF && (uchar(bas[1]) & 0xE0) == 0xE0));
+        const bool wav = d.ad.endsWith(QLatin1String(".wav"));
+        QStringList adlar{d.ad};
+        if (!wav)
+            adlar << QStringLiteral("cihaz/") + d.ad.chopped(4) + QStringLiteral(".wav");
+        std::vector<qint64> sureler;
+        for (const QString& ad : adlar) {
+            SCOPED_TRACE(ad.toStdString());
+            const QString yol = Varliklar::ben().dosyaYolu(QStringLiteral("assets/ses/") + ad);
+            ASSERT_TRUE(QFile::exists(yol));
+            const QByteArray bas = Varliklar::ben().oku(QStringLiteral("assets/ses/") + ad)->left(12);
+            if (ad.endsWith(QLatin1String(".wav")))
+                EXPECT_TRUE(bas.startsWith("RIFF") && bas.mid(8, 4) == "WAVE");
+            else
+                EXPECT_TRUE(bas.startsWith("ID3") || (uchar(bas[0]) == 0xFF && (uchar(bas[1]) & 0xE0) == 0xE0));
 
-        const Cozum cozum = coz(yol);
-        ASSERT_TRUE(cozum.bitti && !cozum.hata) << cozum.hataMetni;
-        EXPECT_GE(cozum.sureMs, d.enAzMs);
-        EXPECT_LE(cozum.sureMs, d.enCokMs);
-        EXPECT_GT(cozum.tepe, 0.3) << "too quiet to hear";
+            const Cozum cozum = coz(yol);
+            ASSERT_TRUE(cozum.bitti && !cozum.hata) << cozum.hataMetni;
+            EXPECT_GE(cozum.sureMs, d.enAzMs);
+            EXPECT_LE(cozum.sureMs, d.enCokMs);
+            EXPECT_GT(cozum.tepe, 0.3) << "too quiet to hear";
+            sureler.push_back(cozum.sureMs);
+        }
+        // An mp3 frame is 26 ms; the encoder pads both ends.
+        if (sureler.size() == 2)
+            EXPECT_NEAR(sureler[0], sureler[1], 80);
     }
 }
 
@@ -206,17 +232,19 @@ TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
     ses.podyumSesiniDurdur();
     olayDongusu([] { return false; }, 100);
 
-    EXPECT_TRUE(yuklu("libgstreamermediaplugin"));
+    // The decoder above loaded Qt's media backend in this process: the
+    // GStreamer one, never FFmpeg's.
     EXPECT_FALSE(yuklu("libffmpegmediaplugin"));
     ses.arkaUcKur(nullptr);  // the players go while this clock still lives
 }
 
-// Voice lines one after another, faster than a player loads its file, each
-// cutting the one before short, and the players let go while they load (Qt
-// 6.4's GStreamer player could lock the UI thread for good when it was
-// stopped or given the next file while its decoder was still adding pads:
-// about one run in a hundred of the test above under load).
-TEST(GercekSes, VoiceLinesFasterThanTheyLoadNeverLockThePlayer)
+// Sounds one after another, faster than they load, each cutting the one
+// before short: voice lines, the turn sound, laughter and event jingles. Qt
+// 6.4's GStreamer media player, which played the mp3 files, could lock the
+// UI thread for good while it loaded one (its decoder adding pads while the
+// player seeked): the test above stopped in one CI run, and once in the first
+// twenty runs of these tests six at a time on two busy cores.
+TEST(GercekSes, SoundsFasterThanTheyLoadNeverLockThePlayer)
 {
     medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
@@ -227,6 +255,9 @@ TEST(GercekSes, VoiceLinesFasterThanTheyLoadNeverLockThePlayer)
     const char* anahtarlar[] = {"selam", "sevinc", "alkis", "uzgun", "kazandi"};
     for (int n = 0; n < 150; ++n) {
         ses.konus(QString::fromUtf8(anahtarlar[n % 5]), n % 2);
+        ses.siraSesi();
+        ses.kahkaha(n);
+        ses.olay(n % 3 != 0, n);
         if (n % 10 == 9)
             olayDongusu([] { return false; }, n % 7);
     }
