@@ -440,7 +440,13 @@ public:
             bitti(std::move(istemciUcu), {});
         });
     }
-    void hattiKes() { _role.clear(); }
+    // Cuts the line and lets the device notice: whether it is now trying to get back.
+    bool hattiKes()
+    {
+        _role.clear();
+        isle(1);
+        return OdaIstemcisi::ben().durum() == Durum::yenidenBaglaniyor;
+    }
     // Once the host's game is over, lets time pass until the page shows its end view.
     bool bitisGorunur(OyunEkrani* ekran)
     {
@@ -616,9 +622,7 @@ TEST_F(KatilimciTest, YenidenBaglanirkenBaslikSoyler)
     kesilebilirHat();
     OdaEkrani* oda = katil();
     ASSERT_NE(oda, nullptr);
-    hattiKes();
-    isle(1);
-    ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+    ASSERT_TRUE(hattiKes());
     EXPECT_EQ(bul(oda, "gecikme")->text(), QStringLiteral("yeniden bağlanıyor…"));
     EXPECT_EQ(ust<OdaEkrani>(), oda);
     yerles();
@@ -694,9 +698,7 @@ TEST_F(KatilimciTest, YenidenOynanincaBitisEskiOyununKalir)
         ASSERT_TRUE(motor->bitti());
         ASSERT_TRUE(bitisGorunur(ekran));
         if (s.kopar) {
-            hattiKes();
-            isle(1);
-            ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+            ASSERT_TRUE(hattiKes());
             isle(oda::yenidenAraligiMs + oda::durumGecikmesiMs);
             ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::bagli);
         }
@@ -788,9 +790,7 @@ TEST_F(KatilimciTest, DonusteOynanamayanSayfaKapanirCalanOyunAcilir)
         const QPointer<OyunEkrani> ilk = ust<OyunEkrani>();
         ASSERT_NE(ilk, nullptr);
 
-        hattiKes();
-        isle(1);
-        ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+        ASSERT_TRUE(hattiKes());
         QString simdiki = QStringLiteral("xox");
         if (degisim != Degisim::ayni) {
             hostAgi.hostKapat(degisim == Degisim::yeniden);
@@ -868,9 +868,7 @@ TEST_F(KatilimciTest, BitisKapanincaSonrakiOyunAcilir)
         ASSERT_TRUE(bitisGorunur(ekran));
 
         if (s.kopar) {
-            hattiKes();
-            isle(1);
-            ASSERT_EQ(OdaIstemcisi::ben().durum(), Durum::yenidenBaglaniyor);
+            ASSERT_TRUE(hattiKes());
         }
         // The host's replay.
         hostAgi.hostKapat(true);
