@@ -26,7 +26,7 @@ namespace {
 // planar samples that Qt 6.4's decoder refuses. Unranked, it leaves MP3 to
 // mpg123 (gstreamer1.0-plugins-good). GStreamer reads this once, when it
 // starts, so it is set before any test runs.
-const bool mp3Sirasi = [] {
+[[maybe_unused]] const bool mp3Sirasi = [] {
     qputenv("GST_PLUGIN_FEATURE_RANK", "avdec_mp3:NONE,avdec_mp3float:NONE");
     return true;
 }();
@@ -161,7 +161,6 @@ TEST(GercekSes, SoundsNeverStartGStreamerNorHoldTheUiThread)
 // plays, the same sound to within a frame.
 TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 {
-    ASSERT_TRUE(mp3Sirasi);
     medyaArkaUcunuSec();
     const auto dosyalar = sesDosyalari();
     ASSERT_EQ(dosyalar.size(), 40u);
@@ -190,8 +189,9 @@ TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
             sureler.push_back(cozum.sureMs);
         }
         // An mp3 frame is 26 ms; the encoder pads both ends.
-        if (sureler.size() == 2)
+        if (sureler.size() == 2) {
             EXPECT_NEAR(sureler[0], sureler[1], 80);
+        }
     }
 }
 
