@@ -71,6 +71,7 @@ TEST_P(ButunKopma, KatilanKopupKoltugunaDonerVeOyunuSonunaKadarOynar)
     // move after the return.
     Rastgele rastgele(9);
     std::optional<std::size_t> kesik;
+    QElapsedTimer baglantisizSure;
     bool durduruldu = false;
     std::optional<std::size_t> donus;
     bool resim = false;
@@ -78,16 +79,23 @@ TEST_P(ButunKopma, KatilanKopupKoltugunaDonerVeOyunuSonunaKadarOynar)
     sure.start();
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
         dokunarak::oyna(ekran, rastgele);
-        if (!kesik && !es->olaylar("hamle").empty() && !g->carkAktif()) {
-            kesik = es->sayi();
+        if (!kesik && !es->olaylar("hamle").empty() && !g->carkAktif() && boraBagli()) {
+            const std::size_t once = es->sayi();
             if (kesme() == Kesme::durdur) {
                 es->sinyal(SIGSTOP);
                 durduruldu = true;
-            } else {
-                const auto kesildi = soketiKes(es->pid(), port());
-                ASSERT_TRUE(kesildi.has_value()) << "no connection of the device to the host";
+                kesik = once;
+            } else if (const auto kesildi = soketiKes(es->pid(), port())) {
                 if (!*kesildi)
                     GTEST_SKIP() << "this kernel can't destroy sockets (ss -K)";
+                kesik = once;
+            } else {
+                // On a busy machine the device may be on its way back from a
+                // drop of its own: the cut waits for its new connection.
+                if (!baglantisizSure.isValid())
+                    baglantisizSure.start();
+                ASSERT_LT(baglantisizSure.elapsed(), 60000) << "no connection of the device to the host\n"
+                                                            << es->dokum();
             }
         }
         if (durduruldu && !boraBagli()) {
