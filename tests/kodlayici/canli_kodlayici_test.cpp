@@ -24,6 +24,7 @@
 #include "yayin/kare_sunucusu.h"
 #include "yayin/yayin_servisi.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -201,10 +202,11 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
 // The fill brings the stream up to the chosen rate at a viewer that keeps
 // up, though each frame's fill comes right behind the frame that has just
 // made the viewer busy. curl reads "/yayin.ts" for some seconds; the rate is
-// the bytes between its first and last PCR over the time those PCRs span, on
-// the stream's own clock, so a slow machine doesn't change it. A viewer
-// skipped to the next key frame (a reader starved on a busy machine, by
-// design) misses bytes that the clock doesn't: such a reading is taken again.
+// the bytes between two PCRs over the time they span, on the stream's own
+// clock, so a slow machine doesn't change it. A viewer skipped to the next
+// key frame (a reader starved on a busy machine, by design) misses bytes
+// that the clock doesn't, and resumes with a counter jump: the rate is taken
+// over the longest stretch it got whole, once one spans two seconds.
 TEST_F(CanliKodlayici, DolguIzleyiciyeSecilenHizdaUlasir)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
@@ -222,15 +224,16 @@ TEST_F(CanliKodlayici, DolguIzleyiciyeSecilenHizdaUlasir)
         servis.dolguAyarla(mbps, [&] { ayarlandi = true; });
         ASSERT_TRUE(olanaKadarBekle([&] { return ayarlandi; }));
         std::optional<double> bps;
-        for (int deneme = 0; deneme < 5 && !bps; ++deneme) {
-            const qint64 atlananOnce = sunucu.atlananParca();
+        const QDeadlineTimer son(180000);
+        while (!bps && !son.hasExpired()) {
             const Cikti okunan = calistir(QStringLiteral("curl"), {"-sS", "--max-time", "6", adres("/yayin.ts?s=1")});
             // curl ends at its time limit.
             ASSERT_EQ(okunan.kod, 28) << okunan.hata.toStdString();
-            if (sunucu.atlananParca() == atlananOnce)
-                bps = tsOzeti(okunan.cikti).pcrHiziBps();
+            const auto [hiz, sure] = tsOzeti(okunan.cikti).butunParcaHizi();
+            if (sure >= 2)
+                bps = hiz;
         }
-        ASSERT_TRUE(bps.has_value()) << "the viewer was skipped in every reading";
+        ASSERT_TRUE(bps.has_value()) << "the viewer never got two seconds whole";
         std::cout << "dolgu " << mbps << " Mbit/s: izleyicide " << *bps / 1e6 << " Mbit/s" << std::endl;
         EXPECT_NEAR(*bps, double(mbps) * 1e6, 0.1 * double(mbps) * 1e6);
     }

@@ -8,12 +8,14 @@
 #include <algorithm>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 struct TsOzeti {
     int paket = 0;
     bool hizali = true;            // whole packets, each with its sync byte
     int sureklilikHatasi = 0;      // continuity counter jumps
+    std::vector<int> atlamaPaketi; // the packet number of each
     std::vector<double> pcrSn;     // PCR values in seconds, in stream order
     std::vector<int> pcrPaketi;  // the packet number of each
     int bosPaket = 0;              // PID 0x1FFF
@@ -35,6 +37,28 @@ struct TsOzeti {
         if (pcrSn.size() < 2 || pcrSn.back() <= pcrSn.front())
             return 0;
         return double(pcrPaketi.back() - pcrPaketi.front()) * 188 * 8 / (pcrSn.back() - pcrSn.front());
+    }
+
+    // The same over the longest stretch between two PCRs with no counter
+    // jump in it, so no bytes missing (a reader that missed some resumes with
+    // a jump): the rate and the stretch's length in seconds.
+    std::pair<double, double> butunParcaHizi() const
+    {
+        std::pair<double, double> enUzun{0, 0};
+        std::size_t bas = 0;
+        auto atlama = atlamaPaketi.begin();
+        for (std::size_t i = 1; i <= pcrSn.size(); ++i) {
+            while (i < pcrSn.size() && atlama != atlamaPaketi.end() && *atlama <= pcrPaketi[i - 1])
+                ++atlama;
+            const bool kesik = i == pcrSn.size() || (atlama != atlamaPaketi.end() && *atlama <= pcrPaketi[i]);
+            if (!kesik)
+                continue;
+            const double sure = pcrSn[i - 1] - pcrSn[bas];
+            if (sure > enUzun.second)
+                enUzun = {double(pcrPaketi[i - 1] - pcrPaketi[bas]) * 188 * 8 / sure, sure};
+            bas = i;
+        }
+        return enUzun;
     }
 };
 
@@ -79,7 +103,10 @@ inline TsOzeti tsOzeti(const QByteArray& ts)
         const auto onceki = sonSayac.find(pid);
         if (onceki != sonSayac.end() && !kesinti) {
             const int beklenen = yuk ? (onceki->second + 1) & 0x0F : onceki->second;
-            ozet.sureklilikHatasi += sayac != beklenen;
+            if (sayac != beklenen) {
+                ++ozet.sureklilikHatasi;
+                ozet.atlamaPaketi.push_back(ozet.paket - 1);
+            }
         }
         sonSayac[pid] = sayac;
     }

@@ -755,6 +755,10 @@ TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
     int kim = 0;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad.toStdString());
+        // The watching device speaks now and then, as the program's client
+        // does: on a busy machine these cases outlast the host's silence
+        // limit.
+        diger.gonder(Json{{"tip", "nabiz"}, {"t", kim}});
         HamCihaz saldirgan(port, QHostAddress(QStringLiteral("127.0.1.%1").arg(++kim)));
         ASSERT_TRUE(saldirgan.selamlandi());
         const std::size_t koltuk = oturum.oyuncular.size();
