@@ -75,11 +75,17 @@ TEST_P(ButunKopma, KatilanKopupKoltugunaDonerVeOyunuSonunaKadarOynar)
     bool durduruldu = false;
     std::optional<std::size_t> donus;
     bool resim = false;
+    // On a busy machine the device may drop by itself: the cut comes while
+    // both ends hold the link, so that it is the cut that the device returns from.
+    const auto cihazBagli = [&] {
+        const auto d = baglantiDurumlari(*es, 0);
+        return d.empty() || d.back() == "bagli";
+    };
     QElapsedTimer sure;
     sure.start();
     while (ekran && !g->bitti() && sure.elapsed() < oyunSiniriMs) {
         dokunarak::oyna(ekran, rastgele);
-        if (!kesik && !es->olaylar("hamle").empty() && !g->carkAktif() && boraBagli()) {
+        if (!kesik && !es->olaylar("hamle").empty() && !g->carkAktif() && boraBagli() && cihazBagli()) {
             const std::size_t once = es->sayi();
             if (kesme() == Kesme::durdur) {
                 es->sinyal(SIGSTOP);
@@ -90,8 +96,8 @@ TEST_P(ButunKopma, KatilanKopupKoltugunaDonerVeOyunuSonunaKadarOynar)
                     GTEST_SKIP() << "this kernel can't destroy sockets (ss -K)";
                 kesik = once;
             } else {
-                // On a busy machine the device may be on its way back from a
-                // drop of its own: the cut waits for its new connection.
+                // The device's own drop may not have reached its log yet:
+                // the cut waits for its new connection.
                 if (!baglantisizSure.isValid())
                     baglantisizSure.start();
                 ASSERT_LT(baglantisizSure.elapsed(), 60000) << "no connection of the device to the host\n"
