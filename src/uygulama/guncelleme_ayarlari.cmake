@@ -22,6 +22,13 @@ function(kovirta_guncelleme_ayarlari hedef)
     if(NOT KOVIRTA_SURUM_KODU MATCHES "^[1-9][0-9]*$")
       message(FATAL_ERROR "A build that checks for updates needs its build number in KOVIRTA_SURUM_KODU")
     endif()
+    # The running build is read as a signed 64-bit integer: a larger number
+    # would read as 0 and every manifest would offer an update. Digit strings
+    # of one length compare as numbers.
+    string(LENGTH "${KOVIRTA_SURUM_KODU}" basamak)
+    if(basamak GREATER 19 OR (basamak EQUAL 19 AND KOVIRTA_SURUM_KODU STRGREATER "9223372036854775807"))
+      message(FATAL_ERROR "KOVIRTA_SURUM_KODU must be at most 9223372036854775807 (2^63 - 1)")
+    endif()
   endif()
   target_compile_definitions(${hedef} PRIVATE
     KOVIRTA_GUNCELLEME_ADRESI="${KOVIRTA_GUNCELLEME_ADRESI}"

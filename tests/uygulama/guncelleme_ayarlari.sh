@@ -49,6 +49,25 @@ CMAKE
     fi
   done
 
+  # The build number is read as a signed 64-bit integer: one that is no
+  # positive integer, or above 2^63 - 1, is refused when configuring.
+  for satir in 1:kabul 9223372036854775807:kabul 9223372036854775808:ret 18446744073709551616:ret \
+               99999999999999999999:ret 0:ret 058:ret 12a:ret -5:ret; do
+    kod=${satir%:*}
+    beklenen=${satir##*:}
+    rm -rf "$klasor/windows-kodu"
+    if cmake -S "$klasor/windows-kaynak" -B "$klasor/windows-kodu" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$kaynak/src/runner/win32/mingw-w64.cmake" \
+        "${ayarlar[@]:0:2}" "-DKOVIRTA_SURUM_KODU=$kod" >/dev/null 2>&1; then
+      sonuc=kabul
+    else
+      sonuc=ret
+    fi
+    if [ "$sonuc" != "$beklenen" ]; then
+      echo "HATA: KOVIRTA_SURUM_KODU=$kod için beklenen $beklenen, olan $sonuc"; hata=1
+    fi
+  done
+
   if cikti=$(cmake -S "$kaynak/src/runner/win32" -B "$klasor/windows" -G Ninja \
       -DCMAKE_TOOLCHAIN_FILE="$kaynak/src/runner/win32/mingw-w64.cmake" "${ayarlar[@]}" 2>&1); then
     echo "HATA: taslak gömmeli çapraz derleme güncelleme ayarlarını kabul etti"; hata=1
