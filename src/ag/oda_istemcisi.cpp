@@ -122,6 +122,8 @@ void OdaIstemcisi::_baglan(const QString& host, int port, std::optional<QString>
     _anahtar = std::move(anahtar);
     _token.reset();
     _kopmaZamani.reset();
+    // Another room's round trip says nothing of this one's.
+    _gecikme = -1;
     _bilerekAyrildi = false;
     _durumYap(BaglantiDurumu::baglaniyor);
     _baglantiAc(std::move(bitti));

@@ -130,6 +130,13 @@ TEST_F(OdaIstemcisiTesti, JoinsTalksMeasuresItsOwnRoundTripAndLeaves)
     EXPECT_TRUE(gunlukteVar(QStringLiteral("Ayrıldı: Bora")));
     EXPECT_EQ(oturum.oyuncular.size(), 1u);
     EXPECT_EQ(oda.baglantiSayisi(), 0);
+
+    // The next room's delay is its own: none until its first heartbeat.
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(istemci.gecikme(), -1);
+    saat.ilerlet(oda::nabizAraligiMs);
+    EXPECT_EQ(istemci.gecikme(), 0);
 }
 
 TEST_F(OdaIstemcisiTesti, EmptyProfileNameJoinsAsOyuncu)
