@@ -426,8 +426,30 @@ TEST_F(PartiTesti, KnockoutToTheChampionThroughABye)
     EXPECT_EQ(metin(g, QStringLiteral("mesaj")), QStringLiteral("<yok>")) << "the end message shows once";
     EXPECT_NE(metin(g, QStringLiteral("elenenler")), QStringLiteral("<yok>"));
     EXPECT_TRUE(ortaResim);
+    EXPECT_EQ(metin(g, QStringLiteral("baslik")), QStringLiteral("Eleme turu 2 · maçı ilk 1 galibiyet alan kazanır"))
+        << "three players play two rounds";
     resimler(QStringLiteral("tas_kagit_makas_son"));
 }
+
+// The end shows the rounds played: a knockout of n players takes
+// ceil(log2 n) rounds, whatever the byes.
+class MakasTurlari : public PartiTesti, public testing::WithParamInterface<std::pair<int, int>> { };
+
+TEST_P(MakasTurlari, EndShowsTheRoundsPlayed)
+{
+    const auto [oyuncu, turlar] = GetParam();
+    MakasMotoru& m = hostMotoru(std::make_unique<MakasMotoru>(AyarHaritasi{{QStringLiteral("seri"), 1}},
+                                                              testOyunculari(std::vector<bool>(oyuncu, true))));
+    QWidget* g = goster(m);
+    ASSERT_TRUE(bekle([&] { return m.bitti(); }));
+    isle();
+    EXPECT_EQ(metin(g, QStringLiteral("baslik")),
+              QStringLiteral("Eleme turu %1 · maçı ilk 1 galibiyet alan kazanır").arg(turlar));
+}
+
+INSTANTIATE_TEST_SUITE_P(OyuncuSayisi, MakasTurlari,
+                         testing::Values(std::pair{2, 1}, std::pair{3, 2}, std::pair{4, 2}, std::pair{5, 3},
+                                         std::pair{8, 3}));
 
 // ---------------------------------------------------------------- battleship
 

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 
 using tahta_boyayicilari::oge;
@@ -86,7 +88,7 @@ void MakasGorunum::_yenile()
     sutun->setSpacing(0);
     sutun->addWidget(adliEtiket(
         QStringLiteral("baslik"),
-        QStringLiteral("Eleme turu %1 · maçı ilk %2 galibiyet alan kazanır").arg(_oyun.tur()).arg(_oyun.hedef()),
+        QStringLiteral("Eleme turu %1 · maçı ilk %2 galibiyet alan kazanır").arg(_oynananTur()).arg(_oyun.hedef()),
         tema::yazi(15, sayfa::gri())));
     if (!_oyun.mesaj().isEmpty() && !_oyun.bitti())
         sutun->addWidget(
@@ -98,6 +100,13 @@ void MakasGorunum::_yenile()
     sutun->addWidget(new MakasTablo(_oyun, 1));
     sutun->addStretch(1);
     icerikDegistir(_alan, icerik);
+}
+
+int MakasGorunum::_oynananTur() const
+{
+    // The engine counts a round as it forms one, and forms one more to find
+    // the champion alone: once the game is over, that one was never played.
+    return _oyun.bitti() ? std::max(1, _oyun.tur() - 1) : _oyun.tur();
 }
 
 QString MakasGorunum::_gorunenDurum() const

@@ -17,6 +17,7 @@ public:
 
 private:
     void _yenile();
+    int _oynananTur() const;
     QString _gorunenDurum() const;
     QWidget* _macKarti();
     QWidget* _secimler();
