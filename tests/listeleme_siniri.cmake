@@ -1,0 +1,28 @@
+# Checks that each test binary's listing, as CTest runs it before the
+# binary's first test, has the project's time limit rather than GoogleTest's
+# default of 5 s.
+# Usage: cmake -D KLASOR=<build tests folder> -D SINIR=<seconds> -P listeleme_siniri.cmake
+file(GLOB_RECURSE dosyalar "${KLASOR}/*_include.cmake")
+list(LENGTH dosyalar sayi)
+if(sayi EQUAL 0)
+  message(FATAL_ERROR "No test listing under ${KLASOR}")
+endif()
+set(hatali "")
+foreach(dosya ${dosyalar})
+  file(READ "${dosya}" metin)
+  string(REGEX MATCHALL "TEST_DISCOVERY_TIMEOUT[^0-9]*([0-9]+)" bulunanlar "${metin}")
+  if(NOT bulunanlar)
+    list(APPEND hatali "${dosya}: no limit")
+  endif()
+  foreach(b ${bulunanlar})
+    string(REGEX REPLACE "[^0-9]*([0-9]+)$" "\\1" saniye "${b}")
+    if(NOT saniye EQUAL SINIR)
+      list(APPEND hatali "${dosya}: ${saniye} s")
+    endif()
+  endforeach()
+endforeach()
+if(hatali)
+  list(JOIN hatali "\n" hatali)
+  message(FATAL_ERROR "Test listings without the limit of ${SINIR} s:\n${hatali}")
+endif()
+message(STATUS "${sayi} test listings, each within ${SINIR} s")
