@@ -465,12 +465,13 @@ _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[
 # The endings that make a word of a Turkish root, which a meaning may hold
 # under other endings (gez-gin / geziye, bat-ır-mak / batmasını, uza-ntı /
 # uzamış, sağ-mal / sağılan, kır-sal / kır, süz-geç / süzmeye, ver-im /
-# verdiği, çık-ış / çıkmak, yat-ak / yatılan, top-çu / topların): a verb's
+# verdiği, çık-ış / çıkmak, yat-ak / yatılan, top-çu / topların, seç-men /
+# seçimde, danış-man-lık / danışılan): a verb's
 # voice endings and the endings that make a noun or an adjective of a root.
 _KOK_TURETME = re.compile(
     r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]r|[ae]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|y[ıiuü]ş|[ıiuü]?t|[ae]l|l[ae]|l[ae]n|l[ae]ş"
     r"|[gk][ıiuü]n|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç|[ıiuü]m|[ae]k|[ıiuü]k|[ıiuü]?nç|[gk][ıiuü]"
-    r"|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]|m[ae])$")
+    r"|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]|m[ae]|m[ae]n)$")
 # The endings a word of a meaning carries over its root: plural, case,
 # possessive, and a verb's infinitive, verbal nouns, tenses and participles.
 _KOK_CEKIM = re.compile(

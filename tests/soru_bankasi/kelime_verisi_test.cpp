@@ -694,11 +694,12 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
     const struct {
         const char* kelime;
         const char* kok;
-    } verenler[] = {{"gezgin", "gez"}, {"batırmak", "bat"},       {"uzantı", "uza"},  {"sağmal", "sağ"},
-                    {"dikmek", "dik"}, {"uyumak", "uyk"},         {"ihanet", "hain"}, {"taşkın", "taş"},
-                    {"kırsal", "kır"}, {"gergin", "ger"},         {"kırgın", "kır"},  {"süzgeç", "süz"},
-                    {"verim", "ver"},  {"çıkış", "çık"},          {"yatak", "yat"},   {"kayak", "kay"},
-                    {"topçu", "top"},  {"hayvancılık", "hayvan"}, {"bölünmek", "böl"}};
+    } verenler[] = {{"gezgin", "gez"},       {"batırmak", "bat"},       {"uzantı", "uza"},   {"sağmal", "sağ"},
+                    {"dikmek", "dik"},       {"uyumak", "uyk"},         {"ihanet", "hain"},  {"taşkın", "taş"},
+                    {"kırsal", "kır"},       {"gergin", "ger"},         {"kırgın", "kır"},   {"süzgeç", "süz"},
+                    {"verim", "ver"},        {"çıkış", "çık"},          {"yatak", "yat"},    {"kayak", "kay"},
+                    {"topçu", "top"},        {"hayvancılık", "hayvan"}, {"bölünmek", "böl"}, {"seçmen", "seç"},
+                    {"danışmanlık", "danış"}};
     for (const auto& v : verenler) {
         const QString kelime = QString::fromUtf8(v.kelime);
         EXPECT_FALSE(banka.adaylar().contains(kelime) && tutan(kelime, QString::fromUtf8(v.kok)))
@@ -714,7 +715,10 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
         const char* b;
     } ciftler[] = {{"other voice", "artırmak", "artmak"},     {"other voice", "yitirmek", "yitmek"},
                    {"other voice", "yatırmak", "yatmak"},     {"of one family", "soya", "mercimek"},
-                   {"a kind of the other", "mangal", "soba"}, {"a kind of the other", "kulüp", "kurum"}};
+                   {"a kind of the other", "mangal", "soba"}, {"a kind of the other", "kulüp", "kurum"},
+                   {"true of the other", "fidan", "fide"},    {"true of the other", "arkadaş", "flört"},
+                   {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
+                   {"true of the other", "arka", "tura"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
