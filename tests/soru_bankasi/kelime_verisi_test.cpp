@@ -718,7 +718,7 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"a kind of the other", "mangal", "soba"}, {"a kind of the other", "kulüp", "kurum"},
                    {"true of the other", "fidan", "fide"},    {"true of the other", "arkadaş", "flört"},
                    {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
-                   {"true of the other", "arka", "tura"}};
+                   {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
