@@ -208,15 +208,15 @@ however far below, kıyafet / kürk; adjectives similar to one head, özgür /
 meaning names it (çıkmaz / sokak), the two meanings say the same in other
 words (two shared words of 4 letters or more, at least 60 percent of the
 shorter's), a one-word gloss of one meaning is a gloss or the head of the
-other (garanti / teminat: "Güvence; ..."), the two are plants or animals of
-one family by their first words (badem / elma: "Gülgillerden ..."), or one
-meaning names a family and the other none while the two heads, or a head
-and the head of the other head's own meaning, are one kind (mercimek:
-"Baklagillerden ... bitkisi" / soya: "... bir tür fasulye", fasulye "...
-bitki"), the two are verbs of one stem under voice endings, every way the
-endings read (kopmak / koparmak, artmak / artırmak: art-ır as well as
-ar-tır), or share a beginning of 5 letters (beğenmek / beğenilmek). In Turkish a meaning also gives a word away when a
-token shares a beginning of 5 letters or more with it that falls short of
+other (garanti / teminat: "Güvence; ..."), the two meanings name one
+family of plants or animals (badem / elma: "Gülgillerden ..."), or one names
+a family and the other none while the two heads, or a head and the head of
+the other head's own meaning, are one kind (mercimek: "Baklagillerden ...
+bitkisi" / soya: "... bir tür fasulye", fasulye "... bitki"), the two are
+verbs of one stem under voice endings, every way the endings read (kopmak /
+koparmak, artmak / artırmak: art-ır as well as ar-tır), or share a
+beginning of 5 letters (beğenmek / beğenilmek). In Turkish a meaning also
+gives a word away when a token shares a beginning of 5 letters or more with it that falls short of
 the shorter by at most 3 (kazançlı / kazanmış), two tokens spell the word
 together (hoşgörü / hoş görme), a token begins with the root of a derived
 verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), the root that a
@@ -466,18 +466,20 @@ _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[
 # under other endings (gez-gin / geziye, bat-ır-mak / batmasını, uza-ntı /
 # uzamış, sağ-mal / sağılan, kır-sal / kır, süz-geç / süzmeye, ver-im /
 # verdiği, çık-ış / çıkmak, yat-ak / yatılan, top-çu / topların, seç-men /
-# seçimde, danış-man-lık / danışılan): a verb's
-# voice endings and the endings that make a noun or an adjective of a root.
+# seçimde, danış-man-lık / danışılan): a verb's voice endings and the
+# endings that make a noun or an adjective of a root.
 _KOK_TURETME = re.compile(
-    r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]r|[ae]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|y[ıiuü]ş|[ıiuü]?t|[ae]l|l[ae]|l[ae]n|l[ae]ş"
-    r"|[gk][ıiuü]n|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç|[ıiuü]m|[ae]k|[ıiuü]k|[ıiuü]?nç|[gk][ıiuü]"
-    r"|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]|m[ae]|m[ae]n)$")
+    r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]r|[ae]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|y[ıiuü]ş|[ıiuü]?t|[ae]l"
+    r"|l[ae]|l[ae]n|l[ae]ş|[gk][ıiuü]n|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç|[ıiuü]m|[ae]k"
+    r"|[ıiuü]k|[ıiuü]?nç|[gk][ıiuü]|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]"
+    r"|m[ae]|m[ae]n)$")
 # The endings a word of a meaning carries over its root: plural, case,
 # possessive, and a verb's infinitive, verbal nouns, tenses and participles.
 _KOK_CEKIM = re.compile(
-    r"(l[ae]r|[ıiuü]|y[ıiuü]|s[ıiuü]|[ae]|y[ae]|[dt][ae]|[dt][ae]n|n[ıiuü]n|[ıiuü]n|n|[ıiuü]m|y[ıiuü]m|l[ae]"
-    r"|y[ıiuü]p|[ıiuü]p|m[ae]k|m[ae]|m[ae]s|[dt][ıiuü]|m[ıiuü]ş|y[ae]n|[ae]n|[ıiuü]r|r|[ıiuü]yor|yor"
-    r"|[ae]c[ae]k|y[ae]c[ae]k|[ae]c[ae]ğ|y[ae]c[ae]ğ|m[ae]z|[dt][ıiuü]k|[dt][ıiuü]ğ|[ae]bil|y[ae]bil)$")
+    r"(l[ae]r|[ıiuü]|y[ıiuü]|s[ıiuü]|[ae]|y[ae]|[dt][ae]|[dt][ae]n|n[ıiuü]n|[ıiuü]n|n|[ıiuü]m"
+    r"|y[ıiuü]m|l[ae]|y[ıiuü]p|[ıiuü]p|m[ae]k|m[ae]|m[ae]s|[dt][ıiuü]|m[ıiuü]ş|y[ae]n|[ae]n|[ıiuü]r|r"
+    r"|[ıiuü]yor|yor|[ae]c[ae]k|y[ae]c[ae]k|[ae]c[ae]ğ|y[ae]c[ae]ğ|m[ae]z|[dt][ıiuü]k|[dt][ıiuü]ğ"
+    r"|[ae]bil|y[ae]bil)$")
 
 
 @functools.lru_cache(maxsize=None)
@@ -494,7 +496,9 @@ def _kokler(kelime, desenler, derinlik):
                     if not desen.fullmatch(govde[-n:]):
                         continue
                     # a final p ç t k softens only before a vowel (kabuk: kap)
-                    sert = kalan[:-1] + YUMUSAMA[kalan[-1]] if kalan[-1] in YUMUSAMA and govde[-n] in UNLULER else kalan
+                    sert = kalan
+                    if kalan[-1] in YUMUSAMA and govde[-n] in UNLULER:
+                        sert = kalan[:-1] + YUMUSAMA[kalan[-1]]
                     for k in {kalan, sert}:
                         if len(k) >= 3 and k not in sonuc:
                             sonuc.add(k)
@@ -518,7 +522,8 @@ def kok_verir(kelime, parca):
     for t in parca:
         if t in kelime_kokleri or _kokler(t, (_KOK_CEKIM, _KOK_TURETME), 4) & kelime_kokleri:
             return True
-        if fiil and len(govde) == 3 and govde[-1] in UNLULER and re.fullmatch(govde[:-1] + "k[ıiuü]", t[:len(govde) + 1]):
+        if fiil and len(govde) == 3 and govde[-1] in UNLULER \
+                and re.fullmatch(govde[:-1] + "k[ıiuü]", t[:len(govde) + 1]):
             return True
     return False
 
@@ -1480,8 +1485,10 @@ def ikinci_dogru(kelime, anlam, c, a, tanim_al=None):
     sıkıntı"), a one-word gloss of one meaning is a gloss or the head of the
     other (garanti / teminat: "Güvence; ...", gösterge "..., işaret" /
     sinyal "... verilen işaret"), both name one family of plants or animals
-    first (badem / elma: "Gülgillerden ..."), or both meanings end in one
-    general head (krem / kozmetik: "... madde")."""
+    (badem / elma: "Gülgillerden ...") or one names a family and the other,
+    of the same kind by its head or its head's own meaning (tanim_al), none
+    (mercimek / soya), or both meanings end in one general head (krem /
+    kozmetik: "... madde")."""
     govde = [_TURETME.sub("", w) for w in (kelime, c)]
     if (len(govde[0]) >= 3 and govde[0] == govde[1]) or ayni_fiil(kelime, c):
         return True
@@ -1519,7 +1526,8 @@ def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, es_mi=None, ta
     """Up to sinir close words in the order given, one per sense, none that a
     player could use to tell the answer (see the header), nor a second right
     answer: a synonym (es_mi, or one its meaning names: çıkmaz / sokak) or a
-    word of the same stem (beğenmek / beğenilmek)."""
+    word of the same stem (beğenmek / beğenilmek). tanim_al gives the meaning
+    of any word of the language, a definition's head included."""
     liste, goruldu = [], {kimlik}
     anlamlar = [anlam[kelime]]
     for c in adaylar:
