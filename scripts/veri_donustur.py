@@ -208,15 +208,26 @@ however far below, kıyafet / kürk; adjectives similar to one head, özgür /
 meaning names it (çıkmaz / sokak), the two meanings say the same in other
 words (two shared words of 4 letters or more, at least 60 percent of the
 shorter's), a one-word gloss of one meaning is a gloss or the head of the
-other (garanti / teminat: "Güvence; ..."), the two are verbs of one stem
-under voice endings (kopmak / koparmak) or share a beginning of 5 letters
-(beğenmek / beğenilmek). In Turkish a meaning also gives a word away when a
-token shares a beginning of 5 letters or more with it that falls short of
+other (garanti / teminat: "Güvence; ..."), the two meanings name one
+family of plants or animals (badem / elma: "Gülgillerden ..."), or one names
+a family and the other none while the two heads, or a head and the head of
+the other head's own meaning, are one kind (mercimek: "Baklagillerden ...
+bitkisi" / soya: "... bir tür fasulye", fasulye "... bitki"), the two are
+verbs of one stem under voice endings, every way the endings read (kopmak /
+koparmak, artmak / artırmak: art-ır as well as ar-tır), or share a
+beginning of 5 letters (beğenmek / beğenilmek). In Turkish a meaning also
+gives a word away when a token shares a beginning of 5 letters or more with it that falls short of
 the shorter by at most 3 (kazançlı / kazanmış), two tokens spell the word
 together (hoşgörü / hoş görme), a token begins with the root of a derived
-verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), or the root that a
+verb (kavuşturmak / kavuşmasını, kapatmak / kapamak), the root that a
 derivational ending leaves is a token (yokluk: "Yok olma ...", beşinci: "Beş
-sayısının ...", güçlenmek: "Güç kazanmak", açlık: "Aç olma durumu").
+sayısının ...", güçlenmek: "Güç kazanmak", açlık: "Aç olma durumu"), or a
+token under its own endings comes down to the root of three letters or more
+that the word's derivational endings leave (gezgin: "... geziye çıkan",
+batırmak: "... batmasını", uzantı: "uzamış", sağmal: "sağılan", kırsal:
+"Kır ...", taşkın: "Taşmış", dikmek: "dik", uyumak: "Uyku", the root's last
+vowel dropped before -kI). A relation no ending shows (ihanet / hain) is
+mended by a definition of Kovirta's own in anlam_secimi.tsv.
 Common words (yaygin.txt): the first YAYGIN_TR words drawn (kelimeler.txt)
 whose meaning does not give them away; the definition bank asks only these.
 A Turkish word whose meaning is one sense of several drawn words (mümkün /
@@ -301,6 +312,7 @@ English bank (from /usr/share/wordnet):
 
 import argparse
 import collections
+import functools
 import json
 import os
 import re
@@ -450,6 +462,88 @@ _KISA_SOZLER = {"de", "da", "ve", "ya", "ki", "mi", "bu", "şu", "ne", "ile", "e
 _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[ıiuü]t|[ae]r|[ıiuü]r|t|l|n)$")
 
 
+# The endings that make a word of a Turkish root, which a meaning may hold
+# under other endings (gez-gin / geziye, bat-ır-mak / batmasını, uza-ntı /
+# uzamış, sağ-mal / sağılan, kır-sal / kır, süz-geç / süzmeye, ver-im /
+# verdiği, çık-ış / çıkmak, yat-ak / yatılan, top-çu / topların, seç-men /
+# seçimde, danış-man-lık / danışılan): a verb's voice endings and the
+# endings that make a noun or an adjective of a root.
+_KOK_TURETME = re.compile(
+    r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]r|[ae]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|y[ıiuü]ş|[ıiuü]?t|[ae]l"
+    r"|l[ae]|l[ae]n|l[ae]ş|[gk][ıiuü]n|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç|[ıiuü]m|[ae]k"
+    r"|[ıiuü]k|[ıiuü]?nç|[gk][ıiuü]|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]"
+    r"|m[ae]|m[ae]n)$")
+# The endings a word of a meaning carries over its root: plural, case,
+# possessive, and a verb's infinitive, verbal nouns, tenses and participles.
+_KOK_CEKIM = re.compile(
+    r"(l[ae]r|[ıiuü]|y[ıiuü]|s[ıiuü]|[ae]|y[ae]|[dt][ae]|[dt][ae]n|n[ıiuü]n|[ıiuü]n|n|[ıiuü]m"
+    r"|y[ıiuü]m|l[ae]|y[ıiuü]p|[ıiuü]p|m[ae]k|m[ae]|m[ae]s|[dt][ıiuü]|m[ıiuü]ş|y[ae]n|[ae]n|[ıiuü]r|r"
+    r"|[ıiuü]yor|yor|[ae]c[ae]k|y[ae]c[ae]k|[ae]c[ae]ğ|y[ae]c[ae]ğ|m[ae]z|[dt][ıiuü]k|[dt][ıiuü]ğ"
+    r"|[ae]bil|y[ae]bil)$")
+
+
+@functools.lru_cache(maxsize=None)
+def _kokler(kelime, desenler, derinlik):
+    """The roots of three letters or more left by taking up to derinlik
+    endings off the word, a softened final consonant undone (verdiği: ver)."""
+    sonuc, sira = set(), [kelime]
+    for _ in range(derinlik):
+        yeni = []
+        for govde in sira:
+            for desen in desenler:
+                for n in range(1, min(6, len(govde) - 2) + 1):
+                    kalan = govde[:-n]
+                    if not desen.fullmatch(govde[-n:]):
+                        continue
+                    # a final p ç t k softens only before a vowel (kabuk: kap)
+                    sert = kalan
+                    if kalan[-1] in YUMUSAMA and govde[-n] in UNLULER:
+                        sert = kalan[:-1] + YUMUSAMA[kalan[-1]]
+                    for k in {kalan, sert}:
+                        if len(k) >= 3 and k not in sonuc:
+                            sonuc.add(k)
+                            yeni.append(k)
+        sira = yeni
+    return frozenset(sonuc)
+
+
+def kok_verir(kelime, parca):
+    """A token of the meaning shares the word's root under other endings
+    (gezgin: "... geziye çıkan kimse", taşkın: "Taşmış ...", kırsal: "Kır ile
+    ilgili"), a verb's root ending in a vowel dropping it before -kI
+    (uyumak: "Uyku ...")."""
+    fiil = re.search(r"m[ae]k$", kelime)
+    govde = kelime[:-3] if fiil else kelime
+    kelime_kokleri = set(_kokler(govde, (_KOK_TURETME,), 2))
+    if fiil and len(govde) >= 3:
+        kelime_kokleri.add(govde)
+    if not kelime_kokleri:
+        return False
+    for t in parca:
+        if t in kelime_kokleri or _kokler(t, (_KOK_CEKIM, _KOK_TURETME), 4) & kelime_kokleri:
+            return True
+        if fiil and len(govde) == 3 and govde[-1] in UNLULER \
+                and re.fullmatch(govde[:-1] + "k[ıiuü]", t[:len(govde) + 1]):
+            return True
+    return False
+
+
+def fiil_govdeleri(fiil):
+    """A verb's stem and the stems of three letters or more its voice endings
+    leave, every way the endings read: artır is art-ır as well as ar-tır,
+    yitir yit-ir, yatır yat-ır (empty for a word that is no verb)."""
+    if not re.search(r"m[ae]k$", fiil):
+        return set()
+    sonuc, sira = set(), [fiil[:-3]]
+    while sira:
+        govde = sira.pop()
+        if len(govde) < 3 or govde in sonuc:
+            continue
+        sonuc.add(govde)
+        sira.extend(govde[:-n] for n in range(1, 4) if _FIIL_EKI.fullmatch(govde[-n:]))
+    return sonuc
+
+
 def _iskelet(kelime):
     """The consonants of a word, voiced ones read as their hard pair and a
     doubled one once (makbul: mkpl, mümkün: mkn)."""
@@ -475,8 +569,9 @@ def sizdirir(kelime, anlam, tr):
     letters or more, all but its last three (seçenek / seçebilecek), or the
     root a derivational ending leaves as a token (yokluk / yok, beşinci /
     beş, tazelemek / tazesiyle, açlık / aç), the word of an intensive form
-    (kapkara / kara), or a token of the word's consonants, with or without
-    an Arabic m- before them (makbul / kabul)."""
+    (kapkara / kara), a token of the word's consonants, with or without
+    an Arabic m- before them (makbul / kabul), or a token under its own
+    endings that comes down to the word's root (kok_verir)."""
     bicimler = [kelime]
     if tr and kelime[-1:] in SERTLESME:
         bicimler.append(kelime[:-1] + SERTLESME[kelime[-1]])
@@ -494,10 +589,10 @@ def sizdirir(kelime, anlam, tr):
         o = max(ortak_bas(k, t) for k in bicimler)
         if o >= 5 and o >= min(len(kelime), len(t)) - 3:
             return True
-    if re.search(r"m[ae]k$", kelime):
-        kok = _FIIL_EKI.sub("", kelime[:-3])
-        if len(kok) >= 4 and any(t.startswith(kok) for t in parca):
-            return True
+    if any(len(kok) >= 4 and t.startswith(kok) for kok in fiil_govdeleri(kelime) for t in parca):
+        return True
+    if kok_verir(kelime, parca):
+        return True
     # a short word of the meaning that is the word's root with another
     # ending (çözücü: "... çözme özelliği olan şey", sulanmak: "Sulu duruma gelmek")
     for t in parca:
@@ -1377,21 +1472,12 @@ def _tanim_basi(tanim):
 
 def ayni_fiil(kelime, c):
     """Two verbs of one stem under voice endings (kopmak / koparmak, geçmek /
-    geçirmek, dağılmak / dağıtmak), the stem of three letters or more."""
-    def govdeler(fiil):
-        sonuc = set()
-        if re.search(r"m[ae]k$", fiil):
-            govde = fiil[:-3]
-            while len(govde) >= 3:
-                sonuc.add(govde)
-                govde = _FIIL_EKI.sub("", govde)
-                if govde in sonuc:
-                    break
-        return sonuc
-    return bool(govdeler(kelime) & govdeler(c))
+    geçirmek, dağılmak / dağıtmak, artmak / artırmak), the stem of three
+    letters or more."""
+    return bool(fiil_govdeleri(kelime) & fiil_govdeleri(c))
 
 
-def ikinci_dogru(kelime, anlam, c, a):
+def ikinci_dogru(kelime, anlam, c, a, tanim_al=None):
     """c could be taken for a second right answer to kelime: the two share a
     stem under their endings (kökten / köklü) or are verbs of one stem
     (kopmak / koparmak), a short meaning shares a word of five letters or
@@ -1399,8 +1485,10 @@ def ikinci_dogru(kelime, anlam, c, a):
     sıkıntı"), a one-word gloss of one meaning is a gloss or the head of the
     other (garanti / teminat: "Güvence; ...", gösterge "..., işaret" /
     sinyal "... verilen işaret"), both name one family of plants or animals
-    first (badem / elma: "Gülgillerden ..."), or both meanings end in one
-    general head (krem / kozmetik: "... madde")."""
+    (badem / elma: "Gülgillerden ...") or one names a family and the other,
+    of the same kind by its head or its head's own meaning (tanim_al), none
+    (mercimek / soya), or both meanings end in one general head (krem /
+    kozmetik: "... madde")."""
     govde = [_TURETME.sub("", w) for w in (kelime, c)]
     if (len(govde[0]) >= 3 and govde[0] == govde[1]) or ayni_fiil(kelime, c):
         return True
@@ -1416,17 +1504,30 @@ def ikinci_dogru(kelime, anlam, c, a):
     if any(benzer_parca(x, y) for x in tek_a for y in tek_b | {bas_b} if y) \
             or any(benzer_parca(x, bas_a) for x in tek_b if bas_a):
         return True
-    # two plants or animals of one family (badem / elma: "Gülgillerden ...")
-    if pa[0] == pb[0] and re.search(r"giller(den)?$", pa[0]):
+    # two plants or animals of one family (badem / elma: "Gülgillerden ..."),
+    # or one named by its family and the other of the same kind but of no
+    # family named, which the family may well hold (mercimek: "Baklagillerden
+    # ... bir tarım bitkisi" / soya: "... bir tür fasulye", a fasulye being a
+    # "... bitki")
+    aile_a, aile_b = (next((p for p in ps if re.search(r"giller(den|in)?$", p)), None) for ps in (pa, pb))
+    if aile_a and aile_a == aile_b:
         return True
+    if tanim_al and bool(aile_a) != bool(aile_b) and bas_a and bas_b:
+        # the head of the head's meaning may be no kind but "the name of"
+        # (bitki: "... canlıların genel adı"), which every number's meaning ends in
+        ust_a, ust_b = (_tanim_basi(tanim_al(b) or "") for b in (bas_a, bas_b))
+        if any(x and y and x not in ("ad", "adı") and benzer_parca(x, y)
+               for x, y in ((bas_a, bas_b), (bas_a, ust_b), (ust_a, bas_b))):
+            return True
     return pa[-1].startswith(_GENEL_BAS) and benzer_parca(pa[-1], pb[-1])
 
 
-def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, es_mi=None):
+def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, es_mi=None, tanim_al=None):
     """Up to sinir close words in the order given, one per sense, none that a
     player could use to tell the answer (see the header), nor a second right
     answer: a synonym (es_mi, or one its meaning names: çıkmaz / sokak) or a
-    word of the same stem (beğenmek / beğenilmek)."""
+    word of the same stem (beğenmek / beğenilmek). tanim_al gives the meaning
+    of any word of the language, a definition's head included."""
     liste, goruldu = [], {kimlik}
     anlamlar = [anlam[kelime]]
     for c in adaylar:
@@ -1441,7 +1542,7 @@ def yakin_suz(kelime, adaylar, anlam, tr, kimlik, kimligi, sinir, es_mi=None):
             continue
         if any(yakin_kopya(a, b, tr) for b in anlamlar) or any(yakin_kopya(c, w, tr) for w in liste):
             continue
-        if tr and ikinci_dogru(kelime, anlam[kelime], c, a):
+        if tr and ikinci_dogru(kelime, anlam[kelime], c, a, tanim_al):
             continue
         liste.append(c)
         anlamlar.append(a)
@@ -1497,7 +1598,8 @@ def turkce_yakinlar(sira, secilen, esanlam, ingilizce_ag, ingilizce_anlam, tanim
         adaylar = sorted(set(adaylar), key=derece.get)
         if len(adaylar) < 7:
             adaylar.extend(w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2)
-        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi)
+        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
+                          lambda w: secilen[w].tanim if w in secilen else None)
         if liste:
             yakin[k] = liste
     return yakin

@@ -672,3 +672,81 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
             EXPECT_FALSE(soz.metin.contains(QString::fromUtf8(eski))) << soz.metin.toStdString();
     }
 }
+
+// The dictionary quiz's faults a reader found, each by the rule or the
+// reviewed list that mends it: a meaning holding the answer's root under
+// other endings is never the one asked, a verb never gets its other voice as
+// a wrong option, a wrong option that is true of the answer is never offered,
+// and the meanings shown (the quiz's and the word chain's) are the everyday
+// ones, spelt right.
+TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
+{
+    Banka& banka = Banka::al(QStringLiteral("tr"));
+    ASSERT_TRUE(banka.hazirla().result());
+    std::printf("sorulabilen kelime: %d\n", static_cast<int>(banka.adaylar().size()));
+    EXPECT_GT(banka.adaylar().size(), 1500);
+
+    const auto tutan = [&](const QString& kelime, const QString& kok) {
+        const QStringList parca = parcalar(banka.anlamlar().value(kelime), true);
+        return std::any_of(parca.cbegin(), parca.cend(), [&](const QString& t) { return t.startsWith(kok); });
+    };
+    // word, a beginning of the meaning's token that gives it away
+    const struct {
+        const char* kelime;
+        const char* kok;
+    } verenler[] = {{"gezgin", "gez"},       {"batırmak", "bat"},       {"uzantı", "uza"},   {"sağmal", "sağ"},
+                    {"dikmek", "dik"},       {"uyumak", "uyk"},         {"ihanet", "hain"},  {"taşkın", "taş"},
+                    {"kırsal", "kır"},       {"gergin", "ger"},         {"kırgın", "kır"},   {"süzgeç", "süz"},
+                    {"verim", "ver"},        {"çıkış", "çık"},          {"yatak", "yat"},    {"kayak", "kay"},
+                    {"topçu", "top"},        {"hayvancılık", "hayvan"}, {"bölünmek", "böl"}, {"seçmen", "seç"},
+                    {"danışmanlık", "danış"}};
+    for (const auto& v : verenler) {
+        const QString kelime = QString::fromUtf8(v.kelime);
+        EXPECT_FALSE(banka.adaylar().contains(kelime) && tutan(kelime, QString::fromUtf8(v.kok)))
+            << v.kelime << ": " << banka.anlamlar().value(kelime).toStdString();
+    }
+    EXPECT_TRUE(banka.adaylar().contains(QStringLiteral("ihanet"))) << "asked by Kovirta's own definition";
+
+    // pairs never each other's wrong option: verbs in the other voice and
+    // words whose meaning is true of the other
+    const struct {
+        const char* neden;
+        const char* a;
+        const char* b;
+    } ciftler[] = {{"other voice", "artırmak", "artmak"},     {"other voice", "yitirmek", "yitmek"},
+                   {"other voice", "yatırmak", "yatmak"},     {"of one family", "soya", "mercimek"},
+                   {"a kind of the other", "mangal", "soba"}, {"a kind of the other", "kulüp", "kurum"},
+                   {"true of the other", "fidan", "fide"},    {"true of the other", "arkadaş", "flört"},
+                   {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
+                   {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"}};
+    for (const auto& c : ciftler) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_FALSE(banka.yakin().value(a).contains(b)) << c.neden << ": " << c.a << " / " << c.b;
+        EXPECT_FALSE(banka.yakin().value(b).contains(a)) << c.neden << ": " << c.b << " / " << c.a;
+    }
+    // what each option's question may offer: a question about artırmak never
+    // shows artmak's meaning
+    Rastgele rastgele(8641);
+    for (int i = 0; i < 200; ++i) {
+        const QStringList yakin = banka.yakinlar(QStringLiteral("artırmak"), rastgele);
+        EXPECT_FALSE(yakin.contains(QStringLiteral("artmak")));
+    }
+
+    const struct {
+        const char* kelime;
+        const char* icerir;
+        const char* icermez;
+    } anlamlar[] = {{"tahammül", "katlanma", "Nesne"},   {"çorba", "yemek", "içecek"},
+                    {"etek", "kullandığı", "kullanığı"}, {"eteklik", "kullandığı", "kullanığı"},
+                    {"kabil", "mümkün", "İhtimal"},      {"ihanet", "güven", "Hain"}};
+    for (const auto& a : anlamlar) {
+        const QString kelime = QString::fromUtf8(a.kelime);
+        const auto zincirde = Anlamlar::ben().bul(kelime).result();
+        ASSERT_TRUE(zincirde.has_value()) << a.kelime;
+        for (const QString& anlam : {*zincirde, banka.anlamlar().value(kelime)}) {
+            EXPECT_TRUE(anlam.contains(QString::fromUtf8(a.icerir))) << a.kelime << ": " << anlam.toStdString();
+            EXPECT_FALSE(anlam.contains(QString::fromUtf8(a.icermez))) << a.kelime << ": " << anlam.toStdString();
+        }
+    }
+}
