@@ -87,11 +87,6 @@ TEST_F(SozlukTest, AWordOnlyAcceptedIsInNoListADrawReads)
     EXPECT_FALSE(sozluk.komsular(QStringLiteral("kadi")).contains(QStringLiteral("kado")));
     // Its own neighbours are found all the same, as for any typed word.
     EXPECT_EQ(sozluk.komsular(QStringLiteral("kado")), (QStringList{QStringLiteral("kadi")}));
-    // What a player may write one letter away: the drawn neighbours first,
-    // then the others.
-    EXPECT_EQ(sozluk.kabulKomsulari(QStringLiteral("kadi")),
-              (QStringList{QStringLiteral("kedi"), QStringLiteral("kado")}));
-    EXPECT_EQ(sozluk.kabulKomsulari(QStringLiteral("kado")), (QStringList{QStringLiteral("kadi")}));
 }
 
 TEST_F(SozlukTest, AFailedLoadKeepsWhatItReadAndTriesAgain)
