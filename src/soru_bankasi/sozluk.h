@@ -12,7 +12,8 @@
 #include <utility>
 
 // The Turkish dictionary of the word games: one ordered set of words with
-// three indexes (by length, one letter apart, by beginning). It also keeps the
+// four indexes (by length, one letter apart, by neighbour count, by
+// beginning). It also keeps the
 // program-wide banned-word test. Always Turkish, whatever the device language.
 class Sozluk {
 public:
