@@ -474,13 +474,15 @@ TEST(ZincirMotoru, EveryoneHavingPassedTheGameWritesAWordFreeAfterADeadEnd)
 namespace {
 
 // Whole games of 2 to 4 bots on the real dictionary, the levels mixed at one
-// table; kontrol checks each step as it is written (the step, the one before
+// table: every word is a drawn one, since the bots and the game write no
+// other; kontrol checks each step as it is written (the step, the one before
 // and the game) and the game counts the steps.
 template <typename Motor>
 void botOyunlari(const std::function<AyarHaritasi(int)>& ayarlar,
                  const std::function<void(const Motor&, const MerdivenAdimi&, const MerdivenAdimi&)>& kontrol)
 {
     ASSERT_TRUE(Sozluk::ben().yukle());
+    const QSet<QString> cekilen(Sozluk::ben().kelimeler().cbegin(), Sozluk::ben().kelimeler().cend());
     SanalSaat saat;
     const int oyunlar = maratonOyunSayisi(1000);
     std::size_t toplamAdim = 0;
@@ -497,7 +499,7 @@ void botOyunlari(const std::function<AyarHaritasi(int)>& ayarlar,
             const auto& merdiven = m.merdiven();
             for (; gorulen < merdiven.size(); ++gorulen) {
                 const MerdivenAdimi& adim = merdiven[gorulen];
-                EXPECT_TRUE(Sozluk::ben().icerir(adim.kelime)) << adim.kelime.toStdString();
+                EXPECT_TRUE(cekilen.contains(adim.kelime)) << adim.kelime.toStdString();
                 EXPECT_TRUE(kullanilan.insert(adim.kelime).second) << "used again: " << adim.kelime.toStdString();
                 kontrol(m, merdiven[gorulen - 1], adim);
             }
