@@ -4,9 +4,10 @@
 
 // "harf_degistir": from a word of the chosen length, each seat in turn writes
 // an unused dictionary word that differs from the last in exactly one letter
-// and scores 1; passing costs a life. A word that leaves no unused word one
-// letter away scores 3 more and ends the game, as does a table with at most
-// one seat still in.
+// and scores 1; passing costs a life. A word that leaves no unused drawn
+// word one letter away scores 3 more and ends the game, as does a table with
+// at most one seat still in. The game, its bots included, writes only drawn
+// words.
 class HarfDegistirMotoru final : public HarfOyunuMotoru {
 public:
     // Reads the dictionary it is given, loaded by the caller.
