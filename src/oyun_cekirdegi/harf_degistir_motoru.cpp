@@ -21,14 +21,10 @@ HarfDegistirMotoru::HarfDegistirMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyun
 
 std::optional<QString> HarfDegistirMotoru::_ilkKelime()
 {
-    const QStringList& adaylar = _sozluk.uzunluga(uzunluk());
-    for (const int enAz : {3, 1}) {
-        const auto secim = kelime_oyunlari::rastgeleUygun(
-            rastgele, {&adaylar}, [&](const QString& k) { return ilkKelimeOlur(_sozluk, k, enAz); });
-        if (secim)
-            return secim;
-    }
-    return std::nullopt;
+    const QStringList& adaylar = ilkKelimeler(_sozluk, uzunluk());
+    if (adaylar.isEmpty())
+        return std::nullopt;
+    return adaylar.at(rastgele.sayi(static_cast<int>(adaylar.size())));
 }
 
 Json HarfDegistirMotoru::durumJson() const
@@ -42,19 +38,19 @@ Json HarfDegistirMotoru::durumJson() const
     return m;
 }
 
-bool HarfDegistirMotoru::ilkKelimeOlur(Sozluk& sozluk, const QString& kelime, int enAz)
+const QStringList& HarfDegistirMotoru::ilkKelimeler(Sozluk& sozluk, int uzunluk)
 {
-    return sozluk.kabulKomsulari(kelime).size() >= enAz;
+    const QStringList& secilmis = sozluk.komsulular(uzunluk, 3);
+    const QStringList& genis = sozluk.komsulular(uzunluk, 1);
+    const bool cesitYetmez = secilmis.size() < ilkKelimeCesidi && genis.size() >= ilkKelimeCesidi;
+    return secilmis.isEmpty() || cesitYetmez ? genis : secilmis;
 }
 
 QStringList HarfDegistirMotoru::kullanilmamisKomsular(const QString& kelime)
 {
-    const auto kullanilmamis = [this](QStringList liste) {
-        liste.removeIf([this](const QString& k) { return _kullanilan.contains(k); });
-        return liste;
-    };
-    const QStringList cekilen = kullanilmamis(_sozluk.komsular(kelime));
-    return cekilen.isEmpty() ? kullanilmamis(_sozluk.kabulKomsulari(kelime)) : cekilen;
+    QStringList komsular = _sozluk.komsular(kelime);
+    komsular.removeIf([this](const QString& k) { return _kullanilan.contains(k); });
+    return komsular;
 }
 
 bool HarfDegistirMotoru::_devamVar(const QString& kelime)

@@ -46,6 +46,7 @@ void Sozluk::_ekle(const QString& kelime)
     // An index built before these words would miss them for the rest of the run.
     _uzunluklar.clear();
     _desenler.clear();
+    _komsulular.clear();
     _onekler.clear();
 }
 
@@ -76,7 +77,6 @@ bool Sozluk::yukle()
             if (!kelime.isEmpty() && !yasakli(kelime))
                 _yalnizKabul.insert(kelime);
         }
-        _yalnizDesenler.clear();
     }
 
     const auto yerler = Varliklar::ben().metinOku(klasor + QStringLiteral("yer_adlari.tsv"));
@@ -115,20 +115,6 @@ const QHash<QString, QStringList>& Sozluk::_desen(int n)
     return *_desenler.insert(n, desenIndeksi(_kelimeler, n));
 }
 
-const QHash<QString, QStringList>& Sozluk::_yalnizDesen(int n)
-{
-    auto bulunan = _yalnizDesenler.find(n);
-    if (bulunan != _yalnizDesenler.end())
-        return *bulunan;
-    QStringList kelimeler;
-    for (const QString& kelime : _yalnizKabul) {
-        if (kelime.size() == n)
-            kelimeler.append(kelime);
-    }
-    kelimeler.sort();
-    return *_yalnizDesenler.insert(n, desenIndeksi(kelimeler, n));
-}
-
 QStringList Sozluk::komsular(const QString& kelime)
 {
     const qsizetype n = kelime.size();
@@ -149,20 +135,22 @@ QStringList Sozluk::komsular(const QString& kelime)
     return sonuc;
 }
 
-QStringList Sozluk::kabulKomsulari(const QString& kelime)
+const QStringList& Sozluk::komsulular(int n, int enAz)
 {
-    QStringList sonuc = komsular(kelime);
-    const auto& desen = _yalnizDesen(static_cast<int>(kelime.size()));
-    QStringList yalniz;
-    for (qsizetype i = 0; i < kelime.size(); ++i) {
-        const auto liste = desen.constFind(desenAnahtari(kelime, i));
-        if (liste != desen.cend())
-            yalniz += *liste;
+    const auto bulunan = _komsulular.constFind({n, enAz});
+    if (bulunan != _komsulular.cend())
+        return *bulunan;
+    const auto& desen = _desen(n);
+    QStringList sonuc;
+    for (const QString& kelime : uzunluga(n)) {
+        // A neighbour differs in one position only, so no two patterns share one.
+        qsizetype sayi = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            sayi += desen.value(desenAnahtari(kelime, i)).size() - 1;
+        if (sayi >= enAz)
+            sonuc.append(kelime);
     }
-    yalniz.removeAll(kelime);
-    yalniz.sort();
-    yalniz.removeDuplicates();
-    return sonuc + yalniz;
+    return *_komsulular.insert({n, enAz}, std::move(sonuc));
 }
 
 const QStringList& Sozluk::onekle(const QString& bas)

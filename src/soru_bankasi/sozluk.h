@@ -9,9 +9,11 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 // The Turkish dictionary of the word games: one ordered set of words with
-// three indexes (by length, one letter apart, by beginning). It also keeps the
+// four indexes (by length, one letter apart, by neighbour count, by
+// beginning). It also keeps the
 // program-wide banned-word test. Always Turkish, whatever the device language.
 class Sozluk {
 public:
@@ -42,10 +44,10 @@ public:
     // The words of the same length that differ in exactly one position,
     // ordered by that position, then by dictionary order; never the word.
     QStringList komsular(const QString& kelime);
-    // The words a player may write (icerir) of the same length that differ
-    // in exactly one position: komsular first, then the words no game draws,
-    // alphabetically. What the word ladder can go on with.
-    QStringList kabulKomsulari(const QString& kelime);
+    // The words of exactly n UTF-16 units with at least enAz komsular, in
+    // dictionary order. A view of an index built per length and count on
+    // first use.
+    const QStringList& komsulular(int n, int enAz);
     // The words of 3 or more letters that begin with a beginning of 1 to 3
     // letters; empty for any other beginning. A view of the index.
     const QStringList& onekle(const QString& bas);
@@ -60,7 +62,6 @@ public:
 private:
     void _ekle(const QString& kelime);
     const QHash<QString, QStringList>& _desen(int n);
-    const QHash<QString, QStringList>& _yalnizDesen(int n);
 
     QStringList _kelimeler;
     QSet<QString> _kume;
@@ -69,7 +70,7 @@ private:
     std::mutex _yukleme;
     QHash<int, QStringList> _uzunluklar;
     QHash<int, QHash<QString, QStringList>> _desenler;
-    QHash<int, QHash<QString, QStringList>> _yalnizDesenler;
+    QHash<std::pair<int, int>, QStringList> _komsulular;
     QHash<QString, QStringList> _onekler;
 
     static YasakListesi _yasak;

@@ -6,12 +6,14 @@
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ozel_sozluk.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
+#include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
 #include "soru_bankasi/anlamlar.h"
 #include "soru_bankasi/metin.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -122,8 +124,9 @@ TEST(HarfOyunlari, AWordNoGameDrawsIsStillAccepted)
 // and has no meaning to show, while a fine word a stem rule could take for a
 // form of an unfit stem (boks beside bok, yarar beside yarak, karınca beside
 // karı) is accepted. Each row gets a dictionary of its own whose only first
-// words lead to the typed word: the ladder's differs from it in the first
-// letter, the chain's ends with its first letter.
+// words lead to the typed word: the ladder's two differ from it in the last
+// letter (each other's only neighbour, so the game can start from them), the
+// chain's ends with its first letter.
 TEST(HarfOyunlari, UnfitWordsAreRefusedLikeUnknownOnesAndFineLookalikesAccepted)
 {
     struct Satir {
@@ -157,18 +160,18 @@ TEST(HarfOyunlari, UnfitWordsAreRefusedLikeUnknownOnesAndFineLookalikesAccepted)
     for (const Satir& s : tablo) {
         const QString& kelime = s.kelime;
         SCOPED_TRACE(kelime.toStdString());
-        const QString merdivenBasi = QLatin1Char('q') + kelime.mid(1);
+        const QStringList merdivenBasi{kelime.chopped(1) + QLatin1Char('q'), kelime.chopped(1) + QLatin1Char('w')};
         const QString zincirBasi = QStringLiteral("qqqq") + kelime.at(0);
-        const QStringList cekilen{merdivenBasi, zincirBasi, kelime.at(0) + QStringLiteral("qqw"),
-                                  kelime.at(0) + QStringLiteral("qwq"), kelime.at(0) + QStringLiteral("wqq")};
-        // one more word a letter from the ladder's first, so it can start
-        OzelSozluk veri(cekilen.join(QLatin1Char('\n')), {}, {}, {},
-                        kabulEdilen + QStringLiteral("\nqq") + kelime.mid(2));
+        const QStringList cekilen =
+            merdivenBasi
+            + QStringList{zincirBasi, kelime.at(0) + QStringLiteral("qqw"), kelime.at(0) + QStringLiteral("qwq"),
+                          kelime.at(0) + QStringLiteral("wqq")};
+        OzelSozluk veri(cekilen.join(QLatin1Char('\n')), {}, {}, {}, kabulEdilen);
         const std::optional<QString> beklenen =
             s.kabul ? std::nullopt : std::optional<QString>(QStringLiteral("Böyle bir kelime yok."));
         auto m = carkiSecen<HarfDegistirMotoru>(0, {{uzunluk, static_cast<int>(kelime.size())}},
                                                 testOyunculari({false, false}), std::ref(veri.sozluk));
-        ASSERT_EQ(m->sonKelime(), merdivenBasi);
+        ASSERT_TRUE(merdivenBasi.contains(m->sonKelime())) << m->sonKelime().toStdString();
         EXPECT_EQ(m->gonder(kelime), beklenen);
         EXPECT_EQ(m->merdiven().size(), s.kabul ? 2u : 1u);
         EXPECT_EQ(m->puan().at(0) > 0, s.kabul);
@@ -280,6 +283,44 @@ TEST(HarfDegistirMotoru, AtADeadEndNothingIsWrittenAndThePassesGoOn)
     EXPECT_EQ(m->merdiven().size(), 2u);
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 3 can kaybetti."));
     EXPECT_EQ(m->can(), (std::vector<int>{1, 1, 1}));
+}
+
+// Words a player may write but no game draws lie one letter from every word
+// of a ladder: pire has three of them and no drawn neighbour, kale's drawn
+// neighbours lead only to them. The game never starts from pire; a word
+// whose only continuations are such words is a dead end, so the bot after it
+// writes none of them; and where the game itself wrote such a word, the bot
+// passes while a player may still write one.
+TEST(HarfDegistirMotoru, TheBotsAndTheGameWriteOnlyWordsTheGamesDraw)
+{
+    SanalSaat saat;
+    OzelSozluk veri(QStringLiteral("kale\nbale\nkule\nkare\nkala\npire\n"), {}, {}, {},
+                    QStringLiteral("kara\nbala\nkula\npare\npide\npine\n"));
+    for (int i = 0; i < 40; ++i) {
+        HarfDegistirMotoru m({}, testOyunculari({false, true}), veri.sozluk);
+        ASSERT_EQ(m.sonKelime(), QStringLiteral("kale")) << "game " << i;
+    }
+
+    auto m = carkiSecen<HarfDegistirMotoru>(0, {{QStringLiteral("bot"), 2}}, testOyunculari({false, true}),
+                                            std::ref(veri.sozluk));
+    kabul(*m, {"kare"});
+    EXPECT_TRUE(m->bitti());
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 çıkmaza soktu: +3 puan!"));
+    EXPECT_EQ(m->puan(), (std::vector<int>{4, 0}));
+    EXPECT_EQ(m->merdiven().size(), 2u);
+
+    auto y = carkiSecen<HarfDegistirMotoru>(0, {}, testOyunculari({false, false, false}), std::ref(veri.sozluk));
+    for (int i = 0; i < 3; ++i)
+        y->pas();
+    ASSERT_EQ(y->merdiven().size(), 2u);
+    const QString yazilan = y->sonKelime();
+    ASSERT_TRUE(veri.sozluk.kelimeler().contains(yazilan)) << yazilan.toStdString();
+    for (int seviye = 0; seviye <= 2; ++seviye) {
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(y->botKelimesi(seviye), std::nullopt) << "after " << yazilan.toStdString();
+    }
+    EXPECT_TRUE(y->kullanilmamisKomsular(yazilan).isEmpty());
+    kabul(*y, {yazilan == QStringLiteral("bale") ? "bala" : yazilan == QStringLiteral("kule") ? "kula" : "kara"});
 }
 
 TEST(HarfDegistirMotoru, StepsTravelAsMaps)
@@ -433,13 +474,15 @@ TEST(ZincirMotoru, EveryoneHavingPassedTheGameWritesAWordFreeAfterADeadEnd)
 namespace {
 
 // Whole games of 2 to 4 bots on the real dictionary, the levels mixed at one
-// table; kontrol checks each step as it is written (the step, the one before
+// table: every word is a drawn one, since the bots and the game write no
+// other; kontrol checks each step as it is written (the step, the one before
 // and the game) and the game counts the steps.
 template <typename Motor>
 void botOyunlari(const std::function<AyarHaritasi(int)>& ayarlar,
                  const std::function<void(const Motor&, const MerdivenAdimi&, const MerdivenAdimi&)>& kontrol)
 {
     ASSERT_TRUE(Sozluk::ben().yukle());
+    const QSet<QString> cekilen(Sozluk::ben().kelimeler().cbegin(), Sozluk::ben().kelimeler().cend());
     SanalSaat saat;
     const int oyunlar = maratonOyunSayisi(1000);
     std::size_t toplamAdim = 0;
@@ -456,7 +499,7 @@ void botOyunlari(const std::function<AyarHaritasi(int)>& ayarlar,
             const auto& merdiven = m.merdiven();
             for (; gorulen < merdiven.size(); ++gorulen) {
                 const MerdivenAdimi& adim = merdiven[gorulen];
-                EXPECT_TRUE(Sozluk::ben().icerir(adim.kelime)) << adim.kelime.toStdString();
+                EXPECT_TRUE(cekilen.contains(adim.kelime)) << adim.kelime.toStdString();
                 EXPECT_TRUE(kullanilan.insert(adim.kelime).second) << "used again: " << adim.kelime.toStdString();
                 kontrol(m, merdiven[gorulen - 1], adim);
             }
@@ -518,4 +561,81 @@ TEST(ZincirMaratonu, BotGamesOnTheRealDictionaryAtEveryLevel)
             EXPECT_TRUE(adim.kelime.startsWith(once.kelime.right(m.uzunluk())))
                 << once.kelime.toStdString() << " > " << adim.kelime.toStdString();
         });
+}
+
+// Whole bot games at every word length the menu offers, on the real
+// dictionary: every word the program writes itself (the first word, the
+// bots' words, the words written when everyone passed) is one the games
+// draw, never one only a player may write, and every length starts from
+// enough first words. A row per length: the first words, the games, the
+// bots' words, the game's own words, the games that ended at a dead end,
+// those that ended on the first move, and those left with no drawn word to
+// go on (every seat passed to the end).
+TEST(HarfDegistirMaratonu, TheProgramWritesOnlyWordsTheGamesDrawAtEveryLength)
+{
+    Sozluk& sozluk = Sozluk::ben();
+    ASSERT_TRUE(sozluk.yukle());
+    const QSet<QString> cekilen(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend());
+    const OyunTanimi* tanim = oyun_tanimlari::oyunBul(QStringLiteral("harf_degistir"));
+    ASSERT_NE(tanim, nullptr);
+    const auto ayar = std::find_if(tanim->ayarlar.cbegin(), tanim->ayarlar.cend(),
+                                   [](const AyarTanimi& a) { return a.anahtar == uzunluk; });
+    ASSERT_NE(ayar, tanim->ayarlar.cend());
+    SanalSaat saat;
+    const int oyunlar = maratonOyunSayisi(1000);
+    std::printf("uzunluk  ilk kelime  oyun  bot kelimesi (çekilmeyen; ilkinde)  otomatik  çıkmaz  ilk hamlede  "
+                "tıkalı\n");
+    for (int n = ayar->min; n <= ayar->max; ++n) {
+        SCOPED_TRACE(n);
+        const qsizetype ilkler = HarfDegistirMotoru::ilkKelimeler(sozluk, n).size();
+        EXPECT_GE(ilkler, HarfDegistirMotoru::ilkKelimeCesidi);
+        int botKelimesi = 0;
+        int disarida = 0;
+        int ilkBot = 0;
+        int ilkBotDisarida = 0;
+        int otomatik = 0;
+        int cikmaz = 0;
+        int ilkHamlede = 0;
+        int tikali = 0;
+        for (int i = 0; i < oyunlar; ++i) {
+            const int koltuk = 2 + i % 3;
+            HarfDegistirMotoru m({{uzunluk, n}, {can, 1 + i % 3}},
+                                 testOyunculari(std::vector<bool>(static_cast<std::size_t>(koltuk), true)));
+            ASSERT_FALSE(m.bitti()) << m.mesaj().toStdString();
+            std::vector<int> seviye;
+            for (int k = 0; k < koltuk; ++k)
+                seviye.push_back((i + k) % 3);
+            seviyeleriDagit(m, seviye);
+            ASSERT_TRUE(sonunaKadarOyna(saat, m)) << "game " << i;
+            const auto& merdiven = m.merdiven();
+            for (std::size_t a = 0; a < merdiven.size(); ++a) {
+                const MerdivenAdimi& adim = merdiven[a];
+                const bool icerde = cekilen.contains(adim.kelime);
+                EXPECT_TRUE(a > 0 || icerde) << "first word " << adim.kelime.toStdString();
+                if (adim.kim == MerdivenAdimi::oyun) {
+                    otomatik += a > 0 ? 1 : 0;
+                    EXPECT_TRUE(icerde) << "written by the game: " << adim.kelime.toStdString();
+                    continue;
+                }
+                ++botKelimesi;
+                disarida += icerde ? 0 : 1;
+                ilkBot += a == 1 ? 1 : 0;
+                ilkBotDisarida += a == 1 && !icerde ? 1 : 0;
+            }
+            const bool cikmazda = m.mesaj().contains(QStringLiteral("çıkmaza"));
+            cikmaz += cikmazda ? 1 : 0;
+            ilkHamlede += cikmazda && merdiven.size() == 2 ? 1 : 0;
+            QStringList devam = sozluk.komsular(m.sonKelime());
+            devam.removeIf([&](const QString& k) {
+                return std::any_of(merdiven.cbegin(), merdiven.cend(),
+                                   [&](const MerdivenAdimi& adim) { return adim.kelime == k; });
+            });
+            tikali += !cikmazda && devam.isEmpty() ? 1 : 0;
+        }
+        std::printf("%7d  %10lld  %4d  %5d (%d, %.0f%%; %.0f%%)  %8d  %6d  %11d  %6d\n", n,
+                    static_cast<long long>(ilkler), oyunlar, botKelimesi, disarida,
+                    100.0 * disarida / std::max(botKelimesi, 1), 100.0 * ilkBotDisarida / std::max(ilkBot, 1), otomatik,
+                    cikmaz, ilkHamlede, tikali);
+        EXPECT_EQ(disarida, 0) << "bot words the games do not draw";
+    }
 }

@@ -67,19 +67,14 @@ int main(int argc, char** argv)
     }
 
     // Word ladder: a first word of 3 to 7 letters the engine may start
-    // from, and in turn a word a bot writes after it (a drawn one while there
-    // is one).
+    // from, and in turn a word a bot writes after it.
     baslik("harf değiştir", tohum);
     Rastgele merdiven(tohum + 1);
     for (int i = 1; i <= adet; i += 2) {
-        const auto ilk =
-            kelime_oyunlari::rastgeleUygun(merdiven, {&sozluk.uzunluga(3 + merdiven.sayi(5))}, [&](const QString& k) {
-                return HarfDegistirMotoru::ilkKelimeOlur(sozluk, k);
-            });
-        QStringList komsular = sozluk.komsular(ilk.value_or(QString()));
-        if (komsular.isEmpty())
-            komsular = sozluk.kabulKomsulari(ilk.value_or(QString()));
-        yaz(i, anlamli(ilk.value_or(QString())));
+        const QStringList ilkler = HarfDegistirMotoru::ilkKelimeler(sozluk, 3 + merdiven.sayi(5));
+        const QString ilk = ilkler.isEmpty() ? QString() : ilkler.at(merdiven.sayi(static_cast<int>(ilkler.size())));
+        const QStringList komsular = sozluk.komsular(ilk);
+        yaz(i, anlamli(ilk));
         if (i + 1 <= adet && !komsular.isEmpty())
             yaz(i + 1, anlamli(komsular.at(merdiven.sayi(static_cast<int>(komsular.size())))));
     }

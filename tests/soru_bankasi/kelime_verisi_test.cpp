@@ -128,10 +128,8 @@ TEST_F(KelimeVerisi, EnoughWordsForEverySettingTheCatalogueAllows)
         tablo.push_back({"adam_asmaca uzunluk", n, static_cast<int>(sozluk.uzunluga(n).size()), 100});
     // The ladder's own pool of first words, for every length its menu offers.
     for (int n = 3; n <= 7; ++n) {
-        int ilk = 0;
-        for (const QString& k : sozluk.uzunluga(n))
-            ilk += HarfDegistirMotoru::ilkKelimeOlur(sozluk, k) ? 1 : 0;
-        tablo.push_back({"harf_degistir uzunluk (ilk kelime)", n, ilk, 50});
+        tablo.push_back({"harf_degistir uzunluk (ilk kelime)", n,
+                         static_cast<int>(HarfDegistirMotoru::ilkKelimeler(sozluk, n).size()), 50});
     }
     for (int zincir = 1; zincir <= 3; ++zincir) {
         int baslangic = 0;

@@ -56,12 +56,19 @@ TEST_F(SozlukTest, NeighboursAndBeginnings)
     // Asked before loading: must not leave the length's index empty for good.
     EXPECT_TRUE(sozluk.komsular(QStringLiteral("kedi")).isEmpty());
     EXPECT_TRUE(sozluk.onekle(QStringLiteral("ke")).isEmpty());
+    EXPECT_TRUE(sozluk.komsulular(4, 1).isEmpty());
     ASSERT_TRUE(sozluk.yukle());
 
     EXPECT_EQ(sozluk.komsular(QStringLiteral("kedi")), (QStringList{QStringLiteral("kadi"), QStringLiteral("kede")}));
     // The word need not be in the dictionary; each neighbour comes once.
     EXPECT_EQ(sozluk.komsular(QStringLiteral("kado")), (QStringList{QStringLiteral("kadi")}));
     EXPECT_TRUE(sozluk.komsular(QStringLiteral("uzunkelime")).isEmpty());
+    // By neighbour count: boks has none, kedi two.
+    EXPECT_EQ(sozluk.komsulular(4, 1),
+              (QStringList{QStringLiteral("kedi"), QStringLiteral("kede"), QStringLiteral("kadi")}));
+    EXPECT_EQ(sozluk.komsulular(4, 2), (QStringList{QStringLiteral("kedi")}));
+    EXPECT_TRUE(sozluk.komsulular(4, 3).isEmpty());
+    EXPECT_EQ(sozluk.komsulular(4, 0), sozluk.uzunluga(4));
 
     EXPECT_EQ(sozluk.onekle(QStringLiteral("ke")),
               (QStringList{QStringLiteral("kedi"), QStringLiteral("kede"), QStringLiteral("kediler")}));
@@ -87,11 +94,8 @@ TEST_F(SozlukTest, AWordOnlyAcceptedIsInNoListADrawReads)
     EXPECT_FALSE(sozluk.komsular(QStringLiteral("kadi")).contains(QStringLiteral("kado")));
     // Its own neighbours are found all the same, as for any typed word.
     EXPECT_EQ(sozluk.komsular(QStringLiteral("kado")), (QStringList{QStringLiteral("kadi")}));
-    // What a player may write one letter away: the drawn neighbours first,
-    // then the others.
-    EXPECT_EQ(sozluk.kabulKomsulari(QStringLiteral("kadi")),
-              (QStringList{QStringLiteral("kedi"), QStringLiteral("kado")}));
-    EXPECT_EQ(sozluk.kabulKomsulari(QStringLiteral("kado")), (QStringList{QStringLiteral("kadi")}));
+    // Nor does it count as a neighbour of a drawn word.
+    EXPECT_EQ(sozluk.komsulular(4, 2), (QStringList{QStringLiteral("kedi")}));
 }
 
 TEST_F(SozlukTest, AFailedLoadKeepsWhatItReadAndTriesAgain)
