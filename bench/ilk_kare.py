@@ -6,6 +6,11 @@ start (just before exec) to the "ilk kare <ms> ms" line it prints when
 KOVIRTA_ILK_KARE is set. The program's own figure (from its static start-up,
 after the dynamic loader) is printed beside it. Target: 1 s.
 
+Since the figure depends on the machine, a reference is timed in the same
+run, its starts taken in turn with the program's: bos_pencere (built beside
+the program), a bare Qt window of the same size on the same platform. The
+ratio of the medians is what carries to another machine.
+
 Usage: taskset -c 7 bench/ilk_kare.py build/bin/kovirta [runs]
 """
 
@@ -46,16 +51,26 @@ def bir_calisma(program):
 def main():
     program = sys.argv[1]
     sayi = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-    bir_calisma(program)  # the page cache warm, as for a user's second start
-    disaridan, iceriden = [], []
+    referans = os.path.join(os.path.dirname(os.path.abspath(program)), "bos_pencere")
+    if not os.access(referans, os.X_OK):
+        sys.exit("HATA: %s yok (cmake --build build --target bos_pencere)" % referans)
+    # The page cache warm, as for a user's second start.
+    bir_calisma(program)
+    bir_calisma(referans)
+    disaridan, iceriden, bos = [], [], []
     for _ in range(sayi):
         a, b = bir_calisma(program)
         disaridan.append(a)
         iceriden.append(b)
+        bos.append(bir_calisma(referans)[0])
     print("süreç başlangıcından ilk kareye: medyan %.0f ms, en kötü %.0f ms (%d çalışma)"
           % (statistics.median(disaridan), max(disaridan), sayi))
     print("programın kendi saatiyle:         medyan %.0f ms, en kötü %.0f ms"
           % (statistics.median(iceriden), max(iceriden)))
+    print("boş Qt penceresi (referans):      medyan %.0f ms, en kötü %.0f ms"
+          % (statistics.median(bos), max(bos)))
+    print("oran (program / boş pencere):     %.2f"
+          % (statistics.median(disaridan) / statistics.median(bos)))
 
 
 if __name__ == "__main__":

@@ -25,10 +25,13 @@
 #include "tema/boyayicilar/oyuncu_renkleri.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tema/stil/tema.h"
+#include "ag/oda_sureleri.h"
 #include "altyapi/sanal_saat.h"
+#include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_cekirdegi/soz_motoru.h"
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
 #include "tema/karakter/avatar_onbellek.h"
@@ -261,6 +264,7 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
     OyuncuListesi oyuncular = karakterliOyuncular(n);
     // The engine's changes, counted for as long as it lives.
     int degisim = 0;
+    Sayac sonrakiTur;
     std::unique_ptr<OyunMotoru> m;
     if (id != QLatin1String("lobi")) {
         const OyunTanimi* t = oyun_tanimlari::oyunBul(id);
@@ -272,7 +276,14 @@ void BM_TvSahnesi(benchmark::State& durum, const QString& id)
         if (id == QLatin1String("tamdal"))
             ayarlar.ayarla(QStringLiteral("mod"), 2);
         m = motorOlustur(id, ayarlar, oyuncular);
-        m->dinle(m.get(), [&] { ++degisim; });
+        // A turn-based saying game waits at a round's end for the host to
+        // start the next: the host does, after the pause the room keeps.
+        auto* soz = dynamic_cast<SozMotoru*>(m.get());
+        m->dinle(m.get(), [&, soz] {
+            ++degisim;
+            if (soz && !soz->yaris() && soz->turBitti() && !soz->bitti() && !sonrakiTur.aktif())
+                sonrakiTur.birKez(oda::sozTuruBeklemesiMs, [soz] { soz->sonrakiTur(); });
+        });
         while (!m->bitti() && (m->carkAktif() || degisim < 7) && saat.simdi() < 90'000 && saat.sonrakiniCalistir()) {
         }
         if (auto* ciz = dynamic_cast<CizMotoru*>(m.get()))

@@ -75,17 +75,21 @@ private:
     std::optional<QColor> _renk;
 };
 
-// A wrong answer: struck through on a pale red pill.
+// A wrong answer, struck through on a pale red pill. A lone letter is
+// crossed out corner to corner on a round pill instead: a line across it
+// alone would make a letter of its own (a struck "I" reads as "ŧ").
 class YanlisHap : public QWidget {
 public:
-    explicit YanlisHap(const QString& metin)
+    explicit YanlisHap(const QString& metin, qreal boyut = 40)
         : _metin(metin)
-        , _stil(tema::yazi(40, QColor(tema::koyuKirmizi)))
+        , _stil(tema::yazi(boyut, QColor(tema::koyuKirmizi)))
+        , _harf(metin.size() == 1)
     {
-        _stil.font.setStrikeOut(true);
+        _stil.font.setStrikeOut(!_harf);
         setAccessibleName(_metin);
         const QFontMetricsF fm(_stil.font);
-        setFixedSize(QSizeF(fm.horizontalAdvance(_metin) + 40, fm.height() + 12).toSize());
+        const qreal boy = fm.height() + 12;
+        setFixedSize(QSizeF(std::max(fm.horizontalAdvance(_metin) + 40, _harf ? boy : 0), boy).toSize());
     }
 
 protected:
@@ -100,11 +104,17 @@ protected:
         p.setFont(_stil.font);
         p.setPen(_stil.renk);
         p.drawText(r, Qt::AlignCenter, _metin);
+        if (_harf) {
+            const qreal yari = r.height() * 0.3;
+            p.setPen(QPen(_stil.renk, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(r.center() + QPointF(-yari, yari), r.center() + QPointF(yari, -yari));
+        }
     }
 
 private:
     QString _metin;
     tema::YaziStili _stil;
+    bool _harf;
 };
 
 QWidget* baslikSatiri(const QString& metin, qreal boyut)
@@ -203,12 +213,17 @@ QWidget* soz(const SozGorunumu& g)
     }
     d->addLayout(satirlara(sozcukler, tvAlanGenisligi, int(boyut * 0.3), 12));
     if (g.kip() == SozKip::joker && !g.turBitti() && !g.yanlis().isEmpty()) {
-        QStringList harfler;
+        // Each letter struck on its own: one line across them all would join
+        // them ("İ I" read as "İH").
+        auto* serit = new QWidget;
+        serit->setObjectName(QStringLiteral("yanlis_harfler"));
+        std::vector<QWidget*> haplar;
         for (const QString& h : g.yanlis())
-            harfler << metin::trBuyuk(h);
-        tema::YaziStili stil = tema::yazi(48, QColor::fromRgba(tema::kirmizi));
-        stil.font.setStrikeOut(true);
-        d->addWidget(new TekSatirYazi(harfler.join(QLatin1Char(' ')), stil));
+            haplar.push_back(new YanlisHap(metin::trBuyuk(h), 48));
+        QLayout* satirlar = satirlara(haplar, tvAlanGenisligi, 14, 10);
+        satirlar->setContentsMargins(0, 0, 0, 0);
+        serit->setLayout(satirlar);
+        d->addWidget(serit);
     }
     if (!g.turBitti() && !g.mesaj().isEmpty())
         d->addWidget(sarmaliYazi(g.mesaj(), tema::yazi(40, QColor::fromRgba(tema::kirmizi))));

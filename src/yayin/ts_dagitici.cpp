@@ -44,19 +44,22 @@ void TsDagitici::dagit(const QByteArray& parca)
     // A copy: viewers are removed during the walk.
     const auto izleyiciler = _izleyiciler;
     for (const auto& izleyici : izleyiciler) {
-        if (izleyici->mesgul && simdi - izleyici->saat > mesgulSiniriMs) {
+        const bool mesgul = _mesgul(izleyici);
+        if (!izleyici->soket)
+            continue;
+        if (mesgul && simdi - izleyici->saat > mesgulSiniriMs) {
             _kaldir(izleyici);
             continue;
         }
         if (tur == atlanabilirParca && !izleyici->basladi)
             continue;
-        if (tur == atlanabilirParca && izleyici->mesgul) {
+        if (tur == atlanabilirParca && mesgul) {
             izleyici->dolgu = yuk;
             continue;
         }
         if (tur != baslangicParcasi && !izleyici->basladi)
             continue;
-        if (izleyici->mesgul) {
+        if (mesgul) {
             izleyici->basladi = false;
             izleyici->dolgu.clear();
             ++_atlananParca;
@@ -70,22 +73,37 @@ void TsDagitici::dagit(const QByteArray& parca)
     }
 }
 
+bool TsDagitici::_mesgul(const std::shared_ptr<Izleyici>& izleyici)
+{
+    QTcpSocket* soket = izleyici->soket;
+    if (!soket)
+        return false;
+    // What the kernel has room for now goes to it, though the event loop may
+    // not have come round to the socket since the last chunk (a late turn
+    // handles two chunks at once).
+    if (soket->bytesToWrite() > 0)
+        soket->flush();
+    _yazildi(izleyici);
+    return izleyici->soket && izleyici->soket->bytesToWrite() > 0;
+}
+
 void TsDagitici::_yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArray& yuk, qint64 simdi)
 {
-    izleyici->mesgul = true;
     izleyici->saat = simdi;
-    izleyici->bekleyen = yuk.size();
-    if (!izleyici->soket || izleyici->soket->write(yuk) < 0)
+    izleyici->bekleyen += yuk.size();
+    if (!izleyici->soket || izleyici->soket->write(yuk) < 0) {
         _kaldir(izleyici);
+        return;
+    }
+    izleyici->soket->flush();
+    _yazildi(izleyici);
 }
 
 void TsDagitici::_yazildi(const std::shared_ptr<Izleyici>& izleyici)
 {
-    if (!izleyici->mesgul || !izleyici->soket || izleyici->soket->bytesToWrite() > 0)
+    if (!izleyici->soket || izleyici->soket->bytesToWrite() > 0)
         return;
-    izleyici->mesgul = false;
-    _gonderilen += izleyici->bekleyen;
-    izleyici->bekleyen = 0;
+    _gonderilen += std::exchange(izleyici->bekleyen, 0);
     if (!izleyici->dolgu.isEmpty())
         _yaz(izleyici, std::exchange(izleyici->dolgu, QByteArray()), Zamanlayici::ben().simdi());
 }
@@ -101,6 +119,7 @@ void TsDagitici::_kaldir(std::shared_ptr<Izleyici> izleyici)
         soket->abort();
         soket->deleteLater();
     }
+    izleyici->soket.clear();
 }
 
 void TsDagitici::hepsiniKapat()

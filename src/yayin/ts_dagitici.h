@@ -11,12 +11,14 @@
 class QTcpSocket;
 
 // The viewers of the live MPEG-TS stream and the fan-out of the encoder's
-// chunks to them. A viewer starts at a start chunk; one that is still
-// flushing misses start and normal chunks (nothing is queued) and waits for
-// the next start chunk; one stuck on a flush for too long is dropped. A
-// droppable chunk (the encoder's fill, which comes right behind its frame)
-// that finds a started viewer flushing is kept for it, the latest only, and
-// written once the flush ends: so the fill reaches every viewer that keeps
+// chunks to them. Each chunk is handed to the kernel as it is written, as
+// far as the kernel takes it. A viewer starts at a start chunk; one whose
+// bytes the kernel still can't take (a reader slower than the stream)
+// misses start and normal chunks (nothing is queued) and waits for the next
+// start chunk; one stuck like that for too long is dropped. A droppable
+// chunk (the encoder's fill, which comes right behind its frame) that finds
+// a started viewer stuck is kept for it, the latest only, and written once
+// the kernel has taken the rest: so the fill reaches every viewer that keeps
 // up, and never costs it a frame. At most two viewers: a new one replaces
 // the oldest.
 class TsDagitici : public QObject {
@@ -47,15 +49,18 @@ private:
     struct Izleyici {
         QPointer<QTcpSocket> soket;
         bool basladi = false;
-        bool mesgul = false;  // a chunk is written and not yet flushed
-        qint64 saat = 0;      // monotonic ms when that chunk was written
-        qint64 bekleyen = 0;  // its payload bytes
-        QByteArray dolgu;  // a droppable chunk that came while it flushed
+        qint64 saat = 0;  // monotonic ms when the last chunk was written
+        qint64 bekleyen = 0;  // payload bytes written that the kernel hasn't all taken
+        QByteArray dolgu;  // a droppable chunk that came while it was busy
     };
 
-    // Writes one payload: the viewer is busy until its flush ends.
+    // Busy: the bytes written to it are not all in the kernel, even after
+    // handing it what it takes now.
+    bool _mesgul(const std::shared_ptr<Izleyici>& izleyici);
+    // Writes one payload and hands the kernel what it takes of it.
     void _yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArray& yuk, qint64 simdi);
     void _kaldir(std::shared_ptr<Izleyici> izleyici);
+    // Counts what the kernel has taken all of and writes the fill kept for then.
     void _yazildi(const std::shared_ptr<Izleyici>& izleyici);
 
     std::vector<std::shared_ptr<Izleyici>> _izleyiciler;  // oldest first

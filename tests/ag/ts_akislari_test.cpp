@@ -364,7 +364,7 @@ TEST_F(TsAkislariTest, MesgulIzleyiciKacirirVeTakilanDuser)
         gonderilen += yuk.size();
         ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == gonderilen; }));
     }
-    EXPECT_TRUE(okuyan.govde.endsWith("ikinciucuncudorduncu"));
+    EXPECT_TRUE(olanaKadarBekle([&] { return okuyan.govde.endsWith("ikinciucuncudorduncu"); }));
 
     // Still busy after 3 s at the next chunk: it goes; the other doesn't notice.
     saat.ilerlet(TsDagitici::mesgulSiniriMs + 1);
@@ -376,32 +376,71 @@ TEST_F(TsAkislariTest, MesgulIzleyiciKacirirVeTakilanDuser)
     EXPECT_FALSE(okuyan.kapandi);
 }
 
-// The encoder's fill comes right behind its frame, while the frame is still
-// being flushed: it waits for that flush (the latest fill only) instead of
-// being dropped. A start or normal chunk that finds the viewer busy still
-// sends it back to waiting, and the fill kept for it goes too.
+// A late turn of the event loop handles several of the encoder's chunks at
+// once: each goes to the kernel as it is written, so a viewer whose bytes
+// the kernel takes is never taken for busy by the next one.
+TEST_F(TsAkislariTest, CekirdeginAldigiIzleyiciBirTurdakiParcalardaAtlanmaz)
+{
+    AkisIstemcisi a(port, "/yayin.ts");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1 && !a.bas.isEmpty(); }));
+
+    // A key frame, its fill, frames and the next key frame, as TS packets
+    // of a small live picture, well within what loopback's buffers hold.
+    const std::pair<char, qsizetype> sira[] = {{1, 60 * 188}, {2, 10 * 188}, {0, 12 * 188}, {2, 4 * 188},
+                                               {0, 9 * 188},  {0, 11 * 188}, {1, 50 * 188}, {0, 8 * 188}};
+    QByteArray beklenen;
+    int tohum = 0;
+    for (const auto& [tur, boyut] : sira) {
+        const QByteArray yuk = desenli(boyut, ++tohum);
+        sunucu.tsParcaDagit(parca(tur, yuk));
+        beklenen += yuk;
+    }
+    EXPECT_EQ(sunucu.atlananParca(), 0);
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= beklenen.size(); }));
+    EXPECT_EQ(a.govde, beklenen);
+    EXPECT_EQ(sunucu.tsGonderilen(), beklenen.size());
+}
+
+// The encoder's fill comes right behind its frame. One that finds the viewer
+// busy (the kernel can't take the frame yet) waits for it, the latest fill
+// only, instead of being dropped. A start or normal chunk that finds the
+// viewer busy still sends it back to waiting, and the fill kept for it goes
+// too.
 TEST_F(TsAkislariTest, MesgulIzleyicininDolgusuYazimBitinceGider)
 {
     AkisIstemcisi a(port, "/yayin.ts");
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1 && !a.bas.isEmpty(); }));
 
-    sunucu.tsParcaDagit(parca(1, "B"));
+    // More than the loopback buffers hold, while it doesn't read.
+    const QByteArray buyuk = desenli(32 * 1024 * 1024);
+    a.okumayiDurdur();
+    sunucu.tsParcaDagit(parca(1, buyuk));
     sunucu.tsParcaDagit(parca(2, "d1"));
     sunucu.tsParcaDagit(parca(2, "d2"));
-    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde == "Bd2" && sunucu.tsGonderilen() == 3; }));
-    sunucu.tsParcaDagit(parca(0, "n"));
+    a.okumayaDevam();
+    QByteArray beklenen = buyuk + "d2";
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == beklenen.size(); }));
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= beklenen.size(); }));
+    EXPECT_EQ(a.govde, beklenen);
+
+    a.okumayiDurdur();
+    sunucu.tsParcaDagit(parca(0, buyuk));
     sunucu.tsParcaDagit(parca(2, "d3"));
     sunucu.tsParcaDagit(parca(0, "m"));
     EXPECT_EQ(sunucu.atlananParca(), 1);
     EXPECT_EQ(sunucu.atlananBayt(), 1);
-    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == 4; }));
+    a.okumayaDevam();
+    beklenen += buyuk;
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == beklenen.size(); }));
     oturt();
-    EXPECT_EQ(a.govde, "Bd2n");
+    EXPECT_EQ(a.govde, beklenen);
 
     // Waiting: a fill passes it by until the next start chunk.
     sunucu.tsParcaDagit(parca(2, "d4"));
     sunucu.tsParcaDagit(parca(1, "B2"));
     sunucu.tsParcaDagit(parca(2, "d5"));
-    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde == "Bd2nB2d5"; }));
+    beklenen += "B2d5";
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= beklenen.size(); }));
+    EXPECT_EQ(a.govde, beklenen);
     EXPECT_EQ(sunucu.atlananParca(), 1);
 }

@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
@@ -137,8 +138,10 @@ protected:
     static QRect yeri(QWidget* sahne, const QString& ad)
     {
         auto* w = sahne->findChild<QWidget*>(ad);
-        if (!w)
-            return {};
+        return w ? yeri(sahne, w) : QRect();
+    }
+    static QRect yeri(QWidget* sahne, QWidget* w)
+    {
         const QRect r(w->mapTo(sahne, QPoint(0, 0)), w->size());
         return QRect(r.x() * 2 / 3, r.y() * 2 / 3, r.width() * 2 / 3, r.height() * 2 / 3);
     }
@@ -698,22 +701,77 @@ TEST_F(TvSahneTest, DrawAndGuessWrapsTheMaskedWordInTurkishCapitals)
     m->dispose();
 }
 
-// The joker saying's wrong letters in Turkish capitals: "i" is "İ", "ı" is "I".
+// The joker saying's wrong letters in Turkish capitals ("i" is "İ", "ı" is
+// "I"), each crossed out on a pill of its own: nothing joins two letters,
+// and a lone "I"'s line reaches well past its stem on both sides (where a
+// line across the stem alone reads as "ŧ").
 TEST_F(TvSahneTest, JokerWrongLettersInTurkishCapitals)
 {
     const OyuncuListesi oyuncular = karakterliOyuncular(2);
     resimleriYukle(oyuncular);
     OzelSozluk veri(QStringLiteral("ev\n"), QStringLiteral("A|Kara kara\n"));
+    const auto haplar = [](QWidget* sahne) {
+        auto* serit = sahne->findChild<QWidget*>(QStringLiteral("yanlis_harfler"));
+        return serit ? serit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>();
+    };
+    // The pills' dark red ink, not their pale fill.
+    const auto murekkepli = [](QRgb c) { return qRed(c) - qGreen(c) > 80 && qGreen(c) < 140; };
+
     auto m = carkiSecen<SozMotoru>(0, AyarHaritasi{{QStringLiteral("can"), 3}}, oyuncular, SozKip::joker,
                                    std::cref(veri.liste));
     m->harfSoyle(QStringLiteral("i"));
     m->harfSoyle(QStringLiteral("ı"));
     ASSERT_EQ(m->yanlis(), (QStringList{"i", "ı"}));
     QWidget* sahne = oyunSahnesi(*m);
-    ciz(sahne, QStringLiteral("tv_joker_soz_yanlislar"));
-    EXPECT_TRUE(metinler(sahne).contains(QStringLiteral("İ I")));
+    const QImage resim = ciz(sahne, QStringLiteral("tv_joker_soz_yanlislar"));
+    const auto iki = haplar(sahne);
+    ASSERT_EQ(iki.size(), 2);
+    EXPECT_EQ(iki[0]->accessibleName(), QStringLiteral("İ"));
+    EXPECT_EQ(iki[1]->accessibleName(), QStringLiteral("I"));
+    const QRect sol = yeri(sahne, iki[0]);
+    const QRect sag = yeri(sahne, iki[1]);
+    ASSERT_LT(sol.right() + 2, sag.left());
+    int aradaki = 0;
+    for (int y = sol.top(); y <= sol.bottom(); ++y)
+        for (int x = sol.right() + 2; x < sag.left() - 1; ++x)
+            aradaki += murekkepli(resim.pixel(x, y));
+    EXPECT_EQ(aradaki, 0) << "nothing is drawn between the letters";
     cizici.birak();
     m->dispose();
+
+    // A lone "I": over its pill's middle band, away from the pill's rim,
+    // the stem is the columns inked on many rows; the line goes past it.
+    auto tek = carkiSecen<SozMotoru>(0, AyarHaritasi{{QStringLiteral("can"), 3}}, oyuncular, SozKip::joker,
+                                     std::cref(veri.liste));
+    tek->harfSoyle(QStringLiteral("ı"));
+    sahne = oyunSahnesi(*tek);
+    const QImage tekResim = ciz(sahne);
+    const auto bir = haplar(sahne);
+    ASSERT_EQ(bir.size(), 1);
+    EXPECT_EQ(bir[0]->accessibleName(), QStringLiteral("I"));
+    const QRect hap = yeri(sahne, bir[0]);
+    const int h = hap.height();
+    const int ust = hap.top() + h / 5, alt = hap.bottom() - h / 5;
+    std::map<int, int> sutunlar;  // x: inked rows
+    for (int y = ust; y <= alt; ++y)
+        for (int x = hap.left() + h / 6; x <= hap.right() - h / 6; ++x)
+            sutunlar[x] += murekkepli(tekResim.pixel(x, y));
+    int govdeSol = hap.right(), govdeSag = hap.left(), cizgiSol = hap.right(), cizgiSag = hap.left();
+    for (const auto& [x, n] : sutunlar) {
+        if (n == 0)
+            continue;
+        cizgiSol = std::min(cizgiSol, x);
+        cizgiSag = std::max(cizgiSag, x);
+        if (n > (alt - ust) / 4) {
+            govdeSol = std::min(govdeSol, x);
+            govdeSag = std::max(govdeSag, x);
+        }
+    }
+    ASSERT_LE(govdeSol, govdeSag) << "the stem shows";
+    EXPECT_LT(cizgiSol, govdeSol - h / 6);
+    EXPECT_GT(cizgiSag, govdeSag + h / 6);
+    cizici.birak();
+    tek->dispose();
 }
 
 // Tamdal's status column, line by line, in the states a room reads from afar.
