@@ -341,12 +341,13 @@ void MerdivenListesi::_kur(std::size_t ilk)
     const std::size_t n = _gosterilen.size();
     _satirlar.resize(std::min(ilk, _satirlar.size()));
     _satirlar.resize(n, nullptr);
+    // Rows now change at the bottom: the view keeps to the top of what it
+    // shows, or to the newest word.
+    _alttanUzaklik.reset();
     std::size_t bas = std::max(ilk, _bas);
     // None of the rows kept: the newest are built, as the list first opens.
-    if (ilk <= _bas) {
+    if (ilk <= _bas)
         _bas = bas = n > parca ? n - parca : 0;
-        _alttanUzaklik.reset();
-    }
     for (std::size_t f = bas; f < n; ++f) {
         _satirlar[f] = _satir(f);
         _dizi->addWidget(_satirlar[f]);

@@ -73,7 +73,7 @@ private:
     QSet<int> _acik;
     bool _altta = true;
     // While older rows are added above: the distance of the view from the
-    // bottom to keep, until the list is scrolled.
+    // bottom to keep, until the list is scrolled or its steps change.
     std::optional<int> _alttanUzaklik;
     bool _eskilerBekliyor = false;
 };
