@@ -1,10 +1,11 @@
 // The word chain's page on a joined device while its list is long: one state
 // of the host applied to the mirror, the page brought up to date and painted.
-// The list holds adim steps of six letters from eight seats; degisim:0 is
-// the state of a turn timer's tick (the list as it was), degisim:1 one with
-// a word more or one less than the state before (a word written, every
-// other iteration one taken back, so the list keeps its length). The page
-// is 480 × 800 on the offscreen platform.
+// The list holds adim steps of six letters from eight seats (up to the most
+// a game holds); degisim:0 is the state of a turn timer's tick (the list as
+// it was), degisim:1 one with a word more or one less than the state before
+// (a word written, every other iteration one taken back, so the list keeps
+// its length). The page is 480 × 800 on the offscreen platform; satir counts
+// the rows built at the end.
 #include "qt_ana.h"
 
 #include "ag/uzak_kucuk_oyunlar.h"
@@ -78,7 +79,7 @@ static void ZincirSayfasiDurumu(benchmark::State& olcum)
 }
 BENCHMARK(ZincirSayfasiDurumu)
     ->ArgNames({"adim", "degisim"})
-    ->ArgsProduct({{400, 2500}, {0, 1}})
+    ->ArgsProduct({{400, 2500, static_cast<int64_t>(HarfDurumu::enFazlaAdim) - 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
