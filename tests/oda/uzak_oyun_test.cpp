@@ -447,6 +447,48 @@ TEST(UzakOyunMirrors, ACutIsLoggedOncePerKeyAndGame)
     EXPECT_TRUE(AgGunlugu::ben().satirlar().isEmpty());
 }
 
+// The longest state of a ladder or chain: as many steps as a game holds,
+// each of the longest word in letters of three UTF-8 bytes, by the game,
+// after a dead end, with eight seats of the longest names, every wrong answer
+// and the longest status line: it fits the frame a device reads, and the
+// mirror keeps it whole, with nothing logged.
+TEST(UzakOyunMirrors, TheLongestListAGameHoldsFitsTheFrameWhole)
+{
+    const QChar harf(0x20AC);
+    OrtakDurum d;
+    d.oyun = QStringLiteral("son_harf");
+    for (std::size_t i = 0; i < enFazlaKoltuk; ++i)
+        d.oyuncular.push_back(yeniOyuncu({.ad = QString(oyuncuAdiSiniri, harf), .renk = int(i % 6)}));
+    d.puan.assign(enFazlaKoltuk, 1'000'000);
+    d.can.assign(enFazlaKoltuk, 5);
+    d.mesaj = QString(OrtakDurum::enUzunMesaj, harf);
+    for (std::size_t i = 0; i < OrtakDurum::enFazlaYanlis; ++i)
+        d.yl << QString(OrtakDurum::enUzunYanlis, harf);
+    Json durum = d.json();
+    durum["uzunluk"] = 3;
+    durum["serbest"] = true;
+    Json merdiven = Json::array();
+    for (std::size_t i = 0; i < HarfDurumu::enFazlaAdim; ++i)
+        merdiven.push_back(
+            MerdivenAdimi{QString(HarfDurumu::enUzunKelime, harf), MerdivenAdimi::oyun, MerdivenAdimi::serbestKelime}
+                .json());
+    durum["merdiven"] = std::move(merdiven);
+    const QString cerceve = mesaj(QStringLiteral("oyun_durum"), durum);
+    std::printf("longest state %lld bytes of %lld\n", static_cast<long long>(cerceve.toUtf8().size()),
+                static_cast<long long>(enUzunSunucuMesajiBayti));
+    EXPECT_LE(quint64(cerceve.toUtf8().size()), enUzunSunucuMesajiBayti);
+    const auto cozulen = mesajCoz(cerceve, enUzunSunucuMesaji);
+    ASSERT_TRUE(cozulen.has_value());
+    AgGunlugu::ben().temizle();
+    Kancalar k;
+    UzakHarfOyunu h(k.koltukFn(), k.gonderFn(), QStringLiteral("son_harf"));
+    h.uygula(*cozulen);
+    ASSERT_EQ(h.merdiven().size(), HarfDurumu::enFazlaAdim);
+    EXPECT_EQ(h.merdiven().back().kelime, QString(HarfDurumu::enUzunKelime, harf));
+    EXPECT_EQ(h.mesaj(), d.mesaj);
+    EXPECT_TRUE(AgGunlugu::ben().satirlar().isEmpty()) << AgGunlugu::ben().satirlar().join('\n').toStdString();
+}
+
 // The status line's cap counts UTF-16 units, as the line kept is cut in
 // them: Turkish letters (two UTF-8 bytes) and emoji (two units, four bytes)
 // up to the cap pass whole and unlogged, one unit more is cut and logged.
