@@ -59,11 +59,12 @@ public:
     static constexpr int enBuyukUzunluk = 7;
     // The most steps a game holds, and a joined device keeps: its whole
     // state travels in one frame after every change. Each step is a word
-    // of the dictionary used once, so a ladder (one length) stays far below
-    // it, and so does a chain of the words the bots and the game draw; only
-    // seats typing thousands of rare words could reach it, and the engine
-    // ends the game there. At enBuyukAdimBayti a step, the longest such
-    // ladder leaves room in the frame for the rest of the state.
+    // of the dictionary used once, so a ladder (the words of one length,
+    // some 6,500 at most) stays below it, and so does a chain of the words
+    // the bots and the game draw (some 5,000); only seats typing thousands
+    // of rare words could reach it, and the engine ends the game there. At
+    // enBuyukAdimBayti a step, the longest list leaves room in the frame for
+    // the rest of the state.
     static constexpr std::size_t enFazlaAdim = 8000;
     // A step as written, at its longest: a word of enUzunKelime units of at
     // most 3 UTF-8 bytes each, and {"k":"","o":-1,"d":1000}, around it.
