@@ -2,6 +2,7 @@
 
 #include "ag/oyun_agi.h"
 #include "ag/oyun_agi_eylemleri.h"
+#include "ag/protokol.h"
 #include "ag/uzak_oyun_kaydi.h"
 #include "altyapi/metin_kes.h"
 #include "oyun_cekirdegi/harf_oyunu_motoru.h"
@@ -99,6 +100,10 @@ bool UzakAsmacaOyunu::harfSoyle(const QString& harf)
     return false;
 }
 
+// The longest list a game holds reaches a device whole, in the one frame
+// that carries its state, with room for the rest of the state.
+static_assert(HarfDurumu::enFazlaAdim * HarfDurumu::enBuyukAdimBayti + 64 * 1024 <= enUzunSunucuMesajiBayti);
+
 UzakHarfOyunu::UzakHarfOyunu(KoltukFn koltukFn, GonderFn gonderFn, QString kod)
     : UzakOyun(std::move(koltukFn), std::move(gonderFn))
     , _kod(std::move(kod))
@@ -112,7 +117,8 @@ void UzakHarfOyunu::uygula(const Json& durum)
     _uzunluk = std::clamp(sayi(durum, "uzunluk", _uzunluk), 1, enBuyukUzunluk);
     _serbest = bayrak(durum, "serbest");
     if (const auto it = durum.find("merdiven"); durum.is_object() && it != durum.end() && it->is_array()) {
-        // The newest steps, as a long ladder's screen shows them.
+        // A host's list longer than a game holds: the newest steps, which
+        // the next word follows.
         const std::size_t atla = it->size() > enFazlaAdim ? it->size() - enFazlaAdim : 0;
         if (atla > 0)
             kesildi("merdiven");

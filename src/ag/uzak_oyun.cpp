@@ -46,13 +46,14 @@ void UzakOyun::temelUygula(const Json& durum)
     _ortak = OrtakDurum::jsondan(durum);
     if (const auto it = durum.find("oyuncular"); !durum.is_object() || it == durum.end() || !it->is_array())
         _ortak.oyuncular = std::move(oncekiler);
-    _kesildiYazildi = false;
     if (!durum.is_object())
         return;
     if (const auto it = durum.find("yl"); it != durum.end() && it->is_array() && it->size() > OrtakDurum::enFazlaYanlis)
         kesildi("yl");
+    // The cap counts UTF-16 units, as the line kept is cut in them.
     if (const auto it = durum.find("mesaj");
-        it != durum.end() && it->is_string() && it->get_ref<const std::string&>().size() > OrtakDurum::enUzunMesaj)
+        it != durum.end() && it->is_string()
+        && QString::fromStdString(it->get_ref<const std::string&>()).size() > OrtakDurum::enUzunMesaj)
         kesildi("mesaj");
 }
 
@@ -71,9 +72,8 @@ Json UzakOyun::liste(const Json& durum, const char* anahtar, std::size_t enFazla
 
 void UzakOyun::kesildi(const char* anahtar)
 {
-    if (_kesildiYazildi)
+    if (!_kesilenler.emplace(anahtar).second)
         return;
-    _kesildiYazildi = true;
     AgGunlugu::ben().yaz(QStringLiteral("Oyun durumu kısaltıldı: ") + QString::fromUtf8(anahtar));
 }
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <limits>
+#include <set>
+#include <string>
 #include <vector>
 
 // A joined device's stand-in for the host's engine: it keeps the last state
@@ -62,7 +64,8 @@ protected:
     // the screens lay out at once.
     Json liste(const Json& durum, const char* anahtar, std::size_t enFazla);
     // A state map held more under the key than the game can: one log line
-    // for the map, naming the first such key.
+    // naming the key, the first time of this game (a hostile host sends it
+    // in every state, and the log keeps few lines).
     void kesildi(const char* anahtar);
     // Sends one action; the mirror's state changes only with the host's answer.
     void yolla(const QString& eylem, const Json& deger = nullptr) const;
@@ -70,5 +73,6 @@ protected:
 private:
     KoltukFn _koltukFn;
     GonderFn _gonderFn;
-    bool _kesildiYazildi = false;
+    // The keys already logged as cut.
+    std::set<std::string, std::less<>> _kesilenler;
 };

@@ -57,9 +57,18 @@ public:
     // the ladder runs to 7, the chain's to 3.
     static constexpr qsizetype enUzunKelime = 32;
     static constexpr int enBuyukUzunluk = 7;
-    // The steps a joined device keeps, the newest: a long game's whole
-    // ladder is kept by the host alone, as its screen shows the newest.
-    static constexpr std::size_t enFazlaAdim = 400;
+    // The most steps a game holds, and a joined device keeps: its whole
+    // state travels in one frame after every change. Each step is a word
+    // of the dictionary used once, so a ladder (the words of one length,
+    // some 6,500 at most) stays below it, and so does a chain of the words
+    // the bots and the game draw (some 5,000); only seats typing thousands
+    // of rare words could reach it, and the engine ends the game there. At
+    // enBuyukAdimBayti a step, the longest list leaves room in the frame for
+    // the rest of the state.
+    static constexpr std::size_t enFazlaAdim = 8000;
+    // A step as written, at its longest: a word of enUzunKelime units of at
+    // most 3 UTF-8 bytes each, and {"k":"","o":-1,"d":1000}, around it.
+    static constexpr std::size_t enBuyukAdimBayti = 3 * enUzunKelime + 25;
 
     const std::vector<MerdivenAdimi>& merdiven() const override { return _merdiven; }
     QString sonKelime() const override { return _merdiven.empty() ? QString() : _merdiven.back().kelime; }

@@ -31,6 +31,12 @@ void HarfOyunuMotoru::_adimEkle(const QString& kelime, int kim, int degisen)
 
 void HarfOyunuMotoru::_siraBasla(const QString& mesaj)
 {
+    // Every turn starts here once a word was written: a full list ends the
+    // game, told after what the last step brought.
+    if (_merdiven.size() >= enFazlaAdim) {
+        _bitir((mesaj.isEmpty() ? QString() : mesaj + QLatin1Char(' ')) + kelime_oyunlari::listeDoldu);
+        return;
+    }
     _ortak.mesaj = mesaj;
     siraBaslat(20, [this] { _botHamle(); }, 2200);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the word and saying engines share: the alphabet, the message of a
-// game that cannot start, and a uniform random pick from the dictionary's
-// lists that does not walk them on every call.
+// What the word and saying engines share: the alphabet, the messages of a
+// game that cannot start and of one whose list is full, and a uniform random
+// pick from the dictionary's lists that does not walk them on every call.
 
 #include "altyapi/rastgele.h"
 
@@ -36,6 +36,8 @@ inline int harfIndeksi(QChar c)
 
 // A game without seats has nobody to draw a word or a turn for.
 inline const QString oyuncuYok = QStringLiteral("Oyun için en az bir oyuncu gerekir.");
+// A ladder or chain that reached the steps a game holds (enFazlaAdim) ends.
+inline const QString listeDoldu = QStringLiteral("Kelime listesi doldu.");
 
 // A uniform pick among the words of the lists (taken as one list, in order)
 // for which uygun holds; none when no word does. Random draws find one at

@@ -441,6 +441,39 @@ TEST(ZincirMotoru, TheFirstToTheTargetWins)
     }
 }
 
+// Seats that type rare words one after another could make a chain longer
+// than a joined device reads in one frame: the game ends when its list is
+// full and takes no word after. The dictionary's words all begin and end
+// with "a", so any follows any.
+TEST(ZincirMotoru, AChainEndsWhenItsListIsFull)
+{
+    const QString harfler = QStringLiteral("bcdefghijklmnoprstuvyz");
+    QStringList kelimeler;
+    for (const QChar a : harfler) {
+        for (const QChar b : harfler) {
+            for (const QChar c : harfler)
+                kelimeler << QStringLiteral("a") + a + b + c + QStringLiteral("a");
+        }
+    }
+    ASSERT_GT(std::size_t(kelimeler.size()), HarfDurumu::enFazlaAdim);
+    SanalSaat saat;
+    OzelSozluk veri(kelimeler.join(QLatin1Char('\n')));
+    auto m = carkiSecen<ZincirMotoru>(0, {{hedef, 0}}, testOyunculari({false, false}), std::ref(veri.sozluk));
+    // From the end of the list, so that the check for a word to go on with
+    // finds one at its start.
+    for (auto it = kelimeler.crbegin(); it != kelimeler.crend() && !m->bitti(); ++it) {
+        if (*it != m->merdiven().front().kelime)
+            ASSERT_EQ(m->gonder(*it), std::nullopt) << m->merdiven().size();
+    }
+    EXPECT_TRUE(m->bitti());
+    EXPECT_EQ(m->merdiven().size(), HarfDurumu::enFazlaAdim);
+    EXPECT_EQ(m->mesaj(), QStringLiteral("Kelime listesi doldu."));
+    EXPECT_EQ(m->gonder(kelimeler.front()), QStringLiteral("Oyun bitti."));
+    EXPECT_EQ(m->merdiven().size(), HarfDurumu::enFazlaAdim);
+    // What the list takes as written stays within its bound.
+    EXPECT_LE(jsonYaz(m->durumJson()["merdiven"]).size(), HarfDurumu::enFazlaAdim * HarfDurumu::enBuyukAdimBayti);
+}
+
 TEST(ZincirMotoru, EveryoneHavingPassedTheGameWritesAWordFreeAfterADeadEnd)
 {
     SanalSaat saat;

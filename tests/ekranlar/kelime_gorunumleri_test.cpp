@@ -2,22 +2,20 @@
 // to the podium by taps on the in-game page against a bot on the virtual
 // clock, the inputs' rules on real engines and hand-made views, the meaning
 // rows, and pictures of every game.
-#include "ekran_yardimcisi.h"
-#include "kelime_oyuncusu.h"
-#include "oyun_ekrani_yardimcisi.h"
-
+#include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_soz_oyunu.h"
 #include "cekirdek/motor_surucusu.h"
 #include "cekirdek/ozel_sozluk.h"
 #include "cekirdek/sahte_oyun.h"
-
-#include "ag/uzak_kucuk_oyunlar.h"
-#include "ag/uzak_soz_oyunu.h"
+#include "ekran_yardimcisi.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/sira_bandi.h"
+#include "kelime_oyuncusu.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
+#include "oyun_ekrani_yardimcisi.h"
 #include "soru_bankasi/banka.h"
 #include "soru_bankasi/metin.h"
 #include "tema/boyayicilar/kelime_ogeleri.h"
@@ -25,6 +23,8 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -535,6 +535,72 @@ TEST_F(KelimeGorunumTesti, ChainLettersColourTheLinks)
     h.degistir();
     isle();
     EXPECT_EQ(gorunen<AnlamSatiri>(v), nullptr);
+}
+
+// A chain of 2,500 steps: the list builds the newest rows, a new word builds
+// its row and the one above it (whose marks it changes) and keeps the rest,
+// a state that changes no step builds nothing, and scrolling to the top adds
+// older rows above while the rows in view stay where they were.
+TEST_F(KelimeGorunumTesti, ALongChainBuildsOnlyTheRowsItShowsAndChanges)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    h.uzunlukDegeri = 2;
+    const QString harfler = QStringLiteral("bcdefghijklmnoprstuvyz");
+    for (int i = 0; i < 2500; ++i) {
+        const QString orta = QString(harfler[i % 22]) + harfler[i / 22 % 22] + harfler[i / 484];
+        h.adimlar.push_back(
+            {QStringLiteral("la") + orta + QStringLiteral("la"), i == 0 ? MerdivenAdimi::oyun : i % 2, -1});
+    }
+    auto* v = goster(new ZincirGorunum(h, true), {600, 900});
+    const auto satirlar = [&] {
+        isle();
+        std::vector<QWidget*> s;
+        for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
+            if (w->isVisibleTo(v))
+                s.push_back(w);
+        }
+        std::sort(s.begin(), s.end(),
+                  [&](QWidget* a, QWidget* b) { return a->mapTo(v, QPoint()).y() < b->mapTo(v, QPoint()).y(); });
+        return s;
+    };
+    const auto renkler = [](QWidget* satir) {
+        QString r;
+        for (HarfKutu* k : satir->findChildren<HarfKutu*>())
+            r += dolgu(k) == turuncu ? QLatin1Char('T') : QLatin1Char('.');
+        return r;
+    };
+    const auto ilk = satirlar();
+    ASSERT_GE(ilk.size(), MerdivenListesi::parca);
+    ASSERT_LE(ilk.size(), 2 * MerdivenListesi::parca);
+    EXPECT_EQ(renkler(ilk.back()), QStringLiteral("TT....."));
+
+    // A timer's tick: nothing is built.
+    h.degistir();
+    EXPECT_EQ(satirlar(), ilk);
+
+    // A word chained on the last marks the end of the row above it.
+    h.adimlar.push_back({QStringLiteral("lataka"), 0, -1});
+    h.degistir();
+    const auto sonra = satirlar();
+    ASSERT_EQ(sonra.size(), ilk.size() + 1);
+    EXPECT_TRUE(std::equal(ilk.begin(), ilk.end() - 1, sonra.begin()));
+    EXPECT_NE(sonra[sonra.size() - 2], ilk.back());
+    EXPECT_EQ(renkler(sonra[sonra.size() - 2]), QStringLiteral("TT...TT"));
+    EXPECT_EQ(renkler(sonra.back()), QStringLiteral("TT...."));
+
+    // Scrolled to the top: older rows come above, the top row stays put.
+    auto* cubuk = v->findChild<QScrollArea*>()->verticalScrollBar();
+    QWidget* ust = sonra.front();
+    cubuk->setValue(cubuk->minimum());
+    const int y = ust->mapTo(v, QPoint()).y();
+    for (int i = 0; i < 100 && cubuk->value() == cubuk->minimum(); ++i)
+        isle(10);
+    const auto eskiler = satirlar();
+    EXPECT_GE(eskiler.size(), sonra.size() + MerdivenListesi::parca);
+    EXPECT_TRUE(std::find(eskiler.begin(), eskiler.end(), ust) != eskiler.end());
+    EXPECT_EQ(ust->mapTo(v, QPoint()).y(), y);
+    EXPECT_GT(cubuk->value(), cubuk->minimum());
 }
 
 // A meaning row, or the screen, gone before the lookup came back: nothing

@@ -1,6 +1,7 @@
 // The joined device's mirrors: whole bot games taken through the state map
 // into a mirror, whose view must equal the engine's, the reading rules of the
 // common keys and of each game, and the bridge that makes the mirrors.
+#include "ag/ag_gunlugu.h"
 #include "ag/oyun_agi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_kucuk_oyunlar.h"
@@ -10,13 +11,15 @@
 #include "ag/uzak_tahta_oyunlari.h"
 #include "ag/uzak_tamdal_oyunu.h"
 #include "altyapi/cihaz_dili.h"
-#include "altyapi/sanal_saat.h"
 #include "altyapi/rastgele.h"
+#include "altyapi/sanal_saat.h"
+#include "cekirdek/motor_surucusu.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
+#include "oyun_cekirdegi/ortak_durum.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
@@ -26,12 +29,12 @@
 #include "soru_bankasi/sozluk.h"
 #include "uygulama/oturum.h"
 
-#include "cekirdek/motor_surucusu.h"
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
-#include <QPointer>
-
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <type_traits>
 
@@ -158,6 +161,46 @@ TEST(UzakOyunGidisDonus, EveryChangeOfWholeGamesOfTheSmallAndLetterGames)
                   [&](const HarfDegistirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, yapici<HarfDegistirMotoru>())), 20);
     EXPECT_GT((gidisDonus<ZincirMotoru, UzakHarfOyunu>(10, 3,
                   [&](const ZincirMotoru& m, const UzakHarfOyunu& a) { harfAyni(m, a); }, yapici<ZincirMotoru>(), QStringLiteral("son_harf"))), 20);
+}
+
+// A chain with no target ("Sınırsız") of eight strong bots with five lives
+// runs to well over a thousand steps: every state, as the host writes it,
+// fits the frame a device reads, and the mirror's list is the host's, with
+// nothing cut.
+TEST(UzakOyunGidisDonus, AnUnboundedChainOfStrongBotsReachesTheDeviceWhole)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    AgGunlugu::ben().temizle();
+    SanalSaat saat;
+    Kancalar k;
+    UzakHarfOyunu ayna(k.koltukFn(), k.gonderFn(), QStringLiteral("son_harf"));
+    ZincirMotoru motor({{QStringLiteral("hedef"), 0}, {QStringLiteral("can"), 5}, {QStringLiteral("bot"), 2}},
+                       testOyunculari(std::vector<bool>(8, true)));
+    qsizetype enUzunCerceve = 0;
+    std::size_t gonderilen = 0;
+    // Each new step, and the end, goes through the wire format.
+    const auto denetle = [&] {
+        if (motor.merdiven().size() == gonderilen && !motor.bitti())
+            return;
+        gonderilen = motor.merdiven().size();
+        const QString cerceve = mesaj(QStringLiteral("oyun_durum"), motor.durumJson());
+        enUzunCerceve = std::max(enUzunCerceve, cerceve.toUtf8().size());
+        const auto cozulen = mesajCoz(cerceve, enUzunSunucuMesaji);
+        ASSERT_TRUE(cozulen.has_value());
+        ayna.uygula(*cozulen);
+        ASSERT_EQ(ayna.merdiven(), motor.merdiven());
+    };
+    motor.dinle(&motor, denetle);
+    ASSERT_TRUE(sonunaKadarOyna(saat, motor));
+    std::printf("chain of %zu steps, longest state %lld bytes\n", motor.merdiven().size(),
+                static_cast<long long>(enUzunCerceve));
+    EXPECT_GT(motor.merdiven().size(), 400u);
+    EXPECT_EQ(ayna.merdiven(), motor.merdiven());
+    EXPECT_EQ(ayna.sonKelime(), motor.sonKelime());
+    EXPECT_LE(quint64(enUzunCerceve), enUzunSunucuMesajiBayti);
+    for (const QString& satir : AgGunlugu::ben().satirlar())
+        EXPECT_FALSE(satir.contains(QStringLiteral("kısaltıldı"))) << satir.toStdString();
+    motor.dispose();
 }
 
 // The own jokers are the device's own: the engine without a seat of its own
@@ -356,6 +399,124 @@ TEST(UzakOyunMirrors, BoardsArePaddedCutAndClamped)
     sekil(n.yatay(), 5, 4);
     for (const auto& s : n.yatay())
         EXPECT_EQ(s, std::vector<int>(4, -1));
+}
+
+namespace {
+
+int kesilmeSatiri(const char* anahtar)
+{
+    const QString metin = QStringLiteral("Oyun durumu kısaltıldı: ") + QString::fromUtf8(anahtar);
+    int n = 0;
+    for (const QString& satir : AgGunlugu::ben().satirlar())
+        n += satir.mid(9) == metin ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// A hostile host sends a list longer than a game holds, and a status line
+// too long, in every state: the mirror keeps the newest steps and says so
+// once per key and game, however many states come; the next game says it
+// once again.
+TEST(UzakOyunMirrors, ACutIsLoggedOncePerKeyAndGame)
+{
+    Json merdiven = Json::array();
+    for (std::size_t i = 0; i < HarfDurumu::enFazlaAdim + 50; ++i)
+        merdiven.push_back(MerdivenAdimi{QStringLiteral("k%1").arg(i), int(i % 2), -1}.json());
+    const Json durum = ortak({{"oyun", "son_harf"},
+                              {"merdiven", merdiven},
+                              {"mesaj", std::string(std::size_t(OrtakDurum::enUzunMesaj) + 1, 'a')}});
+    AgGunlugu::ben().temizle();
+    Kancalar k;
+    for (int oyun = 1; oyun <= 2; ++oyun) {
+        UzakHarfOyunu h(k.koltukFn(), k.gonderFn(), QStringLiteral("son_harf"));
+        for (int i = 0; i < 60; ++i)
+            h.uygula(durum);
+        ASSERT_EQ(h.merdiven().size(), HarfDurumu::enFazlaAdim);
+        EXPECT_EQ(h.merdiven().front().kelime, QStringLiteral("k50"));
+        EXPECT_EQ(h.sonKelime(), QStringLiteral("k%1").arg(HarfDurumu::enFazlaAdim + 49));
+        EXPECT_EQ(kesilmeSatiri("merdiven"), oyun);
+        EXPECT_EQ(kesilmeSatiri("mesaj"), oyun);
+    }
+    // The longest list a game holds is no cut.
+    AgGunlugu::ben().temizle();
+    UzakHarfOyunu h(k.koltukFn(), k.gonderFn(), QStringLiteral("son_harf"));
+    merdiven.erase(merdiven.begin(), merdiven.begin() + 50);
+    h.uygula(ortak({{"oyun", "son_harf"}, {"merdiven", merdiven}}));
+    EXPECT_EQ(h.merdiven().size(), HarfDurumu::enFazlaAdim);
+    EXPECT_TRUE(AgGunlugu::ben().satirlar().isEmpty());
+}
+
+// The longest state of a ladder or chain: as many steps as a game holds,
+// each of the longest word in letters of three UTF-8 bytes, by the game,
+// after a dead end, with eight seats of the longest names, every wrong answer
+// and the longest status line: it fits the frame a device reads, and the
+// mirror keeps it whole, with nothing logged.
+TEST(UzakOyunMirrors, TheLongestListAGameHoldsFitsTheFrameWhole)
+{
+    const QChar harf(0x20AC);
+    OrtakDurum d;
+    d.oyun = QStringLiteral("son_harf");
+    for (std::size_t i = 0; i < enFazlaKoltuk; ++i)
+        d.oyuncular.push_back(yeniOyuncu({.ad = QString(oyuncuAdiSiniri, harf), .renk = int(i % 6)}));
+    d.puan.assign(enFazlaKoltuk, 1'000'000);
+    d.can.assign(enFazlaKoltuk, 5);
+    d.mesaj = QString(OrtakDurum::enUzunMesaj, harf);
+    for (std::size_t i = 0; i < OrtakDurum::enFazlaYanlis; ++i)
+        d.yl << QString(OrtakDurum::enUzunYanlis, harf);
+    Json durum = d.json();
+    durum["uzunluk"] = 3;
+    durum["serbest"] = true;
+    Json merdiven = Json::array();
+    for (std::size_t i = 0; i < HarfDurumu::enFazlaAdim; ++i)
+        merdiven.push_back(
+            MerdivenAdimi{QString(HarfDurumu::enUzunKelime, harf), MerdivenAdimi::oyun, MerdivenAdimi::serbestKelime}
+                .json());
+    durum["merdiven"] = std::move(merdiven);
+    const QString cerceve = mesaj(QStringLiteral("oyun_durum"), durum);
+    std::printf("longest state %lld bytes of %lld\n", static_cast<long long>(cerceve.toUtf8().size()),
+                static_cast<long long>(enUzunSunucuMesajiBayti));
+    EXPECT_LE(quint64(cerceve.toUtf8().size()), enUzunSunucuMesajiBayti);
+    const auto cozulen = mesajCoz(cerceve, enUzunSunucuMesaji);
+    ASSERT_TRUE(cozulen.has_value());
+    AgGunlugu::ben().temizle();
+    Kancalar k;
+    UzakHarfOyunu h(k.koltukFn(), k.gonderFn(), QStringLiteral("son_harf"));
+    h.uygula(*cozulen);
+    ASSERT_EQ(h.merdiven().size(), HarfDurumu::enFazlaAdim);
+    EXPECT_EQ(h.merdiven().back().kelime, QString(HarfDurumu::enUzunKelime, harf));
+    EXPECT_EQ(h.mesaj(), d.mesaj);
+    EXPECT_TRUE(AgGunlugu::ben().satirlar().isEmpty()) << AgGunlugu::ben().satirlar().join('\n').toStdString();
+}
+
+// The status line's cap counts UTF-16 units, as the line kept is cut in
+// them: Turkish letters (two UTF-8 bytes) and emoji (two units, four bytes)
+// up to the cap pass whole and unlogged, one unit more is cut and logged.
+TEST(UzakOyunTemeli, TheStatusLineCapCountsUnitsNotBytes)
+{
+    const QString gulen = QStringLiteral("😀");
+    const qsizetype n = OrtakDurum::enUzunMesaj;
+    struct Durum {
+        const char* ad;
+        QString mesaj;
+        QString kalan;
+    };
+    const Durum durumlar[] = {
+        {"Turkish letters at the cap", QString(n, u'ş'), QString(n, u'ş')},
+        {"an emoji ending at the cap", QString(n - 2, u'ı') + gulen, QString(n - 2, u'ı') + gulen},
+        {"emoji only, at the cap", gulen.repeated(n / 2), gulen.repeated(n / 2)},
+        {"an emoji across the cap", QString(n - 1, u'ğ') + gulen, QString(n - 1, u'ğ')},
+        {"a letter past the cap", QString(n + 1, u'ü'), QString(n, u'ü')},
+    };
+    Kancalar k;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AgGunlugu::ben().temizle();
+        UzakXoxOyunu a(k.koltukFn(), k.gonderFn());
+        a.uygula(ortak({{"mesaj", d.mesaj}}));
+        EXPECT_EQ(a.mesaj(), d.kalan);
+        EXPECT_EQ(kesilmeSatiri("mesaj"), d.kalan == d.mesaj ? 0 : 1);
+    }
 }
 
 TEST(UzakOyunMirrors, LetterGamesKeepLengthAndLadderWhenLeftOut)

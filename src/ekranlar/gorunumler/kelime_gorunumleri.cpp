@@ -17,6 +17,7 @@
 #include "tema/stil/tema.h"
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -232,14 +233,30 @@ MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeve
     // The list takes what the input leaves, two rows at least.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     setMinimumHeight(90);
-    // The list keeps to its newest word while it was scrolled to the bottom.
+    // The list keeps to its newest word while it was scrolled to the bottom,
+    // and to the rows in view while older ones come above them. At its top
+    // (or while its rows don't fill it) it adds the older rows.
     QScrollBar* cubuk = _alan->verticalScrollBar();
-    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int, int enCok) {
-        if (_altta)
+    const auto eskilerGerekirse = [this, cubuk] {
+        if (_bas == 0 || _eskilerBekliyor || cubuk->value() > cubuk->minimum())
+            return;
+        _eskilerBekliyor = true;
+        QMetaObject::invokeMethod(
+            this, [this] { _eskileriEkle(); }, Qt::QueuedConnection);
+    };
+    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk, eskilerGerekirse](int, int enCok) {
+        if (_alttanUzaklik)
+            cubuk->setValue(enCok - *_alttanUzaklik);
+        else if (_altta)
             cubuk->setValue(enCok);
+        eskilerGerekirse();
     });
-    connect(cubuk, &QScrollBar::valueChanged, this,
-            [this, cubuk](int deger) { _altta = deger >= cubuk->maximum(); });
+    connect(cubuk, &QScrollBar::valueChanged, this, [this, cubuk, eskilerGerekirse](int deger) {
+        _altta = deger >= cubuk->maximum();
+        if (_alttanUzaklik && deger != cubuk->maximum() - *_alttanUzaklik)
+            _alttanUzaklik.reset();
+        eskilerGerekirse();
+    });
     yenile();
 }
 
@@ -250,28 +267,42 @@ QString MerdivenListesi::_yazar(int kim) const
 
 void MerdivenListesi::yenile()
 {
+    const std::vector<MerdivenAdimi>& merdiven = _oyun.merdiven();
+    QHash<int, QString> adlar;
     QStringList yazarlar;
-    for (const MerdivenAdimi& adim : _oyun.merdiven())
-        yazarlar << _yazar(adim.kim);
-    if (_oyun.merdiven() == _gosterilen && yazarlar == _yazarlar)
+    yazarlar.reserve(qsizetype(merdiven.size()));
+    for (const MerdivenAdimi& adim : merdiven) {
+        auto ad = adlar.constFind(adim.kim);
+        if (ad == adlar.cend())
+            ad = adlar.insert(adim.kim, _yazar(adim.kim));
+        yazarlar << *ad;
+    }
+    std::size_t ayni = 0;
+    const std::size_t ortak = std::min(merdiven.size(), _gosterilen.size());
+    while (ayni < ortak && merdiven[ayni] == _gosterilen[ayni]
+           && yazarlar[qsizetype(ayni)] == _yazarlar[qsizetype(ayni)])
+        ++ayni;
+    if (ayni == merdiven.size() && ayni == _gosterilen.size())
         return;
-    _gosterilen = _oyun.merdiven();
-    _yazarlar = yazarlar;
-    _kur();
+    _gosterilen = merdiven;
+    _yazarlar = std::move(yazarlar);
+    _kur(ayni > 0 ? ayni - 1 : 0);
 }
 
 void MerdivenListesi::kapat()
 {
     _acik.clear();
-    for (Satir* s : _satirlar)
-        s->anlamGoster(false);
+    for (Satir* s : _satirlar) {
+        if (s)
+            s->anlamGoster(false);
+    }
 }
 
 void MerdivenListesi::_ac(int indeks)
 {
     if (!_acik.remove(indeks))
         _acik.insert(indeks);
-    if (indeks >= 0 && std::size_t(indeks) < _satirlar.size())
+    if (indeks >= 0 && std::size_t(indeks) < _satirlar.size() && _satirlar[std::size_t(indeks)])
         _satirlar[std::size_t(indeks)]->anlamGoster(_acik.contains(indeks));
 }
 
@@ -284,28 +315,58 @@ bool MerdivenListesi::_zincirHarfi(std::size_t f, int i) const
     return f + 1 < _gosterilen.size() && !serbest(f + 1) && i >= int(_gosterilen[f].kelime.size()) - a;
 }
 
-void MerdivenListesi::_kur()
+MerdivenListesi::Satir* MerdivenListesi::_satir(std::size_t f)
+{
+    const MerdivenAdimi& adim = _gosterilen[f];
+    std::vector<QWidget*> kutular;
+    for (int i = 0; i < adim.kelime.size(); ++i) {
+        const bool vurgu = _zincir ? _zincirHarfi(f, i) : i == adim.degisen;
+        kutular.push_back(kutu(adim.kelime.mid(i, 1), vurgu ? turuncu : kagitRengi, 30));
+    }
+    return new Satir(this, int(f), kutular, _acik.contains(int(f)));
+}
+
+void MerdivenListesi::_kur(std::size_t ilk)
 {
     // The rows go later (a rebuild may come from inside a tap), their
     // meaning lookups at once.
-    for (Satir* s : _satirlar) {
-        s->anlamGoster(false);
-        _dizi->removeWidget(s);
-        s->hide();
-        s->deleteLater();
-    }
-    _satirlar.assign(_gosterilen.size(), nullptr);
-    // Built from the newest: the bottom row is the last word.
-    for (std::size_t f = _gosterilen.size(); f-- > 0;) {
-        const MerdivenAdimi& adim = _gosterilen[f];
-        std::vector<QWidget*> kutular;
-        for (int i = 0; i < adim.kelime.size(); ++i) {
-            const bool vurgu = _zincir ? _zincirHarfi(f, i) : i == adim.degisen;
-            kutular.push_back(kutu(adim.kelime.mid(i, 1), vurgu ? turuncu : kagitRengi, 30));
+    for (std::size_t f = ilk; f < _satirlar.size(); ++f) {
+        if (Satir* s = _satirlar[f]) {
+            s->anlamGoster(false);
+            _dizi->removeWidget(s);
+            s->hide();
+            s->deleteLater();
         }
-        _satirlar[f] = new Satir(this, int(f), kutular, _acik.contains(int(f)));
+    }
+    const std::size_t n = _gosterilen.size();
+    _satirlar.resize(std::min(ilk, _satirlar.size()));
+    _satirlar.resize(n, nullptr);
+    // Rows now change at the bottom: the view keeps to the top of what it
+    // shows, or to the newest word.
+    _alttanUzaklik.reset();
+    std::size_t bas = std::max(ilk, _bas);
+    // None of the rows kept: the newest are built, as the list first opens.
+    if (ilk <= _bas)
+        _bas = bas = n > parca ? n - parca : 0;
+    for (std::size_t f = bas; f < n; ++f) {
+        _satirlar[f] = _satir(f);
+        _dizi->addWidget(_satirlar[f]);
+    }
+}
+
+void MerdivenListesi::_eskileriEkle()
+{
+    _eskilerBekliyor = false;
+    if (_bas == 0)
+        return;
+    const QScrollBar* cubuk = _alan->verticalScrollBar();
+    _alttanUzaklik = cubuk->maximum() - cubuk->value();
+    const std::size_t yeniBas = _bas > parca ? _bas - parca : 0;
+    for (std::size_t f = _bas; f-- > yeniBas;) {
+        _satirlar[f] = _satir(f);
         _dizi->insertWidget(1, _satirlar[f]);
     }
+    _bas = yeniBas;
 }
 
 // --- Word ladder --------------------------------------------------------------

@@ -31,12 +31,19 @@ public:
 // opening on it. A tap on a row opens the meaning of its word under it, a
 // second tap closes it. The chain's rows wrap and mark the letters each word
 // chained on.
+// A game holds thousands of steps and its state changes every second, so the
+// rows are not all built: the newest parca at first, parca more above them
+// whenever the list is scrolled to its top, and on a change only the rows of
+// the steps that changed, with the one before them (a chain row's marks
+// depend on the next step).
 class MerdivenListesi : public QWidget {
     Q_OBJECT
 public:
+    static constexpr std::size_t parca = 40;
+
     MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeveyn = nullptr);
 
-    // Rebuilds the rows when the steps (or their authors) changed.
+    // Builds the rows of the steps (or authors) that changed.
     void yenile();
     // Closes every meaning row.
     void kapat();
@@ -44,7 +51,11 @@ public:
 
 private:
     class Satir;
-    void _kur();
+    // The rows from step ilk on are built again.
+    void _kur(std::size_t ilk);
+    Satir* _satir(std::size_t f);
+    // parca more rows above the built ones, the view staying where it was.
+    void _eskileriEkle();
     void _ac(int indeks);
     QString _yazar(int kim) const;
     // Letter i of step f is part of a chain link.
@@ -54,12 +65,17 @@ private:
     const bool _zincir;
     QScrollArea* _alan;
     QVBoxLayout* _dizi;
-    // By step index.
+    // By step index; none above _bas.
     std::vector<Satir*> _satirlar;
+    std::size_t _bas = 0;
     std::vector<MerdivenAdimi> _gosterilen;
     QStringList _yazarlar;
     QSet<int> _acik;
     bool _altta = true;
+    // While older rows are added above: the distance of the view from the
+    // bottom to keep, until the list is scrolled or its steps change.
+    std::optional<int> _alttanUzaklik;
+    bool _eskilerBekliyor = false;
 };
 
 // The game area of the word ladder: the list of words, the status lines and
