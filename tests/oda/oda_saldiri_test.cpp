@@ -737,13 +737,18 @@ TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
         const QString c = QString::fromUcs4(&kod, 1);
         durumlar.push_back({QStringLiteral("Ay") + c + c + QStringLiteral("şe") + c, QStringLiteral("Ayşe")});
     }
-    for (const char* bos : {"\u3164", "\u115F\u1160", "\uFFA0", "\u2800\u2800", " \u3164\u00AD\u2800 \uFFA0"})
+    // Variation selectors and accents with nothing under them show as
+    // nothing or as a stray accent.
+    for (const char* bos :
+         {"\u3164", "\u115F\u1160", "\uFFA0", "\u2800\u2800", " \u3164\u00AD\u2800 \uFFA0", "\uFE0F\uFE0F\uFE0F",
+          "\uFE00\uFE01\uFE02", "\U000E0100\U000E0100\U000E0100", "\u3164\u0301"})
         durumlar.push_back({QString::fromUtf8(bos), QStringLiteral("Oyuncu")});
     durumlar.push_back({QStringLiteral("\u2800Ece\u3164"), QStringLiteral("Ece")});
     // As written: Turkish, Vietnamese with its marks apart, emoji.
-    for (const char* ad : {"İğdeli Işıl Çağ Öz Ünü", "Nguye\u0302\u0303n Ư", "👨‍👩‍👧‍👦 Aile",
-                           "👍🏽 👩🏾‍💻", "🇹🇷 🇯🇵", "🏴󠁧󠁢󠁥󠁮󠁧󠁿 Ece",
-                           "1️⃣ #️⃣ ❤️‍🔥", "🏳️‍⚧️ 🏳️‍🌈"})
+    for (const char* ad :
+         {"İğdeli Işıl Çağ Öz Ünü", "Nguye\u0302\u0303n Ư", "👨‍👩‍👧‍👦 Aile",
+          "👍🏽 👩🏾‍💻", "🇹🇷 🇯🇵", "🏴󠁧󠁢󠁥󠁮󠁧󠁿 Ece", "1️⃣ #️⃣ ❤️‍🔥",
+          "🏳️‍⚧️ 🏳️‍🌈", "Ayşe ❤\uFE0F", "S\u0327u\u0308kru\u0308 I\u0307pek"})
         durumlar.push_back({QString::fromUtf8(ad), QString::fromUtf8(ad)});
     // Tags that are no region's flag go, the flag stays; so do those a cut
     // to the longest name parts from their end.
