@@ -254,8 +254,8 @@ TEST_F(OyunEkraniTest, YenidenOyna)
 TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
 {
     baslat();
-    // Loading (the rules are open): the page goes, and no engine is made
-    // when the rules close after it.
+    // Loading (the rules are open): the page goes, its rules close with it,
+    // and no engine is made.
     auto* ekran = new OyunEkrani;
     gezgin().itele(ekran);
     isle();
@@ -263,8 +263,8 @@ TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
     gezgin().belkiCikar();
     isle();
     EXPECT_EQ(gezgin().count(), 1);
-    tikla(kuralDiyalogu()->buton());
-    isle();
+    EXPECT_EQ(kuralDiyalogu(), nullptr);
+    isle(1000);
     EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 0);
     EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
 
