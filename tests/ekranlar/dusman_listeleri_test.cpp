@@ -384,11 +384,14 @@ TEST_F(DusmanListeleri, AHostsStrokesAreCutToThePictureItsGameHolds)
         if (c.dusman) {
             EXPECT_LE(koordinatlari(cizgiler), std::size_t{CizMotoru::noktaSiniri});
             EXPECT_LE(murekkebi(cizgiler), CizMotoru::murekkepSiniri);
-            for (const CizCizgi& cizgi : cizgiler) {
-                EXPECT_GE(cizgi.noktalar.size(), 2u);
-                EXPECT_TRUE(std::all_of(cizgi.noktalar.begin(), cizgi.noktalar.end(),
-                                        [](int x) { return x >= 0 && x <= 1000; }));
-            }
+            // Every stroke holds a point, every point on the canvas.
+            EXPECT_EQ(std::count_if(cizgiler.begin(), cizgiler.end(),
+                                    [](const CizCizgi& cizgi) {
+                                        return cizgi.noktalar.size() < 2
+                                               || std::any_of(cizgi.noktalar.begin(), cizgi.noktalar.end(),
+                                                              [](int x) { return x < 0 || x > 1000; });
+                                    }),
+                      0);
             if (!cizgiler.empty()) {
                 ASSERT_FALSE(AgGunlugu::ben().satirlar().isEmpty());
                 EXPECT_TRUE(AgGunlugu::ben().satirlar().constLast().mid(9).startsWith(
