@@ -448,6 +448,48 @@ void BM_CizZikzak(benchmark::State& durum)
     cizimKareleri(durum, [](int k, int i) { return QPoint(100 + 4 * i, 100 + 8 * k + 40 * (i % 2)); });
 }
 
+// The fullest picture an honest host sends: the game's 40,000 coordinates
+// as 100 zigzag strokes of 200 points, a step of 14 thousandths, close to the
+// game's ink limit (what a drawer colouring in at length makes).
+std::vector<CizCizgi> enDoluCizim()
+{
+    std::vector<CizCizgi> cizgiler;
+    for (int k = 0; k < 100; ++k) {
+        CizCizgi c{k % 11, {}};
+        for (int i = 0; i < 200; ++i) {
+            c.noktalar.push_back(10 + k * 9 + (i % 2) * 14);
+            c.noktalar.push_back(20 + i * 4);
+        }
+        cizgiler.push_back(std::move(c));
+    }
+    return cizgiler;
+}
+
+// That picture painted whole, as the canvas painted it on every change of
+// it, and as a kept picture still paints it once.
+void BM_CizEnDoluButun(benchmark::State& durum)
+{
+    const auto cizgiler = enDoluCizim();
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal) { CizBoyayici{cizgiler}.ciz(p, a); });
+}
+
+// A frame of that picture kept between paints while its last stroke gains
+// or loses a point: what each stroke point of the drawer costs every screen.
+void BM_CizEnDoluKare(benchmark::State& durum)
+{
+    auto cizgiler = enDoluCizim();
+    CizimResmi resim;
+    auto& son = cizgiler.back().noktalar;
+    const std::vector<int> butun = son;
+    bool kisa = false;
+    kareleri(durum, 1, [&](QPainter& p, QSizeF a, qreal) {
+        son.resize(butun.size() - (kisa ? 2 : 0));
+        std::copy(butun.begin(), butun.begin() + std::ptrdiff_t(son.size()), son.begin());
+        kisa = !kisa;
+        resim.ciz(p, a, cizgiler);
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Xox)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
@@ -464,6 +506,8 @@ BENCHMARK(BM_Makas)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Amiral)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CizElle)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CizZikzak)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CizEnDoluButun)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CizEnDoluKare)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KazOyunu)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YilanMerdiven)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ludo)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,6 @@
 #include "altyapi/metin_kes.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -29,6 +28,12 @@ qsizetype yaziBoyu(const std::vector<int>& islem)
     for (const int sayi : islem)
         boy += QByteArray::number(sayi).size();
     return boy;
+}
+
+// A coordinate of the canvas, 0..1000.
+int tuvalde(int x)
+{
+    return std::clamp(x, 0, 1000);
 }
 
 // One flag per seat: only the number 1 is true.
@@ -136,7 +141,7 @@ void UzakCizOyunu::uygula(const Json& durum)
     const int hostNokta = sayi(durum, "cp", 0);
     const qint64 simdi = Zamanlayici::ben().simdi();
     if (!benCizenim()) {
-        if (hostNokta == _yerelNokta()) {
+        if (hostNokta == _noktaSayisi) {
             _gerideBeri.reset();
         } else {
             if (!_gerideBeri)
@@ -163,21 +168,29 @@ void UzakCizOyunu::ozel(const Json& veri)
         _kelime = metin(veri, "k");
         notifyListeners();
     } else if (tip == QLatin1String("cz") && !benCizenim()) {
+        bool degisti = false;
         if (const Json o = anahtar(veri, "o"); o.is_array()) {
             for (const Json& islem : o) {
                 if (auto sayilar = intListe(islem); !sayilar.empty())
-                    _uygulaOp(sayilar);
+                    degisti = _uygulaOp(sayilar) || degisti;
             }
         }
-        _sinyal.notifyListeners();
+        if (degisti)
+            _sinyal.notifyListeners();
     } else if (tip == QLatin1String("tam") && (!benCizenim() || _resimBekleniyor)) {
         _resimBekleniyor = false;
-        _cizgiler.clear();
+        resmiSil();
         if (const Json s = anahtar(veri, "s"); s.is_array()) {
             for (const Json& cizgi : s) {
                 if (!cizgi.is_array() || cizgi.size() != 2 || !cizgi[0].is_number())
                     continue;
-                _cizgiler.push_back({tamsayi(cizgi[0], 0), intListe(cizgi[1])});
+                if (_noktaSayisi >= noktaSiniri) {
+                    kesildi("tam");
+                    break;
+                }
+                // No more numbers than the picture has room for are read.
+                const auto kalan = static_cast<std::size_t>(noktaSiniri - _noktaSayisi);
+                _cizgiEkle(tamsayi(cizgi[0], 0), intListe(cizgi[1], kalan + 2), "tam");
             }
         }
         _gerideBeri.reset();
@@ -203,33 +216,31 @@ void UzakCizOyunu::dispose()
 
 bool UzakCizOyunu::_cizebilir() const
 {
-    // The host stops inking at its point cap, so the drawer's copy stops too.
-    return benCizenim() && !_turBitti && !bitti() && !_resimBekleniyor && _yerelNokta() < CizMotoru::noktaSiniri;
+    return benCizenim() && !_turBitti && !bitti() && !_resimBekleniyor;
 }
 
 void UzakCizOyunu::cizBasla(int renk, int x, int y)
 {
-    if (!_cizebilir())
+    // The host stops inking at the picture's limits, so the drawer's copy
+    // stops with it.
+    if (!_cizebilir() || !cizgiAc(renk, x, y))
         return;
-    _cizgiler.push_back({renk, {x, y}});
     _kuyrukla({0, renk, x, y});
     _sinyal.notifyListeners();
 }
 
 void UzakCizOyunu::cizEkle(int x, int y)
 {
-    if (!_cizebilir() || _cizgiler.empty())
+    if (!_cizebilir() || !noktaKoy(x, y))
         return;
-    _cizgiler.back().noktalar.push_back(x);
-    _cizgiler.back().noktalar.push_back(y);
     _kuyrukla({1, x, y});
     _sinyal.notifyListeners();
 }
 
 void UzakCizOyunu::temizle()
 {
-    if (benCizenim() && !_turBitti && !bitti() && !_resimBekleniyor) {
-        _cizgiler.clear();
+    if (_cizebilir()) {
+        resmiSil();
         _kuyrukla({2});
         _sinyal.notifyListeners();
     }
@@ -290,38 +301,55 @@ void UzakCizOyunu::_gonder()
 void UzakCizOyunu::_yeniTur(int tur)
 {
     _tur = tur;
-    _cizgiler.clear();
+    resmiSil();
     _kelime.clear();
     _kuyruk.clear();
     _gerideBeri.reset();
     _resimBekleniyor = false;
 }
 
-void UzakCizOyunu::_uygulaOp(const std::vector<int>& islem)
+bool UzakCizOyunu::_uygulaOp(const std::vector<int>& islem)
 {
     switch (islem[0]) {
     case 0:
-        if (islem.size() == 4)
-            _cizgiler.push_back({islem[1], {islem[2], islem[3]}});
-        break;
+        return islem.size() == 4 && _cizgiEkle(islem[1], {islem[2], islem[3]}, "cz");
     case 1:
-        if (!_cizgiler.empty())
-            _cizgiler.back().noktalar.insert(_cizgiler.back().noktalar.end(), islem.begin() + 1, islem.end());
-        break;
+        return _noktalarEkle(islem, 1, "cz");
     case 2:
-        _cizgiler.clear();
-        break;
+        resmiSil();
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
-int UzakCizOyunu::_yerelNokta() const
+bool UzakCizOyunu::_cizgiEkle(int renk, const std::vector<int>& noktalar, const char* kaynak)
 {
-    std::size_t toplam = 0;
-    for (const auto& cizgi : _cizgiler)
-        toplam += cizgi.noktalar.size();
-    return static_cast<int>(std::min<std::size_t>(toplam, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+    if (noktalar.size() < 2)
+        return false;
+    if (!cizgiAc(std::clamp(renk, 0, 10), tuvalde(noktalar[0]), tuvalde(noktalar[1]))) {
+        kesildi(kaynak);
+        return false;
+    }
+    _noktalarEkle(noktalar, 2, kaynak);
+    return true;
+}
+
+bool UzakCizOyunu::_noktalarEkle(const std::vector<int>& sayilar, std::size_t bas, const char* kaynak)
+{
+    // A point the game would have refused is dropped as the game drops it;
+    // only a hostile host sends one.
+    bool eklendi = false;
+    for (std::size_t i = bas; i + 1 < sayilar.size() && !_cizgiler.empty(); i += 2) {
+        if (noktaKoy(tuvalde(sayilar[i]), tuvalde(sayilar[i + 1]))) {
+            eklendi = true;
+            continue;
+        }
+        kesildi(kaynak);
+        if (_noktaSayisi >= noktaSiniri)
+            break;
+    }
+    return eklendi;
 }
 
 void UzakCizOyunu::_iste()

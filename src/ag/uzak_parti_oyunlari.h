@@ -66,8 +66,13 @@ private:
     void _kuyrukla(std::vector<int> islem);
     void _gonder();
     void _yeniTur(int tur);
-    void _uygulaOp(const std::vector<int>& islem);
-    int _yerelNokta() const;
+    // A host's operation; true when the picture changed.
+    bool _uygulaOp(const std::vector<int>& islem);
+    // A host's stroke (x0, y0, x1, y1, …) and its points from bas on, under
+    // the picture's limits, as the game takes them: a cut is logged once,
+    // naming the message kind. True when something was drawn.
+    bool _cizgiEkle(int renk, const std::vector<int>& noktalar, const char* kaynak);
+    bool _noktalarEkle(const std::vector<int>& sayilar, std::size_t bas, const char* kaynak);
     void _iste();
 
     QStringList _maske;

@@ -83,6 +83,10 @@ QString gorunurMetin(const QString& metin)
         }
     };
     int isaretler = 0;
+    // Whether the last character kept shows, so marks have a letter to sit
+    // on: alone, at the start or after a blank they show as nothing (a
+    // variation selector) or as a stray accent.
+    bool taban = false;
     bool birlestirici = false;
     for (std::size_t i = 0; i < k.size(); ++i) {
         const char32_t kod = k[i];
@@ -93,6 +97,7 @@ QString gorunurMetin(const QString& metin)
                 ekle(k[j]);
             i += etiket;
             isaretler = 0;
+            taban = true;
             birlestirici = false;
             continue;
         }
@@ -105,10 +110,12 @@ QString gorunurMetin(const QString& metin)
             continue;
         // A joiner starts no new character: marks after it still stack on
         // the one before.
-        if (!isaret(kod))
+        if (!isaret(kod)) {
             isaretler = 0;
-        else if (++isaretler > enFazlaIsaret)
+            taban = !QChar::isSpace(kod) && !bosGorunen(kod);
+        } else if (!taban || ++isaretler > enFazlaIsaret) {
             continue;
+        }
         if (birlestirici)
             ekle(sifirGenislikBirlestirici);
         birlestirici = false;

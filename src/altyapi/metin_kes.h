@@ -55,7 +55,8 @@ inline constexpr int enFazlaIsaret = 3;
 // true, except a flag's tags (U+1F3F4, then 1 to 7 tag letters or digits
 // and the cancel tag: England, Scotland, Wales); a zero-width joiner only
 // between two characters and one at a time; at most enFazlaIsaret nonspacing
-// or enclosing marks on one character.
+// or enclosing marks on one character, and none with no character that shows
+// before them (at the start, after a space or a bosGorunen character).
 QString gorunurMetin(const QString& metin);
 
 // The text without whitespace and bosGorunen characters at either end.

@@ -58,6 +58,37 @@ Json CizMotoru::durumJson() const
     return m;
 }
 
+bool CizDurumu::cizgiAc(int renk, int x, int y)
+{
+    if (_noktaSayisi >= noktaSiniri)
+        return false;
+    _cizgiler.push_back({renk, {x, y}});
+    _noktaSayisi += 2;
+    return true;
+}
+
+bool CizDurumu::noktaKoy(int x, int y)
+{
+    if (_cizgiler.empty() || _noktaSayisi >= noktaSiniri)
+        return false;
+    auto& noktalar = _cizgiler.back().noktalar;
+    const qint64 boy = std::max(std::abs(x - noktalar[noktalar.size() - 2]), std::abs(y - noktalar.back()));
+    if (_murekkep + boy > murekkepSiniri)
+        return false;
+    _murekkep += boy;
+    noktalar.push_back(x);
+    noktalar.push_back(y);
+    _noktaSayisi += 2;
+    return true;
+}
+
+void CizDurumu::resmiSil()
+{
+    _cizgiler.clear();
+    _noktaSayisi = 0;
+    _murekkep = 0;
+}
+
 QStringList CizMotoru::maske() const
 {
     QStringList sonuc;
@@ -78,9 +109,7 @@ void CizMotoru::_turBasla()
     const int insan = static_cast<int>(_insanlar.size());
     _cizen = _insanlar[static_cast<std::size_t>((_tur + _basla - 1) % insan)];
     _ortak.sira = _cizen;
-    _cizgiler.clear();
-    _noktaSayisi = 0;
-    _murekkep = 0;
+    resmiSil();
     _akis.clear();
     _acilanlar.clear();
     _bildi.clear();
@@ -154,8 +183,7 @@ void CizMotoru::cizBasla(int renk, int x, int y)
     renk = std::clamp(renk, 0, 10);
     x = std::clamp(x, 0, 1000);
     y = std::clamp(y, 0, 1000);
-    _cizgiler.push_back({renk, {x, y}});
-    _noktaSayisi += 2;
+    cizgiAc(renk, x, y);
     _kuyrukla({0, renk, x, y});
 }
 
@@ -165,14 +193,8 @@ void CizMotoru::cizEkle(int x, int y)
         return;
     x = std::clamp(x, 0, 1000);
     y = std::clamp(y, 0, 1000);
-    auto& noktalar = _cizgiler.back().noktalar;
-    const qint64 boy = std::max(std::abs(x - noktalar[noktalar.size() - 2]), std::abs(y - noktalar.back()));
-    if (_murekkep + boy > murekkepSiniri)
+    if (!noktaKoy(x, y))
         return;
-    _murekkep += boy;
-    noktalar.push_back(x);
-    noktalar.push_back(y);
-    _noktaSayisi += 2;
     // Points of one stroke within a flush travel as one operation.
     if (!_akis.empty() && _akis.back().front() == 1) {
         _akis.back().push_back(x);
@@ -188,9 +210,7 @@ void CizMotoru::temizle()
 {
     if (_turBitti || _ortak.bitti)
         return;
-    _cizgiler.clear();
-    _noktaSayisi = 0;
-    _murekkep = 0;
+    resmiSil();
     _kuyrukla({2});
 }
 

@@ -70,6 +70,13 @@ public:
     // The longest word to draw is 18 letters; the longest text of a letter.
     static constexpr std::size_t enUzunKelime = 32;
     static constexpr qsizetype harfBoyu = 2;
+    // The most coordinates (two a point) one picture holds over its strokes.
+    static constexpr int noktaSiniri = 40000;
+    // The ink of one picture: the summed length of its segments in canvas
+    // units (the canvas is 1000 across), about 300 strokes across it. Paint
+    // time grows with the inked length, and 20,000 full-height zigzags took
+    // every screen 11 s a frame; hand drawings stay far below.
+    static constexpr qint64 murekkepSiniri = 300'000;
 
     int cizen() const override { return _cizen; }
     int tur() const override { return _tur; }
@@ -81,8 +88,22 @@ public:
     CizSinyali* sinyal() override { return &_sinyal; }
 
 protected:
+    // The picture changes only through these three, on the host and on every
+    // device alike: a host's picture that the game would not hold is cut to
+    // what it holds, so every screen paints at most the game's largest.
+    // Coordinates are in 0..1000, the colour in 0..10.
+    // A new stroke of one point; false at the point limit.
+    bool cizgiAc(int renk, int x, int y);
+    // A point at the end of the last stroke; false without a stroke, at the
+    // point limit, or when its segment would pass the ink limit.
+    bool noktaKoy(int x, int y);
+    void resmiSil();
+
     CizSinyali _sinyal;
     std::vector<CizCizgi> _cizgiler;
+    // Coordinates stored over all strokes (two per point), and their ink.
+    int _noktaSayisi = 0;
+    qint64 _murekkep = 0;
     int _cizen = 0;
     int _tur = 0;
     int _toplamTur = 1;
@@ -103,12 +124,6 @@ public:
     static constexpr int turArasiMs = 4500;
     static constexpr int ipucuMs = 20000;
     static constexpr int akisMs = 100;
-    static constexpr int noktaSiniri = 40000;
-    // The ink of one picture: the summed length of its segments in canvas
-    // units (the canvas is 1000 across), about 300 strokes across it. Paint
-    // time grows with the inked length, and 20,000 full-height zigzags took
-    // every screen 11 s a frame; hand drawings stay far below.
-    static constexpr qint64 murekkepSiniri = 300'000;
     static constexpr int islemSiniri = 40;
     static constexpr int islemBoyuSiniri = 401;
     static constexpr int sohbetSiniri = 30;
@@ -165,8 +180,5 @@ private:
     Sayac _ipucuZamanlayici;
     Sayac _akisZamanlayici;
     std::vector<std::vector<int>> _akis;
-    // Coordinates stored over all strokes (two per point).
-    int _noktaSayisi = 0;
-    qint64 _murekkep = 0;
     QString _cozum;
 };

@@ -423,52 +423,7 @@ TamdalTahta* TvSahneParcalari::tamdalTahta(TamdalGorunumu& oyun)
 
 void TvSahneParcalari::cizimCiz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler)
 {
-    // Drawn at the canvas's pixels (a capture's scale is the painter's
-    // system transform), so the picture is the one painted directly.
-    const qreal olcek = p.deviceTransform().m11();
-    const QSize piksel = (boyut * olcek).toSize();
-    const auto anahtar = std::make_tuple(
-        cizgiler.size(),
-        cizgiler.empty() ? 0 : qHashRange(cizgiler.back().noktalar.begin(), cizgiler.back().noktalar.end()), piksel);
-    if (_cizim.isNull() || anahtar != _cizimAnahtari) {
-        const CizBoyayici boyayici{.cizgiler = cizgiler, .sinyal = nullptr};
-        const auto ressam = [olcek](QImage& resim) {
-            auto ic = std::make_unique<QPainter>(&resim);
-            ic->scale(olcek, olcek);
-            return ic;
-        };
-        // Every stroke but the last is finished: they stay on a picture of
-        // their own, so a stroke being drawn repaints alone.
-        const std::size_t bitmis = cizgiler.empty() ? 0 : cizgiler.size() - 1;
-        std::size_t ozet = 0;
-        std::optional<std::size_t> tutulanOzet;
-        for (std::size_t i = 0; i <= bitmis; ++i) {
-            if (i == _bitmisSayisi)
-                tutulanOzet = ozet;
-            if (i < bitmis)
-                ozet = qHashMulti(ozet, cizgiler[i].renk,
-                                  qHashRange(cizgiler[i].noktalar.begin(), cizgiler[i].noktalar.end()));
-        }
-        const auto tuval = std::make_pair(boyut, olcek);
-        if (_bitmis.isNull() || tuval != _bitmisTuvali || tutulanOzet != _bitmisOzeti) {
-            _bitmis = QImage(piksel, QImage::Format_RGB32);
-            boyayici.zeminCiz(*ressam(_bitmis), boyut);
-            _bitmisSayisi = 0;
-            _bitmisTuvali = tuval;
-        }
-        if (_bitmisSayisi < bitmis)
-            boyayici.cizgileriCiz(*ressam(_bitmis), boyut, _bitmisSayisi, bitmis);
-        _bitmisSayisi = bitmis;
-        _bitmisOzeti = ozet;
-        _cizim = _bitmis.copy();
-        {
-            const auto ic = ressam(_cizim);
-            boyayici.cizgileriCiz(*ic, boyut, bitmis, cizgiler.size());
-            boyayici.cerceveCiz(*ic, boyut);
-        }
-        _cizimAnahtari = anahtar;
-    }
-    tahta_boyayicilari::pikselleCiz(p, _cizim);
+    _cizim.ciz(p, boyut, cizgiler);
 }
 
 void TvSahneParcalari::parcaCiz(QPainter& p, QSizeF boyut, int parca, const std::string& icerik,
@@ -517,10 +472,7 @@ void TvSahneParcalari::birak()
     delete _tamdal.data();
     _tamdalOyunu = nullptr;
     _parcalar.clear();
-    _cizim = QImage();
-    _bitmis = QImage();
-    _bitmisSayisi = 0;
-    _bitmisOzeti.reset();
+    _cizim.birak();
     _zarlar.reset();
     _zarBasi.reset();
 }

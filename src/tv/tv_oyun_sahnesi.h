@@ -1,24 +1,21 @@
 #pragma once
 
+#include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/tahta_boyayicilari.h"
 #include "tv/tv_zar_zaman.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QSizeF>
 
 #include <functional>
 #include <map>
-
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 class OyunMotoru;
 class QPainter;
-struct CizCizgi;
 class QWidget;
 class TamdalGorunumu;
 class TamdalTahta;
@@ -70,15 +67,7 @@ private:
     };
     std::map<int, Parca> _parcalar;
     const TamdalGorunumu* _tamdalOyunu = nullptr;
-    QImage _cizim;
-    // Strokes, the last one's points, device size: what the picture shows.
-    std::tuple<std::size_t, std::size_t, QSize> _cizimAnahtari;
-    // The ground and the finished strokes (all but the last) of the picture:
-    // how many, what they hold, and the canvas they were painted for.
-    QImage _bitmis;
-    std::size_t _bitmisSayisi = 0;
-    std::optional<std::size_t> _bitmisOzeti;
-    std::pair<QSizeF, qreal> _bitmisTuvali;
+    CizimResmi _cizim;
     std::optional<std::vector<int>> _zarlar;
     // When the dice shown last began to turn.
     std::optional<qint64> _zarBasi;

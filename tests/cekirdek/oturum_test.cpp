@@ -165,6 +165,16 @@ TEST(Oturum, NamesAndPlayerObjectsAreCleaned)
         {QStringLiteral("\uFEFFA\u200Bl\u200Ci\u2060\u2063\u180E"), QStringLiteral("Ali")},
         {QStringLiteral("\u200B\uFEFF"), QStringLiteral("Oyuncu")},
         {QStringLiteral("👩\u200D💻 Ece\uFE0F"), QStringLiteral("👩\u200D💻 Ece\uFE0F")},
+        // Variation selectors and accents with no letter under them show as
+        // nothing or stray; on a letter or an emoji they stay.
+        {QStringLiteral("\uFE0F\uFE0F\uFE0F"), QStringLiteral("Oyuncu")},
+        {QStringLiteral("\uFE00\uFE01\uFE02"), QStringLiteral("Oyuncu")},
+        {QStringLiteral("\U000E0100\U000E0100\U000E0100"), QStringLiteral("Oyuncu")},
+        {QStringLiteral("\u3164\u0301"), QStringLiteral("Oyuncu")},
+        {QStringLiteral(" \u0301\uFE0F \u2800\u20E3"), QStringLiteral("Oyuncu")},
+        {QStringLiteral("\u0301Ali \uFE0FCan"), QStringLiteral("Ali Can")},
+        {QStringLiteral("Ayşe ❤\uFE0F"), QStringLiteral("Ayşe ❤\uFE0F")},
+        {QStringLiteral("S\u0327u\u0308kru\u0308 I\u0307pek"), QStringLiteral("S\u0327u\u0308kru\u0308 I\u0307pek")},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(temizAd(Json(d.ad)), d.beklenen) << d.ad.toStdString();

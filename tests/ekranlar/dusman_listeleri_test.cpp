@@ -5,6 +5,7 @@
 #include "ag/ag_gunlugu.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_oyun.h"
+#include "altyapi/json.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/degirmen_motoru.h"
@@ -22,7 +23,9 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -213,6 +216,204 @@ TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOn
         isle();
         EXPECT_EQ(ayna->mesaj(), QStringLiteral("Sıra sende"));
         EXPECT_EQ(ust<OyunEkrani>(), ekran);
+        gezgin().cikar();
+        isle();
+        OyunAgi::ben().istemciKapandi();
+        isle();
+    }
+}
+
+// The ink of a picture as the game counts it: the longer side of each segment.
+qint64 murekkebi(const std::vector<CizCizgi>& cizgiler)
+{
+    qint64 toplam = 0;
+    for (const CizCizgi& c : cizgiler) {
+        for (std::size_t i = 2; i + 1 < c.noktalar.size(); i += 2)
+            toplam +=
+                std::max(std::abs(c.noktalar[i] - c.noktalar[i - 2]), std::abs(c.noktalar[i + 1] - c.noktalar[i - 1]));
+    }
+    return toplam;
+}
+
+std::size_t koordinatlari(const std::vector<CizCizgi>& cizgiler)
+{
+    std::size_t toplam = 0;
+    for (const CizCizgi& c : cizgiler)
+        toplam += c.noktalar.size();
+    return toplam;
+}
+
+// A drawing host's private messages of about 1 MB each, over the drawing page
+// of a joined device that guesses: a hostile host's strokes are cut to the
+// picture the game holds (its coordinates and its ink), which the page paints
+// at once, and the device goes on; the largest pictures an honest host sends
+// (the most points the game holds, and the most strokes, one point each),
+// as the strokes flow and as the whole picture a returning device asks for,
+// reach the device whole. The time from the messages to the painted page is
+// printed.
+TEST_F(DusmanListeleri, AHostsStrokesAreCutToThePictureItsGameHolds)
+{
+    std::mt19937 rastgele(7);
+    const auto nokta = [&] { return int(rastgele() % 1001); };
+    const auto islem = [](std::vector<int> sayilar) { return Json(std::move(sayilar)); };
+    // The engine's own picture at its limits, drawn by the drawer's actions.
+    const auto enCokNokta = [](CizMotoru& m) {
+        // Zigzags with a step of 14 stay within the ink: 100 strokes of 200 points.
+        for (int k = 0; k < 100; ++k) {
+            m.cizBasla(k % 11, 10 + k * 9, 20);
+            for (int i = 1; i < 200; ++i)
+                m.cizEkle(10 + k * 9 + (i % 2) * 14, 20 + i * 4);
+        }
+    };
+    const auto enCokCizgi = [](CizMotoru& m) {
+        for (int k = 0; k < CizMotoru::noktaSiniri / 2; ++k)
+            m.cizBasla(k % 11, (k * 7) % 1001, (k * 13) % 1001);
+    };
+    struct Cizim {
+        const char* ad;
+        // The messages of a hostile host, or the honest engine's drawing.
+        std::function<std::vector<Json>()> dusman;
+        std::function<void(CizMotoru&)> durust;
+        bool butunResim = false;
+    };
+    const Cizim cizimler[] = {
+        {"one stroke of random points",
+         [&] {
+             std::vector<int> noktalar{1};
+             while (noktalar.size() < 250'000)
+                 noktalar.push_back(nokta());
+             return std::vector<Json>{
+                 Json{{"t", "cz"}, {"o", Json::array({islem({0, 1, 500, 500}), islem(noktalar)})}}};
+         },
+         {}},
+        {"five frames of short steps",
+         [&] {
+             std::vector<Json> cerceveler{Json{{"t", "cz"}, {"o", Json::array({islem({0, 1, 500, 500})})}}};
+             for (int c = 0; c < 5; ++c) {
+                 std::vector<int> noktalar{1};
+                 while (noktalar.size() < 250'000)
+                     noktalar.push_back(500 + int(noktalar.size() % 4) / 2);
+                 cerceveler.push_back(Json{{"t", "cz"}, {"o", Json::array({islem(noktalar)})}});
+             }
+             return cerceveler;
+         },
+         {}},
+        {"a whole picture of 1327 strokes of 100 random points",
+         [&] {
+             Json resim = Json::array();
+             for (int k = 0; k < 1327; ++k) {
+                 std::vector<int> noktalar;
+                 for (int i = 0; i < 200; ++i)
+                     noktalar.push_back(nokta());
+                 resim.push_back(Json::array({k % 11, noktalar}));
+             }
+             return std::vector<Json>{Json{{"t", "tam"}, {"s", resim}}};
+         },
+         {}},
+        {"a whole picture of empty strokes",
+         [] {
+             return std::vector<Json>{Json{{"t", "tam"}, {"s", tekrar(Json::array({1, Json::array()}))}}};
+         },
+         {}},
+        {"the most points, as they flow", {}, enCokNokta},
+        {"the most strokes, as they flow", {}, enCokCizgi},
+        {"the most points, whole", {}, enCokNokta, true},
+        {"the most strokes, whole", {}, enCokCizgi, true},
+    };
+
+    Oturum& o = Oturum::ben();
+    o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Bora"), .renk = 1}));
+    o.mod = OdaModu::katilimci;
+    o.koltuk = 1;
+    baslat();
+    const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    for (const Cizim& c : cizimler) {
+        SCOPED_TRACE(c.ad);
+        auto motor = motorOlustur(QStringLiteral("ciz_tahmin"), {}, iki);
+        auto& host = dynamic_cast<CizMotoru&>(*motor);
+        host.carkBitir();
+        // This device guesses.
+        Json durum = host.durumJson();
+        durum["cizen"] = 0;
+        const int tur = durum["tur"].get<int>();
+        OyunAgi::ben().istemciBaslat(QStringLiteral("ciz_tahmin"));
+        UzakOyun* ayna = OyunAgi::ben().uzakOyun();
+        ASSERT_NE(ayna, nullptr);
+        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
+            tikla(d->buton());
+        OyunAgi::ben().istemciDurum(durum);
+        isle();
+        AgGunlugu::ben().temizle();
+
+        std::vector<Json> mesajlar;
+        if (c.dusman) {
+            mesajlar = c.dusman();
+        } else {
+            host.herkeseOzel = [&](const Json& m) { mesajlar.push_back(m); };
+            host.kisiyeOzel = [&](int, const Json& m) {
+                if (m.value("t", "") == "tam")
+                    mesajlar.push_back(m);
+            };
+            c.durust(host);
+            bekle([&] { return !mesajlar.empty(); }, CizMotoru::akisMs);
+            if (c.butunResim) {
+                mesajlar.clear();
+                host.iste(1);
+            }
+        }
+        for (Json& m : mesajlar) {
+            m["tr"] = tur;
+            if (c.dusman) {
+                EXPECT_LT(jsonYaz(Json{{"tip", "oyun_ozel"}, {"veri", m}}).size(), std::size_t{1} << 20);
+            }
+        }
+        QElapsedTimer sure;
+        sure.start();
+        for (const Json& m : mesajlar) {
+            OyunAgi::ben().istemciOzel(m);
+            isle();
+            pencere->grab();
+        }
+        const qint64 ms = sure.elapsed();
+        std::printf("%s: %lld ms\n", c.ad, static_cast<long long>(ms));
+
+        const auto& cizgiler = gibi<CizGorunumu>(*ayna).cizgiler();
+        if (c.dusman) {
+            EXPECT_LE(koordinatlari(cizgiler), std::size_t{CizMotoru::noktaSiniri});
+            EXPECT_LE(murekkebi(cizgiler), CizMotoru::murekkepSiniri);
+            // Every stroke holds a point, every point on the canvas.
+            EXPECT_EQ(std::count_if(cizgiler.begin(), cizgiler.end(),
+                                    [](const CizCizgi& cizgi) {
+                                        return cizgi.noktalar.size() < 2
+                                               || std::any_of(cizgi.noktalar.begin(), cizgi.noktalar.end(),
+                                                              [](int x) { return x < 0 || x > 1000; });
+                                    }),
+                      0);
+            if (!cizgiler.empty()) {
+                ASSERT_FALSE(AgGunlugu::ben().satirlar().isEmpty());
+                EXPECT_TRUE(AgGunlugu::ben().satirlar().constLast().mid(9).startsWith(
+                    QStringLiteral("Oyun durumu kısaltıldı: ")));
+            }
+        } else {
+            ASSERT_EQ(cizgiler.size(), host.cizgiler().size());
+            EXPECT_EQ(koordinatlari(cizgiler), std::size_t{CizMotoru::noktaSiniri});
+            for (std::size_t i = 0; i < cizgiler.size(); ++i) {
+                EXPECT_EQ(cizgiler[i].renk, host.cizgiler()[i].renk);
+                EXPECT_EQ(cizgiler[i].noktalar, host.cizgiler()[i].noktalar);
+            }
+            for (const QString& satir : AgGunlugu::ben().satirlar())
+                EXPECT_FALSE(satir.contains(QStringLiteral("kısaltıldı"))) << satir.toStdString();
+        }
+        // The device goes on: the host's next state reaches the page.
+        durum["mesaj"] = "Sıra sende";
+        OyunAgi::ben().istemciDurum(durum);
+        isle();
+        EXPECT_EQ(ayna->mesaj(), QStringLiteral("Sıra sende"));
+        EXPECT_EQ(ust<OyunEkrani>(), ekran);
+        motor->dispose();
         gezgin().cikar();
         isle();
         OyunAgi::ben().istemciKapandi();

@@ -24,6 +24,10 @@
 #include <memory>
 #include <vector>
 
+// The failure of a test whose page, held in a QPointer across waits, closed
+// by itself meanwhile (its own timer, the host, a dropped link).
+inline constexpr const char* sayfaKendiKapandi = "the page closed by itself meanwhile";
+
 // A room host that the screens reach through its hooks: it runs while acik is
 // set and answers a stop of a running room as the test tells it (at once,
 // after a delay, never, or with a failure); durdurmaSayisi counts those.
@@ -142,9 +146,12 @@ protected:
         return qobject_cast<T*>(gezgin().ust());
     }
 
-    // The visible button of the widget's tree with this text or object name.
+    // The visible button of the widget's tree with this text or object name;
+    // none in no tree (a page that went).
     static QAbstractButton* buton(QWidget* kok, const QString& ad)
     {
+        if (!kok)
+            return nullptr;
         for (auto* b : kok->findChildren<QAbstractButton*>()) {
             if ((b->text() == ad || b->objectName() == ad) && b->isVisibleTo(kok))
                 return b;

@@ -1,20 +1,19 @@
 // The room page against the room test peer in a second process, over real
 // WebSockets on loopback. Two processes share no virtual clock, so the page
 // runs on the real scheduler here and every wait has a deadline.
-#include "test_yollari.h"
-#include "ekran_yardimcisi.h"
-#include "oda_ekrani_yardimcisi.h"
-
-#include "oda/oda_esi_sureci.h"
-
 #include "ag/uzak_oyun.h"
 #include "altyapi/json.h"
 #include "altyapi/tercihler.h"
+#include "ekran_yardimcisi.h"
 #include "ekranlar/kabuk/mesaj_cubugu.h"
 #include "ekranlar/oyun/oyun_ekrani.h"
+#include "oda/oda_esi_sureci.h"
+#include "oda_ekrani_yardimcisi.h"
+#include "test_yollari.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -106,10 +105,12 @@ TEST_F(OdaEkraniEsTest, KurucuEkraniVeEsIstemci)
     baslatGercek();
     gercekBekle([&] { return gezgin().count() == 1 && Oturum::ben().profil.ad == QStringLiteral("Ece"); });
     tikla(buton(gezgin().widget(0), QStringLiteral("Oda kur")));
-    OdaEkrani* oda = ust<OdaEkrani>();
-    ASSERT_NE(oda, nullptr);
+    // Held in a QPointer: should the room stop by itself, the test says so.
+    const QPointer<OdaEkrani> oda = ust<OdaEkrani>();
+    ASSERT_TRUE(oda);
     ASSERT_TRUE(gercekBekle([] { return OdaSunucusu::ben().acik(); }));
     QTest::qWait(20);
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
 
     // The QR card and its code, read back by zbarimg.
     ASSERT_TRUE(oda->findChild<QWidget*>(QStringLiteral("qrKarti"))->isVisible());
@@ -124,25 +125,30 @@ TEST_F(OdaEkraniEsTest, KurucuEkraniVeEsIstemci)
     const auto katildi = es.olayBekle("katildi");
     ASSERT_TRUE(katildi);
     EXPECT_EQ((*katildi)["koltuk"].get<int>(), 2);
-    ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
+    ASSERT_TRUE(gercekBekle([&] { return !oda || oda->koltukSatiri(2) != nullptr; }));
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
     EXPECT_EQ(metni(oda->koltukSatiri(2), "ad"), QStringLiteral("Deniz 📱"));
     // Both seat lists agree: the host's page and the peer's lobby.
     const auto lobi = es.olayBekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
     ASSERT_TRUE(lobi);
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
     koltuklarAyni(oda, *lobi, true);
 
     // Ready there, shown here.
     es.yaz(QStringLiteral("hazir 0"));
-    ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("bekliyor"); }));
+    ASSERT_TRUE(
+        gercekBekle([&] { return !oda || metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("bekliyor"); }));
     es.yaz(QStringLiteral("hazir 1"));
-    ASSERT_TRUE(gercekBekle([&] { return metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("hazır"); }));
+    ASSERT_TRUE(gercekBekle([&] { return !oda || metni(oda->koltukSatiri(2), "rozet") == QStringLiteral("hazır"); }));
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
 
     // Removed from here: the peer hears it and leaves its seat.
     tikla(buton(oda->koltukSatiri(2), QStringLiteral("cikar")));
     const auto dustu = es.olayBekle("baglanti", [](const Json& o) { return o["durum"] == "koptu"; });
     ASSERT_TRUE(dustu);
     EXPECT_EQ((*dustu)["mesaj"], "Oda sahibi seni odadan çıkardı.");
-    ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) == nullptr; }));
+    ASSERT_TRUE(gercekBekle([&] { return !oda || oda->koltukSatiri(2) == nullptr; }));
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
     EXPECT_EQ(Oturum::ben().oyuncular.size(), 2u);
 }
 
@@ -151,7 +157,9 @@ class KatilimciEsTest : public OdaEkraniEsTest {
 protected:
     std::unique_ptr<Es> host;
 
-    OdaEkrani* katil(QSize boyut = {1280, 720})
+    // The room page; it closes by itself when the link drops, so it is held
+    // in a QPointer.
+    QPointer<OdaEkrani> katil(QSize boyut = {1280, 720})
     {
         Tercihler::ben().yaz(QStringLiteral("ad"), QStringLiteral("Bora"));
         host = std::make_unique<Es>(
@@ -175,13 +183,14 @@ protected:
 
 TEST_F(KatilimciEsTest, HazirGidipGelirOyunaGirerCikarilinca)
 {
-    OdaEkrani* oda = katil();
-    ASSERT_NE(oda, nullptr);
+    const QPointer<OdaEkrani> oda = katil();
+    ASSERT_TRUE(oda);
     EXPECT_EQ(baslik(oda)->text(), QStringLiteral("Ece odasında"));
     host->yaz(QStringLiteral("bot"));
-    ASSERT_TRUE(gercekBekle([&] { return oda->koltukSatiri(2) != nullptr; }));
+    ASSERT_TRUE(gercekBekle([&] { return !oda || oda->koltukSatiri(2) != nullptr; }));
     const auto lobi = host->olayBekle("lobi", [](const Json& o) { return o["oyuncular"].size() == 3; });
     ASSERT_TRUE(lobi);
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
     koltuklarAyni(oda, *lobi, false);
     EXPECT_EQ(metni(oda->koltukSatiri(1), "ad"), QStringLiteral("Bora (sen)"));
 
@@ -190,11 +199,13 @@ TEST_F(KatilimciEsTest, HazirGidipGelirOyunaGirerCikarilinca)
     EXPECT_TRUE(host->olayBekle("lobi", [](const Json& o) {
         return o["oyuncular"].size() == 3 && o["oyuncular"][1]["hazir"] == false;
     }));
-    ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım")) != nullptr; }));
+    ASSERT_TRUE(gercekBekle([&] { return !oda || buton(oda, QStringLiteral("Hazırım")) != nullptr; }));
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
     tikla(buton(oda, QStringLiteral("Hazırım")));
     const std::size_t once = host->olaylar().size();
     EXPECT_TRUE(host->olayBekle("lobi", [](const Json& o) { return o["oyuncular"][1]["hazir"] == true; }, once));
-    ASSERT_TRUE(gercekBekle([&] { return buton(oda, QStringLiteral("Hazırım ✓")) != nullptr; }));
+    ASSERT_TRUE(gercekBekle([&] { return !oda || buton(oda, QStringLiteral("Hazırım ✓")) != nullptr; }));
+    ASSERT_TRUE(oda) << sayfaKendiKapandi;
 
     // The host starts a game: the page takes the player in over the mirror.
     host->yaz(QStringLiteral("oyun nokta_kutu"));
@@ -210,8 +221,8 @@ TEST_F(KatilimciEsTest, HazirGidipGelirOyunaGirerCikarilinca)
 
 TEST_F(KatilimciEsTest, HostOdayiKapatinca)
 {
-    OdaEkrani* oda = katil({600, 900});
-    ASSERT_NE(oda, nullptr);
+    const QPointer<OdaEkrani> oda = katil({600, 900});
+    ASSERT_TRUE(oda);
     host->yaz(QStringLiteral("kapat"));
     ASSERT_TRUE(gercekBekle([&] { return gezgin().count() == 1; }));
     EXPECT_EQ(mesaj(), QStringLiteral("Oda sahibi odayı kapattı."));

@@ -115,8 +115,10 @@ protected:
         QTest::qWait(20);
     }
 
-    // The peer starts the game; the page here opens over its mirror.
-    OyunEkrani* oyunuBekle(Es& host, const QString& id)
+    // The peer starts the game; the page here opens over its mirror. The page
+    // closes by itself once the end view's time is up, so it is held in a
+    // QPointer.
+    QPointer<OyunEkrani> oyunuBekle(Es& host, const QString& id)
     {
         host.yaz(QStringLiteral("oyun ") + id);
         const auto acik = [&] {
@@ -128,13 +130,15 @@ protected:
 
     // The end as a joined device sees it: the host tells of it, the podium
     // rises (its pictures), and "Çık" leaves the page alone, back in the room.
-    void podyumdanCik(Es& host, OyunEkrani* ekran, const QString& id, std::size_t bas)
+    void podyumdanCik(Es& host, const QPointer<OyunEkrani>& ekran, const QString& id, std::size_t bas)
     {
         EXPECT_TRUE(host.olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas));
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        ASSERT_TRUE(gercekBekle([&] { return !ekran || gorunen<Bitis>(ekran) != nullptr; }));
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         EXPECT_EQ(buton(ekran, QStringLiteral("Yeniden oyna")), nullptr);
         QTest::qWait(3000 / olcek);  // the podium has risen
         ikiBoyuttaKaydet(QStringLiteral("oyun_") + id + QStringLiteral("_katilimci_podyum"));
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
         EXPECT_EQ(gezgin().count(), 2);
@@ -169,8 +173,8 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
     for (const QString& id : {QStringLiteral("xox"), QStringLiteral("nokta_kutu"), QStringLiteral("adam_asmaca")}) {
         SCOPED_TRACE(id.toStdString());
         const std::size_t bas = host.olaylar().size();
-        OyunEkrani* ekran = oyunuBekle(host, id);
-        ASSERT_NE(ekran, nullptr);
+        const QPointer<OyunEkrani> ekran = oyunuBekle(host, id);
+        ASSERT_TRUE(ekran);
         EXPECT_TRUE(ekran->katilimci());
         if (id == QLatin1String("xox")) {
             ASSERT_TRUE(gercekBekle([] { return kuralDiyalogu() != nullptr; }));
@@ -187,6 +191,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         QElapsedTimer sure;
         sure.start();
         while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+            ASSERT_TRUE(ekran) << sayfaKendiKapandi;
             if (g->benimSiram() && !g->carkAktif()) {
                 const int once = durumlar;
                 ASSERT_TRUE(oyna(ekran));
@@ -217,8 +222,8 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
         SCOPED_TRACE(id.toStdString());
         nasil_oynanir::kurallariGizle(id, true);
         const std::size_t bas = host.olaylar().size();
-        OyunEkrani* ekran = oyunuBekle(host, id);
-        ASSERT_NE(ekran, nullptr);
+        const QPointer<OyunEkrani> ekran = oyunuBekle(host, id);
+        ASSERT_TRUE(ekran);
         OyunGorunumu* g = ekran->gorunum();
         int durumlar = 0;
         QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
@@ -227,6 +232,7 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
         QElapsedTimer sure;
         sure.start();
         while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+            ASSERT_TRUE(ekran) << sayfaKendiKapandi;
             if (g->benimSiram() && !g->carkAktif()) {
                 const int once = durumlar;
                 const bool pas = id == QLatin1String("harf_degistir") && hamleler >= 4;
@@ -258,8 +264,8 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         SCOPED_TRACE(id.toStdString());
         nasil_oynanir::kurallariGizle(id, true);
         const std::size_t bas = host.olaylar().size();
-        OyunEkrani* ekran = oyunuBekle(host, id);
-        ASSERT_NE(ekran, nullptr);
+        const QPointer<OyunEkrani> ekran = oyunuBekle(host, id);
+        ASSERT_TRUE(ekran);
         OyunGorunumu* g = ekran->gorunum();
         int durumlar = 0;
         QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
@@ -267,6 +273,7 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         QElapsedTimer sure;
         sure.start();
         while (!g->bitti() && sure.elapsed() < 3 * oyunSiniriMs) {
+            ASSERT_TRUE(ekran) << sayfaKendiKapandi;
             // A roll button stays off while dice move: then nothing is tapped.
             if (g->benimSiram() && !g->carkAktif() && !gorunen<SiraBandi>(ekran)) {
                 const int once = durumlar;
@@ -336,7 +343,8 @@ TEST_F(TamdalEsTest, KatilimciTamdaliEkrandaSonunaKadarOynar)
         ASSERT_TRUE(bitti()) << dokunuslar << " taps\n" << dokum(host);
         EXPECT_GT(dokunuslar, 0);
         EXPECT_TRUE(host.olayBekle("bitti", [](const Json& o) { return o["oyun"] == "tamdal"; }, bas));
-        ASSERT_TRUE(gercekBekle([&] { return gorunen<Bitis>(ekran) != nullptr; }));
+        ASSERT_TRUE(gercekBekle([&] { return !ekran || gorunen<Bitis>(ekran) != nullptr; }));
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         tikla(buton(ekran, QStringLiteral("Çık")));
         ASSERT_TRUE(gercekBekle([&] { return ust<OdaEkrani>() != nullptr; }));
     }
@@ -363,12 +371,13 @@ TEST_F(OyunEkraniEsTest, HostCikisSorusuyleOyunuKapatir)
     nasil_oynanir::kurallariGizle(QStringLiteral("nokta_kutu"), true);
     gezgin().itele(new OyunEkrani);
     ASSERT_TRUE(gercekBekle([&] { return ust<OyunEkrani>() && ust<OyunEkrani>()->gorunum(); }));
-    OyunEkrani* ekran = ust<OyunEkrani>();
+    const QPointer<OyunEkrani> ekran = ust<OyunEkrani>();
     EXPECT_TRUE(ekran->host());
     ASSERT_TRUE(es.olayBekle("oyun", [](const Json& o) { return o["oyun"] == "nokta_kutu"; }));
     // A few moves each way.
     ASSERT_TRUE(es.olayBekle("hamle"));
 
+    ASSERT_TRUE(ekran) << sayfaKendiKapandi;
     tikla(gorunen<Ust>(ekran)->geriButonu());
     ASSERT_TRUE(gercekBekle([] { return cikisDiyalogu() != nullptr; }));
     QTest::qWait(20);

@@ -1,27 +1,27 @@
 // The in-game page on the virtual clock: a real engine with a bot on the
 // host, a real mirror on a joined device, the recorded sounds.
-#include "ekran_yardimcisi.h"
-#include "oyun_ekrani_yardimcisi.h"
-
 #include "ag/oyun_agi.h"
 #include "ag/protokol.h"
 #include "ag/uzak_oyun.h"
 #include "altyapi/tercihler.h"
+#include "ekran_yardimcisi.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
+#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/bitis_gorunumu.h"
 #include "ekranlar/oyun/cark_ekrani.h"
 #include "ekranlar/oyun/oyun_ogeleri.h"
 #include "ekranlar/oyun/oyun_tepkileri.h"
-#include "ekranlar/kabuk/sayfa_ogeleri.h"
 #include "ekranlar/oyun/sevinc_karti.h"
 #include "ekranlar/oyun/sira_bandi.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "oyun_ekrani_yardimcisi.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/ogeler/ust_bant.h"
 #include "tema/ogeler/zar_kilit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -254,8 +254,8 @@ TEST_F(OyunEkraniTest, YenidenOyna)
 TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
 {
     baslat();
-    // Loading (the rules are open): the page goes, and no engine is made
-    // when the rules close after it.
+    // Loading (the rules are open): the page goes, its rules close with it,
+    // and no engine is made.
     auto* ekran = new OyunEkrani;
     gezgin().itele(ekran);
     isle();
@@ -263,8 +263,8 @@ TEST_F(OyunEkraniTest, GeriVeCikisSorusu)
     gezgin().belkiCikar();
     isle();
     EXPECT_EQ(gezgin().count(), 1);
-    tikla(kuralDiyalogu()->buton());
-    isle();
+    EXPECT_EQ(kuralDiyalogu(), nullptr);
+    isle(1000);
     EXPECT_EQ(sayisi(QStringLiteral("oyun_baslat")), 0);
     EXPECT_EQ(OyunAgi::ben().motor(), nullptr);
 
@@ -509,6 +509,48 @@ TEST_F(OyunEkraniTest, AynaIleKatilimci)
 }
 
 }  // namespace
+
+// The rules belong to their page: when a joined device's page goes by
+// itself (the host closes the game), the rules shown as the game opened, with
+// their box ticked, and those asked for by the help button go with it, and
+// nothing is stored.
+TEST_F(OyunEkraniTest, KurallarSayfasiylaKapanir)
+{
+    Oturum& o = Oturum::ben();
+    o.mod = OdaModu::katilimci;
+    o.koltuk = 1;
+    baslat();
+    const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    for (const bool yardimla : {false, true}) {
+        SCOPED_TRACE(yardimla ? "the help button" : "as the game opens");
+        nasil_oynanir::kurallariGizle(QStringLiteral("xox"), false);
+        OyunAgi::ben().istemciBaslat(QStringLiteral("xox"));
+        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
+        gezgin().itele(ekran);
+        isle();
+        ASSERT_NE(kuralDiyalogu(), nullptr);
+        if (yardimla) {
+            auto host = motorOlustur(QStringLiteral("xox"), {{QStringLiteral("tur"), 1}}, iki);
+            host->carkBitir();
+            OyunAgi::ben().istemciDurum(host->durumJson());
+            tikla(kuralDiyalogu()->buton());
+            isle(500);
+            ASSERT_EQ(kuralDiyalogu(), nullptr);
+            tikla(ekran->findChild<QWidget*>(QStringLiteral("yardimButonu")));
+            isle();
+            ASSERT_NE(kuralDiyalogu(), nullptr);
+        } else {
+            ASSERT_NE(kuralDiyalogu()->gizleKutusu(), nullptr);
+            kuralDiyalogu()->gizleKutusu()->setChecked(true);
+        }
+
+        OyunAgi::ben().istemciKapandi();
+        isle();
+        EXPECT_EQ(gezgin().count(), 1);
+        EXPECT_EQ(kuralDiyalogu(), nullptr);
+        EXPECT_FALSE(nasil_oynanir::kurallarGizliMi(QStringLiteral("xox")));
+    }
+}
 
 // An on-screen keyboard pushes the body up, but Tamdal's board in landscape
 // keeps its size under it.

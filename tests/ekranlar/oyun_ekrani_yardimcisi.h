@@ -31,10 +31,12 @@
 namespace oyun_ekrani_testi {
 
 // The first widget of the type (and object name, when given) that shows in
-// the tree; none when there is none.
+// the tree; none when there is none, or no tree (a page that went).
 template <typename T>
 T* gorunen(QWidget* kok, const QString& ad = {})
 {
+    if (!kok)
+        return nullptr;
     for (T* w : kok->findChildren<T*>(ad)) {
         if (w->isVisibleTo(kok))
             return w;

@@ -4,21 +4,20 @@
 // device receives is kept and read afterwards: no fleet and, while it only
 // guesses, no secret word may be in any of them. Time runs faster on every
 // side by the same scale.
-#include "ekran_yardimcisi.h"
-#include "oda_ekrani_yardimcisi.h"
-#include "oyun_ekrani_yardimcisi.h"
-#include "parti_dokunuslari.h"
-
-#include "oda/oda_esi_sureci.h"
-
 #include "ag/baglanti.h"
 #include "ag/protokol.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/tercihler.h"
+#include "ekran_yardimcisi.h"
 #include "ekranlar/gorunumler/amiral_gorunumu.h"
+#include "oda/oda_esi_sureci.h"
+#include "oda_ekrani_yardimcisi.h"
 #include "oyun_cekirdegi/amiral_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
+#include "oyun_ekrani_yardimcisi.h"
+#include "parti_dokunuslari.h"
 
+#include <QPointer>
 #include <QWebSocket>
 
 #include <map>
@@ -178,12 +177,14 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     // Battleship: a shuffled fleet sent from the placement, then shots by
     // taps on the seas this device may fire at.
     host.yaz(QStringLiteral("oyun amiral"));
-    OyunEkrani* ekran = oyunSayfasi(QStringLiteral("amiral"));
-    ASSERT_NE(ekran, nullptr);
+    // Held in a QPointer: a joined device's page closes by itself too.
+    QPointer<OyunEkrani> ekran = oyunSayfasi(QStringLiteral("amiral"));
+    ASSERT_TRUE(ekran);
     auto* amiral = dynamic_cast<AmiralGorunumu*>(ekran->gorunum());
     ASSERT_NE(amiral, nullptr);
-    ASSERT_TRUE(gercekBekle([&] { return ekran->findChild<AmiralYerlesim*>() != nullptr; }));
+    ASSERT_TRUE(gercekBekle([&] { return !ekran || ekran->findChild<AmiralYerlesim*>() != nullptr; }));
     QTest::qWait(10);
+    ASSERT_TRUE(ekran) << sayfaKendiKapandi;
     ASSERT_TRUE(parti_dokunuslari::filoyuYerlestir(ekran));
     ASSERT_TRUE(gercekBekle([&] { return !amiral->yerlesim(); }, 60'000));
     ASSERT_TRUE(AmiralGorunumu::benimFilom.has_value()) << "the fleet placed here is drawn here";
@@ -192,6 +193,7 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     QElapsedTimer sure;
     sure.start();
     while (atislar < 4 && !amiral->bitti() && sure.elapsed() < 120'000) {
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         if (amiral->benimSiram() && !amiral->carkAktif()) {
             const auto once = amiral->atis();
             if (parti_dokunuslari::atesEt(ekran, *amiral, rastgele)) {
@@ -208,7 +210,7 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     // others' strokes arrive while it guesses.
     host.yaz(QStringLiteral("oyun ciz_tahmin"));
     ekran = oyunSayfasi(QStringLiteral("ciz_tahmin"));
-    ASSERT_NE(ekran, nullptr);
+    ASSERT_TRUE(ekran);
     auto* ciz = dynamic_cast<CizGorunumu*>(ekran->gorunum());
     ASSERT_NE(ciz, nullptr);
     ASSERT_TRUE(gercekBekle([&] { return ciz->ben() >= 0 && ciz->cizen() >= 0; }));
@@ -219,6 +221,7 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     bool tahminTuruBitti = false;
     sure.restart();
     while (!(cizdim && cizgiGeldi && tahminTuruBitti) && !ciz->bitti() && sure.elapsed() < 180'000) {
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         if (!ciz->turBitti() && ciz->cizen() == ben && !cizdim) {
             auto* tuval = ekran->findChild<QWidget*>(QStringLiteral("tuval"));
             ASSERT_NE(tuval, nullptr);

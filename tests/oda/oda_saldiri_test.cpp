@@ -3,36 +3,36 @@
 // behind them. Each attack runs for a bounded count; a legitimate device's
 // join or updates during the attack are awaited with a generous deadline and
 // the measured time is printed.
-#include "gercek_oda.h"
-
 #include "ag/ham_istemci.h"
-#include "ag/olay_dongusu.h"
-#include "ag/oda_istemcisi.h"
-#include "ag/oda_sureleri.h"
 #include "ag/kesif.h"
 #include "ag/kesif_datagrami.h"
 #include "ag/mdns_yayini.h"
+#include "ag/oda_istemcisi.h"
+#include "ag/oda_sureleri.h"
+#include "ag/olay_dongusu.h"
 #include "ag/protokol.h"
 #include "ag/uzak_parti_oyunlari.h"
 #include "ag/uzak_soz_oyunu.h"
 #include "ag/uzak_tahta_oyunlari.h"
 #include "ag/uzak_tamdal_oyunu.h"
-#include "oyun_cekirdegi/xox_motoru.h"
-
 #include "cekirdek/motor_surucusu.h"
+#include "gercek_oda.h"
+#include "oyun_cekirdegi/xox_motoru.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHostInfo>
+#include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
-#include <QNetworkDatagram>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -737,13 +737,18 @@ TEST_F(OdaSaldirisi, NamesReachNoDeviceWithInvisibleCharacters)
         const QString c = QString::fromUcs4(&kod, 1);
         durumlar.push_back({QStringLiteral("Ay") + c + c + QStringLiteral("şe") + c, QStringLiteral("Ayşe")});
     }
-    for (const char* bos : {"\u3164", "\u115F\u1160", "\uFFA0", "\u2800\u2800", " \u3164\u00AD\u2800 \uFFA0"})
+    // Variation selectors and accents with nothing under them show as
+    // nothing or as a stray accent.
+    for (const char* bos :
+         {"\u3164", "\u115F\u1160", "\uFFA0", "\u2800\u2800", " \u3164\u00AD\u2800 \uFFA0", "\uFE0F\uFE0F\uFE0F",
+          "\uFE00\uFE01\uFE02", "\U000E0100\U000E0100\U000E0100", "\u3164\u0301"})
         durumlar.push_back({QString::fromUtf8(bos), QStringLiteral("Oyuncu")});
     durumlar.push_back({QStringLiteral("\u2800Ece\u3164"), QStringLiteral("Ece")});
     // As written: Turkish, Vietnamese with its marks apart, emoji.
-    for (const char* ad : {"İğdeli Işıl Çağ Öz Ünü", "Nguye\u0302\u0303n Ư", "👨‍👩‍👧‍👦 Aile",
-                           "👍🏽 👩🏾‍💻", "🇹🇷 🇯🇵", "🏴󠁧󠁢󠁥󠁮󠁧󠁿 Ece",
-                           "1️⃣ #️⃣ ❤️‍🔥", "🏳️‍⚧️ 🏳️‍🌈"})
+    for (const char* ad :
+         {"İğdeli Işıl Çağ Öz Ünü", "Nguye\u0302\u0303n Ư", "👨‍👩‍👧‍👦 Aile",
+          "👍🏽 👩🏾‍💻", "🇹🇷 🇯🇵", "🏴󠁧󠁢󠁥󠁮󠁧󠁿 Ece", "1️⃣ #️⃣ ❤️‍🔥",
+          "🏳️‍⚧️ 🏳️‍🌈", "Ayşe ❤\uFE0F", "S\u0327u\u0308kru\u0308 I\u0307pek"})
         durumlar.push_back({QString::fromUtf8(ad), QString::fromUtf8(ad)});
     // Tags that are no region's flag go, the flag stays; so do those a cut
     // to the longest name parts from their end.
@@ -806,6 +811,86 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
     // The forged line break wrote no line of its own.
     for (const QString& satir : AgGunlugu::ben().satirlar())
         EXPECT_FALSE(satir.mid(9).startsWith(QStringLiteral("Katıldı: Sahte"))) << satir.toStdString();
+    istemci.ayril();
+}
+
+// A host's drawing frames of nearly 1 MiB each over a real link: one stroke
+// of random points, five frames of short steps, and a whole picture of 1,327
+// strokes of 100 random points. The joined device answers the host's
+// heartbeat after each (the time is printed), stays in the room, and holds
+// no more than the game's picture.
+TEST(OdaSaldirisiIstemci, AHostsDrawingFramesLeaveTheDeviceInTheRoomWithTheGamesPicture)
+{
+    SahteEv ev;
+    Oturum konukOturumu;
+    OdaIstemcisi istemci(konukOturumu);
+    OyunAgi agi(konukOturumu);
+    agi.istemciyeBagla(istemci);
+    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", "ciz_tahmin"}}));
+    // This device guesses; the host's seat draws.
+    ev.soket->sendTextMessage(
+        mesaj(QStringLiteral("oyun_durum"), Json{{"oyun", "ciz_tahmin"},
+                                                 {"oyuncular", Json::array({Json::object(), Json::object()})},
+                                                 {"cizen", 0},
+                                                 {"tur", 1}}));
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        return agi.uzakOyun() && agi.uzakOyun()->oyunKodu() == QStringLiteral("ciz_tahmin")
+               && !agi.uzakOyun()->oyuncular().empty();
+    }));
+
+    std::mt19937 rastgele(7);
+    const auto noktalar = [&](std::size_t sayi, const std::function<int(std::size_t)>& nokta) {
+        std::vector<int> liste;
+        for (std::size_t i = 0; i < sayi; ++i)
+            liste.push_back(nokta(i));
+        return liste;
+    };
+    const auto rastgeleNokta = [&](std::size_t) { return int(rastgele() % 1001); };
+    // A stroke's points after its operation's code.
+    const auto ekle = [](int kod, const std::vector<int>& sayilar) {
+        Json islem = Json::array({kod});
+        for (const int x : sayilar)
+            islem.push_back(x);
+        return islem;
+    };
+    std::vector<Json> cerceveler{Json{
+        {"t", "cz"}, {"o", Json::array({Json::array({0, 1, 500, 500}), ekle(1, noktalar(249'998, rastgeleNokta))})}}};
+    for (int c = 0; c < 5; ++c) {
+        const auto adimlar = noktalar(249'998, [](std::size_t i) { return 500 + int(i % 4) / 2; });
+        cerceveler.push_back(Json{{"t", "cz"}, {"o", Json::array({ekle(1, adimlar)})}});
+    }
+    Json resim = Json::array();
+    for (int k = 0; k < 1327; ++k)
+        resim.push_back(Json::array({k % 11, noktalar(200, rastgeleNokta)}));
+    cerceveler.push_back(Json{{"t", "tam"}, {"s", resim}});
+
+    for (std::size_t i = 0; i < cerceveler.size(); ++i) {
+        SCOPED_TRACE(i);
+        Json& veri = cerceveler[i];
+        veri["tr"] = 1;
+        const QString cerceve = mesaj(QStringLiteral("oyun_ozel"), veri);
+        ASSERT_LE(cerceve.toUtf8().size(), enUzunSunucuMesaji);
+        QElapsedTimer sure;
+        sure.start();
+        ev.soket->sendTextMessage(cerceve);
+        ev.soket->sendTextMessage(mesaj(QStringLiteral("nabiz"), Json{{"t", i + 1}}));
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            const auto yanitlar = ev.tipler("nabiz_yanit");
+            return std::any_of(yanitlar.begin(), yanitlar.end(), [&](const Json& m) { return m["t"] == i + 1; });
+        }));
+        std::printf("%s frame %zu answered after %lld ms\n", veri["t"].get<std::string>().c_str(), i,
+                    static_cast<long long>(sure.elapsed()));
+        EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+    }
+    const auto* ayna = dynamic_cast<const CizGorunumu*>(agi.uzakOyun());
+    ASSERT_NE(ayna, nullptr);
+    std::size_t koordinat = 0;
+    for (const CizCizgi& c : ayna->cizgiler())
+        koordinat += c.noktalar.size();
+    EXPECT_GT(koordinat, 0u);
+    EXPECT_LE(koordinat, std::size_t{CizMotoru::noktaSiniri});
     istemci.ayril();
 }
 

@@ -375,6 +375,60 @@ TEST_F(PartiTest, CizimParcalariTekYolGibi)
     EXPECT_LE(enBuyuk, 64);
 }
 
+// The picture kept between paints is the picture painted whole, whatever
+// the strokes did since the last paint: a stroke growing point by point,
+// strokes after it, a clear, a whole other picture, a canvas of another size.
+TEST_F(PartiTest, CizimResmiButunBoyamaylaAyni)
+{
+    std::vector<CizCizgi> cizgiler;
+    CizimResmi resim;
+    QSize kare(330, 330);
+    int adim = 0;
+    const auto ayni = [&] {
+        SCOPED_TRACE(adim++);
+        QImage tutulan(kare, QImage::Format_ARGB32_Premultiplied);
+        tutulan.fill(Qt::white);
+        {
+            QPainter p(&tutulan);
+            resim.ciz(p, QSizeF(kare), cizgiler);
+        }
+        const QImage butun = boya(CizBoyayici{cizgiler}, kare, 0xFFFFFFFF);
+        int enBuyuk = 0;
+        for (int y = 0; y < kare.height(); ++y) {
+            for (int x = 0; x < kare.width(); ++x) {
+                const QRgb a = tutulan.pixel(x, y), b = butun.pixel(x, y);
+                enBuyuk = std::max({enBuyuk, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(enBuyuk, 1);
+    };
+    ayni();
+    // A dense scribble drawn point by point, painted after every point and
+    // now and then after a few.
+    cizgiler.push_back(cizgi(3, {100, 100}));
+    for (int i = 1; i < 150; ++i) {
+        cizgiler.back().noktalar.push_back(100 + 5 * i);
+        cizgiler.back().noktalar.push_back(100 + 60 * (i % 2) + i);
+        if (i % 7 != 0)
+            ayni();
+    }
+    cizgiler.push_back(cizgi(silgi, {500, 50, 500, 900}));
+    cizgiler.push_back(cizgi(5, {800, 800}));
+    ayni();
+    cizgiler.back().noktalar.insert(cizgiler.back().noktalar.end(), {850, 820, 900, 800});
+    ayni();
+    kare = QSize(220, 440);
+    ayni();
+    cizgiler.clear();
+    ayni();
+    cizgiler = {cizgi(1, {100, 900, 900, 100}), cizgi(0, {50, 50})};
+    ayni();
+    // The same number of strokes, the last one's start changed.
+    cizgiler.back().noktalar = {60, 60};
+    ayni();
+}
+
 TEST_F(PartiTest, BozukCizimGirdisi)
 {
     // A mirror stores what it receives unclamped: far-away points and

@@ -60,8 +60,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        CizBoyayici{.cizgiler = _ekran._oyun.cizgiler(), .sinyal = _ekran._oyun.sinyal()}.ciz(p, size());
+        _resim.ciz(p, size(), _ekran._oyun.cizgiler());
     }
     void mousePressEvent(QMouseEvent* olay) override
     {
@@ -85,6 +84,7 @@ protected:
 
 private:
     CizGorunum& _ekran;
+    CizimResmi _resim;
     int _kenar = 90;
 };
 

@@ -430,44 +430,52 @@ void CizBoyayici::zeminCiz(QPainter& p, QSizeF boyut) const
 
 void CizBoyayici::cizgileriCiz(QPainter& p, QSizeF boyut, std::size_t bas, std::size_t son) const
 {
+    for (std::size_t i = bas; i < std::min(son, cizgiler.size()); ++i)
+        parcalariCiz(p, boyut, cizgiler[i], 0, true);
+}
+
+std::size_t CizBoyayici::parcalariCiz(QPainter& p, QSizeF boyut, const CizCizgi& cizgi, std::size_t bas,
+                                      bool acikParca) const
+{
     const qreal w = boyut.width();
     const qreal h = boyut.height();
     const qreal b = std::min(w, h) / 55;
     const auto nokta = [w, h](const std::vector<int>& n, std::size_t k) {
         return QPointF(n[2 * k] / 1000.0 * w, n[2 * k + 1] / 1000.0 * h);
     };
+    const QColor rengi = QColor::fromRgba(cizPaleti[std::size_t(std::clamp(cizgi.renk, 0, silgi))]);
+    const std::size_t noktalar = cizgi.noktalar.size() / 2;
+    if (noktalar < 2) {
+        if (noktalar == 1 && acikParca)
+            disk(p, nokta(cizgi.noktalar, 0), b / 2, rengi);
+        return 0;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t i = bas; i < std::min(son, cizgiler.size()); ++i) {
-        const CizCizgi& cizgi = cizgiler[i];
-        const QColor rengi = QColor::fromRgba(cizPaleti[std::size_t(std::clamp(cizgi.renk, 0, silgi))]);
-        const std::size_t noktalar = cizgi.noktalar.size() / 2;
-        if (noktalar >= 2) {
-            const qreal kalinlik = cizgi.renk == silgi ? 3 * b : b;
-            p.setPen(QPen(rengi, kalinlik, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            // Stroked in pieces about two pen widths long: Qt's rasteriser
-            // slows down steeply on one long path that crosses itself
-            // (colouring in by scribbling, at the picture's limit, took over
-            // a second a frame), and pieces meeting at a shared point under
-            // round caps draw the same line.
-            QPolygonF parca{nokta(cizgi.noktalar, 0)};
-            qreal uzunluk = 0;
-            for (std::size_t k = 1; k < noktalar; ++k) {
-                const QPointF q = nokta(cizgi.noktalar, k);
-                uzunluk += QLineF(parca.back(), q).length();
-                parca.append(q);
-                if (uzunluk >= 2 * kalinlik && k + 1 < noktalar) {
-                    p.drawPolyline(parca);
-                    parca = QPolygonF{q};
-                    uzunluk = 0;
-                }
-            }
+    const qreal kalinlik = cizgi.renk == silgi ? 3 * b : b;
+    p.setPen(QPen(rengi, kalinlik, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Stroked in pieces about two pen widths long: Qt's rasteriser slows down
+    // steeply on one long path that crosses itself (colouring in by
+    // scribbling, at the picture's limit, took over a second a frame), and
+    // pieces meeting at a shared point under round caps draw the same line.
+    std::size_t parcaBasi = std::min(bas, noktalar - 1);
+    QPolygonF parca{nokta(cizgi.noktalar, parcaBasi)};
+    qreal uzunluk = 0;
+    for (std::size_t k = parcaBasi + 1; k < noktalar; ++k) {
+        const QPointF q = nokta(cizgi.noktalar, k);
+        uzunluk += QLineF(parca.back(), q).length();
+        parca.append(q);
+        if (uzunluk >= 2 * kalinlik && k + 1 < noktalar) {
             p.drawPolyline(parca);
-        } else if (noktalar == 1) {
-            disk(p, nokta(cizgi.noktalar, 0), b / 2, rengi);
+            parca = QPolygonF{q};
+            uzunluk = 0;
+            parcaBasi = k;
         }
     }
+    if (acikParca)
+        p.drawPolyline(parca);
     p.restore();
+    return parcaBasi;
 }
 
 void CizBoyayici::cerceveCiz(QPainter& p, QSizeF boyut) const
@@ -484,4 +492,77 @@ void CizBoyayici::bagla(QWidget* eleman) const
 {
     if (sinyal)
         sinyal->dinle(eleman, [eleman] { eleman->update(); });
+}
+
+namespace {
+
+// A hash of the first cizgi strokes and the first nokta points of the next;
+// none when the strokes hold less than that.
+std::optional<std::size_t> cizimOzeti(const std::vector<CizCizgi>& cizgiler, std::size_t cizgi, std::size_t nokta)
+{
+    if (cizgi > cizgiler.size() || (cizgi == cizgiler.size() && nokta > 0)
+        || (cizgi < cizgiler.size() && 2 * nokta > cizgiler[cizgi].noktalar.size()))
+        return std::nullopt;
+    std::size_t ozet = 0;
+    for (std::size_t i = 0; i < cizgi; ++i)
+        ozet = qHashMulti(ozet, cizgiler[i].renk, qHashRange(cizgiler[i].noktalar.begin(), cizgiler[i].noktalar.end()));
+    if (nokta > 0) {
+        const auto& n = cizgiler[cizgi].noktalar;
+        ozet = qHashMulti(ozet, cizgiler[cizgi].renk, qHashRange(n.begin(), n.begin() + std::ptrdiff_t(2 * nokta)));
+    }
+    return ozet;
+}
+
+}  // namespace
+
+void CizimResmi::ciz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler)
+{
+    // Painted at the canvas's pixels (a capture's scale is the painter's
+    // system transform), so the picture is the one painted directly.
+    const qreal olcek = p.deviceTransform().m11();
+    const QSize piksel = (boyut * olcek).toSize();
+    const auto anahtar = std::make_pair(cizimOzeti(cizgiler, cizgiler.size(), 0), piksel);
+    if (_kare.isNull() || anahtar != _kareAnahtari) {
+        const CizBoyayici boyayici{.cizgiler = cizgiler, .sinyal = nullptr};
+        const auto ressam = [olcek](QImage& resim) {
+            auto ic = std::make_unique<QPainter>(&resim);
+            ic->scale(olcek, olcek);
+            return ic;
+        };
+        const auto tuval = std::make_pair(boyut, olcek);
+        if (_tutulan.isNull() || tuval != _tuval || !_ozet || cizimOzeti(cizgiler, _cizgi, _nokta) != _ozet) {
+            _tutulan = QImage(piksel, QImage::Format_RGB32);
+            boyayici.zeminCiz(*ressam(_tutulan), boyut);
+            _cizgi = 0;
+            _nokta = 0;
+            _tuval = tuval;
+        }
+        if (!cizgiler.empty()) {
+            // Every stroke but the last is finished; of the last, the pieces
+            // its next points can no longer change.
+            const auto ic = ressam(_tutulan);
+            for (; _cizgi + 1 < cizgiler.size(); ++_cizgi, _nokta = 0)
+                boyayici.parcalariCiz(*ic, boyut, cizgiler[_cizgi], _nokta, true);
+            _nokta = boyayici.parcalariCiz(*ic, boyut, cizgiler[_cizgi], _nokta, false);
+        }
+        _ozet = cizimOzeti(cizgiler, _cizgi, _nokta);
+        _kare = _tutulan.copy();
+        {
+            const auto ic = ressam(_kare);
+            if (_cizgi < cizgiler.size())
+                boyayici.parcalariCiz(*ic, boyut, cizgiler[_cizgi], _nokta, true);
+            boyayici.cerceveCiz(*ic, boyut);
+        }
+        _kareAnahtari = anahtar;
+    }
+    tahta_boyayicilari::pikselleCiz(p, _kare);
+}
+
+void CizimResmi::birak()
+{
+    _tutulan = QImage();
+    _kare = QImage();
+    _ozet.reset();
+    _cizgi = 0;
+    _nokta = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "oyun_cekirdegi/ciz_motoru.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
@@ -151,4 +152,34 @@ struct CizBoyayici {
     // Repaints the element that shows the picture on every change of it, for
     // as long as the element lives, so strokes grow without a rebuild.
     void bagla(QWidget* eleman) const;
+    // One stroke from its point bas on, in the pieces cizgileriCiz strokes;
+    // without acikParca the last piece, which the next point may still
+    // lengthen, is left out. The point the left-out piece starts at: painting
+    // on from there later gives the picture painted whole.
+    std::size_t parcalariCiz(QPainter& p, QSizeF boyut, const CizCizgi& cizgi, std::size_t bas, bool acikParca) const;
+};
+
+// The draw-and-guess picture of one canvas, kept between paints: the ground,
+// the finished strokes and the closed pieces of the stroke being drawn stay
+// on a picture of their own at the canvas's pixels, so a paint adds only
+// what the strokes gained since the last one, and the fullest picture the
+// game holds is painted whole once (a clear, a new round or a whole picture
+// from the host starts it anew). The same picture CizBoyayici::ciz paints.
+class CizimResmi {
+public:
+    void ciz(QPainter& p, QSizeF boyut, const std::vector<CizCizgi>& cizgiler);
+    // Lets the pictures go; the next paint starts anew.
+    void birak();
+
+private:
+    QImage _tutulan;
+    // On _tutulan: the first _cizgi strokes whole and the first _nokta points
+    // of the next, which hash to _ozet, for the canvas _tuval (size, scale).
+    std::size_t _cizgi = 0;
+    std::size_t _nokta = 0;
+    std::optional<std::size_t> _ozet;
+    std::pair<QSizeF, qreal> _tuval;
+    // The last paint, and the hash of all its strokes and its pixels.
+    QImage _kare;
+    std::pair<std::optional<std::size_t>, QSize> _kareAnahtari;
 };

@@ -3,6 +3,7 @@
 #include "altyapi/json.h"
 #include "altyapi/tercihler.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
+#include "tema/ogeler/gezgin.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPromise>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -73,6 +75,18 @@ QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zo
     auto soz = std::make_shared<QPromise<void>>();
     soz->start();
     QObject::connect(diyalog, &QDialog::finished, diyalog, [soz](int) { soz->finish(); });
+    // The rules belong to the page they were asked on, not to the window: a
+    // page that leaves by itself (the room closed, the game replaced) takes
+    // them along, storing nothing.
+    const auto kapat = [diyalog] { diyalog->done(QDialog::Rejected); };
+    Gezgin* gezgin = Gezgin::bul(baglam);
+    if (const QPointer<QWidget> sayfa = gezgin ? gezgin->sayfasi(baglam) : nullptr) {
+        QObject::connect(gezgin, &Gezgin::yiginDegisti, diyalog, [gezgin, sayfa, kapat] {
+            if (!sayfa || gezgin->sirasi(sayfa) < 0)
+                kapat();
+        });
+    }
+    QObject::connect(baglam, &QObject::destroyed, diyalog, kapat);
     diyalog->ac();
     return soz->future();
 }

@@ -28,14 +28,15 @@ void kurallariGizle(const QString& oyunId, bool gizli);
 // Shows the rules of the game over baglam's window and finishes when the
 // dialog closes; finishes at once, showing nothing, for a game without
 // rules, for hidden rules unless zorla, or when baglam is gone. With zorla
-// the dialog offers no checkbox and stores nothing.
+// the dialog offers no checkbox and stores nothing. The dialog closes, storing
+// nothing, when baglam goes or its page leaves the navigator.
 QFuture<void> nasilOynanirGoster(QWidget* baglam, const QString& oyunId, bool zorla = false);
 
 }  // namespace nasil_oynanir
 
 // The dialog itself: a cream card over a dimmed window with the title, the
 // sentences (scrolling when they don't fit), the "don't show again" row and
-// the pen button. Only the button closes it: a tap beside the card, Esc and
+// the pen button. Only the button (or its page leaving) closes it: a tap beside the card, Esc and
 // the window's close do nothing.
 class NasilOynanirDiyalogu : public KartliDialog {
     Q_OBJECT
