@@ -76,10 +76,17 @@ Turkish word list (kelimeler.txt)
      program-wide banned list or in scripts/veri/aile_disi.txt (Kovirta's
      reviewed list of insults, slurs, people named by race or faith, sexual
      words, drugs and drink, abuse, violence against a person: a whole word
-     is also a stem that covers its forms under Turkish endings, manyaklık,
-     kaltağı, eroinman, afyonkeş, but not boks or yarar, with the fine words
-     the rule would catch listed as "!karın"; a trailing "*" covers a
-     beginning), or
+     is also a stem that covers its forms under a real sequence of Turkish
+     endings, in the order they follow one another and spelt by vowel
+     harmony (_EK_DURUMLARI: manyaklık, kaltağı, eroinman, afyonkeş; a listed
+     verb by its root: sevişme, öldürücü), never under single letters that
+     only look like endings (rumen, frenküzümü, kürdi, keşen, şarapnel) nor
+     boks or yarar; a compound is listed whole (köpoğluköpek). The fine words
+     the rule would catch are listed as "!karın" and keep their own forms
+     (karınca, dövmeli); of two stems a word is a form of, the longer
+     decides (namussuzca is namussuz's, not namus's). In a definition or a
+     saying a listed verb counts bare or as a noun only ("dövülerek" tells of
+     metal forged), and "!a phrase" keeps a saying), or
      its chosen sense, or more than half of its WordNet senses, has a
      definition that marks it by rule (_AILE_DISI_TANIM): sexual (cinsel,
      seks, fuhuş, müstehcen, ...), a drug (uyuşturucu madde, esrar, keyif
@@ -92,6 +99,14 @@ Turkish word list (kelimeler.txt)
      mark its word (kolonya holds alcohol, elif is a letter of the Arabic
      alphabet): such a sense is only chosen last. mal stays: its everyday
      sense and most of its senses are unmarked.
+     The review of meanings: a word the list keeps whose shown sense, first
+     sense, or at least half of whose senses reads by _AILE_ADAY as an insult
+     for a person, a sexual organ or act or a sexual insult, a drug, or
+     killing or wounding a person (pipi, mankafa, katletmek) must be decided
+     in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
+     killed, an animal's sense, a word of history); the build stops and
+     lists every word it has not decided, so a new source version cannot
+     bring one in unreviewed.
      Words of an old spelling are left out by scripts/veri/yazim.tsv
      (ızdırap: ıstırap is the word), and a word scripts/veri/anlam_secimi.tsv
      gives "-".
