@@ -861,13 +861,13 @@ _GOVDE_CEKIM = ("lAr", "I", "yI", "A", "yA", "DA", "DAn", "In", "nIn", "Im", "m"
 # chain of single letters that breaks the harmony or the order reads as no
 # form (rum + e + n is rumen, frenk + ü ... frenküzümü, keş + e + n keşen).
 _CEKIM_HALI = ("(y)I", "(n)I", "(y)A", "(n)A", "DA", "(n)DA", "DAn", "(n)DAn", "(n)In", "(y)lA")
-_KISI_EKI = ("DIr", "(y)Im", "sIn", "(y)Iz", "sInIz", "(y)DI", "(y)mIş", "(y)sA", "lAr")
+_KISI_EKI = ("DIr", "(y)Im", "sIn", "(y)Iz", "sInIz", "(y)DI", "(y)mIş", "(y)sA")
 _IYELIK = ("(I)m", "(I)n", "(s)I", "(I)mIz", "(I)nIz")
 _EK_DURUMLARI = {
     # a noun, bare or derived: more derivation, a verb made of it, or its inflections
+    # (the loan endings stay as they are: eroinman, afyonkeş, kumarbaz)
     "ad": [(e, "ad") for e in ("lIk", "lI", "sIz", "CI", "CIk", "CAğIz", "(I)msI",
-                                                 # the loan endings stay as they are (eroinman, afyonkeş, kumarbaz)
-                                                 "man", "keş", "baz", "hane", "perest", "ane", "oğlu")]
+                               "man", "keş", "baz", "hane", "perest", "ane", "oğlu")]
           + [("CA", "son"), ("CAsInA", "son"), ("lAr", "çoğul")]
           + [(e, "eylem") for e in _FIILLESTIRME] + [("lIyor", "kişi")]
           + [(e, "iyelik") for e in _IYELIK] + [(e, "hal") for e in _CEKIM_HALI]
@@ -928,12 +928,12 @@ def govde_bicimi_mi(kelime, govde, fiilleriyle=True):
     bokser, yarar, rumen (rum), keşen (keş), frenküzümü (frenk). A listed
     verb's forms are read over its root unless fiilleriyle is False."""
     kok = fiil_koku(govde) if fiilleriyle else None
-    if kok and govde_bicimi_mi_(kelime, kok, "eylem"):
+    if kok and _govde_okunur(kelime, kok, "eylem"):
         return True
-    return govde_bicimi_mi_(kelime, govde, "ad")
+    return _govde_okunur(kelime, govde, "ad")
 
 
-def govde_bicimi_mi_(kelime, govde, durum):
+def _govde_okunur(kelime, govde, durum):
     if len(govde) < 3 or len(kelime) <= len(govde) or kelime[:len(govde) - 1] != govde[:-1]:
         return False
     son = kelime[len(govde) - 1]
@@ -992,8 +992,8 @@ def govde_bicimleri(govde):
 
 # The meanings a review of the words a player may write looks for (insults
 # for a person, sexual organs and acts and sexual insults, drugs, killing or
-# wounding a person): a word whose shown sense or at least half of whose
-# senses read so must be decided in aile_disi.txt, as unfit or as a fine
+# wounding a person): a word whose shown sense, first sense or at least half
+# of whose senses read so must be decided in aile_disi.txt, as unfit or as a fine
 # "!word" (a pest killed, an anaesthetic, an animal's sense).
 _AILE_ADAY = re.compile(
     r"(^|[^a-zçğıöşü])("
@@ -1072,11 +1072,11 @@ class AileDisi:
         list already calls it fine; empty otherwise."""
         if kelime in self.istisna:
             return []
-        senseler = [a for a in anlamlar if not ad_anlami_mi(a)]
-        uyan = {a.synset.kimlik: a.synset.tanim for a in senseler if _AILE_ADAY.search(tr_kucuk(a.synset.tanim))}
-        ilk = min((a.sira for a in senseler), default=0)
-        if _AILE_ADAY.search(tr_kucuk(secilen.tanim)) or any(a.sira == ilk and a.synset.kimlik in uyan for a in senseler) \
-                or 2 * len(uyan) >= len({a.synset.kimlik for a in senseler}) > 0:
+        adsiz = [a for a in anlamlar if not ad_anlami_mi(a)]
+        uyan = {a.synset.kimlik: a.synset.tanim for a in adsiz if _AILE_ADAY.search(tr_kucuk(a.synset.tanim))}
+        ilk = min((a.sira for a in adsiz), default=0)
+        if _AILE_ADAY.search(tr_kucuk(secilen.tanim)) or any(a.sira == ilk and a.synset.kimlik in uyan for a in adsiz) \
+                or 2 * len(uyan) >= len({a.synset.kimlik for a in adsiz}) > 0:
             return list(uyan.values()) or [secilen.tanim]
         return []
 
