@@ -999,16 +999,17 @@ _AILE_ADAY = re.compile(
     r"(^|[^a-zçğıöşü])("
     # sexual organs and acts
     r"erkeklik organ|kadınlık organ|cinsel|cinsi ilişki|cinsî ilişki|üreme organlarının bulunduğu|edep yeri"
-    r"|penis|vajina|testis"
+    r"|penis|vajina|testis|homoseksüel|oynaş"
     # sexual insults
     r"|fahişe|orospu|genelev|randevuevi|pezevenk|kötü yola|hafifmeşrep|oynak kadın|iffetsiz|ırz|zina|sarkıntılık"
     # insults for a person
     r"|hakaret|aşağılamak|aşağılayıcı|aşağılık|sövgü|sövme|küfür|kaba (bir )?söz|ahmak|aptal|budala|salak|avanak"
-    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk"
+    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk|terbiyesiz (erkek|kadın|kimse)"
     # drugs
-    r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici"
+    r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici|bağımlısı"
     # killing or wounding
-    r"|öldür|yarala|katlet|boğazla|hançerle|bıçakla|kan dök|cinayet|idam|linç|işkence|dayak|dövme işi|ölüme sebep)")
+    r"|öldür|yarala|katlet|boğazla|hançerle|bıçakla|kan dök|cinayet|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
+    r"|ölüm cezası|dövmek$|dövülmek$)")
 
 
 class AileDisi:

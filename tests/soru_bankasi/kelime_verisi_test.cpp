@@ -407,7 +407,7 @@ TEST_F(KelimeVerisi, UnfitWordsAreRefusedAndTheirLookalikesAccepted)
         // a sample of the class the review of meanings found
         {"inceleme: uygunsuz",
          {"andaval", "hırbo", "eşekoğlueşek", "hayvanoğluhayvan", "fetişizm", "kerkinmek", "bekaret", "hapçı",
-          "akhaşhaş", "cani", "tetikçi", "soykırım", "kılıçlamak"},
+          "akhaşhaş", "cani", "tetikçi", "soykırım", "kılıçlamak", "nonoş", "tinerci", "coplamak"},
          false},
         // a listed stem under a real sequence of endings: a verbal noun, a
         // participle made a noun, a derived noun or verb
