@@ -76,10 +76,17 @@ Turkish word list (kelimeler.txt)
      program-wide banned list or in scripts/veri/aile_disi.txt (Kovirta's
      reviewed list of insults, slurs, people named by race or faith, sexual
      words, drugs and drink, abuse, violence against a person: a whole word
-     is also a stem that covers its forms under Turkish endings, manyaklık,
-     kaltağı, eroinman, afyonkeş, but not boks or yarar, with the fine words
-     the rule would catch listed as "!karın"; a trailing "*" covers a
-     beginning), or
+     is also a stem that covers its forms under a real sequence of Turkish
+     endings, in the order they follow one another and spelt by vowel
+     harmony (_EK_DURUMLARI: manyaklık, kaltağı, eroinman, afyonkeş; a listed
+     verb by its root: sevişme, öldürücü), never under single letters that
+     only look like endings (rumen, frenküzümü, kürdi, keşen, şarapnel) nor
+     boks or yarar; a compound is listed whole (köpoğluköpek). The fine words
+     the rule would catch are listed as "!karın" and keep their own forms
+     (karınca, dövmeli); of two stems a word is a form of, the longer
+     decides (namussuzca is namussuz's, not namus's). In a definition or a
+     saying a listed verb counts bare or as a noun only ("dövülerek" tells of
+     metal forged), and "!a phrase" keeps a saying), or
      its chosen sense, or more than half of its WordNet senses, has a
      definition that marks it by rule (_AILE_DISI_TANIM): sexual (cinsel,
      seks, fuhuş, müstehcen, ...), a drug (uyuşturucu madde, esrar, keyif
@@ -92,6 +99,14 @@ Turkish word list (kelimeler.txt)
      mark its word (kolonya holds alcohol, elif is a letter of the Arabic
      alphabet): such a sense is only chosen last. mal stays: its everyday
      sense and most of its senses are unmarked.
+     The review of meanings: a word the list keeps whose shown sense, first
+     sense, or at least half of whose senses reads by _AILE_ADAY as an insult
+     for a person, a sexual organ or act or a sexual insult, a drug, or
+     killing or wounding a person (pipi, mankafa, katletmek) must be decided
+     in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
+     killed, an animal's sense, a word of history); the build stops and
+     lists every word it has not decided, so a new source version cannot
+     bring one in unreviewed.
      Words of an old spelling are left out by scripts/veri/yazim.tsv
      (ızdırap: ıstırap is the word), and a word scripts/veri/anlam_secimi.tsv
      gives "-".
@@ -923,54 +938,105 @@ _AILE_DISI_TANIM = re.compile(
     r"|argo|kaba (bir )?söz|hakaret|küfür|sövgü|aşağıla|aşağılık|küçümseme (ve \w+ )?(sözü|yollu|bildiren)|küçümsenen (kimse|adam)|öfke ve nefret|namus|taciz)")
 
 
-# The Turkish endings a stem of aile_disi.txt or yasakli_ek.txt is read
-# under, in every vowel of their harmony (A: a e, I: ı i u ü, D: d t, C: c ç):
-# the noun's derivational endings (manyaklık, boklu, abazanca, eroinman,
-# afyonkeş, herifçioğlu), a verb made of the noun with its own ending
-# (boklamak, salaklaşmış) and the noun's inflections (kaltağı, piçler).
-_GOVDE_TURETME = ("lIk", "lI", "sIz", "CI", "CA", "CIk", "CAğIz", "CAsInA", "mAn", "keş", "oğlu", "msI")
+# The endings yasakli_ek.txt's stems are banned under (govde_bicimleri): a
+# noun's derivational endings, a verb made of the noun with its own ending,
+# and the noun's inflections (A: a e, I: ı i u ü, D: d t, C: c ç).
 _FIILLESTIRME = ("lA", "lAş", "lAn", "lAt", "lAştIr")
 _FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "r", "yor", "Iyor", "yAcAk", "yIp", "mAz")
 _GOVDE_CEKIM = ("lAr", "I", "yI", "A", "yA", "DA", "DAn", "In", "nIn", "Im", "m", "n", "sI", "lArI", "DIr", "ylA", "lA",
-          "ki", "yIm", "sIn", "Iz", "DIk")
+                "ki", "yIm", "sIn", "Iz", "DIk")
+
+# The order Turkish endings follow one another, by which a stem of
+# aile_disi.txt is read under its endings (manyaklık, kaltağı, boklamak,
+# sevişme, öldürücü): each state lists the endings that may come next and the
+# state each leads to. An ending is spelt by the vowel harmony and voicing of
+# what it follows (_uyumlu); "(y)" and the like is a buffer letter written
+# after a vowel only, "(I)" a vowel written after a consonant only. So a
+# chain of single letters that breaks the harmony or the order reads as no
+# form (rum + e + n is rumen, frenk + ü ... frenküzümü, keş + e + n keşen).
+_CEKIM_HALI = ("(y)I", "(n)I", "(y)A", "(n)A", "DA", "(n)DA", "DAn", "(n)DAn", "(n)In", "(y)lA")
+_KISI_EKI = ("DIr", "(y)Im", "sIn", "(y)Iz", "sInIz", "(y)DI", "(y)mIş", "(y)sA")
+_IYELIK = ("(I)m", "(I)n", "(s)I", "(I)mIz", "(I)nIz")
+_EK_DURUMLARI = {
+    # a noun, bare or derived: more derivation, a verb made of it, or its inflections
+    # (the loan endings stay as they are: eroinman, afyonkeş, kumarbaz)
+    "ad": [(e, "ad") for e in ("lIk", "lI", "sIz", "CI", "CIk", "CAğIz", "(I)msI",
+                               "man", "keş", "baz", "hane", "perest", "ane", "oğlu")]
+          + [("CA", "son"), ("CAsInA", "son"), ("lAr", "çoğul")]
+          + [(e, "eylem") for e in _FIILLESTIRME] + [("lIyor", "kişi")]
+          + [(e, "iyelik") for e in _IYELIK] + [(e, "hal") for e in _CEKIM_HALI]
+          + [(e, "son") for e in _KISI_EKI],
+    "çoğul": [("I", "iyelik")] + [(e, "hal") for e in _CEKIM_HALI] + [(e, "son") for e in _KISI_EKI],
+    "iyelik": [(e, "hal") for e in _CEKIM_HALI] + [(e, "son") for e in _KISI_EKI],
+    "hal": [("ki", "ad")] + [(e, "son") for e in _KISI_EKI],
+    # a verb root: its verbal nouns and participles are nouns again
+    "eylem": [(e, "ad") for e in ("mAk", "mA", "(y)Iş", "(y)IcI", "(y)An", "(y)AcAk", "mIş", "DIk", "gAn", "kAn")]
+             + [(e, "kişi") for e in ("DI", "(I)r", "(A)r", "(I)yor", "mAz", "(y)sA")]
+             + [(e, "son") for e in ("(y)Ip", "(y)ArAk", "mAdAn", "(y)IncA")],
+    "kişi": [(e, "son") for e in ("m", "n", "k", "nIz", "lAr", "(y)Im", "sIn", "(y)Iz", "sInIz", "DIr")],
+    "son": [],
+}
 
 
-def _bicimler(sablon):
-    """Every spelling of an ending template, harmony left open."""
-    sonuc = [""]
-    for c in sablon:
-        secenek = {"A": "ae", "I": "ıiuü", "D": "dt", "C": "cç"}.get(c, c)
-        sonuc = [b + h for b in sonuc for h in secenek]
-    return sonuc
+def _ek_yazilisi(onceki, sablon):
+    """The ending as written after the text, or None when its buffer or
+    opening vowel does not fit there."""
+    unluyle = onceki[-1] in UNLULER
+    if sablon.startswith("("):
+        ic, sablon = sablon[1:sablon.index(")")], sablon[sablon.index(")") + 1:]
+        if (ic in "IA") != unluyle:
+            sablon = ic + sablon
+    elif sablon[0] in "IA" and unluyle:
+        return None
+    return _uyumlu(onceki, sablon)[len(onceki):]
 
 
-_EKLER = sorted({b for t in _GOVDE_TURETME + _GOVDE_CEKIM + tuple(f + c for f in _FIILLESTIRME for c in _FIIL_CEKIMI)
-                 for b in _bicimler(t)}, key=len, reverse=True)
-_EK_KUMESI = frozenset(_EKLER)
+def _ekler_okunur(kelime, i, onceki, durum, yumusak):
+    """kelime[i:] is a sequence of endings after onceki (the text read so far
+    as it is before softening), from the state durum. yumusak: the last letter
+    read was a p ç t k softened, which only a vowel may follow."""
+    if i == len(kelime):
+        return not yumusak and durum != "eylem"
+    for sablon, sonraki in _EK_DURUMLARI[durum]:
+        ek = _ek_yazilisi(onceki, sablon)
+        if not ek or (yumusak and ek[0] not in UNLULER) or kelime[i:i + len(ek) - 1] != ek[:-1]:
+            continue
+        j = i + len(ek)
+        son = kelime[j - 1:j]
+        # a final p ç t k of an ending softens before a vowel (manyaklığı, -acağı)
+        if son and (son == ek[-1] or son == SERTLESME.get(ek[-1])) \
+                and _ekler_okunur(kelime, j, onceki + ek, sonraki, son != ek[-1]):
+            return True
+    return False
 
 
-def ek_zinciri_mi(kalan, en_cok=4):
-    """The text is one to en_cok endings in a row (lık, lıklar, lamak)."""
-    if not kalan:
-        return False
-    if kalan in _EK_KUMESI:
+def fiil_koku(govde):
+    """The root of a listed verb (öldürmek: öldür), whose forms are read as a
+    verb's; None for a noun."""
+    return govde[:-3] if govde.endswith(("mak", "mek")) and len(govde) > 5 else None
+
+
+def govde_bicimi_mi(kelime, govde, fiilleriyle=True):
+    """The word is the stem under a sequence of Turkish endings: manyaklık,
+    kaltağı, boklamak, sevişme (sevişmek), öldürücü (öldürmek); not boks,
+    bokser, yarar, rumen (rum), keşen (keş), frenküzümü (frenk). A listed
+    verb's forms are read over its root unless fiilleriyle is False."""
+    kok = fiil_koku(govde) if fiilleriyle else None
+    if kok and _govde_okunur(kelime, kok, "eylem"):
         return True
-    return en_cok > 1 and any(kalan.startswith(e) and ek_zinciri_mi(kalan[len(e):], en_cok - 1)
-                              for e in _EKLER if len(e) < len(kalan))
+    return _govde_okunur(kelime, govde, "ad")
 
 
-def govde_bicimi_mi(kelime, govde):
-    """The word is the stem under Turkish endings: manyaklık, kaltağı, boklamak,
-    not boks, bokser, yarar."""
-    if len(govde) < 3 or len(kelime) <= len(govde):
+def _govde_okunur(kelime, govde, durum):
+    if len(govde) < 3 or len(kelime) <= len(govde) or kelime[:len(govde) - 1] != govde[:-1]:
         return False
-    if kelime.startswith(govde) and ek_zinciri_mi(kelime[len(govde):]):
-        return True
-    # a final p ç t k softened before a vowel (kaltak -> kaltağı; not in a
-    # word of one syllable: bok -> boku, never boğa)
-    yumusak = SERTLESME.get(govde[-1]) if len(govde) > 3 else None
-    return bool(yumusak) and kelime.startswith(govde[:-1] + yumusak) and kelime[len(govde)] in UNLULER \
-        and ek_zinciri_mi(kelime[len(govde):])
+    son = kelime[len(govde) - 1]
+    # a final p ç t k of the stem softened before a vowel (kaltak -> kaltağı;
+    # not in a word of one syllable: bok -> boku, never boğa)
+    yumusak = son != govde[-1]
+    if yumusak and (son != SERTLESME.get(govde[-1]) or len(govde) <= 3):
+        return False
+    return _ekler_okunur(kelime, len(govde), govde, durum, yumusak)
 
 
 def _uyumlu(kelime, sablon):
@@ -1018,32 +1084,73 @@ def govde_bicimleri(govde):
     return sonuc
 
 
+# The meanings a review of the words a player may write looks for (insults
+# for a person, sexual organs and acts and sexual insults, drugs, killing or
+# wounding a person): a word whose shown sense, first sense or at least half
+# of whose senses read so must be decided in aile_disi.txt, as unfit or as a fine
+# "!word" (a pest killed, an anaesthetic, an animal's sense).
+_AILE_ADAY = re.compile(
+    r"(^|[^a-zçğıöşü])("
+    # sexual organs and acts
+    r"erkeklik organ|kadınlık organ|cinsel|cinsi ilişki|cinsî ilişki|üreme organlarının bulunduğu|edep yeri"
+    r"|penis|vajina|testis|homoseksüel|oynaş"
+    # sexual insults
+    r"|fahişe|orospu|genelev|randevuevi|pezevenk|kötü yola|hafifmeşrep|oynak kadın|iffetsiz|ırz|zina|sarkıntılık"
+    # insults for a person
+    r"|hakaret|aşağılamak|aşağılayıcı|aşağılık|sövgü|sövme|küfür|kaba (bir )?söz|ahmak|aptal|budala|salak|avanak"
+    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk|terbiyesiz (erkek|kadın|kimse)"
+    # drugs
+    r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici|bağımlısı"
+    # killing or wounding
+    r"|öldür|yarala|katlet|boğazla|hançerle|bıçakla|kan dök|cinayet|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
+    r"|ölüm cezası|dövmek$|dövülmek$)")
+
+
 class AileDisi:
     """Kovirta's reviewed list of words a family game never shows
-    (scripts/veri/aile_disi.txt): whole words, also read as stems under
-    Turkish endings (manyak: manyaklık, manyakça), beginnings ending in "*",
-    and the fine words the stem rule would catch, written "!karın" (which
-    also keeps their own forms: karınca)."""
+    (scripts/veri/aile_disi.txt): whole words, also read as stems under a
+    sequence of Turkish endings (manyak: manyaklık, manyakça; sevişmek:
+    sevişme), and the fine words a rule would catch, written "!karın" (which
+    also keeps their own forms: karınca) or, for a saying, "!sırtından
+    bıçaklamak"."""
 
     def __init__(self, satirlar):
         self.istisna = {s[1:] for s in satirlar if s.startswith("!")}
-        satirlar = [s for s in satirlar if not s.startswith("!")]
-        self.tam = {s for s in satirlar if not s.endswith("*")}
-        self.onek = tuple(s[:-1] for s in satirlar if s.endswith("*"))
+        self.tam = {s for s in satirlar if not s.startswith("!")}
+        # a stem's forms begin with its first two letters
         self._govdeler = collections.defaultdict(list)
-        for s in self.tam:
-            if len(s) >= 3:
-                self._govdeler[s[:2]].append(s)
+        self._istisnalar = collections.defaultdict(list)
+        for liste, kume in ((self._govdeler, self.tam), (self._istisnalar, self.istisna)):
+            for s in kume:
+                if len(s) >= 3:
+                    liste[s[:2]].append(s)
 
     def kelime(self, k):
-        if k in self.tam or (bool(self.onek) and k.startswith(self.onek)):
-            return True
-        if any(k == i or govde_bicimi_mi(k, i) for i in self.istisna):
-            return False
-        return any(govde_bicimi_mi(k, g) for g in self._govdeler.get(k[:2], ()))
+        return self._bicim_mi(k, True)
 
     def metin(self, t):
-        return any(self.kelime(p) for p in normalize(t).split())
+        """A text (a saying, a definition) that names a listed word. A listed
+        verb counts here bare or as a noun, not under a verb's endings: a
+        definition's "dövülerek", "öldürücü" tells of metal forged and a
+        disease, not of the listed verbs' sense."""
+        n = normalize(t)
+        return n not in self.istisna and any(self._bicim_mi(p, False) for p in n.split())
+
+    @functools.lru_cache(maxsize=None)
+    def _bicim_mi(self, k, fiilleriyle):
+        if k in self.tam:
+            return True
+        if k in self.istisna:
+            return False
+        # the longest stem the word is a form of decides: karınca is karın's
+        # (fine), namussuzca namussuz's, not namus's; dövmeli dövme's, not
+        # dövmek's (a verb's stem is its root)
+        def uzunluk(g):
+            return len(g) if k.startswith(g) else len(fiil_koku(g) or g)
+
+        # a fine verb keeps its forms in a text too (ulanmak: "ulanmış")
+        ince = max((uzunluk(i) for i in self._istisnalar.get(k[:2], ()) if govde_bicimi_mi(k, i)), default=0)
+        return any(uzunluk(g) > ince and govde_bicimi_mi(k, g, fiilleriyle) for g in self._govdeler.get(k[:2], ()))
 
     @staticmethod
     def isaretli(tanim):
@@ -1052,6 +1159,21 @@ class AileDisi:
         alcohol, elif is a letter of the Arabic alphabet, a kahvehane serves
         beer)."""
         return _AILE_DISI_TANIM.search(tr_kucuk(tanim)) is not None
+
+    def karar_bekler(self, kelime, anlamlar, secilen):
+        """The definitions by which the review's pattern reads a word the list
+        keeps as possibly unfit (its shown sense, its first sense, or at least
+        half of its senses: katletmek is first "İnsan öldürmek"), unless the
+        list already calls it fine; empty otherwise."""
+        if kelime in self.istisna:
+            return []
+        adsiz = [a for a in anlamlar if not ad_anlami_mi(a)]
+        uyan = {a.synset.kimlik: a.synset.tanim for a in adsiz if _AILE_ADAY.search(tr_kucuk(a.synset.tanim))}
+        ilk = min((a.sira for a in adsiz), default=0)
+        if _AILE_ADAY.search(tr_kucuk(secilen.tanim)) or any(a.sira == ilk and a.synset.kimlik in uyan for a in adsiz) \
+                or 2 * len(uyan) >= len({a.synset.kimlik for a in adsiz}) > 0:
+            return list(uyan.values()) or [secilen.tanim]
+        return []
 
 
 def harf_adi_mi(tanim):
@@ -1329,6 +1451,11 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
         if k not in secim or not secim[k].startswith("="):
             anlamlar[k] = anlamlar[k]._replace(tanim=kendisiz(k, anlamlar[k].tanim))
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
+    bekleyen = {k: aile.karar_bekler(k, adaylar[k], anlamlar[k]) for k in sorted(secilen)}
+    bekleyen = {k: v for k, v in bekleyen.items() if v}
+    if bekleyen:
+        sys.exit("veri_donustur: aile_disi.txt şu kelimelere karar vermeli (uygunsuzsa kelime, uygunsa !kelime):\n"
+                 + "\n".join(f"  {k}: {' | '.join(v)}" for k, v in bekleyen.items()))
     # every sense of a word: two words that share one are synonyms
     esanlam = {k: {a.synset.kimlik for a in adaylar[k]} for k in sira}
     return sira, anlamlar, esanlam, nadir & set(sira)
@@ -2008,8 +2135,7 @@ def main():
     def tablo(ad):
         return dict((k.strip(), v.strip()) for k, _, v in (s.partition("\t") for s in liste(ad)))
 
-    aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s[:-1]) + "*" if s.endswith("*")
-                     else normalize(s) for s in liste("aile_disi.txt")])
+    aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s) for s in liste("aile_disi.txt")])
     yazim = tablo("yazim.tsv")
     iller = il_adlari(a.yerler)
     secim = anlam_secimi_oku(os.path.join(a.listeler, "anlam_secimi.tsv"))

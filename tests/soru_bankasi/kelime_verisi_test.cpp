@@ -195,8 +195,9 @@ TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
     }
     // Near misses: ordinary words that begin like a banned one. Each is a
     // word of the dictionary, so no banned beginning removed it.
-    for (const char* kelime : {"boks", "sikke", "götürmek", "götürü", "amaç", "amca", "ambar", "amir", "ama", "sıçan",
-                               "taşımak", "yarar", "orman", "boksör", "yaratık", "taşıt", "piknik"}) {
+    for (const char* kelime :
+         {"boks",  "sikke", "götürmek", "götürü",  "amaç",  "amca",   "ambar", "amir",  "ama",  "sıçan", "taşımak",
+          "yarar", "orman", "boksör",   "yaratık", "taşıt", "piknik", "sıkı",  "memur", "ölçü", "döviz", "dövme"}) {
         const QString k = QString::fromUtf8(kelime);
         EXPECT_FALSE(Sozluk::yasakli(k)) << kelime;
         EXPECT_TRUE(sozluk.icerir(k)) << kelime;
@@ -385,6 +386,71 @@ TEST_F(KelimeVerisi, WordGamesDrawOnlyFamilyLemmas)
         for (const char* kelime : s.kelimeler)
             EXPECT_EQ(sozluk.icerir(QString::fromUtf8(kelime)), s.icinde) << s.neden << ": " << kelime;
     }
+}
+
+// The family review by meanings, and the stem rule that reads a listed word
+// under its endings: an unfit word a player types is refused (so never drawn
+// either), a fine word that only looks like a listed stem's form is a word.
+TEST_F(KelimeVerisi, UnfitWordsAreRefusedAndTheirLookalikesAccepted)
+{
+    const struct {
+        const char* neden;
+        std::vector<const char*> kelimeler;
+        bool icinde;
+    } tablo[] = {
+        {"aile dışı",
+         {"pipi", "ırz", "mankafa", "maganda", "yalaka", "batakhane", "köpoğluköpek", "dildo", "avret", "kokainomani"},
+         false},
+        {"şiddet", {"öldürücü", "katletmek", "hançerlemek", "boğazlamak", "bıçaklamak", "linç"}, false},
+        // a sample of the class the review of meanings found
+        {"inceleme: uygunsuz",
+         {"andaval", "hırbo", "eşekoğlueşek", "hayvanoğluhayvan", "fetişizm", "kerkinmek", "bekaret", "hapçı",
+          "akhaşhaş", "cani", "tetikçi", "soykırım", "kılıçlamak", "nonoş", "tinerci", "coplamak"},
+         false},
+        // a listed stem under a real sequence of endings: a verbal noun, a
+        // participle made a noun, a derived noun or verb
+        {"kökün biçimi",
+         {"sevişme", "öldürücülük", "mankafalık", "magandalık", "yalakalık", "pataklamak", "canice", "hunharca",
+          "birahane"},
+         false},
+        // letters that only look like endings (rum + e + n, kürt + d + i,
+        // keş + e + n), a compound, a listed verb's own noun with a sense
+        // of its own (dövme), and the fine words the rule reads as forms
+        {"benzer ama uygun",
+         {"kürdi",  "piçuta",    "keşen",  "şarapnel",  "ahmakıslatan", "kıçtankara", "dövme",  "dövmeci",
+          "boğucu", "karınca",   "araba",  "rumuz",     "memeli",       "rakım",      "keşide", "acemi",
+          "seksen", "penisilin", "kürdan", "arabulucu", "idame",        "keşki"},
+         true},
+        // fine words whose meanings the review reads as possibly unfit
+        {"inceleme: uygun",
+         {"kasap", "kurban", "yaralı", "cerrah", "anestezi", "zehir", "veba", "kale", "sopa", "köpek", "haşhaş",
+          "dalkavuk", "abullabut"},
+         true},
+    };
+    for (const auto& s : tablo) {
+        for (const char* kelime : s.kelimeler) {
+            const QString k = QString::fromUtf8(kelime);
+            EXPECT_EQ(sozluk.icerir(k), s.icinde) << s.neden << ": " << kelime;
+            if (!s.icinde)
+                EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
+        }
+    }
+    // The meanings shown keep their everyday sense: a definition that tells
+    // of metal forged or a disease ("dövülür", "öldürücü") names no listed verb.
+    const struct {
+        const char* kelime;
+        const char* icerir;
+    } anlamlar[] = {{"bakır", "element"}, {"veba", "insana"}, {"havan", "dövüp"}, {"keşkül", "tatlısı"}};
+    for (const auto& a : anlamlar) {
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(a.kelime)).result();
+        ASSERT_TRUE(anlam.has_value()) << a.kelime;
+        EXPECT_TRUE(anlam->contains(QString::fromUtf8(a.icerir))) << a.kelime << ": " << anlam->toStdString();
+    }
+    // A saying where a listed verb is figurative stays.
+    bool sirtindan = false;
+    for (const auto& soz : sozler())
+        sirtindan = sirtindan || soz.metin == QStringLiteral("Sırtından bıçaklamak");
+    EXPECT_TRUE(sirtindan);
 }
 
 // A short word is explained by the sense it is used in: a letter's name or a
