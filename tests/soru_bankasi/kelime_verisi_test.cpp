@@ -431,8 +431,9 @@ TEST_F(KelimeVerisi, UnfitWordsAreRefusedAndTheirLookalikesAccepted)
         for (const char* kelime : s.kelimeler) {
             const QString k = QString::fromUtf8(kelime);
             EXPECT_EQ(sozluk.icerir(k), s.icinde) << s.neden << ": " << kelime;
-            if (!s.icinde)
+            if (!s.icinde) {
                 EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
+            }
         }
     }
     // The meanings shown keep their everyday sense: a definition that tells
