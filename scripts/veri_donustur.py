@@ -1120,7 +1120,8 @@ _AILE_ADAY = re.compile(
     # drugs
     r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici|bağımlısı"
     # killing or wounding
-    r"|öldür|yarala|katlet|boğazla|hançerle|bıçakla|kan dök|cinayet|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
+    r"|öldür|yarala|katlet|boğazla|hançerle|bıçakla|kan dök|cana kıy|canına kıy|canını al|cinayet|idam|linç|işkence"
+    r"|dayak|dövme işi|ölüme sebep"
     r"|ölüm cezası|dövmek$|dövülmek$)")
 
 

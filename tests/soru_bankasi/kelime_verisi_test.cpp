@@ -639,6 +639,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
           "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
         {"eski yazım", {"ızdırap"}},
         {"şiddet", {"dövmek", "şamar", "zehirlemek", "boğmak", "suikast", "idam", "cinayet", "katil", "öldürmek"}},
+        {"şiddet: cana kıyma", {"terör", "tedhiş"}},
         {"aile dışı kök", {"aptallık", "manyaklık", "kaltaklık", "piçlik", "boklu"}},
     };
     for (const auto& s : yok) {
@@ -801,7 +802,7 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
                    {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"},
                    {"true of the other", "stres", "sıkıntı"}, {"true of the other", "çarşı", "mağaza"},
-                   {"true of the other", "manevra", "taktik"}};
+                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "giysi"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -820,12 +821,14 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
         const char* kelime;
         const char* icerir;
         const char* icermez;
-    } anlamlar[] = {{"tahammül", "katlanma", "Nesne"},     {"çorba", "yemek", "içecek"},
-                    {"etek", "kullandığı", "kullanığı"},   {"eteklik", "kullandığı", "kullanığı"},
-                    {"kabil", "mümkün", "İhtimal"},        {"ihanet", "güven", "Hain"},
-                    {"uydurmak", "asılsız", "Uyma"},       {"yaygın", "Birçok yerde", "özgün"},
-                    {"tespit", "Ne olduğunu", "sağlam"},   {"manevra", "yönünü", "amaca"},
-                    {"rıza", "kabul etme", "Uygun bulmak"}};
+    } anlamlar[] = {{"tahammül", "katlanma", "Nesne"},   {"çorba", "yemek", "içecek"},
+                    {"etek", "kullandığı", "kullanığı"}, {"eteklik", "kullandığı", "kullanığı"},
+                    {"kabil", "mümkün", "İhtimal"},      {"ihanet", "güven", "Hain"},
+                    {"uydurmak", "asılsız", "Uyma"},     {"yaygın", "Birçok yerde", "özgün"},
+                    {"tespit", "Ne olduğunu", "sağlam"}, {"manevra", "yönünü", "amaca"},
+                    {"rıza", "razı olma", "Uygun"},      {"görüş", "fikir", "Gözle"},
+                    {"makyaj", "pudra", "düzgün"},       {"devamlı", "Kesilmeden", "süreli"},
+                    {"gövde", "baş, kol", "asıl bölümü"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
