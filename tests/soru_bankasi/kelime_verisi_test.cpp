@@ -802,7 +802,7 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
                    {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"},
                    {"true of the other", "stres", "sıkıntı"}, {"true of the other", "çarşı", "mağaza"},
-                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "giysi"}};
+                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "kıyafet"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
