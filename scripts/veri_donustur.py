@@ -241,7 +241,9 @@ token under its own endings comes down to the root of three letters or more
 that the word's derivational endings leave (gezgin: "... geziye çıkan",
 batırmak: "... batmasını", uzantı: "uzamış", sağmal: "sağılan", kırsal:
 "Kır ...", taşkın: "Taşmış", dikmek: "dik", uyumak: "Uyku", the root's last
-vowel dropped before -kI). A relation no ending shows (ihanet / hain) is
+vowel dropped before -kI), or to a root of two letters under a verb's endings
+only (uydurmak: "Uymasını sağlamak", uçuş: "Uçma işi", anıt: "anılması"; never
+under a noun's: alan, ana). A relation no ending shows (ihanet / hain) is
 mended by a definition of Kovirta's own in anlam_secimi.tsv.
 Common words (yaygin.txt): the first YAYGIN_TR words drawn (kelimeler.txt)
 whose meaning does not give them away; the definition bank asks only these.
@@ -497,9 +499,20 @@ _KOK_CEKIM = re.compile(
     r"|[ae]bil|y[ae]bil)$")
 
 
+# The endings of a verb form over a root of two letters: a voice ending, then
+# a verbal noun, the infinitive or a participle (uy-ma-sı-nı, at-ıl-an,
+# an-ıl-ma-sı, öv-mek, üz-ül-müş, uy-abilen). Only under these is such a
+# short root read in a meaning, never under a noun's endings (al-an, an-a),
+# nor under a bare l or n (ge-lmesini is gel's, not a voice of ge-tir), nor
+# the light verb et that half the meanings hold (edinmek: "... etmek").
+_FIIL_BICIMI = re.compile(
+    r"([ıiuü][ln]|[dt][ıiuü]r|[ıiuü]t)?"
+    r"(m[ae]k|m[ae](s[ıi])?(n?[ıiae]|n?[dt][ae]n?|n[ıi]n)?|m[ıiuü]ş|y?[ae]n|y?[ae]c[ae]k|y?[ae]bil[ei]n)")
+
+
 @functools.lru_cache(maxsize=None)
-def _kokler(kelime, desenler, derinlik):
-    """The roots of three letters or more left by taking up to derinlik
+def _kokler(kelime, desenler, derinlik, en_kisa=3):
+    """The roots of en_kisa letters or more left by taking up to derinlik
     endings off the word, a softened final consonant undone (verdiği: ver)."""
     sonuc, sira = set(), [kelime]
     for _ in range(derinlik):
@@ -515,7 +528,7 @@ def _kokler(kelime, desenler, derinlik):
                     if kalan[-1] in YUMUSAMA and govde[-n] in UNLULER:
                         sert = kalan[:-1] + YUMUSAMA[kalan[-1]]
                     for k in {kalan, sert}:
-                        if len(k) >= 3 and k not in sonuc:
+                        if len(k) >= en_kisa and k not in sonuc:
                             sonuc.add(k)
                             yeni.append(k)
         sira = yeni
@@ -526,16 +539,21 @@ def kok_verir(kelime, parca):
     """A token of the meaning shares the word's root under other endings
     (gezgin: "... geziye çıkan kimse", taşkın: "Taşmış ...", kırsal: "Kır ile
     ilgili"), a verb's root ending in a vowel dropping it before -kI
-    (uyumak: "Uyku ...")."""
+    (uyumak: "Uyku ..."), a root of two letters under a verb's endings only
+    (uydurmak: "Uymasını sağlamak", uçuş: "Uçma işi", anıt: "... anılması
+    için ...")."""
     fiil = re.search(r"m[ae]k$", kelime)
     govde = kelime[:-3] if fiil else kelime
     kelime_kokleri = set(_kokler(govde, (_KOK_TURETME,), 2))
     if fiil and len(govde) >= 3:
         kelime_kokleri.add(govde)
-    if not kelime_kokleri:
+    kisa_kokler = {k for k in _kokler(govde, (_KOK_TURETME,), 2, 2) if len(k) == 2} - _KISA_SOZLER - {"et", "ed"}
+    if not kelime_kokleri and not kisa_kokler:
         return False
     for t in parca:
         if t in kelime_kokleri or _kokler(t, (_KOK_CEKIM, _KOK_TURETME), 4) & kelime_kokleri:
+            return True
+        if t[:2] in kisa_kokler and _FIIL_BICIMI.fullmatch(t[2:]):
             return True
         if fiil and len(govde) == 3 and govde[-1] in UNLULER \
                 and re.fullmatch(govde[:-1] + "k[ıiuü]", t[:len(govde) + 1]):
@@ -1102,7 +1120,8 @@ _AILE_ADAY = re.compile(
     # drugs
     r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici|bağımlısı"
     # killing or wounding
-    r"|öldür|yarala|araçla yara aç|katlet|boğazla|hançerle|bıçakla|kan dök|cinayet|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
+    r"|öldür|yarala|araçla yara aç|katlet|boğazla|hançerle|bıçakla|kan dök|cana kıy|canına kıy|canını al|cinayet"
+    r"|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
     r"|ölüm cezası|dövmek$|dövülmek$)")
 
 

@@ -81,6 +81,9 @@ class AnlamIncelemesi(unittest.TestCase):
         # its first sense, its shown sense or half of its senses reads as killing
         self.assertEqual(yeni.karar_bekler("katletmek", katletmek, katletmek[1].synset), ["İnsan öldürmek"])
         self.assertTrue(yeni.karar_bekler("kesmek", kesmek, kesmek[2].synset))
+        # taking a life is killing too (terör: "Yıldırma, cana kıyma ...")
+        teror = [self.anlam(1, "g", "Yıldırma, cana kıyma ve malı yakıp yıkma, korkutma")]
+        self.assertTrue(yeni.karar_bekler("terör", teror, teror[0].synset))
         # one such sense among everyday ones is no reason to ask
         self.assertEqual(yeni.karar_bekler("kesmek", kesmek, kesmek[0].synset), [])
         # the list's "!word" is its decision

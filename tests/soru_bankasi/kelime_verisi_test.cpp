@@ -639,6 +639,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
           "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
         {"eski yazım", {"ızdırap"}},
         {"şiddet", {"dövmek", "şamar", "zehirlemek", "boğmak", "suikast", "idam", "cinayet", "katil", "öldürmek"}},
+        {"şiddet: cana kıyma", {"terör", "tedhiş"}},
         {"aile dışı kök", {"aptallık", "manyaklık", "kaltaklık", "piçlik", "boklu"}},
     };
     for (const auto& s : yok) {
@@ -765,12 +766,28 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"verim", "ver"},        {"çıkış", "çık"},          {"yatak", "yat"},    {"kayak", "kay"},
                     {"topçu", "top"},        {"hayvancılık", "hayvan"}, {"bölünmek", "böl"}, {"seçmen", "seç"},
                     {"danışmanlık", "danış"}};
-    for (const auto& v : verenler) {
-        const QString kelime = QString::fromUtf8(v.kelime);
-        EXPECT_FALSE(banka.adaylar().contains(kelime) && tutan(kelime, QString::fromUtf8(v.kok)))
-            << v.kelime << ": " << banka.anlamlar().value(kelime).toStdString();
-    }
+    const auto vermez = [&](const char* kelime, const char* kok) {
+        const QString k = QString::fromUtf8(kelime);
+        EXPECT_FALSE(banka.adaylar().contains(k) && tutan(k, QString::fromUtf8(kok)))
+            << kelime << ": " << banka.anlamlar().value(k).toStdString();
+    };
+    for (const auto& v : verenler)
+        vermez(v.kelime, v.kok);
     EXPECT_TRUE(banka.adaylar().contains(QStringLiteral("ihanet"))) << "asked by Kovirta's own definition";
+    // a root of two letters gives the word away under a verb's endings
+    // (uydurmak: "Uymasını sağlamak", anıt: "... anılması için ..."), never
+    // under others: getirmek ("Gelmesini sağlamak": gel), bilet ("... binme
+    // ..."), edinmek ("... etmek") stay common words, uydurmak by its
+    // everyday sense
+    const struct {
+        const char* kelime;
+        const char* kok;
+    } kisaKokler[] = {{"uydurmak", "uyma"}, {"uçurmak", "uçma"}, {"uçuş", "uçma"},  {"anıt", "anıl"}, {"övgü", "övm"},
+                      {"atış", "atma"},     {"iniş", "inme"},    {"üzgün", "üzül"}, {"açık", "açıl"}};
+    for (const auto& v : kisaKokler)
+        vermez(v.kelime, v.kok);
+    for (const char* kelime : {"getirmek", "bilet", "edinmek", "uydurmak"})
+        EXPECT_TRUE(banka.yaygin().contains(QString::fromUtf8(kelime))) << kelime;
 
     // pairs never each other's wrong option: verbs in the other voice and
     // words whose meaning is true of the other
@@ -783,7 +800,9 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"a kind of the other", "mangal", "soba"}, {"a kind of the other", "kulüp", "kurum"},
                    {"true of the other", "fidan", "fide"},    {"true of the other", "arkadaş", "flört"},
                    {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
-                   {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"}};
+                   {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"},
+                   {"true of the other", "stres", "sıkıntı"}, {"true of the other", "çarşı", "mağaza"},
+                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "kıyafet"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -804,7 +823,12 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
         const char* icermez;
     } anlamlar[] = {{"tahammül", "katlanma", "Nesne"},   {"çorba", "yemek", "içecek"},
                     {"etek", "kullandığı", "kullanığı"}, {"eteklik", "kullandığı", "kullanığı"},
-                    {"kabil", "mümkün", "İhtimal"},      {"ihanet", "güven", "Hain"}};
+                    {"kabil", "mümkün", "İhtimal"},      {"ihanet", "güven", "Hain"},
+                    {"uydurmak", "asılsız", "Uyma"},     {"yaygın", "Birçok yerde", "özgün"},
+                    {"tespit", "Ne olduğunu", "sağlam"}, {"manevra", "yönünü", "amaca"},
+                    {"rıza", "razı olma", "Uygun"},      {"görüş", "fikir", "Gözle"},
+                    {"makyaj", "pudra", "düzgün"},       {"devamlı", "Kesilmeden", "süreli"},
+                    {"gövde", "baş, kol", "asıl bölümü"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
