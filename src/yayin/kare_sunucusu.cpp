@@ -103,6 +103,8 @@ public:
         --_sayim->toplam;
         if (--_sayim->adresler[_adres] == 0)
             _sayim->adresler.erase(_adres);
+        if (gidince)
+            gidince();
     }
 
     // False when the peer's address holds as many connections as it may.
@@ -123,6 +125,12 @@ public:
     // Until its request head is whole, and for a WebSocket until its handshake
     // is done; such a connection may make room for a newcomer.
     bool basBekliyor = true;
+    // Waiting, unread, for its address to have room to read one more head.
+    // Qt reads a byte of it and then stops watching the socket, so bytes
+    // dripped into it cost the host nothing meanwhile.
+    bool tutuluyor = false;
+    // Runs when it is deleted (a signal of it might have been dropped).
+    std::function<void()> gidince;
     // The request head read so far (with what came behind it in the same
     // reads) and its parse, which goes on from where the last read ended.
     QByteArray bas;
@@ -183,6 +191,10 @@ bool KareSunucusu::baslat()
     if (_httpSunucu)
         return true;
     auto* sunucu = new QTcpServer(this);
+    // A burst of connections that comes while the loop is busy waits in the
+    // kernel rather than being dropped (its sender would try again only a
+    // second later). The kernel caps it at net.core.somaxconn.
+    sunucu->setListenBacklogSize(ayarlar.dinlemeKuyrugu);
     if (!sunucu->listen(ayarlar.adres, ayarlar.port) && !(ayarlar.port != 0 && sunucu->listen(ayarlar.adres, 0))) {
         delete sunucu;
         return false;
@@ -337,7 +349,8 @@ void KareSunucusu::_kabuluDuraklat()
 
 void KareSunucusu::_baglantiGeldi(QTcpSocket* soket)
 {
-    if (!baglanti(soket)->say(soket->peerAddress().toString(), ayarlar.adresBasinaBaglanti)) {
+    HttpBaglantisi* b = baglanti(soket);
+    if (!b->say(soket->peerAddress().toString(), ayarlar.adresBasinaBaglanti)) {
         soket->abort();
         soket->deleteLater();
         return;
@@ -348,7 +361,54 @@ void KareSunucusu::_baglantiGeldi(QTcpSocket* soket)
     connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
     connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
     _sureKoy(soket, ayarlar.basSuresiMs);
+    b->gidince = [sunucu = QPointer<KareSunucusu>(this), adres = b->adres()] {
+        if (sunucu)
+            sunucu->_tutulanlariSonraSal(adres);
+    };
+    b->tutuluyor = true;
+    soket->setReadBufferSize(1);
     _basBekleyenler.emplace_back(soket);
+    _tutulanlariSal(b->adres());
+}
+
+// Every byte that arrives costs the host a turn of its loop, and a peer that
+// drips its heads a byte at a time into many connections would make it turn
+// for little else: of one address only a few heads are read at a time, the
+// oldest first, and the others wait in the kernel, unread, until one of
+// those is whole or gone. Their deadlines run meanwhile. A browser's
+// requests come whole and in a few connections, and wait for nothing.
+void KareSunucusu::_tutulanlariSal(const QString& adres)
+{
+    int okunan = 0;
+    for (const auto& s : _basBekleyenler) {
+        if (!s || !baglanti(s)->basBekliyor || baglanti(s)->adres() != adres)
+            continue;
+        HttpBaglantisi* b = baglanti(s);
+        if (!b->tutuluyor) {
+            ++okunan;
+            continue;
+        }
+        if (okunan >= ayarlar.adresBasinaBasOkuma)
+            continue;
+        ++okunan;
+        b->tutuluyor = false;
+        s->setReadBufferSize(0);
+        // What Qt read of it before it stopped watching is read now.
+        if (s->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(
+                this,
+                [this, soket = QPointer<QTcpSocket>(s)] {
+                    if (soket && baglanti(soket)->basBekliyor)
+                        _basOku(soket);
+                },
+                Qt::QueuedConnection);
+    }
+}
+
+void KareSunucusu::_tutulanlariSonraSal(const QString& adres)
+{
+    QMetaObject::invokeMethod(
+        this, [this, adres] { _tutulanlariSal(adres); }, Qt::QueuedConnection);
 }
 
 void KareSunucusu::_sureKoy(QTcpSocket* soket, qint64 ms)
@@ -367,6 +427,8 @@ void KareSunucusu::_sureyiKaldir(QTcpSocket* soket)
 void KareSunucusu::_basOku(QTcpSocket* soket)
 {
     HttpBaglantisi* b = baglanti(soket);
+    if (b->tutuluyor)
+        return;
     // Only what came since the last read is parsed: a head dripped a byte at
     // a time costs what it costs whole. Read rather than peeked, so a
     // WebSocket upgrade gets its bytes put back before it is handed on.
@@ -396,6 +458,7 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
         return;
 
     b->basBekliyor = false;
+    _tutulanlariSonraSal(b->adres());
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     // Whatever follows (more requests) is not read, only dropped.
     connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
@@ -568,6 +631,7 @@ void KareSunucusu::_yeniWebSocket()
         // and the WebSocket's own watch takes over from the deadline.
         if (tcp) {
             baglanti(tcp)->basBekliyor = false;
+            _tutulanlariSonraSal(baglanti(tcp)->adres());
             _sureyiKaldir(tcp);
         }
 

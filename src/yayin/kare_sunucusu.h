@@ -56,6 +56,10 @@ public:
         quint16 port = odaPortu;  // 0: the system picks one
         int enFazlaBaglanti = 256;      // open connections in all, streams and WebSockets too
         int adresBasinaBaglanti = 24;   // open connections of one peer address
+        // Connections of one peer address whose request heads are read at
+        // once; the address's others wait, unread, for one of these to end.
+        int adresBasinaBasOkuma = 4;
+        int dinlemeKuyrugu = 1024;  // connections the kernel holds for accepting
         qint64 basSuresiMs = 5000;      // for the request head and its body
         qint64 yanitSuresiMs = 30000;   // for the answer, from the end of the head
         qint64 kabulBeklemeMs = 500;    // accepting pauses this long at a limit
@@ -173,6 +177,9 @@ private:
     bool _bizimAdimiz(const QString& ad) const;
     bool _basBekleyenVar();
     void _basBekleyeniBirak();
+    // Lets the address's held connections be read while it has room.
+    void _tutulanlariSal(const QString& adres);
+    void _tutulanlariSonraSal(const QString& adres);
     void _baglantiGeldi(QTcpSocket* soket);
     // The connection's one deadline: at its end the connection is aborted.
     static void _sureKoy(QTcpSocket* soket, qint64 ms);
