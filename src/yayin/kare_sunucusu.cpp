@@ -107,16 +107,11 @@ public:
             gidince();
     }
 
-    // False when the peer's address holds as many connections as it may.
-    bool say(const QString& adres, int adresBasina)
+    void say(const QString& adres)
     {
-        const auto bulunan = _sayim->adresler.find(adres);
-        if (bulunan != _sayim->adresler.end() && bulunan->second >= adresBasina)
-            return false;
         _adres = adres;
         ++_sayim->toplam;
         ++_sayim->adresler[adres];
-        return true;
     }
 
     const QString& adres() const { return _adres; }
@@ -291,7 +286,10 @@ void KareSunucusu::_kabulEt()
                 _kabuluDuraklat();
             return;
         }
-        const int tanitici = ::accept4(dinleyen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage uzak{};
+        socklen_t uzunluk = sizeof uzak;
+        const int tanitici =
+            ::accept4(dinleyen, reinterpret_cast<sockaddr*>(&uzak), &uzunluk, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (tanitici < 0) {
             const int hata = errno;
             if (kaynakTukendi(hata))
@@ -300,13 +298,20 @@ void KareSunucusu::_kabulEt()
                 return;
             continue;
         }
+        const QString adres = QHostAddress(reinterpret_cast<const sockaddr*>(&uzak)).toString();
+        // Closed before anything is built for it: a sender who reopens them
+        // as fast as they are closed costs the host little.
+        if (!_yerVar(adres)) {
+            ::close(tanitici);
+            continue;
+        }
         auto* soket = new HttpBaglantisi(this, _sayim);
         if (!soket->setSocketDescriptor(tanitici)) {
             ::close(tanitici);
             delete soket;
             continue;
         }
-        _baglantiGeldi(soket);
+        _baglantiGeldi(soket, adres);
     }
 }
 
@@ -347,14 +352,28 @@ void KareSunucusu::_kabuluDuraklat()
     _kabulSayaci.birKez(ayarlar.kabulBeklemeMs, [this] { _kabulBildirici->setEnabled(true); });
 }
 
-void KareSunucusu::_baglantiGeldi(QTcpSocket* soket)
+// A peer address has its cap; and at the cap in all a newcomer of an
+// address whose heads already wait to be read as many as it may read at once
+// is turned away: it would push out another's waiting connection only to
+// wait unread itself.
+bool KareSunucusu::_yerVar(const QString& adres)
+{
+    const auto bulunan = _sayim->adresler.find(adres);
+    if (bulunan != _sayim->adresler.end() && bulunan->second >= ayarlar.adresBasinaBaglanti)
+        return false;
+    if (_sayim->toplam < ayarlar.enFazlaBaglanti)
+        return true;
+    const auto bekleyen =
+        std::count_if(_basBekleyenler.begin(), _basBekleyenler.end(), [&](const QPointer<QTcpSocket>& s) {
+            return s && baglanti(s)->basBekliyor && baglanti(s)->adres() == adres;
+        });
+    return bekleyen < ayarlar.adresBasinaBasOkuma;
+}
+
+void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
 {
     HttpBaglantisi* b = baglanti(soket);
-    if (!b->say(soket->peerAddress().toString(), ayarlar.adresBasinaBaglanti)) {
-        soket->abort();
-        soket->deleteLater();
-        return;
-    }
+    b->say(adres);
     // Taken past the cap in all: a waiting connection makes room.
     if (_sayim->toplam > ayarlar.enFazlaBaglanti)
         _basBekleyeniBirak();

@@ -180,7 +180,8 @@ private:
     // Lets the address's held connections be read while it has room.
     void _tutulanlariSal(const QString& adres);
     void _tutulanlariSonraSal(const QString& adres);
-    void _baglantiGeldi(QTcpSocket* soket);
+    bool _yerVar(const QString& adres);
+    void _baglantiGeldi(QTcpSocket* soket, const QString& adres);
     // The connection's one deadline: at its end the connection is aborted.
     static void _sureKoy(QTcpSocket* soket, qint64 ms);
     static void _sureyiKaldir(QTcpSocket* soket);

@@ -341,6 +341,28 @@ TEST_F(HttpSinirlariTest, BirAdresinAyniAndaOkunanBaslariSinirli)
     saat.ilerlet(sunucu.ayarlar.basSuresiMs);
     ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(*a7) && kapandi(*a2) && kapandi(*a6); }));
     EXPECT_EQ(a7->readAll(), QByteArray());
+    a4->abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+
+    // At the cap in all, a newcomer of an address that waits for as many
+    // heads as it may read is turned away at once; another address's
+    // newcomer takes the place of the oldest waiting connection, whose place
+    // among those read goes to the address's held one.
+    sunucu.ayarlar.enFazlaBaglanti = 3;
+    auto b1 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    auto b2 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    auto b3 = acikBaglanti("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 3; }));
+    QTcpSocket fazla;
+    fazla.bind(QHostAddress("127.0.0.2"));
+    fazla.connectToHost(QHostAddress::LocalHost, port);
+    fazla.write("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(fazla); }));
+    EXPECT_EQ(fazla.readAll(), QByteArray());
+    EXPECT_EQ(hamIstek(port, {"GET /oda HTTP/1.1\r\n\r\n"}, QHostAddress("127.0.0.3")).durum, 200);
+    EXPECT_TRUE(olanaKadarBekle([&] { return kapandi(*b1); }));
+    EXPECT_EQ(yanit(*b3), 200);
+    EXPECT_FALSE(kapandi(*b2));
 }
 
 TEST_F(HttpSinirlariTest, BasiSuresindeTamamlanmayanBaglantiKapanir)
