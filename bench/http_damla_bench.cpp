@@ -3,9 +3,10 @@
 // one sending a byte of a head that never ends every 2 ms, and opened anew
 // (at its next turn) once the host closed it. Meanwhile a device at
 // 127.0.0.100 asks for the room's WebSocket every 200 ms and times its
-// greeting, from connect() to the "meydan" frame. Printed: the greeting's
-// median and slowest time, the bytes dripped, the host's CPU over the run,
-// and the kernel's count of listen-queue overflows and SYN retransmissions.
+// greeting, from connect() to the "meydan" frame. Printed: each greeting
+// slower than 50 ms, the greetings' median and slowest time, the bytes
+// dripped, the host's CPU over the run, and the kernel's count of
+// listen-queue overflows and SYN retransmissions.
 //
 // The host is this process, the drippers and the device a child of it on
 // other cores. In a network namespace of its own, so that only this run
@@ -189,6 +190,8 @@ int saldir(const Ayar& ayar, quint16 port)
             ++gelmeyen;
         else
             sureler.push_back(s);
+        if (s < 0 || s > 50)
+            std::printf("greeting %d: %.1f ms\n", static_cast<int>(sureler.size()) + gelmeyen, s);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     const long long dusen = bayt - bayt0;

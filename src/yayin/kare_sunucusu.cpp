@@ -103,6 +103,7 @@ public:
         --_sayim->toplam;
         if (--_sayim->adresler[_adres] == 0)
             _sayim->adresler.erase(_adres);
+        basBekle(false);
         if (gidince)
             gidince();
     }
@@ -112,14 +113,27 @@ public:
         _adres = adres;
         ++_sayim->toplam;
         ++_sayim->adresler[adres];
+        _basBekliyor = false;
+        basBekle(true);
+    }
+
+    // Until its request head is whole, and for a WebSocket until its handshake
+    // is done; such a connection may make room for a newcomer.
+    bool basBekliyor() const { return _basBekliyor; }
+    void basBekle(bool bekliyor)
+    {
+        if (bekliyor == _basBekliyor || _adres.isNull())
+            return;
+        _basBekliyor = bekliyor;
+        const int fark = bekliyor ? 1 : -1;
+        _sayim->basBekleyen += fark;
+        if ((_sayim->basBekleyenAdresler[_adres] += fark) == 0)
+            _sayim->basBekleyenAdresler.erase(_adres);
     }
 
     const QString& adres() const { return _adres; }
 
     Sayac sure;
-    // Until its request head is whole, and for a WebSocket until its handshake
-    // is done; such a connection may make room for a newcomer.
-    bool basBekliyor = true;
     // Waiting, unread, for its address to have room to read one more head.
     // Qt reads a byte of it and then stops watching the socket, so bytes
     // dripped into it cost the host nothing meanwhile.
@@ -134,6 +148,7 @@ public:
 private:
     std::shared_ptr<KareSunucusu::Sayim> _sayim;
     QString _adres;  // null until counted
+    bool _basBekliyor = true;
 };
 
 HttpBaglantisi* baglanti(QTcpSocket* soket)
@@ -279,7 +294,7 @@ void KareSunucusu::_kabulEt()
     const int dinleyen = static_cast<int>(_httpSunucu->socketDescriptor());
     // A bounded batch, so that a flood of connections leaves the UI its turn.
     for (int i = 0; i < 32; ++i) {
-        if (_sayim->toplam >= ayarlar.enFazlaBaglanti && !_basBekleyenVar()) {
+        if (_sayim->toplam >= ayarlar.enFazlaBaglanti && _sayim->basBekleyen == 0) {
             // Readiness at the first turn means a connection is waiting that
             // can't be taken; later turns leave that to the next readiness.
             if (i == 0)
@@ -317,7 +332,7 @@ void KareSunucusu::_kabulEt()
 
 bool KareSunucusu::_basBekleyenVar()
 {
-    std::erase_if(_basBekleyenler, [](const QPointer<QTcpSocket>& s) { return !s || !baglanti(s)->basBekliyor; });
+    std::erase_if(_basBekleyenler, [](const QPointer<QTcpSocket>& s) { return !s || !baglanti(s)->basBekliyor(); });
     return !_basBekleyenler.empty();
 }
 
@@ -363,11 +378,8 @@ bool KareSunucusu::_yerVar(const QString& adres)
         return false;
     if (_sayim->toplam < ayarlar.enFazlaBaglanti)
         return true;
-    const auto bekleyen =
-        std::count_if(_basBekleyenler.begin(), _basBekleyenler.end(), [&](const QPointer<QTcpSocket>& s) {
-            return s && baglanti(s)->basBekliyor && baglanti(s)->adres() == adres;
-        });
-    return bekleyen < ayarlar.adresBasinaBasOkuma;
+    const auto bekleyen = _sayim->basBekleyenAdresler.find(adres);
+    return bekleyen == _sayim->basBekleyenAdresler.end() || bekleyen->second < ayarlar.adresBasinaBasOkuma;
 }
 
 void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
@@ -400,7 +412,7 @@ void KareSunucusu::_tutulanlariSal(const QString& adres)
 {
     int okunan = 0;
     for (const auto& s : _basBekleyenler) {
-        if (!s || !baglanti(s)->basBekliyor || baglanti(s)->adres() != adres)
+        if (!s || !baglanti(s)->basBekliyor() || baglanti(s)->adres() != adres)
             continue;
         HttpBaglantisi* b = baglanti(s);
         if (!b->tutuluyor) {
@@ -417,7 +429,7 @@ void KareSunucusu::_tutulanlariSal(const QString& adres)
             QMetaObject::invokeMethod(
                 this,
                 [this, soket = QPointer<QTcpSocket>(s)] {
-                    if (soket && baglanti(soket)->basBekliyor)
+                    if (soket && baglanti(soket)->basBekliyor())
                         _basOku(soket);
                 },
                 Qt::QueuedConnection);
@@ -476,7 +488,7 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
              && b->bas.size() + soket->bytesAvailable() < bekleyen.basUzunlugu + bekleyen.govdeUzunlugu)
         return;
 
-    b->basBekliyor = false;
+    b->basBekle(false);
     _tutulanlariSonraSal(b->adres());
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     // Whatever follows (more requests) is not read, only dropped.
@@ -608,7 +620,7 @@ void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
     // whole to us: until the handshake is done the connection keeps a head's
     // deadline and may make room for a newcomer.
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
-    baglanti(soket)->basBekliyor = true;
+    baglanti(soket)->basBekle(true);
     _sureKoy(soket, ayarlar.basSuresiMs);
     if (std::find(_basBekleyenler.begin(), _basBekleyenler.end(), soket) == _basBekleyenler.end())
         _basBekleyenler.emplace_back(soket);
@@ -649,7 +661,7 @@ void KareSunucusu::_yeniWebSocket()
         // The handshake is done: only the connection's count stays with it,
         // and the WebSocket's own watch takes over from the deadline.
         if (tcp) {
-            baglanti(tcp)->basBekliyor = false;
+            baglanti(tcp)->basBekle(false);
             _tutulanlariSonraSal(baglanti(tcp)->adres());
             _sureyiKaldir(tcp);
         }

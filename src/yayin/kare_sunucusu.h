@@ -161,6 +161,9 @@ public:
     struct Sayim {
         int toplam = 0;
         std::map<QString, int> adresler;
+        // Of those, the connections still waiting for their heads.
+        int basBekleyen = 0;
+        std::map<QString, int> basBekleyenAdresler;
     };
 
 private:
