@@ -221,15 +221,18 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
         soket->kapat(1001);
         return;
     }
-    if (!_dogrulanmamisaYerAc(adres)) {
+    const Yer yer = _dogrulanmamisaYerAc(adres);
+    if (yer == Yer::yok) {
         soket->kapat(1013);
         return;
     }
 
     auto baglanti = std::make_shared<BaglantiKaydi>();
+    baglanti->supheliYerine = yer == Yer::supheliYerine;
     baglanti->soket = std::move(soket);
     baglanti->adres = adres;
-    baglanti->sonGorulme = Zamanlayici::ben().simdi();
+    baglanti->geldi = Zamanlayici::ben().simdi();
+    baglanti->sonGorulme = baglanti->geldi;
     _baglantilar.push_back(baglanti);
     _gunluk.yaz(QStringLiteral("Bağlantı geldi: ") + gunlukMetni(adres));
     _gonder(baglanti, mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", _sifreli()}}));
@@ -262,8 +265,12 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
 // address whose socket went lately without joining doesn't push out others,
 // or sockets reopened from many addresses would push out one another, a
 // newcomer's among them, as fast as they come; and once such marks lapse,
-// the sockets of those addresses are pushed out before any other.
-bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
+// the sockets of those addresses are pushed out before any other, but not
+// before they had the time to say hello: whoever cycles silent sockets of
+// his own below the cap, closing each before the host would, is never
+// pushed out while alone, and must not find a device that once stalled the
+// first to go when he pushes.
+OdaSunucusu::Yer OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
 {
     std::map<QString, int> adreseGore;
     int toplam = 0;
@@ -275,7 +282,7 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     }
     const bool adresDolu = adreseGore[adres] >= oda::adresBasinaDogrulanmamis;
     if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
-        return true;
+        return Yer::vardi;
     const qint64 simdi = Zamanlayici::ben().simdi();
     const auto yakindaKatilmadi = [&](const QString& a, qint64 sure) {
         const auto k = _katilmayanlar.find(a);
@@ -284,17 +291,22 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     // A refusal leaves the mark as it is: it lapses a while after the
     // address's socket went, however often a device of it tries again.
     if (!adresDolu && yakindaKatilmadi(adres, oda::katilmayanAdresBeklemesiMs))
-        return false;
+        return Yer::yok;
     // Of the other addresses, those that left a socket unjoined lately make
-    // room first.
+    // room first; but not with a socket that looks like a device saying
+    // hello after its one stall: its address's wait is over, it found room
+    // (or took the place of a socket that was no such suspect) and it has
+    // waited less than a device takes to answer the greeting.
     const auto aday = [&](const BaglantiRef& b) { return !b->dogrulandi && (!adresDolu || b->adres == adres); };
-    const bool supheliVar =
-        !adresDolu && std::any_of(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {
-            return aday(b) && yakindaKatilmadi(b->adres, oda::katilmayanAdresHatirasiMs);
-        });
-    const auto secilebilir = [&](const BaglantiRef& b) {
-        return aday(b) && (!supheliVar || yakindaKatilmadi(b->adres, oda::katilmayanAdresHatirasiMs));
+    const auto supheli = [&](const BaglantiRef& b) {
+        return yakindaKatilmadi(b->adres, oda::katilmayanAdresHatirasiMs)
+               && (b->supheliYerine || simdi - b->geldi >= oda::selamPayiMs
+                   || yakindaKatilmadi(b->adres, oda::katilmayanAdresBeklemesiMs));
     };
+    const bool supheliVar = !adresDolu
+                            && std::any_of(_baglantilar.begin(), _baglantilar.end(),
+                                           [&](const BaglantiRef& b) { return aday(b) && supheli(b); });
+    const auto secilebilir = [&](const BaglantiRef& b) { return aday(b) && (!supheliVar || supheli(b)); };
     int enCok = 0;
     for (const auto& b : _baglantilar)
         if (secilebilir(b))
@@ -308,7 +320,7 @@ bool OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     if (!adresDolu)
         _katilmayanaYaz(eski->adres);
     _kapat(eski, 1013);
-    return true;
+    return supheliVar ? Yer::supheliYerine : Yer::vardi;
 }
 
 // The map holds only the addresses of the last while, so sockets from ever

@@ -78,6 +78,9 @@ private:
         // Refused: nothing more it sends is handled until it is closed.
         bool reddedildi = false;
         bool katilGeldi = false;
+        // It took the place of a socket that was made room with as a suspect.
+        bool supheliYerine = false;
+        qint64 geldi = 0;  // monotonic time of its arrival
         qint64 sonGorulme = 0;
         int gecikme = -1;
         // Frames received in the second that began at saniyeBasi.
@@ -89,8 +92,10 @@ private:
     using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
-    // False when the newcomer of adres is to be turned away instead.
-    bool _dogrulanmamisaYerAc(const QString& adres);
+    // Whether the newcomer of adres is let in, and whether it took the place
+    // of a socket of an address that left one unjoined lately.
+    enum class Yer { yok, vardi, supheliYerine };
+    Yer _dogrulanmamisaYerAc(const QString& adres);
     void _eskiKatilmayanlariAt();
     void _katilmayanaYaz(const QString& adres);
     void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);

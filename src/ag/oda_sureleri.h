@@ -38,6 +38,11 @@ inline constexpr qint64 katilmayanAdresBeklemesiMs = 10000;
 // the marks of many addresses lapse at once, they push out one another, not
 // a device whose address has never left a socket unjoined.
 inline constexpr qint64 katilmayanAdresHatirasiMs = 60000;
+// Spared among them is a socket that found room after its address's wait
+// and is younger than this, far more than a device takes to answer the
+// greeting: a device whose socket stalled once, saying hello now, is not the
+// first to go for the sockets an attacker cycles below the cap.
+inline constexpr qint64 selamPayiMs = 1000;
 // Frames one connection may send within a second, far above what a person
 // or the program's client sends: past it the connection is closed, so one
 // device can't take the host's time from the others.

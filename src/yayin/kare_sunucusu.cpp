@@ -103,26 +103,43 @@ public:
         --_sayim->toplam;
         if (--_sayim->adresler[_adres] == 0)
             _sayim->adresler.erase(_adres);
+        basBekle(false);
+        if (gidince)
+            gidince();
     }
 
-    // False when the peer's address holds as many connections as it may.
-    bool say(const QString& adres, int adresBasina)
+    void say(const QString& adres)
     {
-        const auto bulunan = _sayim->adresler.find(adres);
-        if (bulunan != _sayim->adresler.end() && bulunan->second >= adresBasina)
-            return false;
         _adres = adres;
         ++_sayim->toplam;
         ++_sayim->adresler[adres];
-        return true;
+        _basBekliyor = false;
+        basBekle(true);
+    }
+
+    // Until its request head is whole, and for a WebSocket until its handshake
+    // is done; such a connection may make room for a newcomer.
+    bool basBekliyor() const { return _basBekliyor; }
+    void basBekle(bool bekliyor)
+    {
+        if (bekliyor == _basBekliyor || _adres.isNull())
+            return;
+        _basBekliyor = bekliyor;
+        const int fark = bekliyor ? 1 : -1;
+        _sayim->basBekleyen += fark;
+        if ((_sayim->basBekleyenAdresler[_adres] += fark) == 0)
+            _sayim->basBekleyenAdresler.erase(_adres);
     }
 
     const QString& adres() const { return _adres; }
 
     Sayac sure;
-    // Until its request head is whole, and for a WebSocket until its handshake
-    // is done; such a connection may make room for a newcomer.
-    bool basBekliyor = true;
+    // Waiting, unread, for its address to have room to read one more head.
+    // Qt reads a byte of it and then stops watching the socket, so bytes
+    // dripped into it cost the host nothing meanwhile.
+    bool tutuluyor = false;
+    // Runs when it is deleted (a signal of it might have been dropped).
+    std::function<void()> gidince;
     // The request head read so far (with what came behind it in the same
     // reads) and its parse, which goes on from where the last read ended.
     QByteArray bas;
@@ -131,6 +148,7 @@ public:
 private:
     std::shared_ptr<KareSunucusu::Sayim> _sayim;
     QString _adres;  // null until counted
+    bool _basBekliyor = true;
 };
 
 HttpBaglantisi* baglanti(QTcpSocket* soket)
@@ -183,6 +201,10 @@ bool KareSunucusu::baslat()
     if (_httpSunucu)
         return true;
     auto* sunucu = new QTcpServer(this);
+    // A burst of connections that comes while the loop is busy waits in the
+    // kernel rather than being dropped (its sender would try again only a
+    // second later). The kernel caps it at net.core.somaxconn.
+    sunucu->setListenBacklogSize(ayarlar.dinlemeKuyrugu);
     if (!sunucu->listen(ayarlar.adres, ayarlar.port) && !(ayarlar.port != 0 && sunucu->listen(ayarlar.adres, 0))) {
         delete sunucu;
         return false;
@@ -272,14 +294,17 @@ void KareSunucusu::_kabulEt()
     const int dinleyen = static_cast<int>(_httpSunucu->socketDescriptor());
     // A bounded batch, so that a flood of connections leaves the UI its turn.
     for (int i = 0; i < 32; ++i) {
-        if (_sayim->toplam >= ayarlar.enFazlaBaglanti && !_basBekleyenVar()) {
+        if (_sayim->toplam >= ayarlar.enFazlaBaglanti && _sayim->basBekleyen == 0) {
             // Readiness at the first turn means a connection is waiting that
             // can't be taken; later turns leave that to the next readiness.
             if (i == 0)
                 _kabuluDuraklat();
             return;
         }
-        const int tanitici = ::accept4(dinleyen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage uzak{};
+        socklen_t uzunluk = sizeof uzak;
+        const int tanitici =
+            ::accept4(dinleyen, reinterpret_cast<sockaddr*>(&uzak), &uzunluk, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (tanitici < 0) {
             const int hata = errno;
             if (kaynakTukendi(hata))
@@ -288,19 +313,26 @@ void KareSunucusu::_kabulEt()
                 return;
             continue;
         }
+        const QString adres = QHostAddress(reinterpret_cast<const sockaddr*>(&uzak)).toString();
+        // Closed before anything is built for it: a sender who reopens them
+        // as fast as they are closed costs the host little.
+        if (!_yerVar(adres)) {
+            ::close(tanitici);
+            continue;
+        }
         auto* soket = new HttpBaglantisi(this, _sayim);
         if (!soket->setSocketDescriptor(tanitici)) {
             ::close(tanitici);
             delete soket;
             continue;
         }
-        _baglantiGeldi(soket);
+        _baglantiGeldi(soket, adres);
     }
 }
 
 bool KareSunucusu::_basBekleyenVar()
 {
-    std::erase_if(_basBekleyenler, [](const QPointer<QTcpSocket>& s) { return !s || !baglanti(s)->basBekliyor; });
+    std::erase_if(_basBekleyenler, [](const QPointer<QTcpSocket>& s) { return !s || !baglanti(s)->basBekliyor(); });
     return !_basBekleyenler.empty();
 }
 
@@ -335,20 +367,79 @@ void KareSunucusu::_kabuluDuraklat()
     _kabulSayaci.birKez(ayarlar.kabulBeklemeMs, [this] { _kabulBildirici->setEnabled(true); });
 }
 
-void KareSunucusu::_baglantiGeldi(QTcpSocket* soket)
+// A peer address has its cap; and at the cap in all a newcomer of an
+// address whose heads already wait to be read as many as it may read at once
+// is turned away: it would push out another's waiting connection only to
+// wait unread itself.
+bool KareSunucusu::_yerVar(const QString& adres)
 {
-    if (!baglanti(soket)->say(soket->peerAddress().toString(), ayarlar.adresBasinaBaglanti)) {
-        soket->abort();
-        soket->deleteLater();
-        return;
-    }
+    const auto bulunan = _sayim->adresler.find(adres);
+    if (bulunan != _sayim->adresler.end() && bulunan->second >= ayarlar.adresBasinaBaglanti)
+        return false;
+    if (_sayim->toplam < ayarlar.enFazlaBaglanti)
+        return true;
+    const auto bekleyen = _sayim->basBekleyenAdresler.find(adres);
+    return bekleyen == _sayim->basBekleyenAdresler.end() || bekleyen->second < ayarlar.adresBasinaBasOkuma;
+}
+
+void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
+{
+    HttpBaglantisi* b = baglanti(soket);
+    b->say(adres);
     // Taken past the cap in all: a waiting connection makes room.
     if (_sayim->toplam > ayarlar.enFazlaBaglanti)
         _basBekleyeniBirak();
     connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
     connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
     _sureKoy(soket, ayarlar.basSuresiMs);
+    b->gidince = [sunucu = QPointer<KareSunucusu>(this), adres = b->adres()] {
+        if (sunucu)
+            sunucu->_tutulanlariSonraSal(adres);
+    };
+    b->tutuluyor = true;
+    soket->setReadBufferSize(1);
     _basBekleyenler.emplace_back(soket);
+    _tutulanlariSal(b->adres());
+}
+
+// Every byte that arrives costs the host a turn of its loop, and a peer that
+// drips its heads a byte at a time into many connections would make it turn
+// for little else: of one address only a few heads are read at a time, the
+// oldest first, and the others wait in the kernel, unread, until one of
+// those is whole or gone. Their deadlines run meanwhile. A browser's
+// requests come whole and in a few connections, and wait for nothing.
+void KareSunucusu::_tutulanlariSal(const QString& adres)
+{
+    int okunan = 0;
+    for (const auto& s : _basBekleyenler) {
+        if (!s || !baglanti(s)->basBekliyor() || baglanti(s)->adres() != adres)
+            continue;
+        HttpBaglantisi* b = baglanti(s);
+        if (!b->tutuluyor) {
+            ++okunan;
+            continue;
+        }
+        if (okunan >= ayarlar.adresBasinaBasOkuma)
+            continue;
+        ++okunan;
+        b->tutuluyor = false;
+        s->setReadBufferSize(0);
+        // What Qt read of it before it stopped watching is read now.
+        if (s->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(
+                this,
+                [this, soket = QPointer<QTcpSocket>(s)] {
+                    if (soket && baglanti(soket)->basBekliyor())
+                        _basOku(soket);
+                },
+                Qt::QueuedConnection);
+    }
+}
+
+void KareSunucusu::_tutulanlariSonraSal(const QString& adres)
+{
+    QMetaObject::invokeMethod(
+        this, [this, adres] { _tutulanlariSal(adres); }, Qt::QueuedConnection);
 }
 
 void KareSunucusu::_sureKoy(QTcpSocket* soket, qint64 ms)
@@ -367,6 +458,8 @@ void KareSunucusu::_sureyiKaldir(QTcpSocket* soket)
 void KareSunucusu::_basOku(QTcpSocket* soket)
 {
     HttpBaglantisi* b = baglanti(soket);
+    if (b->tutuluyor)
+        return;
     // Only what came since the last read is parsed: a head dripped a byte at
     // a time costs what it costs whole. Read rather than peeked, so a
     // WebSocket upgrade gets its bytes put back before it is handed on.
@@ -395,7 +488,8 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
              && b->bas.size() + soket->bytesAvailable() < bekleyen.basUzunlugu + bekleyen.govdeUzunlugu)
         return;
 
-    b->basBekliyor = false;
+    b->basBekle(false);
+    _tutulanlariSonraSal(b->adres());
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     // Whatever follows (more requests) is not read, only dropped.
     connect(soket, &QTcpSocket::readyRead, this, [soket] { soket->skip(soket->bytesAvailable()); });
@@ -526,7 +620,7 @@ void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
     // whole to us: until the handshake is done the connection keeps a head's
     // deadline and may make room for a newcomer.
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
-    baglanti(soket)->basBekliyor = true;
+    baglanti(soket)->basBekle(true);
     _sureKoy(soket, ayarlar.basSuresiMs);
     if (std::find(_basBekleyenler.begin(), _basBekleyenler.end(), soket) == _basBekleyenler.end())
         _basBekleyenler.emplace_back(soket);
@@ -567,7 +661,8 @@ void KareSunucusu::_yeniWebSocket()
         // The handshake is done: only the connection's count stays with it,
         // and the WebSocket's own watch takes over from the deadline.
         if (tcp) {
-            baglanti(tcp)->basBekliyor = false;
+            baglanti(tcp)->basBekle(false);
+            _tutulanlariSonraSal(baglanti(tcp)->adres());
             _sureyiKaldir(tcp);
         }
 

@@ -56,6 +56,10 @@ public:
         quint16 port = odaPortu;  // 0: the system picks one
         int enFazlaBaglanti = 256;      // open connections in all, streams and WebSockets too
         int adresBasinaBaglanti = 24;   // open connections of one peer address
+        // Connections of one peer address whose request heads are read at
+        // once; the address's others wait, unread, for one of these to end.
+        int adresBasinaBasOkuma = 4;
+        int dinlemeKuyrugu = 1024;  // connections the kernel holds for accepting
         qint64 basSuresiMs = 5000;      // for the request head and its body
         qint64 yanitSuresiMs = 30000;   // for the answer, from the end of the head
         qint64 kabulBeklemeMs = 500;    // accepting pauses this long at a limit
@@ -157,6 +161,9 @@ public:
     struct Sayim {
         int toplam = 0;
         std::map<QString, int> adresler;
+        // Of those, the connections still waiting for their heads.
+        int basBekleyen = 0;
+        std::map<QString, int> basBekleyenAdresler;
     };
 
 private:
@@ -173,7 +180,11 @@ private:
     bool _bizimAdimiz(const QString& ad) const;
     bool _basBekleyenVar();
     void _basBekleyeniBirak();
-    void _baglantiGeldi(QTcpSocket* soket);
+    // Lets the address's held connections be read while it has room.
+    void _tutulanlariSal(const QString& adres);
+    void _tutulanlariSonraSal(const QString& adres);
+    bool _yerVar(const QString& adres);
+    void _baglantiGeldi(QTcpSocket* soket, const QString& adres);
     // The connection's one deadline: at its end the connection is aborted.
     static void _sureKoy(QTcpSocket* soket, qint64 ms);
     static void _sureyiKaldir(QTcpSocket* soket);

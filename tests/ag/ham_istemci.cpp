@@ -207,9 +207,15 @@ WsIstemcisi::WsIstemcisi(quint16 port, const QHostAddress& kaynak)
         _oku();
         kapandi = true;
     });
+    // A server that turns the connection away at once may reset it before
+    // the connect is seen done: that ends it too.
+    QObject::connect(&soket, &QTcpSocket::errorOccurred, [this] {
+        if (soket.state() == QAbstractSocket::UnconnectedState)
+            kapandi = true;
+    });
     soket.bind(kaynak);
     soket.connectToHost(QHostAddress::LocalHost, port);
-    olanaKadarBekle([this] { return soket.state() == QAbstractSocket::ConnectedState; });
+    olanaKadarBekle([this] { return soket.state() == QAbstractSocket::ConnectedState || kapandi; });
 }
 
 WsIstemcisi::~WsIstemcisi()

@@ -283,6 +283,88 @@ TEST_F(HttpSinirlariTest, ToplamVeAdresBasinaBaglantiSiniri)
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
 }
 
+// Of one address only so many request heads are read at a time: its other
+// connections wait unread, oldest first, until one of those is whole or
+// gone, with their deadlines running; another address is served meanwhile.
+TEST_F(HttpSinirlariTest, BirAdresinAyniAndaOkunanBaslariSinirli)
+{
+    sunucu.ayarlar.adresBasinaBasOkuma = 2;
+    baslat();
+    const auto acikBaglanti = [&](const QByteArray& bayt) {
+        auto soket = baglan(port, "127.0.0.2");
+        soket->write(bayt);
+        return soket;
+    };
+    auto a1 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    auto a2 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2; }));
+    // Whole heads, but held: the address reads two already.
+    auto a3 = acikBaglanti("GET /oda HTTP/1.1\r\n\r\n");
+    auto a4 = acikBaglanti(wsElSikisma);
+    auto a5 = acikBaglanti("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 5; }));
+    EXPECT_EQ(hamIstek(port, {"GET /oda HTTP/1.1\r\n\r\n"}, QHostAddress("127.0.0.3")).durum, 200);
+    olaylariIsle();
+    for (const auto* soket : {a3.get(), a4.get(), a5.get()}) {
+        EXPECT_FALSE(kapandi(*soket));
+        EXPECT_EQ(soket->bytesAvailable(), 0);
+    }
+
+    // One head ends whole: the held ones are read and answered in turn, the
+    // WebSocket upgrade too, through the one place it left.
+    odayiAc();
+    a1->write("\r\n");
+    const auto yanit = [](QTcpSocket& soket) {
+        QByteArray gelen;
+        EXPECT_TRUE(olanaKadarBekle([&] {
+            gelen += soket.readAll();
+            return kapandi(soket);
+        }));
+        return yanitiCoz(gelen).durum;
+    };
+    EXPECT_EQ(yanit(*a1), 200);
+    EXPECT_EQ(yanit(*a3), 200);
+    QByteArray elSikisma;
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        elSikisma += a4->readAll();
+        return !odadakiler.empty() && elSikisma.contains("\r\n\r\n");
+    }));
+    EXPECT_TRUE(elSikisma.startsWith("HTTP/1.1 101"));
+    EXPECT_EQ(yanit(*a5), 200);
+    EXPECT_FALSE(kapandi(*a2));
+
+    // A held connection has its deadline from its arrival, not from its turn.
+    auto a6 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    auto a7 = acikBaglanti("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 4; }));
+    olaylariIsle();
+    saat.ilerlet(sunucu.ayarlar.basSuresiMs);
+    ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(*a7) && kapandi(*a2) && kapandi(*a6); }));
+    EXPECT_EQ(a7->readAll(), QByteArray());
+    a4->abort();
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+
+    // At the cap in all, a newcomer of an address that waits for as many
+    // heads as it may read is turned away at once; another address's
+    // newcomer takes the place of the oldest waiting connection, whose place
+    // among those read goes to the address's held one.
+    sunucu.ayarlar.enFazlaBaglanti = 3;
+    auto b1 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    auto b2 = acikBaglanti("GET /oda HTTP/1.1\r\n");
+    auto b3 = acikBaglanti("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 3; }));
+    QTcpSocket fazla;
+    fazla.bind(QHostAddress("127.0.0.2"));
+    fazla.connectToHost(QHostAddress::LocalHost, port);
+    fazla.write("GET /oda HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return kapandi(fazla); }));
+    EXPECT_EQ(fazla.readAll(), QByteArray());
+    EXPECT_EQ(hamIstek(port, {"GET /oda HTTP/1.1\r\n\r\n"}, QHostAddress("127.0.0.3")).durum, 200);
+    EXPECT_TRUE(olanaKadarBekle([&] { return kapandi(*b1); }));
+    EXPECT_EQ(yanit(*b3), 200);
+    EXPECT_FALSE(kapandi(*b2));
+}
+
 TEST_F(HttpSinirlariTest, BasiSuresindeTamamlanmayanBaglantiKapanir)
 {
     sunucu.ayarlar.basSuresiMs = 2000;

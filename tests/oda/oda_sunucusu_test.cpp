@@ -5,6 +5,7 @@
 #include "oyun_cekirdegi/xox_motoru.h"
 
 #include <cstdio>
+#include <deque>
 
 TEST_F(OdaTesti, GreetsEveryNewSocketExactly)
 {
@@ -516,6 +517,102 @@ TEST_F(OdaTesti, ASlowNewcomerOutlivesTheChurnWhenManyMarksLapseAtOnce)
         ASSERT_TRUE(cihaz.son("katil_kabul"));
         cihaz.gonder(Json{{"tip", "ayril"}});
         saldiri.surdur(DonguKusatmasi::adim);
+    }
+}
+
+// Silent sockets an attacker keeps at a count, spread in turn over a number
+// of addresses: every 20 ms it opens one more and closes its own oldest, so
+// that while it is alone the host never closes one and marks none of its
+// addresses.
+struct DonenSaldiri {
+    static constexpr qint64 aralik = 20;
+    OdaSunucusu& oda;
+    SanalSaat& saat;
+    int adresler;
+    std::deque<std::unique_ptr<Istemci>> soketler;
+    int acilan = 0;
+    // Of its sockets, those the host closed.
+    int kapatilan = 0;
+
+    DonenSaldiri(OdaSunucusu& o, SanalSaat& s, int adresSayisi, int toplam)
+        : oda(o)
+        , saat(s)
+        , adresler(adresSayisi)
+    {
+        while (static_cast<int>(soketler.size()) < toplam)
+            ac();
+    }
+    void ac()
+    {
+        soketler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.4.%1").arg(acilan++ % adresler + 1)));
+    }
+    // Runs the clock on a millisecond at a time.
+    void surdur(qint64 ms)
+    {
+        for (qint64 t = 0; t < ms; ++t) {
+            if (saat.simdi() % aralik == 0) {
+                ac();
+                kapatilan += soketler.front()->kapandi;
+                soketler.pop_front();
+            }
+            saat.ilerlet(1);
+        }
+    }
+};
+
+// A device whose first socket stalled (its address marked for it) tries to
+// join once a second, saying "katil" 30 ms after the greeting as a phone
+// does, while an attacker cycles silent sockets of his own below the cap in
+// all: from a few addresses, one per address, or two per address, also when
+// that fills the cap. Once the mark has lapsed the device joins on every
+// try: its lone socket is not the one that makes room for the attacker's.
+TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets)
+{
+    struct Durum {
+        const char* ad;
+        int adresler;
+        int soketler;
+        bool takildi;
+    };
+    const Durum durumlar[] = {
+        {"six addresses, never four on one", 6, 15, true}, {"one socket per address", 30, 15, true},
+        {"two sockets per address", 8, 15, true},          {"two sockets per address, at the cap in all", 8, 16, true},
+        {"a device that never stalled", 6, 15, false},
+    };
+    int cihazNo = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString adres = QStringLiteral("127.0.5.%1").arg(++cihazNo);
+        if (d.takildi) {
+            Istemci takilan(oda, adres);
+            saat.ilerlet(oda::ilkMesajSuresiMs);
+            ASSERT_TRUE(takilan.kapandi);
+        }
+        const qint64 takildi = saat.simdi();
+        auto saldiri = std::make_unique<DonenSaldiri>(oda, saat, d.adresler, d.soketler);
+        saldiri->surdur(2000);
+        if (d.soketler < oda::dogrulanmamisSiniri) {
+            ASSERT_EQ(saldiri->kapatilan, 0);
+        }
+        saldiri->surdur(takildi + oda::katilmayanAdresBeklemesiMs - saat.simdi());
+        // Each try at another moment of the attacker's cycle.
+        constexpr int denemeler = 24;
+        int katildi = 0;
+        for (int deneme = 1; deneme <= denemeler; ++deneme) {
+            Istemci cihaz(oda, adres);
+            saldiri->surdur(30);
+            cihaz.gonder(katilIstegi(kimlik(12, static_cast<char>('a' + cihazNo))));
+            saldiri->surdur(1);
+            if (cihaz.son("katil_kabul")) {
+                ++katildi;
+                cihaz.gonder(Json{{"tip", "ayril"}});
+            }
+            saldiri->surdur(1000 - 31 + 7);
+        }
+        std::printf("%s: joined %d of %d tries\n", d.ad, katildi, denemeler);
+        EXPECT_EQ(katildi, denemeler);
+        saldiri.reset();
+        saat.ilerlet(oda::katilmayanAdresHatirasiMs);
     }
 }
 
