@@ -67,7 +67,20 @@ struct Liste {
     Json ek = Json::object();
 };
 
-class DusmanListeleri : public OyunSayfasiTesti { };
+class DusmanListeleri : public OyunSayfasiTesti {
+protected:
+    // This device joined as Bora in seat 1 of Ece's room: the two players of
+    // the host's games.
+    OyuncuListesi katilanOlarakBaslat()
+    {
+        Oturum& o = Oturum::ben();
+        o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Bora"), .renk = 1}));
+        o.mod = OdaModu::katilimci;
+        o.koltuk = 1;
+        baslat();
+        return {yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    }
+};
 
 TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOnce)
 {
@@ -169,12 +182,7 @@ TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOn
          [](const OyunGorunumu& g) { return gibi<ZarYarisiGorunumu>(g).zar().size(); }},
     };
 
-    Oturum& o = Oturum::ben();
-    o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Bora"), .renk = 1}));
-    o.mod = OdaModu::katilimci;
-    o.koltuk = 1;
-    baslat();
-    const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    const OyuncuListesi iki = katilanOlarakBaslat();
     for (const Liste& l : listeler) {
         SCOPED_TRACE(std::string(l.oyun) + " " + l.anahtar);
         const QString id = QString::fromUtf8(l.oyun);
@@ -321,12 +329,7 @@ TEST_F(DusmanListeleri, AHostsStrokesAreCutToThePictureItsGameHolds)
         {"the most strokes, whole", {}, enCokCizgi, true},
     };
 
-    Oturum& o = Oturum::ben();
-    o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Bora"), .renk = 1}));
-    o.mod = OdaModu::katilimci;
-    o.koltuk = 1;
-    baslat();
-    const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+    const OyuncuListesi iki = katilanOlarakBaslat();
     for (const Cizim& c : cizimler) {
         SCOPED_TRACE(c.ad);
         auto motor = motorOlustur(QStringLiteral("ciz_tahmin"), {}, iki);

@@ -160,6 +160,22 @@ public:
     }
 };
 
+// A joined device with its game bridge, linked to a host of the attacker's.
+struct SahtedenKatilan {
+    SahtedenKatilan() { agi.istemciyeBagla(istemci); }
+
+    // Joins the host; false when it was not joined within the deadline.
+    bool katil(const SahteEv& ev)
+    {
+        istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
+        return olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; });
+    }
+
+    Oturum oturum;
+    OdaIstemcisi istemci{oturum};
+    OyunAgi agi{oturum};
+};
+
 // A host of the attacker's on a raw socket: answers the handshake, greets and
 // accepts, and from then on never reads, while it sends what the test says.
 class OkumayanEv {
@@ -786,12 +802,8 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
 {
     AgGunlugu::ben().temizle();
     SahteEv ev;
-    Oturum konukOturumu;
-    OdaIstemcisi istemci(konukOturumu);
-    OyunAgi agi(konukOturumu);
-    agi.istemciyeBagla(istemci);
-    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
-    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    SahtedenKatilan k;
+    ASSERT_TRUE(k.katil(ev));
     ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", "xox\n12:00:00 Katıldı: Sahte"}}));
     ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", std::string(500000, 'x')}}));
     // The log is the process's: other work (the background service, the
@@ -811,7 +823,7 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
     // The forged line break wrote no line of its own.
     for (const QString& satir : AgGunlugu::ben().satirlar())
         EXPECT_FALSE(satir.mid(9).startsWith(QStringLiteral("Katıldı: Sahte"))) << satir.toStdString();
-    istemci.ayril();
+    k.istemci.ayril();
 }
 
 // A host's drawing frames of nearly 1 MiB each over a real link: one stroke
@@ -822,12 +834,8 @@ TEST(OdaSaldirisiIstemci, AForgedGameIdWritesOneShortLogLine)
 TEST(OdaSaldirisiIstemci, AHostsDrawingFramesLeaveTheDeviceInTheRoomWithTheGamesPicture)
 {
     SahteEv ev;
-    Oturum konukOturumu;
-    OdaIstemcisi istemci(konukOturumu);
-    OyunAgi agi(konukOturumu);
-    agi.istemciyeBagla(istemci);
-    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
-    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    SahtedenKatilan k;
+    ASSERT_TRUE(k.katil(ev));
     ev.soket->sendTextMessage(mesaj(QStringLiteral("oyun_baslat"), Json{{"oyun", "ciz_tahmin"}}));
     // This device guesses; the host's seat draws.
     ev.soket->sendTextMessage(
@@ -836,8 +844,8 @@ TEST(OdaSaldirisiIstemci, AHostsDrawingFramesLeaveTheDeviceInTheRoomWithTheGames
                                                  {"cizen", 0},
                                                  {"tur", 1}}));
     ASSERT_TRUE(olanaKadarBekle([&] {
-        return agi.uzakOyun() && agi.uzakOyun()->oyunKodu() == QStringLiteral("ciz_tahmin")
-               && !agi.uzakOyun()->oyuncular().empty();
+        return k.agi.uzakOyun() && k.agi.uzakOyun()->oyunKodu() == QStringLiteral("ciz_tahmin")
+               && !k.agi.uzakOyun()->oyuncular().empty();
     }));
 
     std::mt19937 rastgele(7);
@@ -882,16 +890,16 @@ TEST(OdaSaldirisiIstemci, AHostsDrawingFramesLeaveTheDeviceInTheRoomWithTheGames
         }));
         std::printf("%s frame %zu answered after %lld ms\n", veri["t"].get<std::string>().c_str(), i,
                     static_cast<long long>(sure.elapsed()));
-        EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
+        EXPECT_EQ(k.istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
     }
-    const auto* ayna = dynamic_cast<const CizGorunumu*>(agi.uzakOyun());
+    const auto* ayna = dynamic_cast<const CizGorunumu*>(k.agi.uzakOyun());
     ASSERT_NE(ayna, nullptr);
     std::size_t koordinat = 0;
     for (const CizCizgi& c : ayna->cizgiler())
         koordinat += c.noktalar.size();
     EXPECT_GT(koordinat, 0u);
     EXPECT_LE(koordinat, std::size_t{CizMotoru::noktaSiniri});
-    istemci.ayril();
+    k.istemci.ayril();
 }
 
 namespace {
@@ -915,19 +923,15 @@ std::size_t enUzunKoltukListesi(const UzakOyun& ayna, std::initializer_list<std:
 TEST(OdaSaldirisiIstemci, AHostsStateOfThousandsOfSeatsFillsNoMirrorPastEight)
 {
     SahteEv ev;
-    Oturum konukOturumu;
-    OdaIstemcisi istemci(konukOturumu);
-    OyunAgi agi(konukOturumu);
-    agi.istemciyeBagla(istemci);
-    istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
-    ASSERT_TRUE(olanaKadarBekle([&] { return istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli; }));
+    SahtedenKatilan k;
+    ASSERT_TRUE(k.katil(ev));
     std::string oyuncular = "[{}";
     for (int i = 1; i < 100000; ++i)
         oyuncular += ",{}";
     oyuncular += "]";
     ev.soket->sendTextMessage(QString::fromStdString(R"({"tip":"lobi","koltuk":1,"oyuncular":)" + oyuncular + "}"));
-    ASSERT_TRUE(olanaKadarBekle([&] { return !konukOturumu.oyuncular.empty(); }));
-    EXPECT_EQ(konukOturumu.oyuncular.size(), std::size_t{enFazlaKoltuk});
+    ASSERT_TRUE(olanaKadarBekle([&] { return !k.oturum.oyuncular.empty(); }));
+    EXPECT_EQ(k.oturum.oyuncular.size(), std::size_t{enFazlaKoltuk});
 
     struct Durum {
         const char* oyun;
@@ -1001,16 +1005,16 @@ TEST(OdaSaldirisiIstemci, AHostsStateOfThousandsOfSeatsFillsNoMirrorPastEight)
         ASSERT_LE(durum.size(), std::size_t{enUzunSunucuMesaji});
         ev.soket->sendTextMessage(QString::fromStdString(durum));
         ASSERT_TRUE(olanaKadarBekle([&] {
-            return agi.uzakOyun() && agi.uzakOyun()->oyunKodu() == QString::fromUtf8(d.oyun)
-                   && !agi.uzakOyun()->oyuncular().empty();
+            return k.agi.uzakOyun() && k.agi.uzakOyun()->oyunKodu() == QString::fromUtf8(d.oyun)
+                   && !k.agi.uzakOyun()->oyuncular().empty();
         }));
-        const UzakOyun& ayna = *agi.uzakOyun();
+        const UzakOyun& ayna = *k.agi.uzakOyun();
         EXPECT_EQ(ayna.oyuncular().size(), std::size_t{enFazlaKoltuk});
         EXPECT_EQ(ayna.puan().size(), std::size_t{enFazlaKoltuk});
         EXPECT_EQ(ayna.can().size(), std::size_t{enFazlaKoltuk});
         EXPECT_LE(d.enUzun(ayna), std::size_t{enFazlaKoltuk});
     }
-    istemci.ayril();
+    k.istemci.ayril();
 }
 
 // A second room of the same name comes up beside the first, with the same
