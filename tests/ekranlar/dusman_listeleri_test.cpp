@@ -80,6 +80,21 @@ protected:
         baslat();
         return {yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
     }
+
+    // The game's mirror on this device with its page shown and the how-to
+    // dialog closed; none when the bridge made no mirror.
+    OyunEkrani* aynaSayfasiAc(const QString& oyun)
+    {
+        OyunAgi::ben().istemciBaslat(oyun);
+        if (!OyunAgi::ben().uzakOyun())
+            return nullptr;
+        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
+            tikla(d->buton());
+        return ekran;
+    }
 };
 
 TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOnce)
@@ -193,14 +208,9 @@ TEST_F(DusmanListeleri, EveryListGrownByAHostIsCutToWhatItsGameHoldsAndShownAtOn
         host->dispose();
         durum.update(l.ek);
         durum[l.anahtar] = l.deger();
-        OyunAgi::ben().istemciBaslat(id);
+        OyunEkrani* ekran = aynaSayfasiAc(id);
+        ASSERT_NE(ekran, nullptr);
         UzakOyun* ayna = OyunAgi::ben().uzakOyun();
-        ASSERT_NE(ayna, nullptr);
-        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
-        gezgin().itele(ekran);
-        isle();
-        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
-            tikla(d->buton());
         isle();
         AgGunlugu::ben().temizle();
 
@@ -339,14 +349,9 @@ TEST_F(DusmanListeleri, AHostsStrokesAreCutToThePictureItsGameHolds)
         Json durum = host.durumJson();
         durum["cizen"] = 0;
         const int tur = durum["tur"].get<int>();
-        OyunAgi::ben().istemciBaslat(QStringLiteral("ciz_tahmin"));
+        OyunEkrani* ekran = aynaSayfasiAc(QStringLiteral("ciz_tahmin"));
+        ASSERT_NE(ekran, nullptr);
         UzakOyun* ayna = OyunAgi::ben().uzakOyun();
-        ASSERT_NE(ayna, nullptr);
-        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
-        gezgin().itele(ekran);
-        isle();
-        if (NasilOynanirDiyalogu* d = kuralDiyalogu())
-            tikla(d->buton());
         OyunAgi::ben().istemciDurum(durum);
         isle();
         AgGunlugu::ben().temizle();
