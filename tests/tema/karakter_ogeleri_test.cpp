@@ -1,15 +1,14 @@
 // The animated character card, the seat's character box and the emote strip,
 // driven by the frame ticker under virtual time.
 
-#include "figur_goruntusu.h"
-
 #include "altyapi/sanal_saat.h"
+#include "figur_goruntusu.h"
 #include "ortak/karakter.h"
-#include "tema/ogeler/hareket_seridi.h"
-#include "tema/karakter/hareketli_karakter.h"
-#include "tema/stil/kagit_cizimleri.h"
-#include "tema/karakter/karakter_kutu.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/karakter/hareketli_karakter.h"
+#include "tema/karakter/karakter_kutu.h"
+#include "tema/ogeler/hareket_seridi.h"
+#include "tema/stil/kagit_cizimleri.h"
 #include "tema/stil/tema.h"
 
 #include <QAbstractButton>
@@ -17,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,8 @@ protected:
 // The card on screen, painted from kept pictures and only when the figure
 // moved, shows what its full picture shows at the same moment: the body, the
 // head (a composed one, a preset one in its oval, a tilted one), raised and
-// clapping hands, a jump; to within the half pixel its motion is put on.
+// clapping hands, a jump; to within the half pixel its motion is put on,
+// frame after frame as the card repaints what moved.
 TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
 {
     using P = KarakterPoz;
@@ -154,8 +155,14 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
         }
         ASSERT_EQ(kart->simdiMs(), d.ms);
 
-        QImage ekranda = bosResim(kart->width(), kart->height());
-        kart->render(&ekranda);
+        // What the window shows: the frames painted so far, each over the
+        // last where it repainted.
+        const QImage ekranda = zemin.screen()
+                                   ->grabWindow(zemin.winId())
+                                   .toImage()
+                                   .copy(kart->geometry())
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(ekranda.size(), kart->size());
         QImage tam = bosResim(kart->width(), kart->height());
         {
             QPainter p(&tam);
@@ -165,7 +172,9 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
         toplu.drawImage(i * 130, 165, ekranda);
 
         // Inside the card, where the figure moves: pixels off by more than
-        // an edge's shade are few.
+        // an edge's shade are few (some 40 along the outlines, the parts
+        // being put down to an eighth of a pixel; a stale arm leaves more
+        // than a hundred).
         const QRect ic = kart->figur()->geometry();
         int farkli = 0;
         for (int y = ic.top(); y <= ic.bottom(); ++y) {
@@ -174,7 +183,7 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
                     ++farkli;
             }
         }
-        EXPECT_LT(farkli, ic.width() * ic.height() / 100) << "pixels unlike the card's picture: " << farkli;
+        EXPECT_LT(farkli, 90) << "pixels unlike the card's picture: " << farkli;
         ++i;
     }
     toplu.end();

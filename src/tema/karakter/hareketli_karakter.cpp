@@ -32,6 +32,12 @@ constexpr double enKucukAdimPx = 0.5;
 constexpr double kolBoyu = 38;
 constexpr double alkisYolu = 90;
 constexpr double basBoyu = 80;
+// The shoulders (design units) and where their angles lie on the grid.
+constexpr double solOmuzX = 37;
+constexpr double sagOmuzX = 83;
+constexpr double omuzY = 109;
+constexpr std::size_t solKolIndeksi = 2;
+constexpr std::size_t sagKolIndeksi = 3;
 
 QColor zeminRengi(qint64 kod)
 {
@@ -58,8 +64,8 @@ QPointF figurKokeni(double boy)
     return {(0.82 * boy - KarakterBoy::kutuBoyutu(boy).width()) / 2, 6};
 }
 
-// A frame of motion on a grid of steps of birim design units (a quarter of
-// a device pixel): the grid's indices, and the frame they stand for. Angles
+// A frame of motion on a grid of steps of birim design units (half a device
+// pixel): the grid's indices, and the frame they stand for. Angles
 // and fractions step so that the part they move goes birim at most.
 struct IzgaraKaresi {
     std::array<int, 11> indeksler;
@@ -124,15 +130,53 @@ protected:
     {
         const An an = _kart->simdi();
         const IzgaraKaresi simdi = kare(an);
-        _kart->_gosterilen = simdi.indeksler;
+        _ekranda = simdi;
         QPainter p(this);
         p.fillRect(rect(), zeminRengi(_kart->_kod));
         p.translate(figurKokeni(_kart->_boy) - QPointF(pos()));
         KarakterBoy::tutulanlardanCiz(p, _kart->_kod, simdi.hareket, an.poz, _kart->_boy);
     }
 
+public:
+    // Asks for a repaint of what differs between the frame on screen and
+    // this one: the arms' squares when only arms moved, else the figure.
+    void tazele(const IzgaraKaresi& yeni)
+    {
+        if (!_ekranda) {
+            update();
+            return;
+        }
+        const auto& eski = _ekranda->indeksler;
+        QRegion alan;
+        for (std::size_t i = 0; i < eski.size(); ++i) {
+            if (eski[i] == yeni.indeksler[i])
+                continue;
+            if (i != solKolIndeksi && i != sagKolIndeksi) {
+                update();
+                return;
+            }
+            alan += kolAlani(i == solKolIndeksi ? solOmuzX : sagOmuzX, yeni.hareket.ziplama);
+        }
+        if (!alan.isEmpty())
+            update(alan);
+    }
+
 private:
+    // Where an arm can reach from its shoulder at this bob: a hand's length
+    // and a sleeve's width around it, in this widget's pixels.
+    QRect kolAlani(double omuzX, double ziplama) const
+    {
+        const double olcek = _kart->_boy / 208.0;
+        const QPointF koken = figurKokeni(_kart->_boy) - QPointF(pos());
+        const double r = kolBoyu + 8;
+        const QRectF tasarimda(omuzX - r, omuzY - ziplama - r, 2 * r, 2 * r);
+        return QRectF(koken + tasarimda.topLeft() * olcek, tasarimda.size() * olcek)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
+    }
+
     HareketliKarakter* _kart;
+    std::optional<IzgaraKaresi> _ekranda;
 };
 
 HareketliKarakter::HareketliKarakter(qint64 kod, double boy, KarakterPoz poz, int seq, std::function<void()> onTap,
@@ -167,8 +211,7 @@ void HareketliKarakter::_ilerle()
 {
     const An an = simdi();
     const auto kare = _figur->kare(an);
-    if (kare.indeksler != _gosterilen)
-        _figur->update();
+    _figur->tazele(kare);
     // The frames ahead are worked out, not painted: a still stretch (the
     // top of a breath) sleeps through, a fast wave wakes every frame.
     constexpr qint64 enUzunUyku = 1000;

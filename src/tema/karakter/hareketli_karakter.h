@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
 // The large card that keeps a character alive: it plays a pose once (a
@@ -13,10 +12,11 @@
 // 0.82 × boy wide and 1.05 × boy high; every caller gives boy 150.
 // The pose's clock starts when the card is first shown. The card paints
 // once; the figure is a child of its own, opaque on the card's fill, so that
-// a frame repaints the figure alone and nothing behind the card. The figure
-// is repainted only when it has moved by a quarter of a device pixel or
-// more, and the card wakes only then, looking ahead a frame (16 ms) at a
-// time; the head comes from a kept picture. While hidden the card sleeps.
+// a frame repaints the figure alone and nothing behind the card. Only what
+// has moved by half a device pixel or more is repainted (an arm alone when
+// only an arm moved), and the card wakes only for such frames, looking
+// ahead a frame (16 ms) at a time; the figure is drawn from kept pictures.
+// While hidden the card sleeps.
 class HareketliKarakter : public QWidget {
     Q_OBJECT
 public:
@@ -67,5 +67,4 @@ private:
     qint64 _baslangic = 0;  // the clock's time when the pose started
     Sayac _uyandirma;
     Figur* _figur;
-    std::array<int, 11> _gosterilen{};
 };
