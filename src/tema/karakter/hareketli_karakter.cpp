@@ -125,19 +125,6 @@ public:
         return izgaraya(an.poz, Hareket::hesapla(an.poz, an.ms / 1000.0), birim);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const An an = _kart->simdi();
-        const IzgaraKaresi simdi = kare(an);
-        _ekranda = simdi;
-        QPainter p(this);
-        p.fillRect(rect(), zeminRengi(_kart->_kod));
-        p.translate(figurKokeni(_kart->_boy) - QPointF(pos()));
-        KarakterBoy::tutulanlardanCiz(p, _kart->_kod, simdi.hareket, an.poz, _kart->_boy);
-    }
-
-public:
     // Asks for a repaint of what differs between the frame on screen and
     // this one: the arms' squares when only arms moved, else the figure.
     void tazele(const IzgaraKaresi& yeni)
@@ -159,6 +146,18 @@ public:
         }
         if (!alan.isEmpty())
             update(alan);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const An an = _kart->simdi();
+        const IzgaraKaresi simdi = kare(an);
+        _ekranda = simdi;
+        QPainter p(this);
+        p.fillRect(rect(), zeminRengi(_kart->_kod));
+        p.translate(figurKokeni(_kart->_boy) - QPointF(pos()));
+        KarakterBoy::tutulanlardanCiz(p, _kart->_kod, simdi.hareket, an.poz, _kart->_boy);
     }
 
 private:
