@@ -1,8 +1,9 @@
-// The reference of bench/ilk_kare.py: a bare Qt Widgets window at the
-// program's size (1280 × 720), which prints "ilk kare <ms> ms" once its first
-// frame is painted, counted from its static start-up as the program counts
-// its own. What Qt alone takes to a first paint on the machine, so that the
-// program's figure stands beside it.
+// The reference of bench/ilk_kare.py and bench/acilis_bosta.py: a bare Qt
+// Widgets window at the program's size (1280 × 720), which prints
+// "ilk kare <ms> ms" once its first frame is painted, counted from its static
+// start-up as the program counts its own, and then is left alone. What Qt
+// alone takes to a first paint, and costs idle, on the machine, so that the
+// program's figures stand beside it.
 #include <QApplication>
 #include <QMetaObject>
 #include <QPainter>

@@ -6,7 +6,7 @@
 // page's picture stream (curl reading "/tv-akis.mjpg"). The host's own seat
 // is played the same way on its engine. The game is snakes and ladders with
 // eight seats, ten of them, a new one as soon as one ends. The host starts
-// as a new user's first run: a fresh profile and an empty GStreamer cache.
+// as a new user's first run: a fresh profile.
 // Counters: the host process's resident memory at its peak in the first game
 // and in the tenth (VmHWM, reset at each game's start; target 100 MB in the
 // tenth), the largest peak of any game, the growth of the peak per game from
@@ -333,9 +333,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A new user's machine: GStreamer has no plug-in cache yet.
-    const QTemporaryDir gstOnbellek;
-    if (qEnvironmentVariableIsEmpty("GST_REGISTRY"))
-        qputenv("GST_REGISTRY", QFile::encodeName(gstOnbellek.filePath(QStringLiteral("registry.bin"))));
     return qtIcindeCalistir<QApplication>(argc, argv);
 }

@@ -8,7 +8,7 @@ are played one after another; the host's seat and its taps ("Oda kur", "Oyun
 seç", the game, "Başlat", the die, "Yeniden oyna") come from the driver
 program_surucusu loaded into the program (LD_PRELOAD), which reaches nothing
 but Qt's widgets. The host starts as a new user's first run whose character
-is made: a fresh settings folder and an empty GStreamer cache.
+is made: a fresh settings folder.
 
 It runs in a network namespace of its own with only loopback (root; the
 program's discovery then announces nowhere else), under xvfb-run.
@@ -151,8 +151,7 @@ def main():
         with open(os.path.join(ayarlar, "kovirta.ini"), "w") as f:
             f.write("[General]\nad=Ev\nkarakterVar=true\nkural_gizle_%s=true\n" % OYUN_ID)
         ortam = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(klasor, "ayar"),
-                     XDG_RUNTIME_DIR=klasor, GST_REGISTRY=os.path.join(klasor, "registry.bin"),
-                     LD_PRELOAD=surucu, PROGRAM_SURUCUSU_KLASORU=klasor, PROGRAM_SURUCUSU_OYUNU=OYUN_ID)
+                     XDG_RUNTIME_DIR=klasor, LD_PRELOAD=surucu, PROGRAM_SURUCUSU_KLASORU=klasor, PROGRAM_SURUCUSU_OYUNU=OYUN_ID)
         host = subprocess.Popen([program], env=ortam, stdout=subprocess.DEVNULL,
                                 stderr=open(os.path.join(klasor, "host.log"), "w"))
         surecler.append(host)

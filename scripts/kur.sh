@@ -22,6 +22,7 @@ PAKETLER=(
   zbar-tools
   openssl
   stress-ng
+  pulseaudio pulseaudio-utils
 )
 
 # Wine runs the cross-built Windows program in its test (64-bit only).

@@ -5,24 +5,30 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QFile>
+#include <QHash>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtEndian>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
+// A family's sound effect goes this long after its last sound ends: only a
+// released effect surely holds no stream on the sound server, where a running
+// stream keeps the server mixing silence and the sound hardware awake.
+// Making it again costs the next sound one round trip to the server.
+constexpr qint64 birakmaMs = 3000;
+
 // What the device plays for a sound file: a WAV as it is, a compressed file
-// (the TV page's) from its WAV copy in "ses/cihaz/". Qt 6.4's GStreamer
-// media player could lock the UI thread for good while it loaded a file: its
-// setSource seeks the new pipeline while the decoder's streaming thread adds
-// its pad and wants the pipeline's lock (the turn sound stopped a sound test
-// in a CI run, and about one run in twenty six at a time on two busy
-// cores). QSoundEffect plays PCM straight to the sound server and never
-// starts GStreamer.
+// (the TV page's) from its WAV copy in "ses/cihaz/". The device never plays
+// through Qt 6.4's GStreamer media player, whose setSource can deadlock
+// against the decoder's streaming thread while it loads a file: QSoundEffect
+// plays PCM straight to the sound server and never starts GStreamer.
 QString cihazDosyasi(const QString& yol)
 {
     if (yol.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
@@ -33,14 +39,53 @@ QString cihazDosyasi(const QString& yol)
     return yol.left(bolu) + QStringLiteral("cihaz/") + ad + QStringLiteral(".wav");
 }
 
-// One family's player: a sound effect, made when its first sound plays. A
-// new file cuts the one before short.
+// How long a WAV file plays, from its header's byte rate and its data
+// chunk's size; nothing for a file that is no readable WAV. Read once per file.
+std::optional<qint64> wavSuresiMs(const QString& dosya)
+{
+    static QHash<QString, std::optional<qint64>> sureler;
+    if (const auto bulunan = sureler.constFind(dosya); bulunan != sureler.cend())
+        return *bulunan;
+    std::optional<qint64> sure;
+    QFile f(dosya);
+    if (f.open(QIODevice::ReadOnly) && f.read(12).mid(8) == "WAVE") {
+        const auto sayi = [](const QByteArray& b) { return qFromLittleEndian<quint32>(b.constData()); };
+        quint32 baytHizi = 0;
+        while (!sure) {
+            const QByteArray bas = f.read(8);
+            if (bas.size() < 8)
+                break;
+            const quint32 boy = sayi(bas.mid(4));
+            if (bas.startsWith("fmt ") && boy >= 16) {
+                baytHizi = sayi(f.read(boy).mid(8, 4));
+                f.read(boy % 2);
+            } else if (bas.startsWith("data") && baytHizi > 0) {
+                sure = qint64(boy) * 1000 / baytHizi;
+            } else if (!f.seek(f.pos() + boy + boy % 2)) {
+                break;
+            }
+        }
+    }
+    sureler.insert(dosya, sure);
+    return sure;
+}
+
+// One family's player: a sound effect, made when a sound plays and released
+// birakmaMs after the family falls silent. A new file cuts the one before
+// short. The release is timed from the file's own length as well as from the
+// effect's end: when files change faster than they load, Qt 6.4 can hand an
+// effect an empty sample whose sink fails to start, and that effect then
+// reports that it plays for good while its stream runs on.
 class QtSesCalar final : public SesCalar {
 public:
+    ~QtSesCalar() override { _birak(); }
+
     void durdur() override
     {
-        if (_efekt)
+        if (_efekt) {
             _efekt->stop();
+            _birakma.birKez(birakmaMs, [this] { _birak(); });
+        }
     }
 
     void sesSeviyesi(double seviye) override
@@ -72,6 +117,11 @@ public:
         if (efekt.source() != adres)
             efekt.setSource(adres);
         efekt.play();
+        // A loop plays until it is stopped.
+        if (_dongu)
+            _birakma.iptal();
+        else
+            _birakma.birKez(wavSuresiMs(dosya).value_or(0) + birakmaMs, [this] { _birak(); });
     }
 
 private:
@@ -81,28 +131,38 @@ private:
             _efekt = std::make_unique<QSoundEffect>();
             _efekt->setVolume(static_cast<float>(_seviye));
             _efekt->setLoopCount(_dongu ? QSoundEffect::Infinite : 1);
+            // Ended before its time (a shorter file than its header says, a
+            // stop from the sink): released sooner.
+            QObject::connect(_efekt.get(), &QSoundEffect::playingChanged, [this] {
+                if (!_efekt->isPlaying() && !_dongu)
+                    _birakma.birKez(birakmaMs, [this] { _birak(); });
+            });
         }
         return *_efekt;
+    }
+
+    // Drops the effect and with it its stream; its own stop on the way out
+    // must not start another wait.
+    void _birak()
+    {
+        _birakma.iptal();
+        if (_efekt)
+            _efekt->disconnect();
+        _efekt.reset();
     }
 
     double _seviye = 1.0;
     bool _dongu = false;
     std::unique_ptr<QSoundEffect> _efekt;
+    Sayac _birakma;
 };
 
 }  // namespace
-
-void medyaArkaUcunuSec()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
 
 QFuture<void> medyaArkaUcunuHazirla()
 {
     static std::optional<QFuture<void>> hazirlik;
     if (!hazirlik) {
-        medyaArkaUcunuSec();
         // The devices and the sound server's connection are set up once
         // per process: a sink made and dropped here leaves the UI thread's
         // sound effects only their own streams to open.
@@ -116,11 +176,6 @@ QFuture<void> medyaArkaUcunuHazirla()
         });
     }
     return *hazirlik;
-}
-
-QtSesArkaUcu::QtSesArkaUcu()
-{
-    medyaArkaUcunuSec();
 }
 
 void QtSesArkaUcu::hazirla()

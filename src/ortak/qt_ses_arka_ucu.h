@@ -4,12 +4,6 @@
 
 #include <QFuture>
 
-// Chooses Qt's GStreamer media backend unless QT_MEDIA_BACKEND is already set,
-// should anything load one (the sounds below don't): the FFmpeg backend of
-// Qt 6.4 crashes on a machine without an audio device. Must run before
-// anything touches QtMultimedia; the backend below calls it.
-void medyaArkaUcunuSec();
-
 // Sets QtMultimedia's audio output up on a worker thread, once per run, and
 // gives that one set-up to every later caller: the devices and a sink, made
 // and dropped, so the UI thread's first sound never waits for the sound
@@ -17,12 +11,12 @@ void medyaArkaUcunuSec();
 QFuture<void> medyaArkaUcunuHazirla();
 
 // The program's audio: a QSoundEffect per family (low latency, mixed in
-// memory), for a compressed file its WAV copy. Files come from the data
-// folder. Without an audio device it fails silently, and so does a sound
-// asked for before the backend is set up (the first one starts the set-up).
+// memory), for a compressed file its WAV copy, made when the family plays and
+// released a few seconds after it falls silent, so that the sound server
+// holds a stream only while a sound plays. Files come from the data folder. Without an audio device it fails silently,
+// and so does a sound asked for before the backend is set up (the first one starts the set-up).
 class QtSesArkaUcu final : public SesArkaUcu {
 public:
-    QtSesArkaUcu();
     void hazirla() override;
     std::unique_ptr<SesCalar> calarOlustur() override;
 };

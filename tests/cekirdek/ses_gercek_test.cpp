@@ -1,11 +1,14 @@
-// The real audio path on this machine, which has no sound device: the
-// backend sets itself up off the UI thread, the generated files decode, and
-// playing every one of them through QtMultimedia neither crashes nor blocks.
+// The real audio path, through a PulseAudio daemon of the tests' own with a
+// null sink: the backend sets itself up off the UI thread, the generated
+// files decode, every one of them plays through QtMultimedia to the sound
+// server without blocking, and the server holds a stream only while a sound
+// plays.
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
 #include "ortak/qt_ses_arka_ucu.h"
 #include "ortak/ses.h"
+#include "ses_sunucusu.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -22,14 +26,39 @@
 
 namespace {
 
-// Where gstreamer1.0-libav is installed its MP3 decoder wins and hands out
-// planar samples that Qt 6.4's decoder refuses. Unranked, it leaves MP3 to
-// mpg123 (gstreamer1.0-plugins-good). GStreamer reads this once, when it
-// starts, so it is set before any test runs.
+// The decoder below loads Qt's media backend: GStreamer's, as the program's
+// runner chooses it (Qt 6.4's FFmpeg backend crashes without an audio
+// device). Where gstreamer1.0-libav is installed its MP3 decoder wins and
+// hands out planar samples that Qt 6.4's decoder refuses; unranked, it leaves
+// MP3 to mpg123 (gstreamer1.0-plugins-good). Both are read once, when the
+// backend starts, so they are set before any test runs.
 [[maybe_unused]] const bool mp3Sirasi = [] {
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
     qputenv("GST_PLUGIN_FEATURE_RANK", "avdec_mp3:NONE,avdec_mp3float:NONE");
     return true;
 }();
+
+// The sound server of this process's tests: started by the first test that
+// plays (before QtMultimedia connects anywhere), stopped when the tests end.
+std::unique_ptr<SesSunucusu>& sunucuYeri()
+{
+    static std::unique_ptr<SesSunucusu> sunucu;
+    return sunucu;
+}
+
+SesSunucusu& sunucu()
+{
+    auto& yer = sunucuYeri();
+    if (!yer)
+        yer = std::make_unique<SesSunucusu>();
+    return *yer;
+}
+
+class SunucuOrtami final : public ::testing::Environment {
+public:
+    void TearDown() override { sunucuYeri().reset(); }
+};
+[[maybe_unused]] const auto* sunucuOrtami = ::testing::AddGlobalTestEnvironment(new SunucuOrtami);
 
 // Lets QtMultimedia's callbacks run until the test's condition holds; the
 // deadline only guards against a hang.
@@ -41,6 +70,24 @@ void olayDongusu(Kosul bitti, int enFazlaMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);
     }
+}
+
+// The same on the tests' virtual clock, which follows the wall clock here:
+// Ses's own stops and releases run as the sounds play out.
+template <typename Kosul>
+bool saatleBekle(SanalSaat& saat, Kosul bitti, int enFazlaMs)
+{
+    QDeadlineTimer son(enFazlaMs);
+    QElapsedTimer adim;
+    adim.start();
+    while (!bitti()) {
+        if (son.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+        saat.ilerlet(adim.restart());
+    }
+    return true;
 }
 
 struct Cozum {
@@ -112,17 +159,28 @@ std::vector<SesDosyasi> sesDosyalari()
     return dosyalar;
 }
 
+// Skips the test, saying why, where the sound server cannot run.
+#define SES_SUNUCUSU_GEREK()                                                                                           \
+    if (!sunucu().calisiyor())                                                                                         \
+    GTEST_SKIP() << "no sound server: " << sunucu().hata().toStdString()
+
+// No stream on the server: the players of the test before are gone.
+#define AKIS_YOK(saat)                                                                                                 \
+    ASSERT_TRUE(saatleBekle(                                                                                           \
+        saat, [] { return sunucu().akislar().empty(); }, 30'000))                                                      \
+        << "streams left open: " << sunucu().akislar().size()
+
 }  // namespace
 
-// A new user's machine: GStreamer has no plug-in cache yet and scans every
-// plug-in when it starts, which took the UI thread over a second at the first
-// turn sound while compressed files played through Qt's media player. The
-// device's sounds never start GStreamer or a media backend now; the audio
-// set-up runs off the UI thread, and sounds asked for meanwhile stay silent
-// and return at once.
+// Loading the backend, GStreamer's plug-in scan or a media player's file
+// load would stop the UI thread for a second or more: the device's sounds
+// never start GStreamer or a media backend, the audio set-up (the sound
+// server's connection among it) runs off the UI thread, and sounds asked for
+// meanwhile stay silent and return at once.
 TEST(GercekSes, SoundsNeverStartGStreamerNorHoldTheUiThread)
 {
     ASSERT_FALSE(yuklu("libgstreamer-1.0")) << "GStreamer started before this test";
+    SES_SUNUCUSU_GEREK();
     SanalSaat saat;
     auto& ses = Ses::ben();
     ses.arkaUcKur(nullptr);
@@ -140,17 +198,19 @@ TEST(GercekSes, SoundsNeverStartGStreamerNorHoldTheUiThread)
         QThread::msleep(2);
     }
     ASSERT_TRUE(medyaArkaUcunuHazirla().isFinished());
-    // Generous for a busy machine: GStreamer's scan on the UI thread took 1.0
-    // to 2.3 s.
+    // Generous for a busy machine: a plug-in scan on the UI thread takes one
+    // to two seconds.
     EXPECT_LT(enUzunMs, 400);
 
-    // Now the set-up is done: every kind of sound plays.
+    // Now the set-up is done: every kind of sound plays, on the server.
     ses.siraSesi();
     ses.kahkaha(2);
     ses.olay(true, 3);
     ses.podyumSesi();
     ses.konus(QStringLiteral("kazandi"), 0);
-    olayDongusu([] { return false; }, 300);
+    EXPECT_TRUE(saatleBekle(
+        saat, [] { return sunucu().akislar().size() >= 4; }, 30'000))
+        << "streams on the server: " << sunucu().akislar().size();
     EXPECT_FALSE(yuklu("libgstreamer-1.0"));
     EXPECT_FALSE(yuklu("mediaplugin.so"));
     saat.bitireKadar(60'000);
@@ -161,7 +221,6 @@ TEST(GercekSes, SoundsNeverStartGStreamerNorHoldTheUiThread)
 // plays, the same sound to within a frame.
 TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 {
-    medyaArkaUcunuSec();
     const auto dosyalar = sesDosyalari();
     ASSERT_EQ(dosyalar.size(), 40u);
     for (const auto& d : dosyalar) {
@@ -195,13 +254,67 @@ TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
     }
 }
 
-TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
+// Each family's sound opens a stream on the sound server while it plays, and
+// a few seconds after the family's last sound ends no stream of it is left,
+// neither playing silence nor corked: an idle program keeps no sound
+// hardware awake. A short click, a compressed file's WAV copy at a volume of
+// its own, a voice line cut short by the next, and the podium's applause,
+// which loops until it is stopped.
+TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
 {
+    SES_SUNUCUSU_GEREK();
     medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
     auto& ses = Ses::ben();
     ses.arkaUcKur(nullptr);
     ses.telefonSessiz = false;
+    AKIS_YOK(saat);
+
+    struct Durum {
+        const char* ad;
+        std::function<void()> cal;
+        std::function<void()> bitir;  // what ends a sound that would not end
+    };
+    const Durum durumlar[] = {
+        {"click", [&] { ses.tik(); }, {}},
+        {"turn sound", [&] { ses.siraSesi(); }, {}},
+        {"voice lines",
+         [&] {
+             ses.konus(QStringLiteral("selam"), 0);
+             ses.konus(QStringLiteral("kazandi"), 1);
+         },
+         {}},
+        {"podium applause", [&] { ses.podyumSesi(); }, [&] { ses.podyumSesiniDurdur(); }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        d.cal();
+        EXPECT_TRUE(saatleBekle(
+            saat, [] { return sunucu().calanAkislar() > 0; }, 30'000))
+            << "the sound never reached the server";
+        if (d.bitir) {
+            // Looping: it keeps its stream for as long as it plays.
+            saatleBekle(
+                saat, [] { return false; }, 4'000);
+            EXPECT_EQ(sunucu().calanAkislar(), 2);  // the applause and the fireworks
+            d.bitir();
+        }
+        EXPECT_TRUE(saatleBekle(
+            saat, [] { return sunucu().akislar().empty(); }, 30'000))
+            << "streams left after the sound: " << sunucu().akislar().size();
+    }
+    ses.arkaUcKur(nullptr);
+}
+
+TEST(GercekSes, EverySoundPlaysThroughTheSoundServerAndReturns)
+{
+    SES_SUNUCUSU_GEREK();
+    medyaArkaUcunuHazirla().waitForFinished();
+    SanalSaat saat;
+    auto& ses = Ses::ben();
+    ses.arkaUcKur(nullptr);
+    ses.telefonSessiz = false;
+    AKIS_YOK(saat);
 
     ses.tik();
     ses.bip();
@@ -226,42 +339,63 @@ TEST(GercekSes, EverySoundPlaysThroughQtMultimediaWithoutADeviceAndReturns)
     ses.tamdalSes(QStringLiteral("kartal"), 4000);
     ses.tamdalSes(QStringLiteral("roket"), 3600, true);
     ses.tik();  // the same click again, straight after
-    olayDongusu([] { return false; }, 300);
+    // The families still playing are on the server together.
+    EXPECT_TRUE(saatleBekle(
+        saat, [] { return sunucu().akislar().size() >= 3; }, 30'000))
+        << "streams on the server: " << sunucu().akislar().size();
 
     saat.bitireKadar(60'000);  // every automatic stop, the podium's too
     ses.podyumSesiniDurdur();
-    olayDongusu([] { return false; }, 100);
-
-    // The decoder above loaded Qt's media backend in this process: the
-    // GStreamer one, never FFmpeg's.
-    EXPECT_FALSE(yuklu("libffmpegmediaplugin"));
+    AKIS_YOK(saat);
     ses.arkaUcKur(nullptr);  // the players go while this clock still lives
 }
 
 // Sounds one after another, faster than they load, each cutting the one
-// before short: voice lines, the turn sound, laughter and event jingles. Qt
-// 6.4's GStreamer media player, which played the mp3 files, could lock the
-// UI thread for good while it loaded one (its decoder adding pads while the
-// player seeked): the test above stopped in one CI run, and once in the first
-// twenty runs of these tests six at a time on two busy cores.
+// before short: voice lines, the turn sound, laughter and event jingles,
+// every one a new file for its player. Each load and each new stream must
+// leave the UI thread free: the event loop keeps turning between the bursts,
+// the sounds reach the server, and their streams close once they are over.
 TEST(GercekSes, SoundsFasterThanTheyLoadNeverLockThePlayer)
 {
+    SES_SUNUCUSU_GEREK();
     medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
     auto& ses = Ses::ben();
     ses.arkaUcKur(nullptr);
     ses.telefonSessiz = false;
+    AKIS_YOK(saat);
 
+    int donus = 0;
+    QTimer nabiz;
+    QObject::connect(&nabiz, &QTimer::timeout, [&donus] { ++donus; });
+    nabiz.start(1);
+    std::set<int> gorulen;
     const char* anahtarlar[] = {"selam", "sevinc", "alkis", "uzgun", "kazandi"};
     for (int n = 0; n < 150; ++n) {
         ses.konus(QString::fromUtf8(anahtarlar[n % 5]), n % 2);
         ses.siraSesi();
         ses.kahkaha(n);
         ses.olay(n % 3 != 0, n);
-        if (n % 10 == 9)
-            olayDongusu([] { return false; }, n % 7);
+        if (n % 10 == 9) {
+            const int once = donus;
+            EXPECT_TRUE(saatleBekle(
+                saat, [&] { return donus > once; }, 30'000))
+                << "the event loop stopped";
+            const auto simdi = sunucu().akislar();
+            gorulen.insert(simdi.begin(), simdi.end());
+        }
     }
-    saat.bitireKadar(60'000);
-    olayDongusu([] { return false; }, 100);
+    // The last of each family plays out on the server.
+    EXPECT_TRUE(saatleBekle(
+        saat,
+        [&] {
+            const auto simdi = sunucu().akislar();
+            gorulen.insert(simdi.begin(), simdi.end());
+            return gorulen.size() >= 4;
+        },
+        30'000))
+        << "streams seen: " << gorulen.size();
+    nabiz.stop();
+    AKIS_YOK(saat);
     ses.arkaUcKur(nullptr);
 }

@@ -1,15 +1,14 @@
 // The animated character card, the seat's character box and the emote strip,
 // driven by the frame ticker under virtual time.
 
-#include "figur_goruntusu.h"
-
 #include "altyapi/sanal_saat.h"
+#include "figur_goruntusu.h"
 #include "ortak/karakter.h"
-#include "tema/ogeler/hareket_seridi.h"
-#include "tema/karakter/hareketli_karakter.h"
-#include "tema/stil/kagit_cizimleri.h"
-#include "tema/karakter/karakter_kutu.h"
 #include "tema/boyayicilar/oyuncu_renkleri.h"
+#include "tema/karakter/hareketli_karakter.h"
+#include "tema/karakter/karakter_kutu.h"
+#include "tema/ogeler/hareket_seridi.h"
+#include "tema/stil/kagit_cizimleri.h"
 #include "tema/stil/tema.h"
 
 #include <QAbstractButton>
@@ -17,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +101,125 @@ TEST(HareketliKarakter, SaatGosterilinceIslerVeYenidenKurmaKurali)
                     Qt::NoModifier);
     QCoreApplication::sendEvent(&kart, &tik);
     EXPECT_EQ(dokunma, 1);
+}
+
+// Paint events of one widget.
+class BoyamaSayaci : public QObject {
+public:
+    explicit BoyamaSayaci(QWidget* w) { w->installEventFilter(this); }
+    int sayi = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* olay) override
+    {
+        if (olay->type() == QEvent::Paint)
+            ++sayi;
+        return false;
+    }
+};
+
+// The card on screen, painted from kept pictures and only when the figure
+// moved, shows what its full picture shows at the same moment: the body, the
+// head (a composed one, a preset one in its oval, a tilted one), raised and
+// clapping hands, a jump; to within the half pixel its motion is put on,
+// frame after frame as the card repaints what moved.
+TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
+{
+    using P = KarakterPoz;
+    struct Durum {
+        qint64 kod;
+        P poz;
+        int ms;
+    };
+    const Durum durumlar[] = {
+        {ornekKod(), P::bekle, 1300},  {ornekKod(), P::bekle, 2600 + 3100},
+        {ornekKod(), P::sevin, 420},   {ornekKod(), P::alkis, 260},
+        {ornekKod(), P::uzgun, 500},   {5, P::bekle, 900},
+        {ornekKod(), P::havaya, 1800}, {ornekKod(), P::bekle, 2600 + 7000 + 900},
+    };
+    QImage hepsi = bosResim(8 * 130, 2 * 165);
+    hepsi.fill(Qt::white);
+    QPainter toplu(&hepsi);
+    int i = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(i);
+        SanalSaat saat;
+        QWidget zemin;
+        zemin.resize(200, 200);
+        auto* kart = new HareketliKarakter(d.kod, 150, d.poz, 0, {}, &zemin);
+        zemin.show();
+        // The clock runs a frame at a time, as it does on screen.
+        for (int ms = 0; ms < d.ms; ms += 16) {
+            saat.ilerlet(std::min(16, d.ms - ms));
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(kart->simdiMs(), d.ms);
+
+        // What the window shows: the frames painted so far, each over the
+        // last where it repainted.
+        const QImage ekranda = zemin.screen()
+                                   ->grabWindow(zemin.winId())
+                                   .toImage()
+                                   .copy(kart->geometry())
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(ekranda.size(), kart->size());
+        QImage tam = bosResim(kart->width(), kart->height());
+        {
+            QPainter p(&tam);
+            HareketliKarakter::ciz(p, d.kod, 150, kart->simdi());
+        }
+        toplu.drawImage(i * 130, 0, tam);
+        toplu.drawImage(i * 130, 165, ekranda);
+
+        // Inside the card, where the figure moves: pixels off by more than
+        // an edge's shade are few (some 40 along the outlines, the parts
+        // being put down to an eighth of a pixel; a stale arm leaves more
+        // than a hundred).
+        const QRect ic = kart->figur()->geometry();
+        int farkli = 0;
+        for (int y = ic.top(); y <= ic.bottom(); ++y) {
+            for (int x = ic.left(); x <= ic.right(); ++x) {
+                if (renkFarki(ekranda.pixel(x, y), tam.pixel(x, y)) > 96)
+                    ++farkli;
+            }
+        }
+        EXPECT_LT(farkli, 90) << "pixels unlike the card's picture: " << farkli;
+        ++i;
+    }
+    toplu.end();
+    goruntuKaydet(hepsi, QStringLiteral("hareketli_karakter_ekranda"));
+}
+
+// An idle card's frames repaint the figure alone, nothing behind it and not
+// the card, and only the frames in which it moved: over a whole loop of
+// breathing and waving at 60 frames a second.
+TEST(HareketliKarakter, KareYalnizKipirdayanFiguruBoyar)
+{
+    SanalSaat saat;
+    QWidget zemin;
+    zemin.resize(200, 200);
+    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
+    zemin.show();
+    saat.ilerlet(2600);  // past the greeting
+    QCoreApplication::processEvents();
+    BoyamaSayaci zeminBoyamasi(&zemin), kartBoyamasi(kart), figurBoyamasi(kart->figur());
+
+    constexpr int kareler = 9600 / 16;
+    for (int n = 0; n < kareler; ++n) {
+        saat.ilerlet(16);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(zeminBoyamasi.sayi, 0);
+    EXPECT_EQ(kartBoyamasi.sayi, 0);
+    // The 2.6 s wave moves in most frames; the 7 s breath, a pixel and a
+    // half high, in a few.
+    EXPECT_GT(figurBoyamasi.sayi, 2600 / 16 / 2);
+    EXPECT_LT(figurBoyamasi.sayi, kareler / 3);
+
+    // A new character repaints the card.
+    kart->ayarla(Karakter().kod(), KarakterPoz::bekle, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kartBoyamasi.sayi, 1);
 }
 
 TEST(HareketliKarakter, KartZemininRengiVeEkranGoruntusu)

@@ -6,6 +6,7 @@
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/hareketli_karakter.h"
 #include "tema/ogeler/kagit_arkaplan.h"
+#include "tema/ogeler/kare_sayaci.h"
 #include "tema/karakter/karakter_boy.h"
 #include "tema/stil/tema.h"
 #include "tv/ekran_disi_cizici.h"

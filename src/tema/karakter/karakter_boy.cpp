@@ -7,13 +7,16 @@
 #include "tema/karakter/karakter_govdesi.h"
 #include "tema/karakter/svg_resim.h"
 
+#include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 
@@ -63,6 +66,58 @@ std::shared_ptr<const SvgResim> hazirResim(int n)
     return *bulunan;
 }
 
+// Draws a part of a figure from its picture, made on first use at the
+// painter's scale and at its place within a device pixel (to an eighth), and
+// put down pixel for pixel: an animated figure shows the same parts frame
+// after frame, and drawing them anew (their curves flattened and stroked, the
+// head's vector picture replayed) cost most of each frame. alan bounds the
+// part in the painter's coordinates, which must not rotate; ad names the
+// part and everything ciz draws it from. Up to 8 MB are kept, least recently
+// used first out.
+void tutulanCiz(QPainter& p, const QRectF& alan, const QString& ad, const std::function<void(QPainter&)>& ciz)
+{
+    static QCache<QString, QImage> tablo(8192);  // KB
+    const QTransform t = p.deviceTransform();
+    const QRectF cihazda = t.mapRect(alan);
+    const QPoint tam(int(std::floor(cihazda.left())), int(std::floor(cihazda.top())));
+    const QPointF kesir(std::round((cihazda.left() - tam.x()) * 8) / 8, std::round((cihazda.top() - tam.y()) * 8) / 8);
+    const QSize boyut(int(std::ceil(cihazda.width() + kesir.x())) + 1,
+                      int(std::ceil(cihazda.height() + kesir.y())) + 1);
+    const QString anahtar = QStringLiteral("%1|%2,%3|%4,%5")
+                                .arg(ad)
+                                .arg(t.m11(), 0, 'f', 4)
+                                .arg(t.m22(), 0, 'f', 4)
+                                .arg(kesir.x())
+                                .arg(kesir.y());
+    const QImage* resim = tablo.object(anahtar);
+    if (!resim) {
+        auto* yeni = new QImage(boyut, QImage::Format_ARGB32_Premultiplied);
+        yeni->fill(Qt::transparent);
+        QPainter r(yeni);
+        r.setRenderHints(p.renderHints());
+        r.translate(kesir);
+        r.scale(t.m11(), t.m22());
+        r.translate(-alan.topLeft());
+        ciz(r);
+        r.end();
+        yeni->setDevicePixelRatio(p.device()->devicePixelRatioF());
+        resim = yeni;
+        tablo.insert(anahtar, yeni, std::max<qsizetype>(1, yeni->sizeInBytes() / 1024));
+        resim = tablo.object(anahtar);
+        if (!resim) {
+            // Larger than the whole store: drawn as it is.
+            ciz(p);
+            return;
+        }
+    }
+    // The painter's own base (the widget's place, the pixel ratio) stays.
+    const QTransform taban = p.worldTransform().inverted() * t;
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(taban.inverted().map(QPointF(tam)), *resim);
+    p.restore();
+}
+
 }  // namespace
 
 KarakterBoy::KarakterBoy(qint64 kod, int ms, KarakterPoz poz, double boy, QWidget* ebeveyn)
@@ -96,7 +151,21 @@ void KarakterBoy::boyutuUygula()
 
 void KarakterBoy::ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double boy)
 {
-    const Hareket hareket = Hareket::hesapla(poz, ms / 1000.0);
+    ciz(p, kod, Hareket::hesapla(poz, ms / 1000.0), poz, boy);
+}
+
+void KarakterBoy::ciz(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy)
+{
+    cizTutarak(p, kod, hareket, poz, boy, false);
+}
+
+void KarakterBoy::tutulanlardanCiz(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy)
+{
+    cizTutarak(p, kod, hareket, poz, boy, !p.deviceTransform().isRotating() && hareket.basEgimi == 0);
+}
+
+void KarakterBoy::cizTutarak(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy, bool tutarak)
+{
     const auto karakter = Karakter::koddan(kod);
     const double L = hareket.ziplama;
 
@@ -104,7 +173,21 @@ void KarakterBoy::ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double b
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(boy / 208.0, boy / 208.0);
-    govde(karakter, hareket).ciz(p);
+    const GovdeCizici govdesi = govde(karakter, hareket);
+    if (tutarak) {
+        // Under the arms the body moves only with its legs and its bob.
+        const QString ad = QStringLiteral("govde %1 %2 %3 %4 %5 %6")
+                               .arg(kod)
+                               .arg(L)
+                               .arg(hareket.ayakAcikligi)
+                               .arg(hareket.ayakKalkisi)
+                               .arg(hareket.solAyak.value_or(-1))
+                               .arg(hareket.sagAyak.value_or(-1));
+        tutulanCiz(p, QRectF(-16, -16, 130 + 32, 208 + 32), ad, [&](QPainter& r) { govdesi.kollarsizCiz(r); });
+        govdesi.kollariCiz(p);
+    } else {
+        govdesi.ciz(p);
+    }
 
     // The head turns about its neck point: centre, 95 % of its height.
     const auto basiEgdir = [&](const QRectF& kare) {
@@ -122,16 +205,25 @@ void KarakterBoy::ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double b
         const QRectF kare(20, 25 - L, 80, 80);
         if (const auto resim = basResmi(basKodu)) {
             basiEgdir(kare);
-            resim->ciz(p, kare);
+            if (tutarak)
+                tutulanCiz(p, kare, QStringLiteral("bas %1").arg(basKodu), [&](QPainter& r) { resim->ciz(r, kare); });
+            else
+                resim->ciz(p, kare);
         }
     } else {
         const QRectF kare(24, 22 - L, 72, 72);
         if (const auto resim = hazirResim(int(std::clamp<qint64>(kod, 1, 16)))) {
             basiEgdir(kare);
-            QPainterPath oval;
-            oval.addEllipse(kare);
-            p.setClipPath(oval, Qt::IntersectClip);
-            resim->ciz(p, kare);
+            const auto ovalCiz = [&resim](QPainter& r, const QRectF& alan) {
+                QPainterPath oval;
+                oval.addEllipse(alan);
+                r.setClipPath(oval, Qt::IntersectClip);
+                resim->ciz(r, alan);
+            };
+            if (tutarak)
+                tutulanCiz(p, kare, QStringLiteral("hazir %1").arg(kod), [&](QPainter& r) { ovalCiz(r, kare); });
+            else
+                ovalCiz(p, kare);
         }
     }
     p.restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ortak/karakter_poz.h"
+#include "tema/karakter/karakter_govdesi.h"
 #include "tema/ogeler/tasma_katmani.h"
 
 #include <QWidget>
@@ -26,6 +27,14 @@ public:
     // The element's picture with its box's top-left corner at the origin.
     // The head is decoded on first use and kept for the run.
     static void ciz(QPainter& p, qint64 kod, int ms, KarakterPoz poz, double boy);
+    // The same figure in a given frame of motion; poz only picks the head.
+    static void ciz(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy);
+    // The same again from kept pictures, for a painter that shows the
+    // figure frame after frame: the body under the arms (one picture per
+    // frame of the legs and the bob) and the head are pictures made on first
+    // use at the painter's scale and put down pixel for pixel, and only the
+    // arms are drawn anew. A rotated painter or a tilted head draws as ciz.
+    static void tutulanlardanCiz(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy);
 
     // A composed character standing with its feet at ayak, boy / 196 to the
     // design unit; walks when faz is given, else plays poz at ms. The head
@@ -55,6 +64,7 @@ public:
     QWidget* katman() const { return _tasma.katman(); }
 
 private:
+    static void cizTutarak(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy, bool tutarak);
     void boyutuUygula();
 
     qint64 _kod;

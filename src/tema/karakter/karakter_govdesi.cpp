@@ -141,6 +141,12 @@ Hareket Hareket::yuruyus(double p)
 
 void GovdeCizici::ciz(QPainter& p) const
 {
+    kollarsizCiz(p);
+    kollariCiz(p);
+}
+
+void GovdeCizici::kollarsizCiz(QPainter& p) const
+{
     const Hareket& h = hareket;
     const double L = h.ziplama;
     p.save();
@@ -206,6 +212,15 @@ void GovdeCizici::ciz(QPainter& p) const
     p.fillRect(QRectF(52, 87 - L, 16, 15), ten);
     cizgi(p, QPointF(52, 87 - L), QPointF(52, 102 - L), murekkep, 3);
     cizgi(p, QPointF(68, 87 - L), QPointF(68, 102 - L), murekkep, 3);
+    p.restore();
+}
+
+void GovdeCizici::kollariCiz(QPainter& p) const
+{
+    const Hareket& h = hareket;
+    const double L = h.ziplama;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
 
     // Arms, left then right; a clap pulls both hands to the point above the head.
     const QPointF alkisNoktasi(60, 22 - L);

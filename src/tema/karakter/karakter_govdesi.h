@@ -38,4 +38,8 @@ struct GovdeCizici {
     int altTur = 0;  // 0 trousers, 1 shorts, 2 wide trousers, 3 skirt
 
     void ciz(QPainter& p) const;
+    // The two halves of ciz: everything under the arms, then the arms with
+    // their clap rays.
+    void kollarsizCiz(QPainter& p) const;
+    void kollariCiz(QPainter& p) const;
 };

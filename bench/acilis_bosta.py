@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""The program's CPU while it sits on its opening screen and nobody touches
+it (no room, no sound; the character card animates), beside a bare Qt window
+(build/bin/bos_pencere) measured the same way: each on an X server of its
+own (Xvfb), started with a settings folder whose character is made (so the
+character editor stays shut), left 10 s to settle, then its user + system
+clock ticks over 30 s from /proc/<pid>/stat. A screenshot of the program's
+screen is saved to check that the character still looks and moves as it
+should (two frames 0.4 s apart). Target: the opening screen well under 1 %
+of a core.
+
+Usage: taskset -c 7 bench/acilis_bosta.py build/bin/kovirta build/bin/bos_pencere [screenshot.png]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+YERLESME = 10.0  # s before the measurement: the first frame and the profile's load
+OLCUM = 30.0  # s measured
+TIK = os.sysconf("SC_CLK_TCK")
+
+
+def tikler(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        alanlar = f.read().rsplit(")", 1)[1].split()
+    return int(alanlar[11]) + int(alanlar[12])
+
+
+def serbest_ekran():
+    for n in range(90, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return n
+    sys.exit("HATA: boş X ekranı yok")
+
+
+def xvfb_baslat():
+    n = serbest_ekran()
+    x = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bas = time.monotonic()
+    while not os.path.exists("/tmp/.X11-unix/X%d" % n):
+        if x.poll() is not None or time.monotonic() - bas > 30:
+            sys.exit("HATA: Xvfb başlamadı")
+        time.sleep(0.05)
+    return x, ":%d" % n
+
+
+def kareyi_al(ekran, yol):
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i", ekran,
+                    "-frames:v", "1", yol], check=True)
+
+
+def olc(program, resim=None):
+    """Ticks of the program over OLCUM seconds, idle on an X server of its own."""
+    klasor = tempfile.mkdtemp(prefix="acilis_bosta_")
+    x, ekran = xvfb_baslat()
+    surec = None
+    try:
+        ayarlar = os.path.join(klasor, "ayar", "kovirta")
+        os.makedirs(ayarlar)
+        with open(os.path.join(ayarlar, "kovirta.ini"), "w") as f:
+            f.write("[General]\nad=Ev\nkarakterVar=true\n")
+        ortam = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=ekran, XDG_CONFIG_HOME=os.path.join(klasor, "ayar"),
+                     XDG_RUNTIME_DIR=klasor, PULSE_SERVER="unix:" + os.path.join(klasor, "yok"))
+        surec = subprocess.Popen([program], env=ortam, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(YERLESME)
+        if surec.poll() is not None:
+            sys.exit("HATA: %s bitti (%s)" % (program, surec.returncode))
+        once = tikler(surec.pid)
+        time.sleep(OLCUM)
+        tik = tikler(surec.pid) - once
+        if resim:
+            kareyi_al(ekran, resim)
+            time.sleep(0.4)
+            kok, uzanti = os.path.splitext(resim)
+            kareyi_al(ekran, kok + "_2" + uzanti)
+        return tik
+    finally:
+        if surec and surec.poll() is None:
+            surec.terminate()
+            try:
+                surec.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                surec.kill()
+                surec.wait()
+        x.terminate()
+        x.wait()
+        shutil.rmtree(klasor, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    program, bos = sys.argv[1], sys.argv[2]
+    resim = sys.argv[3] if len(sys.argv) > 3 else None
+    for ad, yol, r in (("boş Qt penceresi", bos, None), ("açılış ekranı", program, resim)):
+        tik = olc(yol, r)
+        print("%s: %d tik / %.0f s = %.2f %% çekirdek" % (ad, tik, OLCUM, 100.0 * tik / TIK / OLCUM), flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,126 @@
+#pragma once
+
+// A PulseAudio daemon of the caller's own with one null sink (it plays in
+// real time and hears nothing), reached over a socket in a temporary folder:
+// the sound path runs as on a desktop, on a machine without sound hardware.
+// The process's audio goes to it once it runs (PULSE_SERVER), so start it
+// before anything touches QtMultimedia. The daemon dies with the object, or
+// with this process.
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <optional>
+#include <set>
+
+class SesSunucusu {
+public:
+    SesSunucusu()
+    {
+        if (!_klasor.isValid()) {
+            _hata = QStringLiteral("no temporary folder");
+            return;
+        }
+        _adres = QStringLiteral("unix:") + _klasor.filePath(QStringLiteral("native"));
+        // Its own home and runtime folder: no user's configuration, cookie or
+        // running daemon is read. Root gets a warning and runs all the same.
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("HOME"), _klasor.path());
+        ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), _klasor.path());
+        ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), _klasor.path());
+        ortam.remove(QStringLiteral("PULSE_SERVER"));
+        _daemon.setProcessEnvironment(ortam);
+        _daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        _daemon.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=false"),
+                       QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                       QStringLiteral("-L"), QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") +
+                           _klasor.filePath(QStringLiteral("native"))});
+        if (!_daemon.waitForStarted(10'000)) {
+            _hata = QStringLiteral("pulseaudio did not start: ") + _daemon.errorString();
+            return;
+        }
+        QDeadlineTimer son(30'000);
+        while (!pactl({QStringLiteral("info")})) {
+            if (_daemon.state() != QProcess::Running || son.hasExpired()) {
+                _hata = QStringLiteral("pulseaudio did not answer on its socket");
+                return;
+            }
+            QThread::msleep(50);
+        }
+        qputenv("PULSE_SERVER", _adres.toUtf8());
+        _calisiyor = true;
+    }
+
+    ~SesSunucusu()
+    {
+        if (_daemon.state() == QProcess::NotRunning)
+            return;
+        _daemon.terminate();
+        if (!_daemon.waitForFinished(10'000)) {
+            _daemon.kill();
+            _daemon.waitForFinished(10'000);
+        }
+    }
+
+    SesSunucusu(const SesSunucusu&) = delete;
+    SesSunucusu& operator=(const SesSunucusu&) = delete;
+
+    bool calisiyor() const { return _calisiyor; }
+    // Why it does not run.
+    const QString& hata() const { return _hata; }
+    qint64 pid() const { return _daemon.processId(); }
+
+    // The ids of the streams the server holds now, playing or corked; each
+    // new stream gets a new id. Empty also when pactl fails.
+    std::set<int> akislar() const
+    {
+        std::set<int> kimlikler;
+        const auto cikti = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!cikti)
+            return kimlikler;
+        for (const QByteArray& satir : cikti->split('\n')) {
+            bool sayi = false;
+            const int kimlik = satir.left(satir.indexOf('\t')).toInt(&sayi);
+            if (sayi)
+                kimlikler.insert(kimlik);
+        }
+        return kimlikler;
+    }
+
+    // How many of those streams are running (not corked).
+    int calanAkislar() const
+    {
+        const auto cikti = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        return cikti ? int(cikti->count("Corked: no")) : 0;
+    }
+
+private:
+    std::optional<QByteArray> pactl(const QStringList& argumanlar) const
+    {
+        QProcess islem;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("PULSE_SERVER"), _adres);
+        ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        islem.setProcessEnvironment(ortam);
+        islem.start(QStringLiteral("pactl"), argumanlar);
+        if (!islem.waitForFinished(20'000) || islem.exitStatus() != QProcess::NormalExit || islem.exitCode() != 0)
+            return std::nullopt;
+        return islem.readAllStandardOutput();
+    }
+
+    QTemporaryDir _klasor;
+    QString _adres;
+    QProcess _daemon;
+    QString _hata;
+    bool _calisiyor = false;
+};
