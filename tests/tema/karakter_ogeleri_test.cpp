@@ -131,11 +131,11 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
         P poz;
         int ms;
     };
+    // Moments on the card's own frames (30 a second, two of the screen's).
     const Durum durumlar[] = {
-        {ornekKod(), P::bekle, 1300},  {ornekKod(), P::bekle, 2600 + 3100},
-        {ornekKod(), P::sevin, 420},   {ornekKod(), P::alkis, 260},
-        {ornekKod(), P::uzgun, 500},   {5, P::bekle, 900},
-        {ornekKod(), P::havaya, 1800}, {ornekKod(), P::bekle, 2600 + 7000 + 900},
+        {ornekKod(), P::bekle, 1312},  {ornekKod(), P::bekle, 5696},  {ornekKod(), P::sevin, 416},
+        {ornekKod(), P::alkis, 256},   {ornekKod(), P::uzgun, 512},   {5, P::bekle, 896},
+        {ornekKod(), P::havaya, 1792}, {ornekKod(), P::bekle, 10496},
     };
     QImage hepsi = bosResim(8 * 130, 2 * 165);
     hepsi.fill(Qt::white);

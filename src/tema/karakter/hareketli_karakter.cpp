@@ -213,10 +213,14 @@ void HareketliKarakter::_ilerle()
     _figur->tazele(kare);
     // The frames ahead are worked out, not painted: a still stretch (the
     // top of a breath) sleeps through, a fast wave wakes every frame.
+    // The card moves at half the screen's frame rate: a figure that breathes
+    // and waves looks as smooth at 30 frames a second, and an idle screen
+    // wakes half as often.
     constexpr qint64 enUzunUyku = 1000;
-    qint64 uyku = KareSayaci::kareMs;
+    constexpr qint64 kartKareMs = 2 * KareSayaci::kareMs;
+    qint64 uyku = kartKareMs;
     while (uyku < enUzunUyku && _figur->kare(anOf(_poz, int(an.ms + uyku))).indeksler == kare.indeksler)
-        uyku += KareSayaci::kareMs;
+        uyku += kartKareMs;
     _uyandirma.birKez(uyku, [this] { _ilerle(); });
 }
 
