@@ -648,11 +648,12 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     }
     // Rare words, small districts and words whose meaning line may mislead
     // are drawn by no game, but a player may still write them.
-    for (const char* kelime : {"plastron", "rençper", "mamafih", "savak", "celp", "zerk", "gark", "heyula",
-                               "muvazeneli", "abullabut", "afal", "kadışehri", "arsin", "uluborlu", "samsat",
-                               "yırtılmak", "aşındırmak", "doğrultmak", "okunmak", "sebebiyle", "şekli", "ille",
-                               "şoke", "amma", "filan", "hadi", "izleyen", "birleşmiş", "kalabilmek", "olamaz",
-                               "bulunmama", "hakkında", "süresince", "sularında", "benimki", "gücü"}) {
+    for (const char* kelime :
+         {"plastron",   "rençper",    "mamafih", "savak",     "celp",       "zerk",     "gark",      "heyula",
+          "muvazeneli", "abullabut",  "afal",    "kadışehri", "arsin",      "uluborlu", "samsat",    "yırtılmak",
+          "aşındırmak", "doğrultmak", "okunmak", "sebebiyle", "şekli",      "ille",     "şoke",      "amma",
+          "filan",      "hadi",       "izleyen", "birleşmiş", "kalabilmek", "olamaz",   "bulunmama", "hakkında",
+          "süresince",  "sularında",  "benimki", "gücü",      "san"}) {
         const QString k = QString::fromUtf8(kelime);
         EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
         EXPECT_TRUE(sozluk.icerir(k)) << "refused: " << kelime;
@@ -683,7 +684,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                     {"dişli", "Dişleri olan"}, {"alay", "gülünç"},
                     {"elif", "Arap"},          {"kızmak", "öfkeli"},
                     {"zar", "Tavla"},          {"gezi", "yolculuk"},
-                    {"ilah", "tapılacak"},     {"mübarek", "Uğuru"},
+                    {"ilah", "tapılacak"},     {"mübarek", "Kutsal"},
                     {"gaz", "basınç"},         {"tertibat", "hazırlık"},
                     {"evliya", "manevi"},      {"tesis", "yapıların"}};
     for (const auto& a : anlamlar) {
@@ -720,17 +721,34 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     const struct {
         const char* soz;
         char beklenen;  // '-' when the saying must not be in the list
-    } sozTablosu[] = {{"Akla hizmet ediyor", 'D'},      {"Elden ne gelir", 'D'},          {"Fol yok yumurta yok", 'D'},
-                      {"Armutun iyisini ayı yer", 'A'}, {"Haydan gelen huya gider", 'A'}, {"Göreve başlamak", '-'},
-                      {"Başsağlığı dilemek", '-'},      {"Ortaklaşa kullanmak", '-'},     {"Olur a", '-'},
-                      {"Sağ ol", '-'},                  {"Köpeksiz köye kurt girer", 'A'}, {"Köpeksiz köye kurt iner", '-'},
-                      {"Köpeksiz sürüye kurt girer", '-'}, {"Eteği kirlenmek", '-'},       {"Kafayı dumanlamak", '-'},
-                      {"Akla gelmeyen başa gelir", 'A'}, {"Akla gelmiyen başa gelir", '-'},
-                      {"Ateş olmayan yerden duman çıkmaz", 'A'}, {"Bu kadar kusur kadı kızında da olur", 'A'},
-                      {"Kâr zararın kardeşidir", 'A'},  {"Kar zararın kardeşidir", '-'},
-                      {"Gümüş sağ olsun, altın gide kosun", '-'}, {"Sokak kızı", '-'},
-                      {"Ne demek", '-'},                 {"Damlaya damlaya göl olur", 'A'},
-                      {"Minareyi çalan kılıfını hazırlar", 'A'}};
+    } sozTablosu[] = {{"Akla hizmet ediyor", 'D'},
+                      {"Elden ne gelir", 'D'},
+                      {"Fol yok yumurta yok", 'D'},
+                      {"Armutun iyisini ayı yer", 'A'},
+                      {"Haydan gelen huya gider", 'A'},
+                      {"Göreve başlamak", '-'},
+                      {"Başsağlığı dilemek", '-'},
+                      {"Ortaklaşa kullanmak", '-'},
+                      {"Olur a", '-'},
+                      {"Sağ ol", '-'},
+                      {"Köpeksiz köye kurt girer", 'A'},
+                      {"Köpeksiz köye kurt iner", '-'},
+                      {"Köpeksiz sürüye kurt girer", '-'},
+                      {"Eteği kirlenmek", '-'},
+                      {"Kafayı dumanlamak", '-'},
+                      {"Akla gelmeyen başa gelir", 'A'},
+                      {"Akla gelmiyen başa gelir", '-'},
+                      {"Ateş olmayan yerden duman çıkmaz", 'A'},
+                      {"Bu kadar kusur kadı kızında da olur", 'A'},
+                      {"Kâr zararın kardeşidir", 'A'},
+                      {"Kar zararın kardeşidir", '-'},
+                      {"Gümüş sağ olsun, altın gide kosun", '-'},
+                      {"Sokak kızı", '-'},
+                      {"Ne demek", '-'},
+                      {"Damlaya damlaya göl olur", 'A'},
+                      {"Minareyi çalan kılıfını hazırlar", 'A'},
+                      {"Başını gözünü yarmak", '-'},
+                      {"Delikli taş yerde kalmaz", '-'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
@@ -802,7 +820,9 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
                    {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"},
                    {"true of the other", "stres", "sıkıntı"}, {"true of the other", "çarşı", "mağaza"},
-                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "kıyafet"}};
+                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "kıyafet"},
+                   {"other voice", "alınmak", "almak"},       {"true of the other", "kısmet", "rastlantı"},
+                   {"a kind of the other", "savcı", "memur"}, {"true of the other", "çember", "çevre"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -821,14 +841,30 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
         const char* kelime;
         const char* icerir;
         const char* icermez;
-    } anlamlar[] = {{"tahammül", "katlanma", "Nesne"},   {"çorba", "yemek", "içecek"},
-                    {"etek", "kullandığı", "kullanığı"}, {"eteklik", "kullandığı", "kullanığı"},
-                    {"kabil", "mümkün", "İhtimal"},      {"ihanet", "güven", "Hain"},
-                    {"uydurmak", "asılsız", "Uyma"},     {"yaygın", "Birçok yerde", "özgün"},
-                    {"tespit", "Ne olduğunu", "sağlam"}, {"manevra", "yönünü", "amaca"},
-                    {"rıza", "razı olma", "Uygun"},      {"görüş", "fikir", "Gözle"},
-                    {"makyaj", "pudra", "düzgün"},       {"devamlı", "Kesilmeden", "süreli"},
-                    {"gövde", "baş, kol", "asıl bölümü"}};
+    } anlamlar[] = {{"tahammül", "katlanma", "Nesne"},
+                    {"çorba", "yemek", "içecek"},
+                    {"etek", "kullandığı", "kullanığı"},
+                    {"eteklik", "kullandığı", "kullanığı"},
+                    {"kabil", "mümkün", "İhtimal"},
+                    {"ihanet", "güven", "Hain"},
+                    {"uydurmak", "asılsız", "Uyma"},
+                    {"yaygın", "Birçok yerde", "özgün"},
+                    {"tespit", "Ne olduğunu", "sağlam"},
+                    {"manevra", "yönünü", "amaca"},
+                    {"rıza", "razı olma", "Uygun"},
+                    {"görüş", "fikir", "Gözle"},
+                    {"makyaj", "pudra", "düzgün"},
+                    {"devamlı", "Kesilmeden", "süreli"},
+                    {"gövde", "baş, kol", "asıl bölümü"},
+                    {"soğan", "yemeklere", "toprak altındaki"},
+                    {"şelale", "yüksekten", "yüksek olmayan"},
+                    {"mübarek", "Kutsal", "Uğuru"},
+                    {"farklılık", "benzememe", "bilince"},
+                    {"erkek", "adam", "dölleyecek"},
+                    {"engelli", "kısıtlı", "kusuru"},
+                    {"ten", "derinin rengi", "pulla"},
+                    {"nakdi", "Peşin", "bakımından"},
+                    {"ısrar", "üsteleme", "mukavemet"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
