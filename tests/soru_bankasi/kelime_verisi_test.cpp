@@ -637,7 +637,7 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
         {"çekimli biçim",
          {"bana", "onlara", "şuna", "şundan", "giden", "eğlenme", "yükselme", "beğenilmek", "zararına", "yoluyla",
           "akşamki", "beğenmemek", "götürülmek", "bölünen", "daldırma"}},
-        {"eski yazım", {"ızdırap"}},
+        {"eski yazım", {"ızdırap", "arslan"}},
         {"şiddet", {"dövmek", "şamar", "zehirlemek", "boğmak", "suikast", "idam", "cinayet", "katil", "öldürmek"}},
         {"şiddet: cana kıyma", {"terör", "tedhiş"}},
         {"aile dışı kök", {"aptallık", "manyaklık", "kaltaklık", "piçlik", "boklu"}},
@@ -748,11 +748,13 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                       {"Damlaya damlaya göl olur", 'A'},
                       {"Minareyi çalan kılıfını hazırlar", 'A'},
                       {"Başını gözünü yarmak", '-'},
-                      {"Delikli taş yerde kalmaz", '-'}};
+                      {"Delikli taş yerde kalmaz", '-'},
+                      {"Canına ezan okumak", '-'},
+                      {"Evvela can sonra canan", 'A'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
-        for (const char* eski : {"Milli ", "milli ", "ızdırap", "bu gün", "aptesle", "olmıyan", "gelmiyen"})
+        for (const char* eski : {"Milli ", "milli ", "ızdırap", "bu gün", "aptesle", "olmıyan", "gelmiyen", "rslan"})
             EXPECT_FALSE(soz.metin.contains(QString::fromUtf8(eski))) << soz.metin.toStdString();
     }
 }
@@ -813,16 +815,20 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
         const char* neden;
         const char* a;
         const char* b;
-    } ciftler[] = {{"other voice", "artırmak", "artmak"},     {"other voice", "yitirmek", "yitmek"},
-                   {"other voice", "yatırmak", "yatmak"},     {"of one family", "soya", "mercimek"},
-                   {"a kind of the other", "mangal", "soba"}, {"a kind of the other", "kulüp", "kurum"},
-                   {"true of the other", "fidan", "fide"},    {"true of the other", "arkadaş", "flört"},
-                   {"true of the other", "harekat", "hücum"}, {"true of the other", "bülbül", "saka"},
-                   {"true of the other", "arka", "tura"},     {"true of the other", "yaklaşmak", "yanaşmak"},
-                   {"true of the other", "stres", "sıkıntı"}, {"true of the other", "çarşı", "mağaza"},
-                   {"other voice", "konmak", "koymak"},       {"true of the other", "kılık", "kıyafet"},
-                   {"other voice", "alınmak", "almak"},       {"true of the other", "kısmet", "rastlantı"},
-                   {"a kind of the other", "savcı", "memur"}, {"true of the other", "çember", "çevre"}};
+    } ciftler[] = {{"other voice", "artırmak", "artmak"},         {"other voice", "yitirmek", "yitmek"},
+                   {"other voice", "yatırmak", "yatmak"},         {"of one family", "soya", "mercimek"},
+                   {"a kind of the other", "mangal", "soba"},     {"a kind of the other", "kulüp", "kurum"},
+                   {"true of the other", "fidan", "fide"},        {"true of the other", "arkadaş", "flört"},
+                   {"true of the other", "harekat", "hücum"},     {"true of the other", "bülbül", "saka"},
+                   {"true of the other", "arka", "tura"},         {"true of the other", "yaklaşmak", "yanaşmak"},
+                   {"true of the other", "stres", "sıkıntı"},     {"true of the other", "çarşı", "mağaza"},
+                   {"other voice", "konmak", "koymak"},           {"true of the other", "kılık", "kıyafet"},
+                   {"other voice", "alınmak", "almak"},           {"true of the other", "kısmet", "rastlantı"},
+                   {"a kind of the other", "savcı", "memur"},     {"true of the other", "çember", "çevre"},
+                   {"a kind of the other", "kostüm", "smokin"},   {"true of the other", "plaj", "kıyı"},
+                   {"true of the other", "bayram", "yılbaşı"},    {"true of the other", "nasip", "kısmet"},
+                   {"true of the other", "hissetmek", "sezmek"},  {"true of the other", "tarif", "tanım"},
+                   {"true of the other", "tatbikat", "uygulama"}, {"true of the other", "değişik", "farklı"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -864,7 +870,14 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"engelli", "kısıtlı", "kusuru"},
                     {"ten", "derinin rengi", "pulla"},
                     {"nakdi", "Peşin", "bakımından"},
-                    {"ısrar", "üsteleme", "mukavemet"}};
+                    {"ısrar", "üsteleme", "mukavemet"},
+                    {"suçlu", "Yasalara", "yakışıksız"},
+                    {"nasip", "payına", "bölüşülmüş"},
+                    {"veya", "ya da", "ikiden çok"},
+                    {"değişik", "farklı", "sokulmuş"},
+                    {"hissetmek", "duyumsamak", "dokunmakla"},
+                    {"tatbikat", "deprem", "Kuramsal"},
+                    {"tarif", "nasıl yapılacağını", "kavramın"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
