@@ -159,6 +159,15 @@ std::vector<SesDosyasi> sesDosyalari()
     return dosyalar;
 }
 
+// The program's player on its own backend, not silenced as a phone's.
+Ses& calanSes()
+{
+    auto& ses = Ses::ben();
+    ses.arkaUcKur(nullptr);
+    ses.telefonSessiz = false;
+    return ses;
+}
+
 // Skips the test, saying why, where the sound server cannot run.
 #define SES_SUNUCUSU_GEREK()                                                                                           \
     if (!sunucu().calisiyor())                                                                                         \
@@ -182,9 +191,7 @@ TEST(GercekSes, SoundsNeverStartGStreamerNorHoldTheUiThread)
     ASSERT_FALSE(yuklu("libgstreamer-1.0")) << "GStreamer started before this test";
     SES_SUNUCUSU_GEREK();
     SanalSaat saat;
-    auto& ses = Ses::ben();
-    ses.arkaUcKur(nullptr);
-    ses.telefonSessiz = false;
+    Ses& ses = calanSes();
     qint64 enUzunMs = 0;
     QElapsedTimer adim;
     QDeadlineTimer son(120'000);
@@ -265,9 +272,7 @@ TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
     SES_SUNUCUSU_GEREK();
     medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
-    auto& ses = Ses::ben();
-    ses.arkaUcKur(nullptr);
-    ses.telefonSessiz = false;
+    Ses& ses = calanSes();
     AKIS_YOK(saat);
 
     struct Durum {
@@ -311,9 +316,7 @@ TEST(GercekSes, EverySoundPlaysThroughTheSoundServerAndReturns)
     SES_SUNUCUSU_GEREK();
     medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
-    auto& ses = Ses::ben();
-    ses.arkaUcKur(nullptr);
-    ses.telefonSessiz = false;
+    Ses& ses = calanSes();
     AKIS_YOK(saat);
 
     ses.tik();
@@ -360,9 +363,7 @@ TEST(GercekSes, SoundsFasterThanTheyLoadNeverLockThePlayer)
     SES_SUNUCUSU_GEREK();
     medyaArkaUcunuHazirla().waitForFinished();
     SanalSaat saat;
-    auto& ses = Ses::ben();
-    ses.arkaUcKur(nullptr);
-    ses.telefonSessiz = false;
+    Ses& ses = calanSes();
     AKIS_YOK(saat);
 
     int donus = 0;
