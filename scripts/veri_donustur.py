@@ -121,7 +121,9 @@ Turkish word list (kelimeler.txt)
          in Kovirta's reviewed scripts/veri/seyrek.txt (mamafih, rençper,
          plastron; words known by a sense the source lacks), and used at
          least DERLEM_ESIGI times in the corpus (each token counted for the
-         longest word of the list it begins with: kitabı for kitap);
+         longest word of the list it begins with: kitabı for kitap), or in
+         Kovirta's reviewed scripts/veri/merdiven.txt (everyday seven-letter
+         words the counts miss, which give the word ladder ways on: ısırmak);
        - shown with a sound meaning line (cekilmez_mi): not a usage note or
          another spelling ("İlla"), not a derived verb whose only sense here
          is figurative (yırtılmak: "Çekinmesi, sıkılması kalmamak"), not a
@@ -2158,16 +2160,22 @@ def main():
     yazim = tablo("yazim.tsv")
     iller = il_adlari(a.yerler)
     secim = anlam_secimi_oku(os.path.join(a.listeler, "anlam_secimi.tsv"))
+    seyrek = set(liste("seyrek.txt"))
     butun, secilen, esanlam, nadir = turkce_kelimeler(
         sozluk, synsetler, yasak_tr, tanim_yasak_tr, iller, ingilizce_kelimeler, aile, secim,
-        {normalize(k) for k, v in yazim.items() if normalize(k) != normalize(v)}, set(liste("seyrek.txt")))
+        {normalize(k) for k, v in yazim.items() if normalize(k) != normalize(v)}, seyrek)
     # The games draw the words in common use whose meaning line is sound;
     # every other word of the list is one a player may write.
     kume = set(butun) - nadir
     derlem = derlem_sikligi(oku(a.derlem, "corpus.txt"), butun)
-    sira = [k for k in butun if k not in nadir and (derlem[k] >= DERLEM_ESIGI or k in secim)
+    merdiven = liste("merdiven.txt")
+    sira = [k for k in butun if (k in merdiven or k not in nadir and (derlem[k] >= DERLEM_ESIGI or k in secim))
             and (k in secim or not cekilmez_mi(k, secilen[k].tanim, secilen[k].ingilizce, set(butun), sozluk))]
     cekilen = set(sira)
+    # a reviewed word is drawn: it is one of the list's, fit, not listed rare, with a sound meaning line
+    cekilmeyen = [k for k in merdiven if k not in cekilen or k in seyrek]
+    if cekilmeyen:
+        sys.exit(f"veri_donustur: merdiven.txt kelimesi çekilemiyor: {', '.join(cekilmeyen)}")
     yalniz_kabul = [k for k in butun if k not in cekilen]
     anlamlar = {k: kendisiz(k, yazim_duzelt(secilen[k].tanim, yazim)) for k in butun}
     # the reviewed synonyms share a sense of their own

@@ -5,6 +5,7 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/sozluk.h"
 
+#include <algorithm>
 #include <array>
 
 HarfDegistirMotoru::HarfDegistirMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
@@ -40,11 +41,28 @@ Json HarfDegistirMotoru::durumJson() const
 
 QStringList HarfDegistirMotoru::ilkKelimeler(Sozluk& sozluk, int uzunluk)
 {
-    // Copies: building the second index may move the first.
+    // Copies: building one index may move another.
     const QStringList secilmis = sozluk.komsulular(uzunluk, 3);
     const QStringList genis = sozluk.komsulular(uzunluk, 1);
-    const bool cesitYetmez = secilmis.size() < ilkKelimeCesidi && genis.size() >= ilkKelimeCesidi;
-    return secilmis.isEmpty() || cesitYetmez ? genis : secilmis;
+    const QStringList ikiKomsulu = sozluk.komsulular(uzunluk, 2);
+    // Words whose every neighbour has a neighbour of its own, so the first
+    // word written is never a dead end; those with three or more of them.
+    const QSet<QString> ilerler(ikiKomsulu.cbegin(), ikiKomsulu.cend());
+    QStringList ilerleyen;
+    QStringList ilerleyenSecilmis;
+    for (const QString& kelime : genis) {
+        const QStringList komsular = sozluk.komsular(kelime);
+        if (std::all_of(komsular.cbegin(), komsular.cend(), [&ilerler](const QString& k) { return ilerler.contains(k); })) {
+            ilerleyen.append(kelime);
+            if (komsular.size() >= 3)
+                ilerleyenSecilmis.append(kelime);
+        }
+    }
+    for (const QStringList* liste : std::array<const QStringList*, 4>{&ilerleyenSecilmis, &ilerleyen, &secilmis, &genis}) {
+        if (liste->size() >= ilkKelimeCesidi)
+            return *liste;
+    }
+    return secilmis.isEmpty() ? genis : secilmis;
 }
 
 QStringList HarfDegistirMotoru::kullanilmamisKomsular(const QString& kelime)

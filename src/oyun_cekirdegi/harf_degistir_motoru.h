@@ -27,12 +27,15 @@ public:
     QStringList kullanilmamisKomsular(const QString& kelime);
     std::optional<QString> botKelimesi(int seviye) override;
 
-    // The first words of a length, in dictionary order: drawn words with at
-    // least three drawn neighbours, so the game can go several ways, or when
-    // there are none, or fewer than ilkKelimeCesidi while more have some
-    // drawn neighbour (long words: drawn seven-letter words seldom differ in
-    // one letter), the words with any, so that a length does not keep
-    // starting from the same few words.
+    // The first words of a length, in dictionary order: the first of these
+    // that holds ilkKelimeCesidi words, so that a length does not keep
+    // starting from the same few: drawn words with at least three drawn
+    // neighbours, each of which has a drawn neighbour besides (the game can
+    // go several ways and its first move is never a dead end); then any
+    // number of such neighbours (long words: drawn seven-letter words seldom
+    // differ in one letter); then words with three drawn neighbours, then
+    // with any. When none holds that many, those with three, or when there
+    // are none, with any.
     static QStringList ilkKelimeler(Sozluk& sozluk, int uzunluk);
     static constexpr qsizetype ilkKelimeCesidi = 50;
 
