@@ -323,6 +323,78 @@ TEST(HarfDegistirMotoru, TheBotsAndTheGameWriteOnlyWordsTheGamesDraw)
     kabul(*y, {yazilan == QStringLiteral("bale") ? "bala" : yazilan == QStringLiteral("kule") ? "kula" : "kara"});
 }
 
+namespace {
+
+// Made-up words for the first-word kinds. A grid: "mo" + one of 13
+// consonants + one of 4 vowels, 52 words of 15 neighbours each, all of which
+// go on. Paths of three: "xx" + aa, ab, bb for a doubled letter x; the two
+// ends lead to the middle, which goes on to the other end, and the middle
+// leads only to ends, each a dead end after it.
+QStringList izgara()
+{
+    QStringList kelimeler;
+    for (const QChar u : QStringLiteral("bcdfghklmnprs"))
+        for (const QChar s : QStringLiteral("aeıi"))
+            kelimeler.append(QStringLiteral("mo") + u + s);
+    return kelimeler;
+}
+
+QStringList yollar(int sayi)
+{
+    QStringList kelimeler;
+    const QString harfler = QStringLiteral("cdfghjklmnprstvyzçşğıöüoeiu");
+    for (int i = 0; i < sayi; ++i) {
+        const QString bas(2, harfler.at(i));
+        kelimeler << bas + QStringLiteral("aa") << bas + QStringLiteral("ab") << bas + QStringLiteral("bb");
+    }
+    return kelimeler;
+}
+
+QStringList uclari(const QStringList& yol)
+{
+    QStringList uclar = yol;
+    uclar.removeIf([](const QString& k) { return k.endsWith(QStringLiteral("ab")); });
+    return uclar;
+}
+
+}  // namespace
+
+// The first words of a length are the first kind that holds
+// ilkKelimeCesidi words: those with three or more neighbours, each of which
+// goes on; those whose neighbours all go on, however many; those with three
+// or more neighbours; those with any. Short of that many, the words with
+// three or more, or with any when none has three.
+TEST(HarfDegistirMotoru, TheFirstWordIsOneWhoseNeighboursGoOn)
+{
+    ASSERT_EQ(HarfDegistirMotoru::ilkKelimeCesidi, 50);
+    const QStringList yildiz{QStringLiteral("kale"), QStringLiteral("bale"), QStringLiteral("kule"),
+                             QStringLiteral("kala")};
+    struct Satir {
+        const char* ad;
+        QStringList kelimeler;
+        QStringList ilkler;
+    };
+    const QStringList yirmiBesYol = yollar(25);
+    const QStringList onYol = yollar(10);
+    const std::vector<Satir> tablo{
+        // kale has three neighbours, each a dead end after it; its leaves go on to kale
+        {"grid beside a star", izgara() + yildiz, izgara()},
+        {"paths: their ends", yirmiBesYol + yildiz, uclari(yirmiBesYol) + QStringList{yildiz.mid(1)}},
+        {"too few that go on: three neighbours", onYol + yildiz, {QStringLiteral("kale")}},
+        {"too few that go on, none with three: any", onYol, onYol},
+        {"a ladder of its own", merdivenSozlugu.split(QLatin1Char('\n'), Qt::SkipEmptyParts), {QStringLiteral("kale")}},
+    };
+    for (const Satir& satir : tablo) {
+        SCOPED_TRACE(satir.ad);
+        OzelSozluk veri(satir.kelimeler.join(QLatin1Char('\n')));
+        QStringList ilkler = HarfDegistirMotoru::ilkKelimeler(veri.sozluk, 4);
+        QStringList beklenen = satir.ilkler;
+        ilkler.sort();
+        beklenen.sort();
+        EXPECT_EQ(ilkler.join(QLatin1Char(' ')).toStdString(), beklenen.join(QLatin1Char(' ')).toStdString());
+    }
+}
+
 TEST(HarfDegistirMotoru, StepsTravelAsMaps)
 {
     SanalSaat saat;
@@ -596,24 +668,36 @@ TEST(ZincirMaratonu, BotGamesOnTheRealDictionaryAtEveryLevel)
         });
 }
 
+namespace {
+
+// The ladder's word-length setting in the menu.
+const AyarTanimi* uzunlukAyari()
+{
+    const OyunTanimi* tanim = oyun_tanimlari::oyunBul(QStringLiteral("harf_degistir"));
+    if (tanim == nullptr)
+        return nullptr;
+    const auto ayar = std::find_if(tanim->ayarlar.cbegin(), tanim->ayarlar.cend(),
+                                   [](const AyarTanimi& a) { return a.anahtar == uzunluk; });
+    return ayar == tanim->ayarlar.cend() ? nullptr : &*ayar;
+}
+
+}  // namespace
+
 // Whole bot games at every word length the menu offers, on the real
 // dictionary: every word the program writes itself (the first word, the
 // bots' words, the words written when everyone passed) is one the games
-// draw, never one only a player may write, and every length starts from
-// enough first words. A row per length: the first words, the games, the
-// bots' words, the game's own words, the games that ended at a dead end,
-// those that ended on the first move, and those left with no drawn word to
-// go on (every seat passed to the end).
+// draw, never one only a player may write, every length starts from enough
+// first words, and few games end on their first move. A row per length:
+// the first words, the games, the bots' words, the game's own words, the
+// games that ended at a dead end, those that ended on the first move, and
+// those left with no drawn word to go on (every seat passed to the end).
 TEST(HarfDegistirMaratonu, TheProgramWritesOnlyWordsTheGamesDrawAtEveryLength)
 {
     Sozluk& sozluk = Sozluk::ben();
     ASSERT_TRUE(sozluk.yukle());
     const QSet<QString> cekilen(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend());
-    const OyunTanimi* tanim = oyun_tanimlari::oyunBul(QStringLiteral("harf_degistir"));
-    ASSERT_NE(tanim, nullptr);
-    const auto ayar = std::find_if(tanim->ayarlar.cbegin(), tanim->ayarlar.cend(),
-                                   [](const AyarTanimi& a) { return a.anahtar == uzunluk; });
-    ASSERT_NE(ayar, tanim->ayarlar.cend());
+    const AyarTanimi* ayar = uzunlukAyari();
+    ASSERT_NE(ayar, nullptr);
     SanalSaat saat;
     const int oyunlar = maratonOyunSayisi(1000);
     std::printf("uzunluk  ilk kelime  oyun  bot kelimesi (çekilmeyen; ilkinde)  otomatik  çıkmaz  ilk hamlede  "
@@ -670,5 +754,28 @@ TEST(HarfDegistirMaratonu, TheProgramWritesOnlyWordsTheGamesDrawAtEveryLength)
                     100.0 * disarida / std::max(botKelimesi, 1), 100.0 * ilkBotDisarida / std::max(ilkBot, 1), otomatik,
                     cikmaz, ilkHamlede, tikali);
         EXPECT_EQ(disarida, 0) << "bot words the games do not draw";
+        EXPECT_LE(ilkHamlede, oyunlar * 15 / 100) << "games that ended on the first move";
+    }
+}
+
+// Three people at the table who all pass on the first word: the game writes
+// a drawn neighbour, and that word can be continued, at every length the
+// menu offers, so the table is not left passing on a dead end.
+TEST(HarfDegistirMaratonu, WhenEveryonePassesOnTheFirstWordTheGameWritesOneThatGoesOn)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    const AyarTanimi* ayar = uzunlukAyari();
+    ASSERT_NE(ayar, nullptr);
+    SanalSaat saat;
+    for (int n = ayar->min; n <= ayar->max; ++n) {
+        SCOPED_TRACE(n);
+        for (int i = 0; i < maratonOyunSayisi(300); ++i) {
+            auto m = carkiSecen<HarfDegistirMotoru>(0, {{uzunluk, n}}, testOyunculari({false, false, false}));
+            for (int k = 0; k < 3; ++k)
+                m->pas();
+            ASSERT_EQ(m->merdiven().size(), 2u) << m->merdiven().front().kelime.toStdString();
+            ASSERT_FALSE(m->kullanilmamisKomsular(m->sonKelime()).isEmpty())
+                << m->merdiven().front().kelime.toStdString() << " > " << m->sonKelime().toStdString();
+        }
     }
 }
