@@ -5,7 +5,6 @@
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "soru_bankasi/sozluk.h"
 
-#include <algorithm>
 #include <array>
 
 HarfDegistirMotoru::HarfDegistirMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyuncular_)
@@ -45,20 +44,26 @@ QStringList HarfDegistirMotoru::ilkKelimeler(Sozluk& sozluk, int uzunluk)
     const QStringList secilmis = sozluk.komsulular(uzunluk, 3);
     const QStringList genis = sozluk.komsulular(uzunluk, 1);
     const QStringList ikiKomsulu = sozluk.komsulular(uzunluk, 2);
-    // Words whose every neighbour has a neighbour of its own, so the first
-    // word written is never a dead end; those with three or more of them.
-    const QSet<QString> ilerler(ikiKomsulu.cbegin(), ikiKomsulu.cend());
-    QStringList ilerleyen;
-    QStringList ilerleyenSecilmis;
+    // A word with a single neighbour is a dead end once that neighbour is
+    // written, so the neighbour would end a game on its first move. Both
+    // lists keep dictionary order: the words with one neighbour are those of
+    // the first missing from the second.
+    QSet<QString> cikmazaAcilan;
+    qsizetype j = 0;
     for (const QString& kelime : genis) {
-        const QStringList komsular = sozluk.komsular(kelime);
-        if (std::all_of(komsular.cbegin(), komsular.cend(), [&ilerler](const QString& k) { return ilerler.contains(k); })) {
-            ilerleyen.append(kelime);
-            if (komsular.size() >= 3)
-                ilerleyenSecilmis.append(kelime);
-        }
+        if (j < ikiKomsulu.size() && ikiKomsulu.at(j) == kelime)
+            ++j;
+        else
+            cikmazaAcilan.insert(sozluk.komsular(kelime).constFirst());
     }
-    for (const QStringList* liste : std::array<const QStringList*, 4>{&ilerleyenSecilmis, &ilerleyen, &secilmis, &genis}) {
+    const auto ilerleyenler = [&cikmazaAcilan](QStringList liste) {
+        liste.removeIf([&cikmazaAcilan](const QString& k) { return cikmazaAcilan.contains(k); });
+        return liste;
+    };
+    const QStringList ilerleyenSecilmis = ilerleyenler(secilmis);
+    const QStringList ilerleyen = ilerleyenler(genis);
+    for (const QStringList* liste :
+         std::array<const QStringList*, 4>{&ilerleyenSecilmis, &ilerleyen, &secilmis, &genis}) {
         if (liste->size() >= ilkKelimeCesidi)
             return *liste;
     }
