@@ -108,10 +108,10 @@ Turkish word list (kelimeler.txt)
      for a person, a sexual organ or act or a sexual insult, a drug, or
      killing or wounding a person (pipi, mankafa, katletmek; also said in
      other words: tokatlamak, "Elin içi ile vurmak"), or as a listed word's
-     meaning under another headword (the same sense or definition as a sense
-     of a listed word that reads unfit, or a definition that gives a listed
-     word as its synonym: gerzek beside akılsız, sadik: "Sadist"), must be
-     decided
+     meaning under another headword (the same sense or definition as a
+     listed word's first sense or a sense of it that reads unfit, or a
+     definition that gives a listed word as its synonym: gerzek beside
+     akılsız, matuh beside bunak, sadik: "Sadist"), must be decided
      in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
      killed, an animal's sense, a word of history); the build stops and
      lists every word it has not decided, so a new source version cannot
@@ -1180,13 +1180,16 @@ class AileDisi:
         return sorted(g for g in self._govdeler.get(k[:2], ()) if govde_bicimi_mi(k, g))
 
     def anlamlari_tani(self, adaylar):
-        """Takes the unfit meanings from the senses of the listed words that
-        read as unfit (adaylar: key -> its senses), so that a word which shares
-        one is reviewed like them."""
+        """Takes the unfit meanings from the listed words (adaylar: key -> its
+        senses): their first sense, for which a word is listed (herif, moskof,
+        bunak, namussuz), and every sense of theirs that reads as unfit, so
+        that a word which shares one is reviewed like them."""
         for g in self.tam:
-            for a in adaylar.get(g, ()):
+            adsiz = [a for a in adaylar.get(g, ()) if not ad_anlami_mi(a)]
+            ilk = min((a.sira for a in adsiz), default=0)
+            for a in adsiz:
                 t = tr_kucuk(a.synset.tanim)
-                if not ad_anlami_mi(a) and (_AILE_ADAY.search(t) or _AILE_DISI_TANIM.search(t)):
+                if a.sira == ilk or _AILE_ADAY.search(t) or _AILE_DISI_TANIM.search(t):
                     self._kotu_kimlik.add(a.synset.kimlik)
                     self._kotu_metin.add(normalize(a.synset.tanim))
                     self._kotu_kelime.add(g)

@@ -125,9 +125,14 @@ class AnlamIncelemesi(unittest.TestCase):
         for kimlik, tanim in [("s", "Açık elle yüze vuruş"), ("t", "Açık elle yüze vuruş."), ("u", "Şamar, tokat")]:
             anlam = [self.anlam(1, kimlik, tanim)]
             self.assertTrue(aile.karar_bekler("kelime", anlam, anlam[0].synset), tanim)
-        # a listed word's fine sense (karı: a wife) is not an unfit meaning;
-        # nor a sense of its own beside a first everyday one
-        for anlamlar in ([self.anlam(1, "k", "Bir erkeğin evlenmiş olduğu kadın")],
+        # a listed word's first sense, for which it is listed, is one too
+        # (karı: a wife, so the list decides on zevce)
+        zevce = [self.anlam(1, "k", "Bir erkeğin evlenmiş olduğu kadın")]
+        self.assertTrue(aile.karar_bekler("zevce", zevce, zevce[0].synset))
+        # but not a listed word's later sense that reads fine, nor a sense of
+        # a word's own beside a first everyday one
+        aile.anlamlari_tani({"karı": [zevce[0], self.anlam(2, "m", "Kumaş türü")]})
+        for anlamlar in ([self.anlam(1, "m", "Kumaş türü")],
                          [self.anlam(1, "v", "Bir şeye çarpmak"), self.anlam(2, "w", "Kumaş türü"),
                           self.anlam(3, "s", "Açık elle yüze vuruş")]):
             self.assertEqual(aile.karar_bekler("kelime", anlamlar, anlamlar[0].synset), [])
