@@ -468,7 +468,7 @@ TEST_F(KelimeVerisi, WordsAStemCatchesAndUnfitMeaningsInOtherWordsAreDecided)
         {"kökün biçimi", {"yıldırı", "yıldırıcılık", "manyaklık", "içkici", "tokatlama", "kafasızlık", "soysuz"}},
         {"akılsızın anlamı", {"akılsız", "anlayışsız", "gerzek", "ebleh", "hırt", "kafasız", "bön", "darkafalı"}},
         {"cinsel", {"himen", "dölyolu", "şıllık", "zilli", "garsoniyer", "maslahat"}},
-        {"listedekinin ilk anlamı", {"matuh", "kaltaban", "saloz", "sersemlik", "inançsız", "terörizm"}},
+        {"listedekinin ilk anlamı", {"matuh", "kaltaban", "saloz", "gabavet", "inançsız", "terörizm"}},
         {"kişiye vurmak", {"dövmek", "şamar", "tokatlamak", "yumruklamak", "yumruklaşmak", "gırtlaklamak",
                            "süngülemek"}},
     };
@@ -494,7 +494,8 @@ TEST_F(KelimeVerisi, WordsAStemCatchesAndUnfitMeaningsInOtherWordsAreDecided)
                  {"sersem", "bilinci", false},        {"habis", "hastalık", false},
                  {"ansızın", "sırada", false},        {"kadın", "dişi insan", true},
                  {"zalim", "Acıma", true},            {"saldırı", "kimseye karşı", true},
-                 {"ölmek", "Yaşamaz olmak", true}};
+                 {"ölmek", "Yaşamaz olmak", true},    {"sersemlik", "Başın dönmesi", true},
+                 {"savaşmak", "silahlı kuvvet", true}};
     for (const auto& u : uygun) {
         const QString k = QString::fromUtf8(u.kelime);
         EXPECT_TRUE(sozluk.icerir(k)) << u.kelime;
