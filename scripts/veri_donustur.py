@@ -494,11 +494,12 @@ _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[
 # uzamış, sağ-mal / sağılan, kır-sal / kır, süz-geç / süzmeye, ver-im /
 # verdiği, çık-ış / çıkmak, yat-ak / yatılan, top-çu / topların, seç-men /
 # seçimde, danış-man-lık / danışılan, kay-gan / kaymak, gez-ici / gezerek):
-# a verb's voice endings and the
-# endings that make a noun or an adjective of a root.
+# a verb's voice endings and the endings that make a noun or an adjective of
+# a root.
 _KOK_TURETME = re.compile(
     r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]r|[ae]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|y[ıiuü]ş|[ıiuü]?t|[ae]l"
-    r"|l[ae]|l[ae]n|l[ae]ş|[gk][ıiuü]n|[gk][ae]n|y?[ıiuü]c[ıiuü]|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç|[ıiuü]m|[ae]k"
+    r"|l[ae]|l[ae]n|l[ae]ş|[gk][ıiuü]n|[gk][ae]n|y?[ıiuü]c[ıiuü]|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç"
+    r"|[ıiuü]m|[ae]k"
     r"|[ıiuü]k|[ıiuü]?nç|[gk][ıiuü]|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]"
     r"|m[ae]|m[ae]n)$")
 # The endings a word of a meaning carries over its root: plural, case,
@@ -2193,7 +2194,8 @@ def main():
     ap.add_argument("--ek-yasak-en", required=True, help="the project's extra English banned words")
     ap.add_argument("--listeler", required=True,
                     help="the folder of the project's reviewed lists (aile_disi.txt, aile_bicimleri.txt, "
-                         "anlam_secimi.tsv, yazim.tsv, soz_duzeltmeleri.tsv, yer_adlari_kalsin.txt, seyrek.txt, esanlamlar.tsv)")
+                         "anlam_secimi.tsv, yazim.tsv, soz_duzeltmeleri.tsv, yer_adlari_kalsin.txt, seyrek.txt, "
+                         "esanlamlar.tsv)")
     ap.add_argument("--notice", required=True, help="the project's NOTICE file")
     ap.add_argument("--cikti", required=True, help="the build's data folder")
     a = ap.parse_args()
