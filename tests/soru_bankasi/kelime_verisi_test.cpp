@@ -509,7 +509,8 @@ TEST_F(KelimeVerisi, WordsAStemCatchesAndUnfitMeaningsInOtherWordsAreDecided)
     QSet<QString> metinler;
     for (const auto& soz : sozler())
         metinler.insert(soz.metin);
-    for (const char* soz : {"Yıldırım çarpmışa dönmek", "Yıldırımla vurulmuşa dönmek", "Yıldırımları üstüne çekmek"})
+    for (const char* soz : {"Yıldırım çarpmışa dönmek", "Yıldırımla vurulmuşa dönmek", "Yıldırımları üstüne çekmek",
+                            "Yıldırım aşkı", "Yıldırım nikâhı"})
         EXPECT_TRUE(metinler.contains(QString::fromUtf8(soz))) << soz;
 }
 
