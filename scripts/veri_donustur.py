@@ -86,7 +86,11 @@ Turkish word list (kelimeler.txt)
      (karınca, dövmeli); of two stems a word is a form of, the longer
      decides (namussuzca is namussuz's, not namus's). In a definition or a
      saying a listed verb counts bare or as a noun only ("dövülerek" tells of
-     metal forged), and "!a phrase" keeps a saying), or
+     metal forged), and "!a phrase" keeps a saying. Every word of the list a
+     stem catches is reviewed: a form meant, in scripts/veri/aile_bicimleri.txt
+     (manyaklık, eroinman), or a fine "!word" (yıldırım is lightning, not
+     yıldırı + m; içkin, dayaklık); the build stops and lists the others,
+     and an entry of aile_bicimleri.txt no stem catches any more), or
      its chosen sense, or more than half of its WordNet senses, has a
      definition that marks it by rule (_AILE_DISI_TANIM): sexual (cinsel,
      seks, fuhuş, müstehcen, ...), a drug (uyuşturucu madde, esrar, keyif
@@ -102,7 +106,12 @@ Turkish word list (kelimeler.txt)
      The review of meanings: a word the list keeps whose shown sense, first
      sense, or at least half of whose senses reads by _AILE_ADAY as an insult
      for a person, a sexual organ or act or a sexual insult, a drug, or
-     killing or wounding a person (pipi, mankafa, katletmek) must be decided
+     killing or wounding a person (pipi, mankafa, katletmek; also said in
+     other words: tokatlamak, "Elin içi ile vurmak"), or as a listed word's
+     meaning under another headword (the same sense or definition as a
+     listed word's first sense or a sense of it that reads unfit, or a
+     definition that gives a listed word as its synonym: gerzek beside
+     akılsız, matuh beside bunak, sadik: "Sadist"), must be decided
      in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
      killed, an animal's sense, a word of history); the build stops and
      lists every word it has not decided, so a new source version cannot
@@ -241,6 +250,7 @@ derivational ending leaves is a token (yokluk: "Yok olma ...", beşinci: "Beş
 sayısının ...", güçlenmek: "Güç kazanmak", açlık: "Aç olma durumu"), or a
 token under its own endings comes down to the root of three letters or more
 that the word's derivational endings leave (gezgin: "... geziye çıkan",
+kaymak: "kaygan", gezici: "gezerek",
 batırmak: "... batmasını", uzantı: "uzamış", sağmal: "sağılan", kırsal:
 "Kır ...", taşkın: "Taşmış", dikmek: "dik", uyumak: "Uyku", the root's last
 vowel dropped before -kI), or to a root of two letters under a verb's endings
@@ -485,20 +495,23 @@ _FIIL_EKI = re.compile(r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|[
 # under other endings (gez-gin / geziye, bat-ır-mak / batmasını, uza-ntı /
 # uzamış, sağ-mal / sağılan, kır-sal / kır, süz-geç / süzmeye, ver-im /
 # verdiği, çık-ış / çıkmak, yat-ak / yatılan, top-çu / topların, seç-men /
-# seçimde, danış-man-lık / danışılan): a verb's voice endings and the
-# endings that make a noun or an adjective of a root.
+# seçimde, danış-man-lık / danışılan, kay-gan / kaymak, gez-ici / gezerek):
+# a verb's voice endings and the endings that make a noun or an adjective of
+# a root.
 _KOK_TURETME = re.compile(
     r"(t[ıiuü]r|d[ıiuü]r|[ıiuü]r|[ae]r|[ıiuü]l|[ıiuü]n|[ıiuü]ş|y[ıiuü]ş|[ıiuü]?t|[ae]l"
-    r"|l[ae]|l[ae]n|l[ae]ş|[gk][ıiuü]n|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç|[ıiuü]m|[ae]k"
+    r"|l[ae]|l[ae]n|l[ae]ş|[gk][ıiuü]n|[gk][ae]n|y?[ıiuü]c[ıiuü]|[ıiuü]?nt[ıiuü]|m[ae]l|[gk][ıiuü]ç|[gk][ae]ç"
+    r"|[ıiuü]m|[ae]k"
     r"|[ıiuü]k|[ıiuü]?nç|[gk][ıiuü]|[cç][ıiuü]|s[ae]l|l[ıiuü]k|l[ıiuü]|s[ıiuü]z|[cç][ae]"
     r"|m[ae]|m[ae]n)$")
 # The endings a word of a meaning carries over its root: plural, case,
-# possessive, and a verb's infinitive, verbal nouns, tenses and participles.
+# possessive, and a verb's infinitive, verbal nouns, tenses, participles and
+# gerunds.
 _KOK_CEKIM = re.compile(
     r"(l[ae]r|[ıiuü]|y[ıiuü]|s[ıiuü]|[ae]|y[ae]|[dt][ae]|[dt][ae]n|n[ıiuü]n|[ıiuü]n|n|[ıiuü]m"
     r"|y[ıiuü]m|l[ae]|y[ıiuü]p|[ıiuü]p|m[ae]k|m[ae]|m[ae]s|[dt][ıiuü]|m[ıiuü]ş|y[ae]n|[ae]n|[ıiuü]r|r"
     r"|[ıiuü]yor|yor|[ae]c[ae]k|y[ae]c[ae]k|[ae]c[ae]ğ|y[ae]c[ae]ğ|m[ae]z|[dt][ıiuü]k|[dt][ıiuü]ğ"
-    r"|[ae]bil|y[ae]bil)$")
+    r"|[ae]bil|y[ae]bil|y?[ae]r[ae]k)$")
 
 
 # The endings of a verb form over a root of two letters: a voice ending, then
@@ -1124,7 +1137,14 @@ _AILE_ADAY = re.compile(
     # killing or wounding
     r"|öldür|yarala|araçla yara aç|katlet|boğazla|hançerle|bıçakla|kan dök|cana kıy|canına kıy|canını al|cinayet"
     r"|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
-    r"|ölüm cezası|dövmek$|dövülmek$)")
+    r"|ölüm cezası|dövmek$|dövülmek$"
+    # the same classes in other words: a dull mind, low birth, the body's
+    # parts named by their place, a woman named by her make-up, a blow or a
+    # grip on a person
+    r"|zek[âa] düzeyi gelişmemiş|anlayışı kıt|kavrayışsız|akılsız|aklı kıt|soysuz|kötü soydan"
+    r"|kızlık zarı|döl yolu|dölyolu|döl yatağının ağzı|çiftleşme organı|erkek cinsiyet bezi|evlilik dışı ilişki"
+    r"|seks işçi|bayağı biçimde süslen|gırtlağını sık|süngü batır|elin içi ile vur|tokat at"
+    r"|parmakların kapanmasıyla aldığı biçim ile vur|yumruk vurarak)")
 
 
 class AileDisi:
@@ -1133,11 +1153,17 @@ class AileDisi:
     sequence of Turkish endings (manyak: manyaklık, manyakça; sevişmek:
     sevişme), and the fine words a rule would catch, written "!karın" (which
     also keeps their own forms: karınca) or, for a saying, "!sırtından
-    bıçaklamak"."""
+    bıçaklamak". bicimler are the words a stem catches that the review
+    found meant (scripts/veri/aile_bicimleri.txt: manyaklık, eroinman); a
+    word a stem catches that is neither there nor a fine "!word" stops the
+    build (yıldırım is no form of yıldırı)."""
 
-    def __init__(self, satirlar):
+    def __init__(self, satirlar, bicimler=()):
         self.istisna = {s[1:] for s in satirlar if s.startswith("!")}
         self.tam = {s for s in satirlar if not s.startswith("!")}
+        self.bicimler = set(bicimler)
+        # the unfit meanings of the listed words (anlamlari_tani)
+        self._kotu_kimlik, self._kotu_metin, self._kotu_kelime = set(), set(), set()
         # a stem's forms begin with its first two letters
         self._govdeler = collections.defaultdict(list)
         self._istisnalar = collections.defaultdict(list)
@@ -1148,6 +1174,38 @@ class AileDisi:
 
     def kelime(self, k):
         return self._bicim_mi(k, True)
+
+    def karar_bekleyen_bicim(self, k):
+        """The stems that catch k, when k is neither listed nor a form the
+        review found meant nor a fine "!word"; empty otherwise."""
+        if k in self.tam or k in self.istisna or k in self.bicimler or not self.kelime(k):
+            return []
+        return sorted(g for g in self._govdeler.get(k[:2], ()) if govde_bicimi_mi(k, g))
+
+    def anlamlari_tani(self, adaylar):
+        """Takes the unfit meanings from the listed words (adaylar: key -> its
+        senses): their first sense, for which a word is listed (herif, moskof,
+        bunak, namussuz), and every sense of theirs that reads as unfit, so
+        that a word which shares one is reviewed like them."""
+        for g in self.tam:
+            adsiz = [a for a in adaylar.get(g, ()) if not ad_anlami_mi(a)]
+            ilk = min((a.sira for a in adsiz), default=0)
+            for a in adsiz:
+                t = tr_kucuk(a.synset.tanim)
+                if a.sira == ilk or _AILE_ADAY.search(t) or _AILE_DISI_TANIM.search(t):
+                    self._kotu_kimlik.add(a.synset.kimlik)
+                    self._kotu_metin.add(normalize(a.synset.tanim))
+                    self._kotu_kelime.add(g)
+
+    def okunur(self, synset):
+        """The review reads the sense as possibly unfit: by its words
+        (_AILE_ADAY), or as the meaning of a listed word in other words: the
+        same sense (gerzek beside akılsız), the same definition, or a
+        definition that gives a listed word as its synonym ("Sadist")."""
+        if _AILE_ADAY.search(tr_kucuk(synset.tanim)) or synset.kimlik in self._kotu_kimlik \
+                or normalize(synset.tanim) in self._kotu_metin:
+            return True
+        return any(normalize(o) in self._kotu_kelime for o in re.split(r"[,;]", synset.tanim))
 
     def metin(self, t):
         """A text (a saying, a definition) that names a listed word. A listed
@@ -1189,9 +1247,9 @@ class AileDisi:
         if kelime in self.istisna:
             return []
         adsiz = [a for a in anlamlar if not ad_anlami_mi(a)]
-        uyan = {a.synset.kimlik: a.synset.tanim for a in adsiz if _AILE_ADAY.search(tr_kucuk(a.synset.tanim))}
+        uyan = {a.synset.kimlik: a.synset.tanim for a in adsiz if self.okunur(a.synset)}
         ilk = min((a.sira for a in adsiz), default=0)
-        if _AILE_ADAY.search(tr_kucuk(secilen.tanim)) or any(a.sira == ilk and a.synset.kimlik in uyan for a in adsiz) \
+        if self.okunur(secilen) or any(a.sira == ilk and a.synset.kimlik in uyan for a in adsiz) \
                 or 2 * len(uyan) >= len({a.synset.kimlik for a in adsiz}) > 0:
             return list(uyan.values()) or [secilen.tanim]
         return []
@@ -1427,6 +1485,7 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
     secilen = {}
     anlamlar = {}
     nadir = set()
+    govde_bekleyen = {}
     for lemma, bayraklar in sozluk.items():
         if normalize(lemma) != lemma or " " in lemma:
             continue
@@ -1449,6 +1508,10 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
             if yasak(k) or k in duzeltme or secim.get(k) == "-":
                 continue
             synset = anlam_sec(k, adaylar[k], yasak, tanim_yasak, aile, secim)
+            # every word a stem catches is one the review has seen
+            govde = aile.karar_bekleyen_bicim(k)
+            if govde and synset is not None:
+                govde_bekleyen[k] = (govde, synset.tanim)
             # a reviewed choice is judged by the sense chosen alone
             if k in secim:
                 uygunsuz = not secim[k].startswith("=") and aile.isaretli(synset.tanim) if synset else True
@@ -1472,11 +1535,23 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
         if k not in secim or not secim[k].startswith("="):
             anlamlar[k] = anlamlar[k]._replace(tanim=kendisiz(k, anlamlar[k].tanim))
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
+    aile.anlamlari_tani(adaylar)
     bekleyen = {k: aile.karar_bekler(k, adaylar[k], anlamlar[k]) for k in sorted(secilen)}
     bekleyen = {k: v for k, v in bekleyen.items() if v}
+    hata = []
     if bekleyen:
-        sys.exit("veri_donustur: aile_disi.txt şu kelimelere karar vermeli (uygunsuzsa kelime, uygunsa !kelime):\n"
-                 + "\n".join(f"  {k}: {' | '.join(v)}" for k, v in bekleyen.items()))
+        hata.append("veri_donustur: aile_disi.txt şu kelimelere karar vermeli (uygunsuzsa kelime, uygunsa !kelime):\n"
+                    + "\n".join(f"  {k}: {' | '.join(v)}" for k, v in bekleyen.items()))
+    if govde_bekleyen:
+        hata.append("veri_donustur: bir kökün yakaladığı şu kelimeler gözden geçirilmeli (kökün biçimiyse "
+                    "aile_bicimleri.txt, uygunsa aile_disi.txt'de !kelime):\n"
+                    + "\n".join(f"  {k} ({', '.join(g)}): {v}" for k, (g, v) in sorted(govde_bekleyen.items())))
+    eskimis = sorted(k for k in aile.bicimler if not aile.kelime(k) or k in aile.istisna)
+    if eskimis:
+        hata.append("veri_donustur: aile_bicimleri.txt'deki şu kelimeleri artık hiçbir kök yakalamıyor: "
+                    + ", ".join(eskimis))
+    if hata:
+        sys.exit("\n".join(hata))
     # every sense of a word: two words that share one are synonyms
     esanlam = {k: {a.synset.kimlik for a in adaylar[k]} for k in sira}
     return sira, anlamlar, esanlam, nadir & set(sira)
@@ -2120,8 +2195,9 @@ def main():
     ap.add_argument("--ek-yasak", required=True, help="the project's extra banned words")
     ap.add_argument("--ek-yasak-en", required=True, help="the project's extra English banned words")
     ap.add_argument("--listeler", required=True,
-                    help="the folder of the project's reviewed lists (aile_disi.txt, anlam_secimi.tsv, "
-                         "yazim.tsv, soz_duzeltmeleri.tsv, yer_adlari_kalsin.txt, seyrek.txt, esanlamlar.tsv)")
+                    help="the folder of the project's reviewed lists (aile_disi.txt, aile_bicimleri.txt, "
+                         "anlam_secimi.tsv, yazim.tsv, soz_duzeltmeleri.tsv, yer_adlari_kalsin.txt, seyrek.txt, "
+                         "esanlamlar.tsv)")
     ap.add_argument("--notice", required=True, help="the project's NOTICE file")
     ap.add_argument("--cikti", required=True, help="the build's data folder")
     a = ap.parse_args()
@@ -2156,7 +2232,8 @@ def main():
     def tablo(ad):
         return dict((k.strip(), v.strip()) for k, _, v in (s.partition("\t") for s in liste(ad)))
 
-    aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s) for s in liste("aile_disi.txt")])
+    aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s) for s in liste("aile_disi.txt")],
+                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")])
     yazim = tablo("yazim.tsv")
     iller = il_adlari(a.yerler)
     secim = anlam_secimi_oku(os.path.join(a.listeler, "anlam_secimi.tsv"))

@@ -23,8 +23,10 @@ _spec.loader.exec_module(vd)
 
 
 def liste():
+    veri = KOK / "scripts" / "veri"
     return vd.AileDisi([s[0] + vd.normalize(s[1:]) if s.startswith("!") else vd.normalize(s)
-                        for s in vd.satirlari_oku(KOK / "scripts" / "veri" / "aile_disi.txt")])
+                        for s in vd.satirlari_oku(veri / "aile_disi.txt")],
+                       [vd.normalize(s.split("\t")[0]) for s in vd.satirlari_oku(veri / "aile_bicimleri.txt")])
 
 
 class KokKurali(unittest.TestCase):
@@ -63,8 +65,27 @@ class KokKurali(unittest.TestCase):
         # that tells of metal forged names no unfit word.
         for metin, uygunsuz in [("Kolay dövülür ve işlenir", False), ("Öldürücü bir hastalık", False),
                                 ("Katılmış; ulanmış", False), ("Sırtından bıçaklamak", False),
-                                ("Bıçaklamak", True), ("Ulan", True)]:
+                                ("Bıçaklamak", True), ("Ulan", True), ("Yıldırım çarpmışa dönmek", False)]:
             self.assertEqual(aile.metin(metin), uygunsuz, metin)
+
+    def test_every_word_a_stem_catches_is_reviewed(self):
+        # a stem reads a fine word under real endings (yıldırı + m, içki + n,
+        # the prop's dayak + lık): the build waits for a decision on each
+        yeni = vd.AileDisi(["yıldırı", "içki", "dayak", "manyak"], ["manyaklık"])
+        for kelime, govdeler in [("yıldırım", ["yıldırı"]), ("içkin", ["içki"]), ("dayaklık", ["dayak"]),
+                                 ("manyaklık", []), ("manyak", []), ("rumen", [])]:
+            self.assertEqual(yeni.karar_bekleyen_bicim(kelime), govdeler, kelime)
+        self.assertEqual(vd.AileDisi(["yıldırı", "!yıldırım"]).karar_bekleyen_bicim("yıldırım"), [])
+        # the list's decisions: the fine words beside the meant forms
+        aile = liste()
+        for kelime, uygunsuz in [("yıldırım", False), ("yıldırımla", False), ("içkin", False), ("dayaklık", False),
+                                 ("hergeleci", False), ("kılıçlama", False), ("boğmaklı", False),
+                                 ("balkabağı", False), ("bayırturpu", False), ("babalık", False),
+                                 ("sarkıtmak", False), ("sallandırmak", False), ("ansızın", False),
+                                 ("yıldırı", True), ("yıldırıcılık", True), ("içkici", True), ("dayak", True),
+                                 ("manyaklık", True), ("tokatlama", True), ("kafasızlık", True), ("soysuz", True)]:
+            self.assertEqual(aile.kelime(kelime), uygunsuz, kelime)
+            self.assertEqual(aile.karar_bekleyen_bicim(kelime), [], kelime)
 
 
 class AnlamIncelemesi(unittest.TestCase):
@@ -89,6 +110,33 @@ class AnlamIncelemesi(unittest.TestCase):
         # the list's "!word" is its decision
         self.assertEqual(vd.AileDisi(["!katletmek"]).karar_bekler("katletmek", katletmek, katletmek[1].synset), [])
 
+    def test_a_listed_words_meaning_in_other_words_waits_too(self):
+        # a dull mind, a blow to a person, said without the review's words
+        for tanim in ["Zekâ düzeyi gelişmemiş kimse, anlayışı kıt olan, kavrayışsız", "Elin içi ile vurmak",
+                      "Birinin gırtlağını sıkmak", "Süngü batırmak", "Döl yatağının ağzından dışarıya doğru uzanan yol"]:
+            anlam = [self.anlam(1, "a", tanim)]
+            self.assertTrue(vd.AileDisi([]).karar_bekler("kelime", anlam, anlam[0].synset), tanim)
+        # the meaning of a listed word (şamar: "Açık elle yüze vuruş") under
+        # another headword: the same sense, the same definition, or a
+        # definition that gives the listed word as a synonym
+        aile = vd.AileDisi(["şamar", "karı"])
+        aile.anlamlari_tani({"şamar": [self.anlam(1, "s", "Açık elle yüze vuruş")],
+                             "karı": [self.anlam(1, "k", "Bir erkeğin evlenmiş olduğu kadın")]})
+        for kimlik, tanim in [("s", "Açık elle yüze vuruş"), ("t", "Açık elle yüze vuruş."), ("u", "Şamar, tokat")]:
+            anlam = [self.anlam(1, kimlik, tanim)]
+            self.assertTrue(aile.karar_bekler("kelime", anlam, anlam[0].synset), tanim)
+        # a listed word's first sense, for which it is listed, is one too
+        # (karı: a wife, so the list decides on zevce)
+        zevce = [self.anlam(1, "k", "Bir erkeğin evlenmiş olduğu kadın")]
+        self.assertTrue(aile.karar_bekler("zevce", zevce, zevce[0].synset))
+        # but not a listed word's later sense that reads fine, nor a sense of
+        # a word's own beside a first everyday one
+        aile.anlamlari_tani({"karı": [zevce[0], self.anlam(2, "m", "Kumaş türü")]})
+        for anlamlar in ([self.anlam(1, "m", "Kumaş türü")],
+                         [self.anlam(1, "v", "Bir şeye çarpmak"), self.anlam(2, "w", "Kumaş türü"),
+                          self.anlam(3, "s", "Açık elle yüze vuruş")]):
+            self.assertEqual(aile.karar_bekler("kelime", anlamlar, anlamlar[0].synset), [])
+
 
 class Derleme(unittest.TestCase):
     def test_the_build_stops_on_a_word_the_list_does_not_decide(self):
@@ -101,11 +149,13 @@ class Derleme(unittest.TestCase):
         with tempfile.TemporaryDirectory() as gecici:
             listeler = pathlib.Path(gecici) / "veri"
             shutil.copytree(KOK / "scripts" / "veri", listeler)
-            # take back the review's decision on one word: yaralı, the wounded
+            # take back the review's decision on two words: yaralı, the
+            # wounded, and yıldırım, which the stem yıldırı catches
             aile = listeler / "aile_disi.txt"
             satirlar = aile.read_text(encoding="utf-8").split("\n")
             self.assertIn("!yaralı", satirlar)
-            aile.write_text("\n".join(s for s in satirlar if s != "!yaralı"), encoding="utf-8")
+            self.assertIn("!yıldırım", satirlar)
+            aile.write_text("\n".join(s for s in satirlar if s not in ("!yaralı", "!yıldırım")), encoding="utf-8")
             sonuc = subprocess.run(
                 [sys.executable, str(KOK / "scripts" / "veri_donustur.py"),
                  "--sozluk", paketler["nlptoolkit-dictionary"], "--wordnet-tr", paketler["nlptoolkit-wordnet"],
@@ -117,6 +167,8 @@ class Derleme(unittest.TestCase):
             self.assertNotEqual(sonuc.returncode, 0)
             self.assertIn("aile_disi.txt", sonuc.stderr)
             self.assertIn("  yaralı: Yaralanmış kimse", sonuc.stderr)
+            self.assertIn("aile_bicimleri.txt", sonuc.stderr)
+            self.assertIn("  yıldırım (yıldırı): Gök gürültüsü", sonuc.stderr)
             # nothing was written for the build to take up
             self.assertFalse((pathlib.Path(gecici) / "cikti").exists())
 

@@ -454,6 +454,66 @@ TEST_F(KelimeVerisi, UnfitWordsAreRefusedAndTheirLookalikesAccepted)
     EXPECT_TRUE(sirtindan);
 }
 
+// Every word a listed stem catches under real endings was reviewed, and so
+// was every word that has a listed word's meaning in other words: the
+// unfit ones are refused and never drawn, the everyday words beside them
+// (yıldırım is no yıldırı + m) are words with their everyday meaning, and
+// the sayings made of them are back.
+TEST_F(KelimeVerisi, WordsAStemCatchesAndUnfitMeaningsInOtherWordsAreDecided)
+{
+    const struct {
+        const char* neden;
+        std::vector<const char*> kelimeler;
+    } uygunsuz[] = {
+        {"kökün biçimi", {"yıldırı", "yıldırıcılık", "manyaklık", "içkici", "tokatlama", "kafasızlık", "soysuz"}},
+        {"akılsızın anlamı", {"akılsız", "anlayışsız", "gerzek", "ebleh", "hırt", "kafasız", "bön", "darkafalı"}},
+        {"cinsel", {"himen", "dölyolu", "şıllık", "zilli", "garsoniyer", "maslahat"}},
+        {"listedekinin ilk anlamı", {"matuh", "kaltaban", "saloz", "gabavet", "inançsız", "terörizm"}},
+        {"kişiye vurmak", {"dövmek", "şamar", "tokatlamak", "yumruklamak", "yumruklaşmak", "gırtlaklamak",
+                           "süngülemek"}},
+    };
+    for (const auto& s : uygunsuz) {
+        for (const char* kelime : s.kelimeler) {
+            const QString k = QString::fromUtf8(kelime);
+            EXPECT_FALSE(sozluk.icerir(k)) << s.neden << ": " << kelime;
+            EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
+            EXPECT_FALSE(Anlamlar::ben().bul(k).result().has_value()) << "defined: " << kelime;
+        }
+    }
+    // word, a piece of the meaning shown, and whether a game draws it
+    const struct {
+        const char* kelime;
+        const char* icerir;
+        bool cekilir;
+    } uygun[] = {{"yıldırım", "elektrik", true},      {"babalık", "Öz olmayan baba", true},
+                 {"şaşkın", "ne yapacağını", true},   {"balkabağı", "sebze", false},
+                 {"bayırturpu", "bitki", false},      {"sarkıtmak", "aşağıya", false},
+                 {"sallandırmak", "iki yana", false}, {"içkin", "varlığın", false},
+                 {"dayaklık", "Destek", false},       {"hergeleci", "at", false},
+                 {"kılıçlama", "Çapraz", false},      {"yıldırıcı", "Yıldıran", false},
+                 {"sersem", "bilinci", false},        {"habis", "hastalık", false},
+                 {"ansızın", "sırada", false},        {"kadın", "dişi insan", true},
+                 {"zalim", "Acıma", true},            {"saldırı", "kimseye karşı", true},
+                 {"ölmek", "Yaşamaz olmak", true},    {"sersemlik", "Başın dönmesi", true},
+                 {"savaşmak", "silahlı kuvvet", true}};
+    for (const auto& u : uygun) {
+        const QString k = QString::fromUtf8(u.kelime);
+        EXPECT_TRUE(sozluk.icerir(k)) << u.kelime;
+        if (u.cekilir) {
+            EXPECT_TRUE(sozluk.kelimeler().contains(k)) << "not drawn: " << u.kelime;
+        }
+        const auto anlam = Anlamlar::ben().bul(k).result();
+        ASSERT_TRUE(anlam.has_value()) << u.kelime;
+        EXPECT_TRUE(anlam->contains(QString::fromUtf8(u.icerir))) << u.kelime << ": " << anlam->toStdString();
+    }
+    QSet<QString> metinler;
+    for (const auto& soz : sozler())
+        metinler.insert(soz.metin);
+    for (const char* soz : {"Yıldırım çarpmışa dönmek", "Yıldırımla vurulmuşa dönmek", "Yıldırımları üstüne çekmek",
+                            "Yıldırım aşkı", "Yıldırım nikâhı"})
+        EXPECT_TRUE(metinler.contains(QString::fromUtf8(soz))) << soz;
+}
+
 // A short word is explained by the sense it is used in: a letter's name or a
 // symbol (an element, a Roman numeral) only when it has no other.
 TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
@@ -721,7 +781,8 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
     const struct {
         const char* soz;
         char beklenen;  // '-' when the saying must not be in the list
-    } sozTablosu[] = {{"Akla hizmet ediyor", 'D'},
+    } sozTablosu[] = {{"Akla hizmet ediyor", '-'},
+                      {"Hangi akla hizmet ediyor", 'D'},
                       {"Elden ne gelir", 'D'},
                       {"Fol yok yumurta yok", 'D'},
                       {"Armutun iyisini ayı yer", 'A'},
@@ -785,7 +846,7 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"kırsal", "kır"},       {"gergin", "ger"},         {"kırgın", "kır"},   {"süzgeç", "süz"},
                     {"verim", "ver"},        {"çıkış", "çık"},          {"yatak", "yat"},    {"kayak", "kay"},
                     {"topçu", "top"},        {"hayvancılık", "hayvan"}, {"bölünmek", "böl"}, {"seçmen", "seç"},
-                    {"danışmanlık", "danış"}};
+                    {"danışmanlık", "danış"}, {"kaymak", "kay"},     {"gezici", "gez"}};
     const auto vermez = [&](const char* kelime, const char* kok) {
         const QString k = QString::fromUtf8(kelime);
         EXPECT_FALSE(banka.adaylar().contains(k) && tutan(k, QString::fromUtf8(kok)))
@@ -796,9 +857,9 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
     EXPECT_TRUE(banka.adaylar().contains(QStringLiteral("ihanet"))) << "asked by Kovirta's own definition";
     // a root of two letters gives the word away under a verb's endings
     // (uydurmak: "Uymasını sağlamak", anıt: "... anılması için ..."), never
-    // under others: getirmek ("Gelmesini sağlamak": gel), bilet ("... binme
-    // ..."), edinmek ("... etmek") stay common words, uydurmak by its
-    // everyday sense
+    // under others: getirmek, bilet ("... binme ..."), edinmek ("...
+    // etmek") stay common words, getirmek and uydurmak by their everyday
+    // sense
     const struct {
         const char* kelime;
         const char* kok;
@@ -828,7 +889,9 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"a kind of the other", "kostüm", "smokin"},   {"true of the other", "plaj", "kıyı"},
                    {"true of the other", "bayram", "yılbaşı"},    {"true of the other", "nasip", "kısmet"},
                    {"true of the other", "hissetmek", "sezmek"},  {"true of the other", "tarif", "tanım"},
-                   {"true of the other", "tatbikat", "uygulama"}, {"true of the other", "değişik", "farklı"}};
+                   {"true of the other", "tatbikat", "uygulama"}, {"true of the other", "değişik", "farklı"},
+                   {"true of the other", "müthiş", "mükemmel"},   {"true of the other", "füze", "bomba"},
+                   {"true of the other", "mürettebat", "personel"}, {"true of the other", "piyasa", "dükkan"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -877,7 +940,13 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"değişik", "farklı", "sokulmuş"},
                     {"hissetmek", "duyumsamak", "dokunmakla"},
                     {"tatbikat", "deprem", "Kuramsal"},
-                    {"tarif", "nasıl yapılacağını", "kavramın"}};
+                    {"tarif", "nasıl yapılacağını", "kavramın"},
+                    {"kavga", "çekişme", "harcanan çaba"},
+                    {"tren", "vagonlardan", "oluşturdukları"},
+                    {"tebrik", "kutlama", "kutlulama"},
+                    {"getirmek", "bulunduğu yere", "Gelmesini"},
+                    {"portakal", "meyve", "ağaç"},
+                    {"fenni", "bilimlerine", "biyoloji ilgili"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
