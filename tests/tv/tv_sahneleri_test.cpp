@@ -15,6 +15,7 @@
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
@@ -613,34 +614,78 @@ TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndTitlesTheChampionOnce)
     makas.dispose();
 }
 
-// Dots and boxes over: beside "Oyun bitti", and in the end delay before it,
-// no line says whose turn it is; the game's last message, which this game
-// leaves empty, is no title, and "Oyun bitti" shows once.
-TEST_F(TvSahneTest, DotsAndBoxesEndsWithoutATurnLine)
+// A word ladder whose steps a test sets by hand.
+class ElleMerdiven final : public OyunMotoru, public HarfGorunumu {
+public:
+    explicit ElleMerdiven(const OyuncuListesi& oyuncular)
+        : OyunMotoru({}, oyuncular)
+    {
+        _ortak.puan.assign(oyuncular.size(), 0);
+    }
+    std::vector<MerdivenAdimi> adimlar;
+    QString oyunKodu() const override { return QStringLiteral("harf_degistir"); }
+    Json durumJson() const override { return temelJson(); }
+    int uzunluk() const override { return 4; }
+    const std::vector<MerdivenAdimi>& merdiven() const override { return adimlar; }
+    QString sonKelime() const override { return adimlar.empty() ? QString() : adimlar.back().kelime; }
+    bool serbest() const override { return false; }
+    void pas() override {}
+    std::optional<QString> gonder(const QString&) override { return std::nullopt; }
+    using OyunMotoru::_ortak;
+
+protected:
+    void sureDoldu() override {}
+};
+
+// Dots and boxes and the word ladder over: beside "Oyun bitti", and in the
+// end delay before it, no line says whose turn it is. The title is the
+// game's last message: the ladder's winner; none for dots and boxes, which
+// leaves it empty, so "Oyun bitti" shows once.
+TEST_F(TvSahneTest, GamesOverHaveNoTurnLine)
 {
     const OyuncuListesi oyuncular = adliOyuncular(2);
     resimleriYukle(oyuncular);
-    auto m = carkiSecen<NoktaKutuMotoru>(0, {}, oyuncular);
-    for (int hamle = 0; hamle < 200 && !m->bitti(); ++hamle) {
+    auto nokta = carkiSecen<NoktaKutuMotoru>(0, {}, oyuncular);
+    for (int hamle = 0; hamle < 200 && !nokta->bitti(); ++hamle) {
         bool cizildi = false;
         for (int yatay = 0; yatay < 2 && !cizildi; ++yatay)
-            for (int r = 0; r <= m->n() && !cizildi; ++r)
-                for (int c = 0; c <= m->n() && !cizildi; ++c)
-                    cizildi = m->cizgiYap(yatay == 1, r, c);
+            for (int r = 0; r <= nokta->n() && !cizildi; ++r)
+                for (int c = 0; c <= nokta->n() && !cizildi; ++c)
+                    cizildi = nokta->cizgiYap(yatay == 1, r, c);
         ASSERT_TRUE(cizildi);
     }
-    ASSERT_TRUE(m->bitti());
-    ASSERT_TRUE(m->mesaj().isEmpty());
-    const int gecikme = bitisGecikmesi(*m);
-    for (const int bitisMs : {gecikme / 2, gecikme + 6000}) {
-        QWidget* sahne = oyunSahnesi(*m, -1, bitisMs);
-        ciz(sahne, bitisMs > gecikme ? QStringLiteral("tv_nokta_kutu_bitis") : QString());
-        for (const QString& metin : metinler(sahne))
-            EXPECT_FALSE(metin.endsWith(QStringLiteral(" oynuyor"))) << bitisMs << " " << metin.toStdString();
-        EXPECT_EQ(metinler(sahne).count(QStringLiteral("Oyun bitti")), bitisMs > gecikme ? 1 : 0) << bitisMs;
+    ASSERT_TRUE(nokta->bitti());
+    ASSERT_TRUE(nokta->mesaj().isEmpty());
+    ElleMerdiven merdiven(oyuncular);
+    merdiven.adimlar = {{QStringLiteral("beri"), MerdivenAdimi::oyun, -1}, {QStringLiteral("bari"), 0, 1}};
+    merdiven._ortak.sira = 1;
+    merdiven._ortak.bitti = true;
+    merdiven._ortak.mesaj = QStringLiteral("Deniz Ağaç kazandı!");
+    struct Durum {
+        OyunMotoru& oyun;
+        const char* sira;
+        const char* resim;
+    };
+    for (const Durum& d : {Durum{*nokta, " oynuyor", "tv_nokta_kutu_bitis"},
+                           Durum{merdiven, " sırada", "tv_harf_degistir_bitis"}}) {
+        SCOPED_TRACE(d.resim);
+        const int gecikme = bitisGecikmesi(d.oyun);
+        for (const int bitisMs : {gecikme / 2, gecikme + 6000}) {
+            QWidget* sahne = oyunSahnesi(d.oyun, -1, bitisMs);
+            const bool sonuc = bitisMs >= gecikme;  // the ladder has no end delay
+            ciz(sahne, sonuc ? QString::fromLatin1(d.resim) : QString());
+            const QStringList yazilar = metinler(sahne);
+            for (const QString& metin : yazilar)
+                EXPECT_FALSE(metin.endsWith(QString::fromUtf8(d.sira))) << bitisMs << " " << metin.toStdString();
+            EXPECT_EQ(yazilar.count(QStringLiteral("Oyun bitti")), sonuc ? 1 : 0) << bitisMs;
+            if (!d.oyun.mesaj().isEmpty()) {
+                EXPECT_TRUE(yazilar.contains(d.oyun.mesaj())) << bitisMs;
+            }
+        }
+        cizici.birak();
     }
-    cizici.birak();
-    m->dispose();
+    nokta->dispose();
+    merdiven.dispose();
 }
 
 // The title over a board: the player in turn and the message, the name said
