@@ -85,6 +85,12 @@ void TvKareUretici::_tik()
     KareSunucusu& sunucu = _servis.kareSunucusu;
     const bool aktif = sunucu.webAnaEkranAktif();
     OyunMotoru* oyun = _oyunAgi.motor();
+    // The page's kept frame is the first picture of a viewer who comes: it
+    // goes when nothing keeps it up to date (nobody watches the page) and
+    // when the game it shows is not the one there now, so that a new viewer
+    // waits for a picture drawn for it.
+    if (!aktif || oyun != _sahneMotoru)
+        _sayfaKaresiniBirak();
     const bool canliHedef = _servis.canli && (oyun || !yayinEkraniAcik);
     if (!canliHedef && !aktif) {
         // Nobody watches: the kept scene goes, so that its animated pieces
@@ -183,7 +189,10 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
                 _sahneyiBirak();
                 QObject::disconnect(_motorSonu);
                 if (oyun) {
-                    _motorSonu = QObject::connect(oyun, &QObject::destroyed, &_baglam, [this] { _sahneyiBirak(); });
+                    _motorSonu = QObject::connect(oyun, &QObject::destroyed, &_baglam, [this] {
+                        _sahneyiBirak();
+                        _sayfaKaresiniBirak();
+                    });
                     _sahneMotoru = oyun;
                 }
             }
@@ -228,8 +237,10 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
                 bitince(kare_uretici::arkaPlandaJpeg(kare, jpegKalitesi), &_baglam,
                         [this, donem](const QByteArray& jpeg) {
                             KareSunucusu& sunucu = _servis.kareSunucusu;
-                            if (!jpeg.isEmpty() && sunucu.kareDonemi() == donem)
+                            if (!jpeg.isEmpty() && sunucu.kareDonemi() == donem) {
                                 sunucu.yeniKare(jpeg);
+                                _sayfadaKare = true;
+                            }
                             _bitir();
                         });
             };
@@ -242,6 +253,16 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             _bitir();
         }
     });
+}
+
+void TvKareUretici::_sayfaKaresiniBirak()
+{
+    if (!_sayfadaKare)
+        return;
+    _servis.kareSunucusu.kareyiBirak();
+    _sayfadaKare = false;
+    // The next tick that has a viewer draws at once.
+    _sonKare.reset();
 }
 
 void TvKareUretici::_bitir()

@@ -58,6 +58,8 @@ private:
     void _bitir();
     // Drops the kept scene and its animated pieces: nothing reads the engine after.
     void _sahneyiBirak();
+    // Takes the frame this producer handed to the page server back from it.
+    void _sayfaKaresiniBirak();
 
     YayinServisi& _servis;
     OyunAgi& _oyunAgi;
@@ -78,6 +80,8 @@ private:
     // The engine the kept scene was built from, and the watch on its end.
     QPointer<OyunMotoru> _sahneMotoru;
     QMetaObject::Connection _motorSonu;
+    // The page server keeps a frame of this producer's.
+    bool _sayfadaKare = false;
     qint64 _cizilen = 0;
 };
 

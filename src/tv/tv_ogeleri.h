@@ -12,6 +12,7 @@
 #include <vector>
 
 class OyunGorunumu;
+class QBoxLayout;
 class QLayout;
 
 // Small elements the TV scenes are built of. Each is laid out once per frame
@@ -37,8 +38,23 @@ private:
 // the score column. Rows that wrap are laid out for it.
 constexpr int tvAlanGenisligi = 1150;
 
+// The width of the area's part beside the end view's podium, which takes
+// 4 tenths of the area's width after a gap.
+constexpr int tvSonucAra = 30;
+constexpr int tvSonucTahtaGenisligi = (tvAlanGenisligi - tvSonucAra) * 6 / 10;
+
 // The name of a seat; empty for a seat the view has not.
 QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
+
+// The title over a game's area: the seat in turn followed by ek while the
+// game runs; once it is over nobody is in turn, and the title is the game's
+// last message, empty (no title) without one.
+QString siraBasligi(const OyunGorunumu& oyun, const QString& ek);
+
+// Adds w to the row with the share pay of the row's width, however wide its
+// contents would like to be: the TV canvas has one size, and each part is
+// laid out for the width its share gives.
+void payliEkle(QBoxLayout* satir, QWidget* w, int pay);
 
 // Text in the style that wraps its words at the widget's width.
 QWidget* sarmaliYazi(const QString& metin, const tema::YaziStili& stil);

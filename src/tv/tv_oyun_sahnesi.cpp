@@ -122,18 +122,28 @@ QWidget* baslikSatiri(const QString& metin, qreal boyut)
     return new TekSatirYazi(metin, tema::baslikYazi(boyut));
 }
 
-QWidget* merdiven(const HarfGorunumu& g)
+// A title line over the area; none for an empty title.
+void baslikEkle(QBoxLayout* d, const QString& metin, qreal boyut)
+{
+    if (!metin.isEmpty())
+        d->addWidget(baslikSatiri(metin, boyut));
+}
+
+// Room kept in a ladder row for its author's name beside the letters.
+constexpr int yazarYeri = 20 + 200;
+
+QWidget* merdiven(const HarfGorunumu& g, int genislik)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 12);
-    d->addWidget(baslikSatiri(koltukAdi(g, g.sira()) + QStringLiteral(" sırada"), 64));
+    baslikEkle(d, siraBasligi(g, QStringLiteral(" sırada")), 64);
     d->addStretch(1);
     const auto& adimlar = g.merdiven();
     const std::size_t bas = adimlar.size() > 6 ? adimlar.size() - 6 : 0;
     int enUzun = 4;
     for (std::size_t i = bas; i < adimlar.size(); ++i)
         enUzun = std::max<int>(enUzun, int(adimlar[i].kelime.size()));
-    const int kutu = TvOyunSahnesi::merdivenKutusu(enUzun);
+    const int kutu = TvOyunSahnesi::sigan(TvOyunSahnesi::merdivenKutusu(enUzun), enUzun, 6, genislik - yazarYeri);
     for (std::size_t i = bas; i < adimlar.size(); ++i) {
         const MerdivenAdimi& a = adimlar[i];
         auto* satir = new QHBoxLayout;
@@ -183,7 +193,7 @@ QString yonerge(const SozGorunumu& g)
     return QStringLiteral("Herkes yazıyor: eksik harfleri bul, ilk bilen kazanır");
 }
 
-QWidget* soz(const SozGorunumu& g)
+QWidget* soz(const SozGorunumu& g, int genislik)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 16);
@@ -198,9 +208,12 @@ QWidget* soz(const SozGorunumu& g)
 
     const auto kelimeler = g.kutular();
     int harf = 0;
-    for (const auto& k : kelimeler)
+    int enUzun = 0;
+    for (const auto& k : kelimeler) {
         harf += int(k.size());
-    const int boyut = TvOyunSahnesi::sozKutusu(harf);
+        enUzun = std::max(enUzun, int(k.size()));
+    }
+    const int boyut = TvOyunSahnesi::sigan(TvOyunSahnesi::sozKutusu(harf), enUzun, 4, genislik);
     std::vector<QWidget*> sozcukler;
     for (const auto& kelime : kelimeler) {
         auto* kw = new QWidget;
@@ -211,7 +224,7 @@ QWidget* soz(const SozGorunumu& g)
             satir->addWidget(new HarfKutu(k.harf, kutuRengi(k.renk), {}, boyut));
         sozcukler.push_back(kw);
     }
-    d->addLayout(satirlara(sozcukler, tvAlanGenisligi, int(boyut * 0.3), 12));
+    d->addLayout(satirlara(sozcukler, genislik, int(boyut * 0.3), 12));
     if (g.kip() == SozKip::joker && !g.turBitti() && !g.yanlis().isEmpty()) {
         // Each letter struck on its own: one line across them all would join
         // them ("İ I" read as "İH").
@@ -220,7 +233,7 @@ QWidget* soz(const SozGorunumu& g)
         std::vector<QWidget*> haplar;
         for (const QString& h : g.yanlis())
             haplar.push_back(new YanlisHap(metin::trBuyuk(h), 48));
-        QLayout* satirlar = satirlara(haplar, tvAlanGenisligi, 14, 10);
+        QLayout* satirlar = satirlara(haplar, genislik, 14, 10);
         satirlar->setContentsMargins(0, 0, 0, 0);
         serit->setLayout(satirlar);
         d->addWidget(serit);
@@ -290,7 +303,7 @@ QWidget* kareTahta(const QString& baslik, qreal baslikBoyu, OranliCizim::Cizim c
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 12);
-    d->addWidget(baslikSatiri(baslik, baslikBoyu));
+    baslikEkle(d, baslik, baslikBoyu);
     d->addWidget(new OranliCizim(std::move(ciz), 1), 1);
     return w;
 }
@@ -305,14 +318,18 @@ QWidget* xox(const XoxGorunumu& g)
 
 QWidget* nokta(const NoktaGorunumu& g)
 {
-    return kareTahta(koltukAdi(g, g.sira()) + QStringLiteral(" oynuyor"), 60,
+    return kareTahta(siraBasligi(g, QStringLiteral(" oynuyor")), 60,
                      [&g](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
 }
 
-// The game area through the game's entry in the TV's table.
-QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar)
+// The game area through the game's entry in the TV's table, laid out for
+// the width it gets.
+QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar,
+               int genislik = tvAlanGenisligi)
 {
-    return TvTahtaGorunumu{.oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar}.olustur();
+    return TvTahtaGorunumu{
+        .oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar, .genislik = genislik}
+        .olustur();
 }
 
 QWidget* cark(const OyunGorunumu& oyun, int carkMs)
@@ -349,12 +366,15 @@ QWidget* sonuc(OyunMotoru& oyun, int ms, TvSahneParcalari* parcalar)
                  1);
     if (tahtasiz)
         return sutun;
+    sutun->setObjectName(QStringLiteral("podyumSutunu"));
     auto* w = new QWidget;
     auto* satir = new QHBoxLayout(w);
     satir->setContentsMargins(0, 0, 0, 0);
-    satir->setSpacing(30);
-    satir->addWidget(sutun, 4);
-    satir->addWidget(tahta(oyun, bitisDinlenme, std::nullopt, parcalar), 6);
+    satir->setSpacing(tvSonucAra);
+    QWidget* sonTahta = tahta(oyun, bitisDinlenme, std::nullopt, parcalar, tvSonucTahtaGenisligi);
+    sonTahta->setObjectName(QStringLiteral("sonTahta"));
+    payliEkle(satir, sutun, 4);
+    payliEkle(satir, sonTahta, 6);
     return w;
 }
 
@@ -375,17 +395,27 @@ QWidget* skor(const OyunGorunumu& oyun)
         y->setContentsMargins(8, 4, 12, 4);
         y->setSpacing(12);
         y->addWidget(new Avatar(o->avatar, olcu.avatar));
-        y->addWidget(new TekSatirYazi(o->ad, tema::yazi(olcu.ad)), 1);
+        auto* ad = new TekSatirYazi(o->ad, tema::yazi(olcu.ad));
+        ad->setObjectName(QStringLiteral("skorAdi_%1").arg(i));
         if (oyun.kalp() && i < int(oyun.can().size())) {
+            // The hearts under the name, which keeps the row's width.
             const int can = sinirla(oyun.can()[std::size_t(i)], 0, 5);
-            y->addWidget(new TekSatirYazi(QString(can, QChar(0x2665)), tema::yazi(36, QColor::fromRgba(tema::kirmizi))));
+            auto* blok = new QVBoxLayout;
+            blok->setSpacing(0);
+            blok->addWidget(ad);
+            blok->addWidget(new TekSatirYazi(QString(can, QChar(0x2665)), tema::yazi(36, QColor::fromRgba(tema::kirmizi))));
+            y->addLayout(blok, 1);
+        } else {
+            y->addWidget(ad, 1);
         }
         const int puan = i < int(oyun.puan().size()) ? oyun.puan()[std::size_t(i)] : 0;
         y->addWidget(new TekSatirYazi(QString::number(puan), tema::baslikYazi(olcu.puan), Qt::AlignRight));
         d->addWidget(satir);
     }
     d->addStretch(1);
-    return new TvKutu(sutun, QColor::fromRgba(tema::kagit), 4, 16, 12);
+    auto* kutu = new TvKutu(sutun, QColor::fromRgba(tema::kagit), 4, 16, 12);
+    kutu->setObjectName(QStringLiteral("skorSutunu"));
+    return kutu;
 }
 
 QWidget* hareketKarti(const Oyuncu& o, int poz, int ms)
@@ -492,6 +522,13 @@ int TvOyunSahnesi::merdivenKutusu(int enUzun)
     return sinirla(1500 / std::max(enUzun, 4) - 10, 44, 92);
 }
 
+int TvOyunSahnesi::sigan(int kutu, int harf, int ara, int genislik)
+{
+    if (harf < 1)
+        return kutu;
+    return std::max(1, std::min(kutu, (genislik - ara * (harf - 1)) / harf));
+}
+
 int TvOyunSahnesi::sozKutusu(int harfSayisi)
 {
     if (harfSayisi < 13)
@@ -576,36 +613,43 @@ TvYapici gorunumden()
     return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu&) { return ciz(g); });
 }
 
+// A word game's area drawn from its view for the area's width.
+template <typename Gorunum, QWidget* (*ciz)(const Gorunum&, int)>
+TvYapici genisligine()
+{
+    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu& t) { return ciz(g, t.genislik); });
+}
+
 }  // namespace
 
 TvKaydi tvKaydi_harf_degistir()
 {
-    return gorunumden<HarfGorunumu, merdiven>();
+    return genisligine<HarfGorunumu, merdiven>();
 }
 
 TvKaydi tvKaydi_son_harf()
 {
-    return gorunumden<HarfGorunumu, merdiven>();
+    return genisligine<HarfGorunumu, merdiven>();
 }
 
 TvKaydi tvKaydi_eksik_harf()
 {
-    return gorunumden<SozGorunumu, soz>();
+    return genisligine<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_eksik_kelime()
 {
-    return gorunumden<SozGorunumu, soz>();
+    return genisligine<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_joker_soz()
 {
-    return gorunumden<SozGorunumu, soz>();
+    return genisligine<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_karisik_sessiz()
 {
-    return gorunumden<SozGorunumu, soz>();
+    return genisligine<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_nokta_kutu()

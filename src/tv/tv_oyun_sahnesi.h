@@ -105,4 +105,7 @@ struct TvOyunSahnesi {
     // sayings' by their letter count.
     static int merdivenKutusu(int enUzun);
     static int sozKutusu(int harfSayisi);
+    // A tile size kutu, made smaller when needed so that a word of harf
+    // tiles, ara apart, fits in genislik.
+    static int sigan(int kutu, int harf, int ara, int genislik);
 };

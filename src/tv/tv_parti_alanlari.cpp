@@ -21,13 +21,15 @@
 
 namespace {
 
-// The knockout's table from the top of the area.
-QWidget* makas(const MakasMotoru& g)
+// The knockout's table from the top of the area. In a place narrower than
+// the area (beside the end view's podium) a match's sides stand one above
+// the other, so that both names show whole.
+QWidget* makas(const MakasGorunumu& g, int genislik)
 {
     auto* w = new QWidget;
     auto* d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(new MakasTablo(g, 2.2));
+    d->addWidget(new MakasTablo(g, 2.2, genislik < tvAlanGenisligi));
     d->addStretch(1);
     return w;
 }
@@ -171,7 +173,7 @@ TvKaydi tvKaydi_hafiza()
 
 TvKaydi tvKaydi_tas_kagit_makas()
 {
-    return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru& g, const TvTahtaGorunumu&) { return makas(g); }));
+    return basligiyla(tvAlani<MakasMotoru>([](MakasMotoru& g, const TvTahtaGorunumu& t) { return makas(g, t.genislik); }));
 }
 
 TvKaydi tvKaydi_amiral()

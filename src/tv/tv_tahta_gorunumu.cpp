@@ -21,6 +21,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -140,7 +141,9 @@ TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
         auto* d = new QVBoxLayout(w);
         d->setContentsMargins(0, 0, 0, 0);
         d->setSpacing(6);
-        d->addWidget(new TekSatirYazi(sabitBaslik.isEmpty() ? t.baslik() : sabitBaslik, tema::baslikYazi(54)));
+        const QString baslik = sabitBaslik.isEmpty() ? t.baslik() : sabitBaslik;
+        if (!baslik.isEmpty())
+            d->addWidget(new TekSatirYazi(baslik, tema::baslikYazi(54)));
         d->addWidget(alan, 1);
         return w;
     };
@@ -148,8 +151,15 @@ TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
 
 QString TvTahtaGorunumu::baslik() const
 {
+    const QString& mesaj = oyun.mesaj();
+    if (oyun.bitti() || mesaj.isEmpty())
+        return siraBasligi(oyun, QStringLiteral(" oynuyor"));
     const QString isim = koltukAdi(oyun, oyun.sira());
-    return oyun.mesaj().isEmpty() ? isim + QStringLiteral(" oynuyor") : isim + QStringLiteral(" · ") + oyun.mesaj();
+    // "Ayşe 6 attı" under Ayşe's turn: her name once.
+    const QRegularExpression ad(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(isim)
+                                    + QStringLiteral("(?!\\w)"),
+                                QRegularExpression::UseUnicodePropertiesOption);
+    return !isim.isEmpty() && ad.match(mesaj).hasMatch() ? mesaj : isim + QStringLiteral(" · ") + mesaj;
 }
 
 QWidget* TvTahtaGorunumu::olustur() const

@@ -27,9 +27,14 @@ struct TvTahtaGorunumu {
     // Keeps the animated pieces (Tamdal's board, the draw-and-guess picture)
     // between frames; none: painted for this frame alone.
     TvSahneParcalari* parcalar = nullptr;
+    // The width the area is laid out for: its rows wrap and its letters
+    // shrink to stay inside it.
+    int genislik = tvAlanGenisligi;
 
     QWidget* olustur() const;
-    // The player in turn with the message or " oynuyor".
+    // The player in turn with the message (the name once, when the message
+    // says it) or " oynuyor"; once the game is over its last message alone,
+    // and no title without one.
     QString baslik() const;
 };
 

@@ -74,10 +74,11 @@ protected:
             bitir();
         }
     }
-    std::unique_ptr<MjpegIstemcisi> izle()
+    // A stream client, once the server counts that many of them.
+    std::unique_ptr<MjpegIstemcisi> izle(int izleyiciler = 1)
     {
         auto izleyici = std::make_unique<MjpegIstemcisi>(*sunucu.port(), "/tv-akis.mjpg");
-        EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 1; }));
+        EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == izleyiciler; }));
         return izleyici;
     }
 
@@ -268,6 +269,62 @@ TEST_F(TvKareUreticiTest, AClosedRoomsLastFrameReachesNoNewViewer)
     OdaSunucusu::sunucuyuBaslatKancasi.sifirla();
     OdaSunucusu::wsKancasi.sifirla();
     OdaSunucusu::odaBilgisiKancasi.sifirla();
+}
+
+// A viewer who comes after the game changed gets the picture of the game
+// there now first, never the last frame of the one before: whether nobody
+// watched (the kept frame went when the last viewer did) or somebody did
+// (it goes with the old engine). Nor does a frame kept while nobody watched
+// reach a viewer of the same game: it is drawn anew for it.
+TEST_F(TvKareUreticiTest, ANewViewersFirstFrameIsTheGameThereNow)
+{
+    struct Durum {
+        const char* ad;
+        bool izlenirken;
+        bool oyunDegisir;
+    };
+    for (const Durum d : {Durum{"a replay while nobody watches", false, true},
+                          Durum{"a replay while a viewer watches", true, true},
+                          Durum{"the same game, moved on while nobody watched", false, false}}) {
+        SCOPED_TRACE(d.ad);
+        auto eski = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+        agi.hostBaslat(*eski);
+        auto izleyici = izle();
+        ASSERT_TRUE(eski->hamle(4));
+        ilerle(1000);
+        ASSERT_FALSE(izleyici->kareler.empty());
+        const QByteArray eskiKare = izleyici->kareler.back();
+        if (!d.izlenirken) {
+            izleyici.reset();
+            ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 0; }));
+            ilerle((KareSunucusu::izleyiciPenceresiSn + 1) * 1000);
+            EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404) << "nothing keeps the frame up to date";
+        }
+        std::unique_ptr<XoxMotoru> yeni;
+        if (d.oyunDegisir) {
+            // The game page's replay: the old engine lets go, the next one starts.
+            agi.hostKapat(true);
+            eski->dispose();
+            eski.reset();
+            yeni = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
+            agi.hostBaslat(*yeni);
+        } else {
+            ASSERT_TRUE(eski->hamle(0));
+        }
+        EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404);
+        const auto gelen = izle(d.izlenirken ? 2 : 1);
+        ilerle(TvKareUretici::tikMs);
+        const QByteArray kare = istek(*sunucu.port(), "/kare.jpg").govde;
+        ASSERT_FALSE(kare.isEmpty());
+        EXPECT_NE(kare, eskiKare);
+        ASSERT_TRUE(olanaKadarBekle([&] { return !gelen->kareler.empty() && gelen->kareler.back() == kare; }));
+        EXPECT_EQ(gelen->kareler.size(), 1u) << "no frame before the one drawn for it";
+        agi.hostKapat(true);
+        if (eski)
+            eski->dispose();
+        if (yeni)
+            yeni->dispose();
+    }
 }
 
 TEST_F(TvKareUreticiTest, OpeningARoomStartsTheProducer)

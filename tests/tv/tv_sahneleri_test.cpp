@@ -15,9 +15,11 @@
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
+#include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "oyun_cekirdegi/motor_fabrikasi.h"
+#include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/oyun_tanimlari.h"
 #include "oyun_cekirdegi/soz_motoru.h"
 #include "oyun_cekirdegi/tamdal_motoru.h"
@@ -25,10 +27,13 @@
 #include "soru_bankasi/soz_listesi.h"
 #include "soru_bankasi/sozluk.h"
 #include "soru_bankasi/varlik_klasoru.h"
+#include "tema/boyayicilar/bitis.h"
+#include "tema/boyayicilar/kelime_ogeleri.h"
 #include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/boyayicilar/zar_ikonlari.h"
 #include "tema/karakter/avatar_onbellek.h"
 #include "tema/karakter/karakter_boy.h"
+#include "tema/ogeler/avatar.h"
 #include "tema/stil/tema.h"
 #include "tema/stil/yazi_etiketi.h"
 #include "test_yollari.h"
@@ -38,6 +43,7 @@
 #include "tv/tv_ogeleri.h"
 #include "tv/tv_oyun_sahnesi.h"
 #include "tv/tv_sahne.h"
+#include "tv/tv_tahta_gorunumu.h"
 #include "tv_oyunculari.h"
 
 #include <QDir>
@@ -443,6 +449,273 @@ TEST_F(TvSahneTest, KnockoutTableAndMemoryCards)
     EXPECT_NE(resim.copy(alan), kapali.copy(alan)) << "the turned card shows its face";
     cizici.birak();
     hafiza->dispose();
+}
+
+// Seated players with names of ten letters or so, as a room has them.
+OyuncuListesi adliOyuncular(int n)
+{
+    static const QStringList adlar{"Deniz Ağaç",  "İlkay Işık", "Ayşe Nur",  "Mehmet Can",
+                                   "Zeynep Işıl", "İsmail Öz",  "Çağla Şen", "Oğuz Kağan"};
+    OyuncuListesi oyuncular = karakterliOyuncular(n);
+    for (int i = 0; i < n; ++i)
+        oyuncular[std::size_t(i)]->ad = adlar[i % adlar.size()];
+    return oyuncular;
+}
+
+// The widget's place on the 1920 × 1080 canvas.
+QRect tuvalde(QWidget* sahne, QWidget* w)
+{
+    return {w->mapTo(sahne, QPoint(0, 0)), w->size()};
+}
+
+// Every one-line text of the scene shows whole, none cut with an ellipsis.
+void hepsiButun(QWidget* sahne)
+{
+    for (const TekSatirYazi* t : sahne->findChildren<TekSatirYazi*>())
+        EXPECT_EQ(t->gorunen(), t->metin()) << t->metin().toStdString();
+}
+
+// A saying game's end on the TV: the podium in its 4 tenths of the area
+// beside the board's 6, the saying's letters inside the board's part and the
+// score rows inside their box, every name and text whole: ten-letter names
+// beside five hearts, beside a two-digit score, and eight of them.
+TEST_F(TvSahneTest, SayingGameEndShowsThePodiumBesideTheBoardWithWholeNames)
+{
+    struct Durum {
+        SozKip kip;
+        int n;
+        const char* resim;
+    };
+    for (const Durum& d : {Durum{SozKip::joker, 3, "tv_joker_soz_bitis"},
+                           Durum{SozKip::eksikHarf, 2, "tv_eksik_harf_bitis"},
+                           Durum{SozKip::joker, 8, "tv_joker_soz_bitis_sekiz_kisi"}}) {
+        SCOPED_TRACE(d.resim);
+        const OyuncuListesi oyuncular = adliOyuncular(d.n);
+        resimleriYukle(oyuncular);
+        std::unique_ptr<SozMotoru> m;
+        {
+            // The engine takes its sayings when it is built; the figures'
+            // pictures must come from the real assets.
+            OzelSozluk veri(QStringLiteral("ev\n"),
+                            QStringLiteral("A|Damlaya damlaya göl olur\nA|Sakla samanı gelir zamanı\n"));
+            m = carkiSecen<SozMotoru>(0, AyarHaritasi{{QStringLiteral("can"), 5}, {QStringLiteral("tur"), 1}},
+                                      oyuncular, d.kip, std::cref(veri.liste));
+        }
+        // Deniz Ağaç knows every saying.
+        for (int tur = 0; tur < 10 && !m->bitti(); ++tur) {
+            if (m->carkAktif())
+                m->carkBitir();
+            ASSERT_TRUE(d.kip == SozKip::joker ? m->sozuBil(m->sozMetni()) : m->cevapVer(m->sozMetni(), 0));
+            m->sonrakiTur();
+        }
+        ASSERT_TRUE(m->bitti());
+        ASSERT_GE(m->puan()[0], 10);
+
+        QWidget* sahne = oyunSahnesi(*m, -1, bitisGecikmesi(*m) + 6000);
+        const QImage resim = ciz(sahne, QString::fromLatin1(d.resim));
+        EXPECT_TRUE(yaziyor(sahne, QStringLiteral("Oyun bitti")));
+        auto* alan = sahne->findChild<QWidget*>(QStringLiteral("alan"));
+        auto* podyum = sahne->findChild<QWidget*>(QStringLiteral("podyumSutunu"));
+        auto* tahta = sahne->findChild<QWidget*>(QStringLiteral("sonTahta"));
+        ASSERT_TRUE(alan && podyum && tahta);
+        const qreal pay = (alan->width() - tvSonucAra) / 10.0;
+        EXPECT_NEAR(podyum->width(), 4 * pay, 1);
+        EXPECT_NEAR(tahta->width(), 6 * pay, 1);
+        EXPECT_LE(tvSonucTahtaGenisligi, tahta->width()) << "the board's part is laid out for no more than it has";
+
+        // The saying's letters stay in the board's part.
+        const QRect tahtaYeri = tuvalde(sahne, tahta);
+        const auto harfler = tahta->findChildren<HarfKutu*>();
+        EXPECT_GE(harfler.size(), 20);
+        for (HarfKutu* h : harfler)
+            EXPECT_TRUE(tahtaYeri.contains(tuvalde(sahne, h))) << "a letter at " << h->mapTo(sahne, QPoint()).x();
+
+        // Every name whole: the score column's, the podium's three in their places.
+        hepsiButun(sahne);
+        for (int i = 0; i < d.n; ++i)
+            EXPECT_TRUE(yaziyor(sahne->findChild<QWidget*>(QStringLiteral("skor_%1").arg(i)), oyuncular[std::size_t(i)]->ad));
+        const QRect kutu = tuvalde(sahne, sahne->findChild<QWidget*>(QStringLiteral("skorSutunu")));
+        EXPECT_TRUE(kutu.contains(tuvalde(sahne, sahne->findChild<QWidget*>(QStringLiteral("skor_%1").arg(d.n - 1)))))
+            << "the last row inside the box";
+        const QFontMetricsF podyumAdi(tema::yazi(16 * 2).font);
+        const int yerSayisi = std::min(d.n, 3);
+        for (int i = 0; i < yerSayisi; ++i)
+            EXPECT_LE(podyumAdi.horizontalAdvance(oyuncular[std::size_t(i)]->ad), qreal(podyum->width()) / yerSayisi - 16)
+                << "a podium place holds its name";
+
+        // On the picture: the winner's gold step stands in the podium's
+        // column as wide as its place, and nowhere else.
+        const QRect podyumYeri = yeri(sahne, podyum);
+        const int altSatir = podyumYeri.bottom() - 6;
+        const int altin = renkSayisi(resim, QRect(podyumYeri.left(), altSatir, podyumYeri.width(), 1), 0xFFFFD54F);
+        EXPECT_GE(altin, podyumYeri.width() / yerSayisi * 2 / 3);
+        EXPECT_GE(altin, yeri(sahne, alan).width() * 4 / 10 / yerSayisi * 2 / 3);
+        EXPECT_EQ(renkSayisi(resim, yeri(sahne, tahta), 0xFFFFD54F), 0);
+        cizici.birak();
+        m->dispose();
+    }
+}
+
+// The knockout's end on the TV: the title says the champion once, and the
+// final's table beside the podium puts each side on a line of its own across
+// the board's part, both names whole, the seat out's faded picture showing.
+TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndTitlesTheChampionOnce)
+{
+    OyuncuListesi oyuncular = adliOyuncular(2);
+    std::swap(oyuncular[0], oyuncular[1]);  // İlkay Işık in seat 0 wins
+    resimleriYukle(oyuncular);
+    MakasMotoru makas(AyarHaritasi{{QStringLiteral("seri"), 1}}, oyuncular);
+    for (int i = 0; i < 10 && !makas.bitti(); ++i) {
+        ASSERT_TRUE(makas.secKim(0, 0));
+        ASSERT_TRUE(makas.secKim(1, 2));
+        saat.ilerlet(MakasMotoru::gosterMs + 100);
+    }
+    ASSERT_TRUE(makas.bitti());
+    const QString sampiyon = QStringLiteral("İlkay Işık şampiyon!");
+    ASSERT_EQ(makas.mesaj(), sampiyon);
+    const int gecikme = bitisGecikmesi(makas);
+    for (const int bitisMs : {gecikme / 2, gecikme + 6000}) {
+        SCOPED_TRACE(bitisMs);
+        QWidget* sahne = oyunSahnesi(makas, -1, bitisMs);
+        const QImage resim = ciz(sahne, bitisMs > gecikme ? QStringLiteral("tv_tas_kagit_makas_bitis") : QString());
+        int basliklar = 0;
+        for (const TekSatirYazi* t : sahne->findChildren<TekSatirYazi*>()) {
+            if (t->metin().contains(QStringLiteral("şampiyon"))) {
+                EXPECT_EQ(t->metin(), sampiyon);
+                ++basliklar;
+            }
+        }
+        EXPECT_EQ(basliklar, 1) << "the area's title";
+        hepsiButun(sahne);
+        if (bitisMs < gecikme)
+            continue;
+        auto* tahta = sahne->findChild<QWidget*>(QStringLiteral("sonTahta"));
+        auto* mac = sahne->findChild<QWidget*>(QStringLiteral("mac0_1"));
+        ASSERT_TRUE(tahta && mac);
+        EXPECT_GE(mac->width(), tahta->width() * 9 / 10) << "the match across the board's part";
+        auto* ad0 = mac->findChild<TekSatirYazi*>(QStringLiteral("ad0"));
+        auto* ad1 = mac->findChild<TekSatirYazi*>(QStringLiteral("ad1"));
+        ASSERT_TRUE(ad0 && ad1);
+        EXPECT_GE(ad1->mapTo(sahne, QPoint()).y(), ad0->mapTo(sahne, QPoint()).y() + ad0->height()) << "a line each";
+        // The seat out's picture is drawn faded, not left out: the ink of its
+        // face shows over the row's fill.
+        const auto avatarlar = mac->findChildren<Avatar*>();
+        ASSERT_EQ(avatarlar.size(), 2);
+        for (Avatar* a : avatarlar) {
+            const QRect r = yeri(sahne, a);
+            int koyu = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    koyu += qGray(resim.pixel(x, y)) < 190;
+            EXPECT_GT(koyu, r.width() * r.height() / 20) << "seat " << (a == avatarlar.front() ? 0 : 1);
+        }
+    }
+    cizici.birak();
+    makas.dispose();
+}
+
+// A word ladder whose steps a test sets by hand.
+class ElleMerdiven final : public OyunMotoru, public HarfGorunumu {
+public:
+    explicit ElleMerdiven(const OyuncuListesi& oyuncular)
+        : OyunMotoru({}, oyuncular)
+    {
+        _ortak.puan.assign(oyuncular.size(), 0);
+    }
+    std::vector<MerdivenAdimi> adimlar;
+    QString oyunKodu() const override { return QStringLiteral("harf_degistir"); }
+    Json durumJson() const override { return temelJson(); }
+    int uzunluk() const override { return 4; }
+    const std::vector<MerdivenAdimi>& merdiven() const override { return adimlar; }
+    QString sonKelime() const override { return adimlar.empty() ? QString() : adimlar.back().kelime; }
+    bool serbest() const override { return false; }
+    void pas() override {}
+    std::optional<QString> gonder(const QString&) override { return std::nullopt; }
+    using OyunMotoru::_ortak;
+
+protected:
+    void sureDoldu() override {}
+};
+
+// Dots and boxes and the word ladder over: beside "Oyun bitti", and in the
+// end delay before it, no line says whose turn it is. The title is the
+// game's last message: the ladder's winner; none for dots and boxes, which
+// leaves it empty, so "Oyun bitti" shows once.
+TEST_F(TvSahneTest, GamesOverHaveNoTurnLine)
+{
+    const OyuncuListesi oyuncular = adliOyuncular(2);
+    resimleriYukle(oyuncular);
+    auto nokta = carkiSecen<NoktaKutuMotoru>(0, {}, oyuncular);
+    for (int hamle = 0; hamle < 200 && !nokta->bitti(); ++hamle) {
+        bool cizildi = false;
+        for (int yatay = 0; yatay < 2 && !cizildi; ++yatay)
+            for (int r = 0; r <= nokta->n() && !cizildi; ++r)
+                for (int c = 0; c <= nokta->n() && !cizildi; ++c)
+                    cizildi = nokta->cizgiYap(yatay == 1, r, c);
+        ASSERT_TRUE(cizildi);
+    }
+    ASSERT_TRUE(nokta->bitti());
+    ASSERT_TRUE(nokta->mesaj().isEmpty());
+    ElleMerdiven merdiven(oyuncular);
+    merdiven.adimlar = {{QStringLiteral("beri"), MerdivenAdimi::oyun, -1}, {QStringLiteral("bari"), 0, 1}};
+    merdiven._ortak.sira = 1;
+    merdiven._ortak.bitti = true;
+    merdiven._ortak.mesaj = QStringLiteral("Deniz Ağaç kazandı!");
+    struct Durum {
+        OyunMotoru& oyun;
+        const char* sira;
+        const char* resim;
+    };
+    for (const Durum& d : {Durum{*nokta, " oynuyor", "tv_nokta_kutu_bitis"},
+                           Durum{merdiven, " sırada", "tv_harf_degistir_bitis"}}) {
+        SCOPED_TRACE(d.resim);
+        const int gecikme = bitisGecikmesi(d.oyun);
+        for (const int bitisMs : {gecikme / 2, gecikme + 6000}) {
+            QWidget* sahne = oyunSahnesi(d.oyun, -1, bitisMs);
+            const bool sonuc = bitisMs >= gecikme;  // the ladder has no end delay
+            ciz(sahne, sonuc ? QString::fromLatin1(d.resim) : QString());
+            const QStringList yazilar = metinler(sahne);
+            for (const QString& metin : yazilar)
+                EXPECT_FALSE(metin.endsWith(QString::fromUtf8(d.sira))) << bitisMs << " " << metin.toStdString();
+            EXPECT_EQ(yazilar.count(QStringLiteral("Oyun bitti")), sonuc ? 1 : 0) << bitisMs;
+            if (!d.oyun.mesaj().isEmpty()) {
+                EXPECT_TRUE(yazilar.contains(d.oyun.mesaj())) << bitisMs;
+            }
+        }
+        cizici.birak();
+    }
+    nokta->dispose();
+    merdiven.dispose();
+}
+
+// The title over a board: the player in turn and the message, the name said
+// once when the message says it; after the end nobody is in turn, and the
+// title is the last message alone.
+TEST_F(TvSahneTest, BoardTitleSaysANameOnceAndNoTurnAfterTheEnd)
+{
+    ElleMotor m(2);
+    m._ortak.oyuncular = adliOyuncular(2);
+    struct Durum {
+        bool bitti;
+        int sira;
+        const char* mesaj;
+        const char* baslik;
+    };
+    for (const Durum& d : {
+             Durum{false, 0, "", "Deniz Ağaç oynuyor"},
+             Durum{false, 1, "Deniz Ağaç 2 taş yedi!", "İlkay Işık · Deniz Ağaç 2 taş yedi!"},
+             Durum{false, 0, "Deniz Ağaç 6 attı, tekrar atar.", "Deniz Ağaç 6 attı, tekrar atar."},
+             Durum{false, 0, "Sıra yine Deniz Ağaç'ta.", "Sıra yine Deniz Ağaç'ta."},
+             Durum{false, 0, "Deniz Ağaçlık yerde oynar.", "Deniz Ağaç · Deniz Ağaçlık yerde oynar."},
+             Durum{true, 1, "Deniz Ağaç kazandı!", "Deniz Ağaç kazandı!"},
+             Durum{true, 0, "Berabere!", "Berabere!"},
+             Durum{true, 0, "", ""},
+         }) {
+        m._ortak.bitti = d.bitti;
+        m._ortak.sira = d.sira;
+        m._ortak.mesaj = QString::fromUtf8(d.mesaj);
+        EXPECT_EQ(TvTahtaGorunumu{.oyun = m}.baslik(), QString::fromUtf8(d.baslik)) << d.mesaj;
+    }
 }
 
 // A widget that paints the draw-and-guess picture: through the kept parts,

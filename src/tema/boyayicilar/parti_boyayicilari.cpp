@@ -11,7 +11,6 @@
 #include "tema/stil/yazi_etiketi.h"
 
 #include <QBoxLayout>
-#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QPainter>
 #include <QPolygonF>
@@ -255,11 +254,8 @@ QWidget* tabloTarafi(const MakasGorunumu& oyun, int koltuk, bool sag, qreal o)
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(int(4 * o));
     auto* avatar = new Avatar(koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->avatar : 1, 30 * o);
-    if (!canli) {
-        auto* soluk = new QGraphicsOpacityEffect(avatar);
-        soluk->setOpacity(0.4);
-        avatar->setGraphicsEffect(soluk);
-    }
+    if (!canli)
+        avatar->opaklikAyarla(0.4);
     // A long name is cut with an ellipsis at the free width.
     auto* ad = new TekSatirYazi(koltukAdi(oyun, koltuk),
                                 tema::yazi(17 * o, QColor::fromRgba(canli ? tema::murekkep : tema::griMurekkep)),
@@ -306,7 +302,7 @@ std::vector<std::pair<int, int>> MakasTablo::maclar(const MakasGorunumu& oyun)
     return liste;
 }
 
-MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, QWidget* ebeveyn)
+MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, bool ustUste, QWidget* ebeveyn)
     : QWidget(ebeveyn)
 {
     setObjectName(QStringLiteral("makasTablo"));
@@ -315,14 +311,31 @@ MakasTablo::MakasTablo(const MakasGorunumu& oyun, qreal o, QWidget* ebeveyn)
     sutun->setSpacing(int(6 * o));
     for (const auto& [a, b] : maclar(oyun)) {
         auto* ic = new QWidget;
-        auto* satir = new QHBoxLayout(ic);
-        satir->setContentsMargins(0, 0, 0, 0);
-        satir->setSpacing(int(6 * o));
-        satir->addWidget(tabloTarafi(oyun, a, false, o), 1);
-        satir->addWidget(tabloDurumu(oyun, a, o));
-        satir->addWidget(tabloEtiketi(QStringLiteral("×"), tema::baslikYazi(22 * o), Qt::AlignCenter));
-        satir->addWidget(tabloDurumu(oyun, b, o));
-        satir->addWidget(tabloTarafi(oyun, b, true, o), 1);
+        if (ustUste) {
+            // Each side on a line of its own: name, score, then its choice.
+            auto* satirlar = new QVBoxLayout(ic);
+            satirlar->setContentsMargins(0, 0, 0, 0);
+            satirlar->setSpacing(int(4 * o));
+            for (const int koltuk : {a, b}) {
+                auto* satir = new QHBoxLayout;
+                satir->setSpacing(int(6 * o));
+                satir->addWidget(tabloTarafi(oyun, koltuk, false, o), 1);
+                // As wide as a shown choice, so the two lines' scores align.
+                QWidget* durum = tabloDurumu(oyun, koltuk, o);
+                durum->setFixedWidth(int(40 * o));
+                satir->addWidget(durum);
+                satirlar->addLayout(satir);
+            }
+        } else {
+            auto* satir = new QHBoxLayout(ic);
+            satir->setContentsMargins(0, 0, 0, 0);
+            satir->setSpacing(int(6 * o));
+            satir->addWidget(tabloTarafi(oyun, a, false, o), 1);
+            satir->addWidget(tabloDurumu(oyun, a, o));
+            satir->addWidget(tabloEtiketi(QStringLiteral("×"), tema::baslikYazi(22 * o), Qt::AlignCenter));
+            satir->addWidget(tabloDurumu(oyun, b, o));
+            satir->addWidget(tabloTarafi(oyun, b, true, o), 1);
+        }
         const bool bitti = oge(oyun.macBitti(), a, false) && oge(oyun.macBitti(), b, false);
         auto* kutu = new CizgiKutu(ic, bitti ? renk(tema::yesil, 0.35) : QColor::fromRgba(tema::kartBeyazi),
                                    QMarginsF(8 * o, 4 * o, 8 * o, 4 * o));

@@ -87,11 +87,13 @@ private:
 // The knockout's table as the view has it now: one row per match of the
 // round (both sides' avatars, names and scores, the choices once shown, else
 // whether each has chosen), the byes and the seats out. Every size is
-// multiplied by olcek (1 on a device, larger on the TV).
+// multiplied by olcek (1 on a device, larger on the TV). ustUste lays each
+// match's sides one above the other, for a place too narrow for both names
+// side by side.
 class MakasTablo : public QWidget {
     Q_OBJECT
 public:
-    MakasTablo(const MakasGorunumu& oyun, qreal olcek, QWidget* ebeveyn = nullptr);
+    MakasTablo(const MakasGorunumu& oyun, qreal olcek, bool ustUste = false, QWidget* ebeveyn = nullptr);
 
     // The matches of the round as (seat, opponent), the lower seat first;
     // opponents outside the seat list are left out.

@@ -51,6 +51,12 @@ void Avatar::kodAyarla(qint64 kod)
     update();
 }
 
+void Avatar::opaklikAyarla(qreal opaklik)
+{
+    _opaklik = opaklik;
+    update();
+}
+
 QSize Avatar::sizeHint() const
 {
     return QSizeF(_boyut + 8, _boyut + 8).toSize();
@@ -63,6 +69,7 @@ void Avatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(_opaklik);
     p.translate(4, 4);
     // Every list and every TV frame shows the players' pictures again: the
     // latest are kept as pictures by code and size.

@@ -26,6 +26,10 @@ public:
 
     qint64 kod() const { return _kod; }
     void kodAyarla(qint64 kod);
+    // Drawn faded (a seat out of the game). Painted by the avatar itself: a
+    // graphics effect lands in the wrong place when the tree is rendered
+    // through a scaled painter, as the TV's is.
+    void opaklikAyarla(qreal opaklik);
     QSize sizeHint() const override;
 
 protected:
@@ -35,4 +39,5 @@ private:
     qint64 _kod;
     qreal _boyut;
     std::shared_ptr<const SvgResim> _resim;
+    qreal _opaklik = 1;
 };
