@@ -192,6 +192,8 @@ TEST_F(PortStresi, RastgeleBaglantilarArasindaCihazlarKatilir)
     const char* sureMetni = std::getenv("KOVIRTA_STRES_SN");
     const int saniye = sureMetni ? std::atoi(sureMetni) : 20;
     std::printf("seed %u (KOVIRTA_STRES_TOHUMU=%u reruns it), %d s\n", tohum, tohum, saniye);
+    // Out before a crash could lose it.
+    std::fflush(stdout);
     RecordProperty("tohum", static_cast<int>(tohum));
     std::mt19937 z(tohum);
 
