@@ -279,8 +279,8 @@ TEST_F(PortStresi, RastgeleBaglantilarArasindaCihazlarKatilir)
         }
         std::erase_if(esler, [](const auto& es) { return es->omur < 0 || (es->bitti && es->bekleyen.isEmpty()); });
 
-        // A new device about every second, a few at a time.
-        if (firtina && cihazlar.size() < 3 && z() % 100 == 0) {
+        // A new device every half second, a few at a time.
+        if (firtina && cihazlar.size() < 3 && sure.elapsed() >= cihazNo * 500LL) {
             cihazlar.push_back(std::make_unique<DurustCihaz>(port, ++cihazNo));
             cihazSureleri.emplace_back().start();
         }
