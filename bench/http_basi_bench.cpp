@@ -23,9 +23,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <thread>
-
 #include <ctime>
+#include <thread>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>

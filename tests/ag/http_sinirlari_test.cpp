@@ -421,7 +421,8 @@ TEST_F(HttpSinirlariTest, HicYazmayanBaglantilarIstegiBekletmez)
         for (const auto& soket : bostakiler)
             soket->write("GET /oda HTTP/1.1\r\n");
         ASSERT_TRUE(olanaKadarBekle([&] {
-            return std::all_of(bostakiler.begin(), bostakiler.end(), [](const auto& s) { return s->bytesToWrite() == 0; });
+            return std::all_of(bostakiler.begin(), bostakiler.end(),
+                               [](const auto& s) { return s->bytesToWrite() == 0; });
         }));
         olaylariIsle();
         auto sonraki = baglan(port, "127.0.0.2");
