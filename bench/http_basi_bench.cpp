@@ -6,7 +6,12 @@
 // server's answer; "bayt_basina" is the time per byte, which must stay flat
 // in the head's length (each byte read and parsed once, not the whole head
 // again at every read). The client's write is in it too, the same for every
-// byte. Run pinned to one quiet core: taskset -c 7 build/bin/http_basi_bench
+// byte. BM_BirIstekliBaglantilar: as many one-request connections as the
+// argument, one after another from a client thread, as the TV page's polls
+// come over an evening; "us_baglanti_basina" is the server thread's CPU per
+// connection over the last 10,000, which must stay flat in the connections
+// served before them. Run pinned to two quiet cores:
+// taskset -c 6,7 build/bin/http_basi_bench
 #include "qt_ana.h"
 #include "yayin/kare_sunucusu.h"
 #include "yerel_yayin.h"
@@ -15,7 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <ctime>
+#include <thread>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -102,9 +111,70 @@ void BM_DamlayanBas(benchmark::State& durum)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// CPU time of the calling thread in microseconds.
+double isParcacigiUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// One whole request per connection, read to the server's close; false when
+// the connection failed.
+bool tekIstek(quint16 port)
+{
+    const int tanitici = baglan(port);
+    if (tanitici < 0)
+        return false;
+    static const char istek[] = "GET /oda HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    bool tamam = ::send(tanitici, istek, sizeof istek - 1, MSG_NOSIGNAL) == sizeof istek - 1;
+    char tampon[4096];
+    ssize_t n;
+    while (tamam && (n = ::recv(tanitici, tampon, sizeof tampon, 0)) != 0)
+        tamam = n > 0;
+    ::close(tanitici);
+    return tamam;
+}
+
+void BM_BirIstekliBaglantilar(benchmark::State& durum)
+{
+    const int toplam = static_cast<int>(durum.range(0));
+    const int olculen = std::min(toplam, 10000);
+    double us = 0;
+    for (auto _ : durum) {
+        KareSunucusu sunucu;
+        if (!yereldeBaslat(sunucu, durum))
+            return;
+        std::atomic<int> biten{0};
+        std::atomic<bool> hata{false};
+        std::thread istemci([&, port = *sunucu.port()] {
+            for (int i = 0; i < toplam && !hata; ++i) {
+                hata = !tekIstek(port);
+                ++biten;
+            }
+        });
+        double olcumBasi = -1;
+        while (biten < toplam && !hata) {
+            if (olcumBasi < 0 && biten >= toplam - olculen)
+                olcumBasi = isParcacigiUs();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        istemci.join();
+        if (olcumBasi < 0)
+            olcumBasi = isParcacigiUs();
+        us = (isParcacigiUs() - olcumBasi) / olculen;
+        if (hata) {
+            durum.SkipWithError("a request failed");
+            return;
+        }
+    }
+    durum.counters["us_baglanti_basina"] = us;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DamlayanBas)->Arg(1024)->Arg(4096)->Arg(15800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BirIstekliBaglantilar)->Arg(30000)->Arg(120000)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

@@ -98,22 +98,23 @@ public:
     }
     ~HttpBaglantisi() override
     {
-        if (_adres.isNull())
+        if (!_sayildi)
             return;
-        --_sayim->toplam;
-        if (--_sayim->adresler[_adres] == 0)
-            _sayim->adresler.erase(_adres);
         basBekle(false);
+        --_sayim->toplam;
+        if (--_adres->second.baglanti == 0)
+            _sayim->adresler.erase(_adres);
         if (gidince)
             gidince();
     }
 
     void say(const QString& adres)
     {
-        _adres = adres;
+        _adres = _sayim->adresler.try_emplace(adres).first;
+        _sayildi = true;
         ++_sayim->toplam;
-        ++_sayim->adresler[adres];
-        _basBekliyor = false;
+        ++_adres->second.baglanti;
+        gelisSirasi = ++_sayim->gelisSirasi;
         basBekle(true);
     }
 
@@ -122,22 +123,29 @@ public:
     bool basBekliyor() const { return _basBekliyor; }
     void basBekle(bool bekliyor)
     {
-        if (bekliyor == _basBekliyor || _adres.isNull())
+        if (bekliyor == _basBekliyor || !_sayildi)
             return;
         _basBekliyor = bekliyor;
-        const int fark = bekliyor ? 1 : -1;
-        _sayim->basBekleyen += fark;
-        if ((_sayim->basBekleyenAdresler[_adres] += fark) == 0)
-            _sayim->basBekleyenAdresler.erase(_adres);
+        auto& liste = _adres->second.basBekleyenler;
+        if (bekliyor) {
+            ++_sayim->basBekleyen;
+            _yer = liste.insert(liste.end(), this);
+        } else {
+            --_sayim->basBekleyen;
+            liste.erase(_yer);
+        }
     }
 
-    const QString& adres() const { return _adres; }
+    const QString& adres() const { return _adres->first; }
 
     Sayac sure;
+    quint64 gelisSirasi = 0;
     // Waiting, unread, for its address to have room to read one more head.
     // Qt reads a byte of it and then stops watching the socket, so bytes
     // dripped into it cost the host nothing meanwhile.
     bool tutuluyor = false;
+    // Its head was taken whole and handed on: nothing reads it as a head again.
+    bool basAlindi = false;
     // Runs when it is deleted (a signal of it might have been dropped).
     std::function<void()> gidince;
     // The request head read so far (with what came behind it in the same
@@ -147,8 +155,11 @@ public:
 
 private:
     std::shared_ptr<KareSunucusu::Sayim> _sayim;
-    QString _adres;  // null until counted
-    bool _basBekliyor = true;
+    // Its address's entry in the counts, once counted.
+    bool _sayildi = false;
+    std::map<QString, KareSunucusu::Sayim::Adres>::iterator _adres;
+    std::list<QTcpSocket*>::iterator _yer;  // in the address's waiting list, while waiting
+    bool _basBekliyor = false;
 };
 
 HttpBaglantisi* baglanti(QTcpSocket* soket)
@@ -224,6 +235,14 @@ bool KareSunucusu::baslat()
 int KareSunucusu::baglantiSayisi() const
 {
     return _sayim->toplam;
+}
+
+int KareSunucusu::basBekleyenSayisi() const
+{
+    std::size_t sayi = 0;
+    for (const auto& [adres, kayit] : _sayim->adresler)
+        sayi += kayit.basBekleyenler.size();
+    return static_cast<int>(sayi);
 }
 
 qint64 KareSunucusu::bekleyenBayt() const
@@ -330,33 +349,27 @@ void KareSunucusu::_kabulEt()
     }
 }
 
-bool KareSunucusu::_basBekleyenVar()
-{
-    std::erase_if(_basBekleyenler, [](const QPointer<QTcpSocket>& s) { return !s || !baglanti(s)->basBekliyor(); });
-    return !_basBekleyenler.empty();
-}
-
 // Connections that send no request head would otherwise fill the cap and
 // shut everyone out for as long as their sender keeps opening them: the
 // oldest waiting connection of the address that holds the most of them is
 // dropped for the newcomer, so that sender pushes out only his own.
 void KareSunucusu::_basBekleyeniBirak()
 {
-    if (!_basBekleyenVar())
+    QTcpSocket* enEski = nullptr;
+    std::size_t enCok = 0;
+    for (const auto& [adres, kayit] : _sayim->adresler) {
+        const auto& liste = kayit.basBekleyenler;
+        if (liste.empty() || liste.size() < enCok)
+            continue;
+        if (liste.size() > enCok || baglanti(liste.front())->gelisSirasi < baglanti(enEski)->gelisSirasi)
+            enEski = liste.front();
+        enCok = liste.size();
+    }
+    if (!enEski)
         return;
-    std::map<QString, int> adreseGore;
-    int enCok = 0;
-    for (const auto& s : _basBekleyenler)
-        enCok = std::max(enCok, ++adreseGore[baglanti(s)->adres()]);
-    // The list is in order of arrival: the first one found is the oldest.
-    const auto enEski = std::find_if(_basBekleyenler.begin(), _basBekleyenler.end(), [&](const QPointer<QTcpSocket>& s) {
-        return adreseGore[baglanti(s)->adres()] == enCok;
-    });
-    QTcpSocket* soket = *enEski;
-    _basBekleyenler.erase(enEski);
-    soket->abort();
+    enEski->abort();
     // Deleted now, so that it counts itself out at once.
-    delete soket;
+    delete enEski;
 }
 
 void KareSunucusu::_kabuluDuraklat()
@@ -374,21 +387,21 @@ void KareSunucusu::_kabuluDuraklat()
 bool KareSunucusu::_yerVar(const QString& adres)
 {
     const auto bulunan = _sayim->adresler.find(adres);
-    if (bulunan != _sayim->adresler.end() && bulunan->second >= ayarlar.adresBasinaBaglanti)
+    if (bulunan != _sayim->adresler.end() && bulunan->second.baglanti >= ayarlar.adresBasinaBaglanti)
         return false;
     if (_sayim->toplam < ayarlar.enFazlaBaglanti)
         return true;
-    const auto bekleyen = _sayim->basBekleyenAdresler.find(adres);
-    return bekleyen == _sayim->basBekleyenAdresler.end() || bekleyen->second < ayarlar.adresBasinaBasOkuma;
+    return bulunan == _sayim->adresler.end()
+        || std::ssize(bulunan->second.basBekleyenler) < ayarlar.adresBasinaBasOkuma;
 }
 
 void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
 {
+    // Taken at the cap in all: a waiting connection makes room.
+    if (_sayim->toplam >= ayarlar.enFazlaBaglanti)
+        _basBekleyeniBirak();
     HttpBaglantisi* b = baglanti(soket);
     b->say(adres);
-    // Taken past the cap in all: a waiting connection makes room.
-    if (_sayim->toplam > ayarlar.enFazlaBaglanti)
-        _basBekleyeniBirak();
     connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
     connect(soket, &QTcpSocket::readyRead, this, [this, soket] { _basOku(soket); });
     _sureKoy(soket, ayarlar.basSuresiMs);
@@ -396,44 +409,44 @@ void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
         if (sunucu)
             sunucu->_tutulanlariSonraSal(adres);
     };
+    // Held until it sends: its first byte asks for a place to be read.
     b->tutuluyor = true;
     soket->setReadBufferSize(1);
-    _basBekleyenler.emplace_back(soket);
-    _tutulanlariSal(b->adres());
 }
 
 // Every byte that arrives costs the host a turn of its loop, and a peer that
 // drips its heads a byte at a time into many connections would make it turn
 // for little else: of one address only a few heads are read at a time, the
 // oldest first, and the others wait in the kernel, unread, until one of
-// those is whole or gone. Their deadlines run meanwhile. A browser's
-// requests come whole and in a few connections, and wait for nothing.
+// those is whole or gone. Their deadlines run meanwhile. A connection takes
+// a place only once it has sent something, so a browser's sockets opened
+// ahead and idle hold up none of its requests, which come whole and wait
+// for nothing.
 void KareSunucusu::_tutulanlariSal(const QString& adres)
 {
-    int okunan = 0;
-    for (const auto& s : _basBekleyenler) {
-        if (!s || !baglanti(s)->basBekliyor() || baglanti(s)->adres() != adres)
-            continue;
-        HttpBaglantisi* b = baglanti(s);
-        if (!b->tutuluyor) {
-            ++okunan;
-            continue;
-        }
+    const auto kayit = _sayim->adresler.find(adres);
+    if (kayit == _sayim->adresler.end())
+        return;
+    const auto& liste = kayit->second.basBekleyenler;
+    int okunan = static_cast<int>(
+        std::count_if(liste.begin(), liste.end(), [](QTcpSocket* s) { return !baglanti(s)->tutuluyor; }));
+    std::vector<QPointer<QTcpSocket>> salinanlar;
+    for (QTcpSocket* s : liste) {
         if (okunan >= ayarlar.adresBasinaBasOkuma)
+            break;
+        HttpBaglantisi* b = baglanti(s);
+        if (!b->tutuluyor || s->bytesAvailable() == 0)
             continue;
         ++okunan;
         b->tutuluyor = false;
         s->setReadBufferSize(0);
-        // What Qt read of it before it stopped watching is read now.
-        if (s->bytesAvailable() > 0)
-            QMetaObject::invokeMethod(
-                this,
-                [this, soket = QPointer<QTcpSocket>(s)] {
-                    if (soket && baglanti(soket)->basBekliyor())
-                        _basOku(soket);
-                },
-                Qt::QueuedConnection);
+        salinanlar.emplace_back(s);
     }
+    // Read after the walk (a read may end connections of the list): what Qt
+    // read of it before it stopped watching, and what else has come.
+    for (const QPointer<QTcpSocket>& s : salinanlar)
+        if (s)
+            _basOku(s);
 }
 
 void KareSunucusu::_tutulanlariSonraSal(const QString& adres)
@@ -458,7 +471,12 @@ void KareSunucusu::_sureyiKaldir(QTcpSocket* soket)
 void KareSunucusu::_basOku(QTcpSocket* soket)
 {
     HttpBaglantisi* b = baglanti(soket);
-    if (b->tutuluyor)
+    if (b->tutuluyor) {
+        // Its first byte: it may take a place now.
+        _tutulanlariSal(b->adres());
+        return;
+    }
+    if (b->basAlindi)
         return;
     // Only what came since the last read is parsed: a head dripped a byte at
     // a time costs what it costs whole. Read rather than peeked, so a
@@ -488,6 +506,7 @@ void KareSunucusu::_basOku(QTcpSocket* soket)
              && b->bas.size() + soket->bytesAvailable() < bekleyen.basUzunlugu + bekleyen.govdeUzunlugu)
         return;
 
+    b->basAlindi = true;
     b->basBekle(false);
     _tutulanlariSonraSal(b->adres());
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
@@ -622,8 +641,6 @@ void KareSunucusu::_websocketaDevret(QTcpSocket* soket, const HttpIstek& istek)
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     baglanti(soket)->basBekle(true);
     _sureKoy(soket, ayarlar.basSuresiMs);
-    if (std::find(_basBekleyenler.begin(), _basBekleyenler.end(), soket) == _basBekleyenler.end())
-        _basBekleyenler.emplace_back(soket);
     // Qt's WebSocket server gets the handshake alone, put back into the
     // socket it was read from. Frames sent right behind it would be read
     // before the room has connected to the socket (and lost) and before the

@@ -16,6 +16,7 @@
 
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,6 +82,9 @@ public:
 
     // Open connections, and whether accepting waits for a limit to clear.
     int baglantiSayisi() const;
+    // Of those, the ones kept as waiting for their request heads (or a
+    // WebSocket's handshake).
+    int basBekleyenSayisi() const;
     // What all connections hold unsent.
     qint64 bekleyenBayt() const;
     bool kabulDurakli() const;
@@ -159,11 +163,17 @@ public:
     // Open connections in all and per peer address. Shared with each
     // connection, which counts itself out when deleted, also after the server.
     struct Sayim {
+        struct Adres {
+            int baglanti = 0;
+            // Its connections still waiting for their heads, oldest first;
+            // each takes itself out as it leaves that state or goes.
+            std::list<QTcpSocket*> basBekleyenler;
+        };
         int toplam = 0;
-        std::map<QString, int> adresler;
-        // Of those, the connections still waiting for their heads.
+        std::map<QString, Adres> adresler;
+        // Of all connections, those still waiting for their heads.
         int basBekleyen = 0;
-        std::map<QString, int> basBekleyenAdresler;
+        quint64 gelisSirasi = 0;  // the last connection's number of arrival
     };
 
 private:
@@ -178,9 +188,9 @@ private:
     void _kabulEt();
     void _kabuluDuraklat();
     bool _bizimAdimiz(const QString& ad) const;
-    bool _basBekleyenVar();
     void _basBekleyeniBirak();
-    // Lets the address's held connections be read while it has room.
+    // Lets the address's held connections that have sent something be read
+    // while it has room; each is read once it is let go.
     void _tutulanlariSal(const QString& adres);
     void _tutulanlariSonraSal(const QString& adres);
     bool _yerVar(const QString& adres);
@@ -218,8 +228,6 @@ private:
     QSocketNotifier* _kabulBildirici = nullptr;
     Sayac _kabulSayaci;
     std::shared_ptr<Sayim> _sayim = std::make_shared<Sayim>();
-    // Connections still waiting for their request head, oldest first.
-    std::vector<QPointer<QTcpSocket>> _basBekleyenler;
     QWebSocketServer* _wsSunucu = nullptr;
     // Bytes a client sent after its handshake, held back until the room has
     // its socket and the size caps are set.

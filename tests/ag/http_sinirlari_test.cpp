@@ -365,6 +365,114 @@ TEST_F(HttpSinirlariTest, BirAdresinAyniAndaOkunanBaslariSinirli)
     EXPECT_FALSE(kapandi(*b2));
 }
 
+// Upgrade heads sent at once from one address, more than it may read at a
+// time: the held ones are read as places free up, each once, and every one
+// reaches the room.
+TEST_F(HttpSinirlariTest, BirAdresinAyniAndaGelenYukseltmeleriOdayaUlasir)
+{
+    baslat();
+    odayiAc();
+    for (const int sayi : {5, 6, 8, 16}) {
+        SCOPED_TRACE(sayi);
+        odadakiler.clear();
+        std::vector<std::unique_ptr<PosixIstemci>> istemciler;
+        for (int i = 0; i < sayi; ++i) {
+            istemciler.push_back(std::make_unique<PosixIstemci>(port));
+            ASSERT_TRUE(istemciler.back()->bagli);
+        }
+        // Written before the server's loop has seen any of them.
+        for (const auto& istemci : istemciler)
+            istemci->yaz(wsElSikisma);
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            for (const auto& istemci : istemciler)
+                istemci->oku();
+            return std::all_of(istemciler.begin(), istemciler.end(),
+                               [](const auto& i) { return i->gelen.contains("\r\n\r\n") || i->bitti; })
+                   && odadakiler.size() == static_cast<std::size_t>(sayi);
+        }));
+        for (const auto& istemci : istemciler)
+            EXPECT_TRUE(istemci->gelen.startsWith("HTTP/1.1 101")) << istemci->gelen.left(40).toStdString();
+        istemciler.clear();
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+        EXPECT_EQ(sunucu.basBekleyenSayisi(), 0);
+    }
+}
+
+// A browser's pre-opened sockets send nothing until it needs them: they hold
+// up none of the address's requests, whose heads are read at once, well
+// before the idle ones' deadline (the clock never moves here). Once they
+// send, they are read as many at a time as ever.
+TEST_F(HttpSinirlariTest, HicYazmayanBaglantilarIstegiBekletmez)
+{
+    baslat();
+    for (const int bosta : {4, 8}) {
+        SCOPED_TRACE(bosta);
+        std::vector<std::unique_ptr<QTcpSocket>> bostakiler;
+        for (int i = 0; i < bosta; ++i)
+            bostakiler.push_back(baglan(port, "127.0.0.2"));
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == bosta; }));
+        olaylariIsle();
+        EXPECT_EQ(hamIstek(port, {"GET /oda HTTP/1.1\r\n\r\n"}, QHostAddress("127.0.0.2")).durum, 200);
+        for (const auto& soket : bostakiler)
+            EXPECT_FALSE(kapandi(*soket));
+
+        // They begin a head each: the address reads as many as it may, and a
+        // whole request of it waits for a place.
+        for (const auto& soket : bostakiler)
+            soket->write("GET /oda HTTP/1.1\r\n");
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            return std::all_of(bostakiler.begin(), bostakiler.end(),
+                               [](const auto& s) { return s->bytesToWrite() == 0; });
+        }));
+        olaylariIsle();
+        auto sonraki = baglan(port, "127.0.0.2");
+        sonraki->write("GET /oda HTTP/1.1\r\n\r\n");
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == bosta + 1; }));
+        olaylariIsle();
+        EXPECT_EQ(sonraki->bytesAvailable(), 0);
+        EXPECT_FALSE(kapandi(*sonraki));
+        for (const auto& soket : bostakiler)
+            soket->write("\r\n");
+        QByteArray gelen;
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            gelen += sonraki->readAll();
+            return kapandi(*sonraki);
+        }));
+        EXPECT_EQ(yanitiCoz(gelen).durum, 200);
+        bostakiler.clear();
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    }
+}
+
+// Connections that each carry one request, by the thousand, from a few
+// addresses at a time: nothing of them stays behind in what the server keeps
+// of connections waiting for their heads.
+TEST_F(HttpSinirlariTest, BitenBaglantilardanBekleyenKalmaz)
+{
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+    constexpr int toplam = 4000;
+#else
+    constexpr int toplam = 20000;
+#endif
+    // One address's cap, all at once: most wait for a place to be read.
+    constexpr int kume = 24;
+    baslat();
+    for (int n = 0; n < toplam; n += kume) {
+        std::vector<std::unique_ptr<PosixIstemci>> istemciler;
+        for (int i = 0; i < kume; ++i) {
+            istemciler.push_back(std::make_unique<PosixIstemci>(port));
+            ASSERT_TRUE(istemciler.back()->bagli);
+            istemciler.back()->yaz("GET /oda HTTP/1.1\r\nHost: x\r\n\r\n");
+        }
+        for (const auto& istemci : istemciler) {
+            ASSERT_TRUE(istemci->sonunaKadarOku());
+            ASSERT_EQ(yanitiCoz(istemci->gelen).durum, 200) << n;
+        }
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+        ASSERT_EQ(sunucu.basBekleyenSayisi(), 0) << n;
+    }
+}
+
 TEST_F(HttpSinirlariTest, BasiSuresindeTamamlanmayanBaglantiKapanir)
 {
     sunucu.ayarlar.basSuresiMs = 2000;
