@@ -811,7 +811,9 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                       {"Başını gözünü yarmak", '-'},
                       {"Delikli taş yerde kalmaz", '-'},
                       {"Canına ezan okumak", '-'},
-                      {"Evvela can sonra canan", 'A'}};
+                      {"Evvela can sonra canan", 'A'},
+                      {"Başını nâra yakmak", '-'},
+                      {"Başı nâra yanmak", '-'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
@@ -891,7 +893,10 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "hissetmek", "sezmek"},  {"true of the other", "tarif", "tanım"},
                    {"true of the other", "tatbikat", "uygulama"}, {"true of the other", "değişik", "farklı"},
                    {"true of the other", "müthiş", "mükemmel"},   {"true of the other", "füze", "bomba"},
-                   {"true of the other", "mürettebat", "personel"}, {"true of the other", "piyasa", "dükkan"}};
+                   {"true of the other", "mürettebat", "personel"}, {"true of the other", "piyasa", "dükkan"},
+                   {"true of the other", "porte", "düzey"},       {"true of the other", "porte", "kapsam"},
+                   {"a kind of the other", "billur", "cam"},      {"true of the other", "mesaj", "mektup"},
+                   {"true of the other", "geçiş", "değişim"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -946,7 +951,21 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"tebrik", "kutlama", "kutlulama"},
                     {"getirmek", "bulunduğu yere", "Gelmesini"},
                     {"portakal", "meyve", "ağaç"},
-                    {"fenni", "bilimlerine", "biyoloji ilgili"}};
+                    {"fenni", "bilimlerine", "biyoloji ilgili"},
+                    {"kirlenmek", "Lekelenmek", "döl yatağından"},
+                    {"vefat", "kimsenin", "bitkide"},
+                    {"öğrenmek", "edinmek", "bildirilmek"},
+                    {"düzlem", "yüzey", "Üzerinde girinti"},
+                    {"laubali", "senli benli", "Dostça"},
+                    {"yar", "Sevgili", "Deniz, göl"},
+                    {"fındık", "meyve", "Kayıngillerden"},
+                    {"nağme", "ezgi", "Belli bir kurallara"},
+                    {"madam", "unvan", "verilen san"},
+                    {"kayıt", "deftere", "mal ederek"},
+                    {"billur", "cam", "geometrik"},
+                    {"mesaj", "ileti", "devlet büyüğünün"},
+                    {"kavram", "nosyon", "fehva"},
+                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
