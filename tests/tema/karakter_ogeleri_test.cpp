@@ -277,6 +277,28 @@ TEST(HareketliKarakter, GecBoyananKareKararlastirilanKaredir)
     goruntuKaydet(enKotuResim, QStringLiteral("hareketli_karakter_gec_boyama"));
 }
 
+// An idle card wakes only for a frame that looks different (or after a
+// second's sleep): over a whole loop, its wake-ups are its repaints, a
+// breath's stretch of still frames slept through.
+TEST(HareketliKarakter, YalnizDegisenKareIcinUyanir)
+{
+    SanalSaat saat;
+    QWidget zemin;
+    zemin.resize(200, 200);
+    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
+    zemin.show();
+    saat.ilerlet(2600);  // past the greeting
+    QCoreApplication::processEvents();
+    BoyamaSayaci figurBoyamasi(kart->figur());
+    int uyanma = 0;
+    while (kart->simdiMs() < 2600 + 9600) {
+        ASSERT_TRUE(saat.sonrakiniCalistir());
+        QCoreApplication::processEvents();
+        ++uyanma;
+    }
+    EXPECT_LE(uyanma, figurBoyamasi.sayi + 9600 / 1000 + 1);
+}
+
 TEST(HareketliKarakter, KartZemininRengiVeEkranGoruntusu)
 {
     const qint64 kod = ornekKod();  // background 4: purple

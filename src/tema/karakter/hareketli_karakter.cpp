@@ -220,7 +220,8 @@ int HareketliKarakter::simdiMs() const
 
 void HareketliKarakter::_ilerle()
 {
-    const An an = simdi();
+    const int ms = simdiMs();
+    const An an = anOf(_poz, ms);
     const auto kare = _figur->kare(an);
     _figur->tazele(an, kare);
     // The frames ahead are worked out, not painted: a still stretch (the
@@ -231,7 +232,7 @@ void HareketliKarakter::_ilerle()
     constexpr qint64 enUzunUyku = 1000;
     constexpr qint64 kartKareMs = 2 * KareSayaci::kareMs;
     qint64 uyku = kartKareMs;
-    while (uyku < enUzunUyku && _figur->kare(anOf(_poz, int(an.ms + uyku))).indeksler == kare.indeksler)
+    while (uyku < enUzunUyku && _figur->kare(anOf(_poz, int(ms + uyku))).indeksler == kare.indeksler)
         uyku += kartKareMs;
     _uyandirma.birKez(uyku, [this] { _ilerle(); });
 }
