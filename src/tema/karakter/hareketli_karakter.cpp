@@ -118,10 +118,12 @@ public:
         setGeometry(kart->rect().adjusted(figurYanPayi, figurUstPayi, -figurYanPayi, -figurUstPayi));
     }
 
-    // The frame of a pose moment and the grid it was put on.
-    IzgaraKaresi kare(An an) const
+    // The grid's step in design units, at the screen's pixel ratio.
+    double birim() const { return enKucukAdimPx / (_kart->_boy / 208.0 * devicePixelRatioF()); }
+
+    // The frame of a pose moment on the grid.
+    static IzgaraKaresi kare(An an, double birim)
     {
-        const double birim = enKucukAdimPx / (_kart->_boy / 208.0 * devicePixelRatioF());
         return izgaraya(an.poz, Hareket::hesapla(an.poz, an.ms / 1000.0), birim);
     }
 
@@ -156,7 +158,7 @@ protected:
     {
         if (!_karar) {
             const An an = _kart->simdi();
-            _karar = Karar{an.poz, kare(an)};
+            _karar = Karar{an.poz, kare(an, birim())};
         }
         _ekranda = _karar->kare;
         QPainter p(this);
@@ -222,7 +224,9 @@ void HareketliKarakter::_ilerle()
 {
     const int ms = simdiMs();
     const An an = anOf(_poz, ms);
-    const auto kare = _figur->kare(an);
+    // Worked out once: the pixel ratio is asked of the window and its screen.
+    const double birim = _figur->birim();
+    const auto kare = Figur::kare(an, birim);
     _figur->tazele(an, kare);
     // The frames ahead are worked out, not painted: a still stretch (the
     // top of a breath) sleeps through, a fast wave wakes every frame.
@@ -232,7 +236,7 @@ void HareketliKarakter::_ilerle()
     constexpr qint64 enUzunUyku = 1000;
     constexpr qint64 kartKareMs = 2 * KareSayaci::kareMs;
     qint64 uyku = kartKareMs;
-    while (uyku < enUzunUyku && _figur->kare(anOf(_poz, int(ms + uyku))).indeksler == kare.indeksler)
+    while (uyku < enUzunUyku && Figur::kare(anOf(_poz, int(ms + uyku)), birim).indeksler == kare.indeksler)
         uyku += kartKareMs;
     _uyandirma.birKez(uyku, [this] { _ilerle(); });
 }
