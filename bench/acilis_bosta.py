@@ -6,14 +6,17 @@ own (Xvfb), started with a settings folder whose character is made (so the
 character editor stays shut), left 10 s to settle, then its user + system
 clock ticks over 30 s from /proc/<pid>/stat. A screenshot of the program's
 screen is saved to check that the character still looks and moves as it
-should (two frames 0.4 s apart). Target: the opening screen well under 1 %
-of a core.
+should (two frames 0.4 s apart). The two are measured in turn, runs times
+each (3 unless given), and the median and range of each are printed, since
+one run on a shared machine says little. Target: the opening screen well
+under 1 % of a core.
 
-Usage: taskset -c 7 bench/acilis_bosta.py build/bin/kovirta build/bin/bos_pencere [screenshot.png]
+Usage: taskset -c 7 bench/acilis_bosta.py build/bin/kovirta build/bin/bos_pencere [screenshot.png] [runs]
 """
 
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -92,14 +95,25 @@ def olc(program, resim=None):
         shutil.rmtree(klasor, ignore_errors=True)
 
 
+def yuzde(tik):
+    return 100.0 * tik / TIK / OLCUM
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     program, bos = sys.argv[1], sys.argv[2]
     resim = sys.argv[3] if len(sys.argv) > 3 else None
-    for ad, yol, r in (("boş Qt penceresi", bos, None), ("açılış ekranı", program, resim)):
-        tik = olc(yol, r)
-        print("%s: %d tik / %.0f s = %.2f %% çekirdek" % (ad, tik, OLCUM, 100.0 * tik / TIK / OLCUM), flush=True)
+    sayi = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+    sonuclar = {"boş Qt penceresi": [], "açılış ekranı": []}
+    for n in range(sayi):
+        for ad, yol, r in (("boş Qt penceresi", bos, None), ("açılış ekranı", program, resim if n == 0 else None)):
+            tik = olc(yol, r)
+            sonuclar[ad].append(yuzde(tik))
+            print("%s: %d tik / %.0f s = %.2f %% çekirdek" % (ad, tik, OLCUM, yuzde(tik)), flush=True)
+    for ad, yuzdeler in sonuclar.items():
+        print("%s: medyan %.2f %% çekirdek (%.2f–%.2f, %d çalışma)"
+              % (ad, statistics.median(yuzdeler), min(yuzdeler), max(yuzdeler), sayi))
 
 
 if __name__ == "__main__":

@@ -3,13 +3,14 @@
 // BM_KodlayiciKareHizi/<width>/<height>: frames per second that the encoder
 // sustains on one thread, each frame a new picture (a moving block and new
 // text) converted from RGBA and encoded, as the live worker does with each
-// frame it takes. "kare_s" is the rate; the goal is 25 at 1280 × 720 on one
-// core. Beside it, measured in the same run on the same core, the ffmpeg
+// frame it takes. "kare_s" is the rate (per second of the process's CPU
+// time); the goal is 25 at 1280 × 720 on one core. Beside it, measured in the same run on the same core, the ffmpeg
 // program encodes the same pictures at the same settings (libx264
 // ultrafast/zerolatency on one thread, the bit rate, key frame interval and
 // bilinear RGBA to YUV conversion, into MPEG-TS): "ffmpeg_kare_s" is its
-// rate, "oran" kare_s / ffmpeg_kare_s, which carries from machine to
-// machine where the rate alone doesn't. Run pinned to a quiet core:
+// rate per second of its CPU time, "oran" kare_s / ffmpeg_kare_s, which
+// carries from machine to machine where the rate alone doesn't; each is
+// timed over the same 600 frames. Run pinned to a quiet core:
 // taskset -c 2 ./bin/kodlayici_bench.
 //
 // BM_CanliYayinCpu: the host's whole process in a live run at 25 fps with a
@@ -46,14 +47,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <optional>
 
 namespace {
 
+// The frames each encoder is timed over: 24 s of video, the pictures looped,
+// so that both rates rest on the same long run.
+constexpr int olculenKareler = 600;
+
 // Frames per second of the ffmpeg program encoding the pictures (looped to
-// some 600 frames) at the settings of TsKodlayici({25, 3'000'000, 500, 200}),
-// by its own measure of the encoding's wall time; none without ffmpeg.
+// olculenKareler frames) at the settings of TsKodlayici({25, 3'000'000, 500,
+// 200}), per second of its CPU time (user and system, by its own measure):
+// on a shared machine the wall time counts the waits for a core as well.
+// None without ffmpeg.
 std::optional<double> ffmpegKareHizi(const std::vector<QByteArray>& resimler, int g, int y)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
@@ -64,7 +71,7 @@ std::optional<double> ffmpegKareHizi(const std::vector<QByteArray>& resimler, in
     for (const QByteArray& r : resimler)
         dosya.write(r);
     dosya.flush();
-    const int donus = 600 / int(resimler.size());
+    const int donus = olculenKareler / int(resimler.size());
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin",
                                             "-nostats",
@@ -115,12 +122,12 @@ std::optional<double> ffmpegKareHizi(const std::vector<QByteArray>& resimler, in
                                             "/dev/null"});
     if (!ffmpeg.waitForFinished(120'000) || ffmpeg.exitCode() != 0)
         return std::nullopt;
-    static const QRegularExpression sure(QStringLiteral("bench: utime=[0-9.]+s stime=[0-9.]+s rtime=([0-9.]+)s"));
+    static const QRegularExpression sure(QStringLiteral("bench: utime=([0-9.]+)s stime=([0-9.]+)s rtime=[0-9.]+s"));
     const QRegularExpressionMatch m = sure.match(QString::fromUtf8(ffmpeg.readAllStandardError()));
-    const double rtime = m.hasMatch() ? m.captured(1).toDouble() : 0;
-    if (rtime <= 0)
+    const double cpu = m.hasMatch() ? m.captured(1).toDouble() + m.captured(2).toDouble() : 0;
+    if (cpu <= 0)
         return std::nullopt;
-    return double(donus) * double(resimler.size()) / rtime;
+    return double(donus) * double(resimler.size()) / cpu;
 }
 
 void BM_KodlayiciKareHizi(benchmark::State& durum)
@@ -134,19 +141,19 @@ void BM_KodlayiciKareHizi(benchmark::State& durum)
     TsKodlayici kodlayici({25, 3'000'000, 500, 200}, g, y);
     qint64 no = 0;
     qint64 bayt = 0;
-    const auto bas = std::chrono::steady_clock::now();
+    const std::clock_t bas = std::clock();
     for (auto _ : durum) {
         kodlayici.resimAl(resimler[no % resimler.size()], g, y);
         for (const QByteArray& parca : kodlayici.kodla(no, false, 0))
             bayt += parca.size();
         ++no;
     }
-    durum.counters["kare_s"] = benchmark::Counter(double(no), benchmark::Counter::kIsRate);
+    const double cpu = double(std::clock() - bas) / CLOCKS_PER_SEC;
+    durum.counters["kare_s"] = double(no) / cpu;
     durum.SetBytesProcessed(bayt);
-    const std::chrono::duration<double> gecen = std::chrono::steady_clock::now() - bas;
     if (const std::optional<double> ffmpeg = ffmpegKareHizi(resimler, g, y)) {
         durum.counters["ffmpeg_kare_s"] = *ffmpeg;
-        durum.counters["oran"] = double(no) / gecen.count() / *ffmpeg;
+        durum.counters["oran"] = double(no) / cpu / *ffmpeg;
     }
 }
 
@@ -300,7 +307,11 @@ void BM_CanliIzleyiciAtlamasi(benchmark::State& durum)
 
 }  // namespace
 
-BENCHMARK(BM_KodlayiciKareHizi)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KodlayiciKareHizi)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Iterations(olculenKareler)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliYayinCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanliIzleyiciAtlamasi)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,45 @@ void esit(An a, An b, int m)
     EXPECT_EQ(a.ms, b.ms) << "ms " << m;
 }
 
+// What the window shows of the card: the frames painted so far, each over
+// the last where it repainted.
+QImage ekrandakiKart(QWidget& zemin, const HareketliKarakter& kart)
+{
+    return zemin.screen()
+        ->grabWindow(zemin.winId())
+        .toImage()
+        .copy(kart.geometry())
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The card's full picture at a pose moment.
+QImage tamResim(const HareketliKarakter& kart, qint64 kod, An an)
+{
+    QImage tam = bosResim(kart.width(), kart.height());
+    QPainter p(&tam);
+    HareketliKarakter::ciz(p, kod, 150, an);
+    return tam;
+}
+
+// Inside the card, where the figure moves: the pixels of the window's
+// picture off the full picture by more than an edge's shade. Few when they
+// show the same frame (some 40 along the outlines, the parts being put down
+// to an eighth of a pixel); a stale arm leaves more than a hundred.
+constexpr int enCokFarkli = 90;
+int farkliPikseller(const HareketliKarakter& kart, const QImage& ekranda, const QImage& tam)
+{
+    EXPECT_EQ(ekranda.size(), kart.size());
+    const QRect ic = kart.figur()->geometry();
+    int farkli = 0;
+    for (int y = ic.top(); y <= ic.bottom(); ++y) {
+        for (int x = ic.left(); x <= ic.right(); ++x) {
+            if (renkFarki(ekranda.pixel(x, y), tam.pixel(x, y)) > 96)
+                ++farkli;
+        }
+    }
+    return farkli;
+}
+
 }  // namespace
 
 TEST(HareketliKarakter, PozSirasi)
@@ -155,35 +194,12 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
         }
         ASSERT_EQ(kart->simdiMs(), d.ms);
 
-        // What the window shows: the frames painted so far, each over the
-        // last where it repainted.
-        const QImage ekranda = zemin.screen()
-                                   ->grabWindow(zemin.winId())
-                                   .toImage()
-                                   .copy(kart->geometry())
-                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_EQ(ekranda.size(), kart->size());
-        QImage tam = bosResim(kart->width(), kart->height());
-        {
-            QPainter p(&tam);
-            HareketliKarakter::ciz(p, d.kod, 150, kart->simdi());
-        }
+        const QImage ekranda = ekrandakiKart(zemin, *kart);
+        const QImage tam = tamResim(*kart, d.kod, kart->simdi());
         toplu.drawImage(i * 130, 0, tam);
         toplu.drawImage(i * 130, 165, ekranda);
-
-        // Inside the card, where the figure moves: pixels off by more than
-        // an edge's shade are few (some 40 along the outlines, the parts
-        // being put down to an eighth of a pixel; a stale arm leaves more
-        // than a hundred).
-        const QRect ic = kart->figur()->geometry();
-        int farkli = 0;
-        for (int y = ic.top(); y <= ic.bottom(); ++y) {
-            for (int x = ic.left(); x <= ic.right(); ++x) {
-                if (renkFarki(ekranda.pixel(x, y), tam.pixel(x, y)) > 96)
-                    ++farkli;
-            }
-        }
-        EXPECT_LT(farkli, 90) << "pixels unlike the card's picture: " << farkli;
+        const int farkli = farkliPikseller(*kart, ekranda, tam);
+        EXPECT_LT(farkli, enCokFarkli) << "pixels unlike the card's picture: " << farkli;
         ++i;
     }
     toplu.end();
@@ -220,6 +236,67 @@ TEST(HareketliKarakter, KareYalnizKipirdayanFiguruBoyar)
     kart->ayarla(Karakter().kod(), KarakterPoz::bekle, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(kartBoyamasi.sayi, 1);
+}
+
+// A busy machine paints late: each frame 25 ms after the wake-up that
+// decided it, a wake-up of the next frame's card near. What the window shows
+// is still the frame decided, whole: no new body inside the arms' squares
+// with the old one around them. Over a whole loop of breathing and waving.
+TEST(HareketliKarakter, GecBoyananKareKararlastirilanKaredir)
+{
+    SanalSaat saat;
+    QWidget zemin;
+    zemin.resize(200, 200);
+    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
+    zemin.show();
+    QCoreApplication::processEvents();
+    constexpr int gecikmeMs = 25;
+    int kareler = 0;
+    int enKotu = 0;
+    QImage enKotuResim;
+    while (kart->simdiMs() < 2600 + 9600) {
+        ASSERT_TRUE(saat.sonrakiniCalistir());
+        const An karar = kart->simdi();
+        saat.ilerlet(gecikmeMs);
+        QCoreApplication::processEvents();
+        const QImage ekranda = ekrandakiKart(zemin, *kart);
+        const QImage tam = tamResim(*kart, ornekKod(), karar);
+        const int farkli = farkliPikseller(*kart, ekranda, tam);
+        EXPECT_LT(farkli, enCokFarkli) << "frame of " << int(karar.poz) << " at " << karar.ms << " ms";
+        if (farkli >= enKotu) {
+            enKotu = farkli;
+            enKotuResim = bosResim(2 * kart->width() + 10, kart->height());
+            QPainter p(&enKotuResim);
+            p.drawImage(0, 0, tam);
+            p.drawImage(kart->width() + 10, 0, ekranda);
+        }
+        ++kareler;
+    }
+    // The loop's wave wakes the card for most of its frames.
+    EXPECT_GT(kareler, 2 * 2600 / 32 / 2);
+    goruntuKaydet(enKotuResim, QStringLiteral("hareketli_karakter_gec_boyama"));
+}
+
+// An idle card wakes only for a frame that looks different (or after a
+// second's sleep): over a whole loop, its wake-ups are its repaints, a
+// breath's stretch of still frames slept through.
+TEST(HareketliKarakter, YalnizDegisenKareIcinUyanir)
+{
+    SanalSaat saat;
+    QWidget zemin;
+    zemin.resize(200, 200);
+    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
+    zemin.show();
+    saat.ilerlet(2600);  // past the greeting
+    QCoreApplication::processEvents();
+    BoyamaSayaci figurBoyamasi(kart->figur());
+    int uyanma = 0;
+    while (kart->simdiMs() < 2600 + 9600) {
+        ASSERT_TRUE(saat.sonrakiniCalistir());
+        QCoreApplication::processEvents();
+        ++uyanma;
+    }
+    EXPECT_LE(uyanma, figurBoyamasi.sayi + 9600 / 1000 + 1);
 }
 
 TEST(HareketliKarakter, KartZemininRengiVeEkranGoruntusu)

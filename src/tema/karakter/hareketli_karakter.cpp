@@ -118,17 +118,22 @@ public:
         setGeometry(kart->rect().adjusted(figurYanPayi, figurUstPayi, -figurYanPayi, -figurUstPayi));
     }
 
-    // The frame of a pose moment and the grid it was put on.
-    IzgaraKaresi kare(An an) const
+    // The grid's step in design units, at the screen's pixel ratio.
+    double birim() const { return enKucukAdimPx / (_kart->_boy / 208.0 * devicePixelRatioF()); }
+
+    // The frame of a pose moment on the grid.
+    static IzgaraKaresi kare(An an, double birim)
     {
-        const double birim = enKucukAdimPx / (_kart->_boy / 208.0 * devicePixelRatioF());
         return izgaraya(an.poz, Hareket::hesapla(an.poz, an.ms / 1000.0), birim);
     }
 
-    // Asks for a repaint of what differs between the frame on screen and
-    // this one: the arms' squares when only arms moved, else the figure.
-    void tazele(const IzgaraKaresi& yeni)
+    // Decides the frame to show next and asks for a repaint of what differs
+    // between the frame on screen and it: the arms' squares when only arms
+    // moved, else the figure. The repaint shows this frame, however late it
+    // comes, so that what it covers is what changed.
+    void tazele(An an, const IzgaraKaresi& yeni)
     {
+        _karar = Karar{an.poz, yeni};
         if (!_ekranda) {
             update();
             return;
@@ -151,13 +156,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const An an = _kart->simdi();
-        const IzgaraKaresi simdi = kare(an);
-        _ekranda = simdi;
+        if (!_karar) {
+            const An an = _kart->simdi();
+            _karar = Karar{an.poz, kare(an, birim())};
+        }
+        _ekranda = _karar->kare;
         QPainter p(this);
         p.fillRect(rect(), zeminRengi(_kart->_kod));
         p.translate(figurKokeni(_kart->_boy) - QPointF(pos()));
-        KarakterBoy::tutulanlardanCiz(p, _kart->_kod, simdi.hareket, an.poz, _kart->_boy);
+        KarakterBoy::tutulanlardanCiz(p, _kart->_kod, _karar->kare.hareket, _karar->poz, _kart->_boy);
     }
 
 private:
@@ -174,7 +181,14 @@ private:
             .adjusted(-1, -1, 1, 1);
     }
 
+    // The frame decided on and the pose that picks its head.
+    struct Karar {
+        KarakterPoz poz;
+        IzgaraKaresi kare;
+    };
+
     HareketliKarakter* _kart;
+    std::optional<Karar> _karar;
     std::optional<IzgaraKaresi> _ekranda;
 };
 
@@ -208,9 +222,12 @@ int HareketliKarakter::simdiMs() const
 
 void HareketliKarakter::_ilerle()
 {
-    const An an = simdi();
-    const auto kare = _figur->kare(an);
-    _figur->tazele(kare);
+    const int ms = simdiMs();
+    const An an = anOf(_poz, ms);
+    // Worked out once: the pixel ratio is asked of the window and its screen.
+    const double birim = _figur->birim();
+    const auto kare = Figur::kare(an, birim);
+    _figur->tazele(an, kare);
     // The frames ahead are worked out, not painted: a still stretch (the
     // top of a breath) sleeps through, a fast wave wakes every frame.
     // The card moves at half the screen's frame rate: a figure that breathes
@@ -219,7 +236,7 @@ void HareketliKarakter::_ilerle()
     constexpr qint64 enUzunUyku = 1000;
     constexpr qint64 kartKareMs = 2 * KareSayaci::kareMs;
     qint64 uyku = kartKareMs;
-    while (uyku < enUzunUyku && _figur->kare(anOf(_poz, int(an.ms + uyku))).indeksler == kare.indeksler)
+    while (uyku < enUzunUyku && Figur::kare(anOf(_poz, int(ms + uyku)), birim).indeksler == kare.indeksler)
         uyku += kartKareMs;
     _uyandirma.birKez(uyku, [this] { _ilerle(); });
 }

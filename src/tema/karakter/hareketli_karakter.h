@@ -15,7 +15,8 @@
 // a frame repaints the figure alone and nothing behind the card. Only what
 // has moved by half a device pixel or more is repainted (an arm alone when
 // only an arm moved), and the card wakes only for such frames, looking
-// ahead a frame (16 ms) at a time; the figure is drawn from kept pictures.
+// ahead a frame (32 ms) at a time; a repaint shows the frame its wake-up
+// decided on, however late it comes. The figure is drawn from kept pictures.
 // While hidden the card sleeps.
 class HareketliKarakter : public QWidget {
     Q_OBJECT

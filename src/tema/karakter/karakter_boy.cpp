@@ -184,7 +184,22 @@ void KarakterBoy::cizTutarak(QPainter& p, qint64 kod, const Hareket& hareket, Ka
                                .arg(hareket.solAyak.value_or(-1))
                                .arg(hareket.sagAyak.value_or(-1));
         tutulanCiz(p, QRectF(-16, -16, 130 + 32, 208 + 32), ad, [&](QPainter& r) { govdesi.kollarsizCiz(r); });
-        govdesi.kollariCiz(p);
+        if (hareket.alkisKapanis == 0) {
+            // An arm hangs from its shoulder, in a square a hand's reach
+            // around it, the same picture at any bob.
+            for (const int kol : {0, 1}) {
+                constexpr double erisim = 38 + 9;
+                const QRectF alan(govdesi.omuz(kol) - QPointF(erisim, erisim), QSizeF(2 * erisim, 2 * erisim));
+                const QString kolAdi = QStringLiteral("kol %1 %2 %3")
+                                           .arg(kod)
+                                           .arg(kol)
+                                           .arg(kol == 0 ? hareket.solKol : hareket.sagKol);
+                tutulanCiz(p, alan, kolAdi, [&](QPainter& r) { govdesi.kolCiz(r, kol); });
+            }
+            govdesi.pariltiCiz(p);
+        } else {
+            govdesi.kollariCiz(p);
+        }
     } else {
         govdesi.ciz(p);
     }

@@ -31,9 +31,10 @@ public:
     static void ciz(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy);
     // The same again from kept pictures, for a painter that shows the
     // figure frame after frame: the body under the arms (one picture per
-    // frame of the legs and the bob) and the head are pictures made on first
-    // use at the painter's scale and put down pixel for pixel, and only the
-    // arms are drawn anew. A rotated painter or a tilted head draws as ciz.
+    // frame of the legs and the bob), each arm (one per angle) and the head
+    // are pictures made on first use at the painter's scale and put down
+    // pixel for pixel; only clapping arms and their rays are drawn anew. A
+    // rotated painter or a tilted head draws as ciz.
     static void tutulanlardanCiz(QPainter& p, qint64 kod, const Hareket& hareket, KarakterPoz poz, double boy);
 
     // A composed character standing with its feet at ayak, boy / 196 to the

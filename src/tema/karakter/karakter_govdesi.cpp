@@ -215,43 +215,49 @@ void GovdeCizici::kollarsizCiz(QPainter& p) const
     p.restore();
 }
 
-void GovdeCizici::kollariCiz(QPainter& p) const
+void GovdeCizici::kolCiz(QPainter& p, int kol) const
 {
+    // A clap pulls both hands to the point above the head.
     const Hareket& h = hareket;
-    const double L = h.ziplama;
+    const double yon = kol == 0 ? -1 : +1;
+    const QPointF omuzu = omuz(kol);
+    const double teta = (kol == 0 ? h.solKol : h.sagKol) * pi / 180.0;
+    QPointF el = omuzu + QPointF(yon * 38 * std::sin(teta), 38 * std::cos(teta));
+    QPointF dirsek = (omuzu + el) / 2.0;
+    if (const double c = h.alkisKapanis; c > 0) {
+        const QPointF alkisNoktasi(60, 22 - h.ziplama);
+        dirsek = arada(dirsek, QPointF(omuzu.x() + 17 * yon, (alkisNoktasi.y() + omuzu.y()) / 2 + 5), c);
+        el = arada(el, alkisNoktasi, c);
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath yol(omuzu);
+    yol.lineTo(dirsek);
+    yol.lineTo(el);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(kalem(murekkep, 13));
+    p.drawPath(yol);
+    p.setPen(kalem(ust, 8));
+    p.drawPath(yol);
+    p.setPen(kalem(murekkep, 2.6));
+    p.setBrush(ten);
+    p.drawEllipse(el, 6, 6);
+    p.restore();
+}
 
-    // Arms, left then right; a clap pulls both hands to the point above the head.
-    const QPointF alkisNoktasi(60, 22 - L);
-    struct Kol {
-        QPointF omuz;
-        double aci;
-        double yon;
-    };
-    const Kol kollar[2] = {{{37, 109 - L}, h.solKol, -1}, {{83, 109 - L}, h.sagKol, +1}};
-    for (const Kol& k : kollar) {
-        const double teta = k.aci * pi / 180.0;
-        QPointF el = k.omuz + QPointF(k.yon * 38 * std::sin(teta), 38 * std::cos(teta));
-        QPointF dirsek = (k.omuz + el) / 2.0;
-        const double c = h.alkisKapanis;
-        if (c > 0) {
-            dirsek = arada(dirsek, QPointF(k.omuz.x() + 17 * k.yon, (alkisNoktasi.y() + k.omuz.y()) / 2 + 5), c);
-            el = arada(el, alkisNoktasi, c);
-        }
-        QPainterPath kol(k.omuz);
-        kol.lineTo(dirsek);
-        kol.lineTo(el);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(kalem(murekkep, 13));
-        p.drawPath(kol);
-        p.setPen(kalem(ust, 8));
-        p.drawPath(kol);
-        p.setPen(kalem(murekkep, 2.6));
-        p.setBrush(ten);
-        p.drawEllipse(el, 6, 6);
-    }
+void GovdeCizici::kollariCiz(QPainter& p) const
+{
+    kolCiz(p, 0);
+    kolCiz(p, 1);
+    pariltiCiz(p);
+}
 
+void GovdeCizici::pariltiCiz(QPainter& p) const
+{
+    const Hareket& h = hareket;
+    const QPointF alkisNoktasi(60, 22 - h.ziplama);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     if (h.alkisParilti >= 0) {
         const double v = std::clamp(h.alkisParilti, 0.0, 1.0);
         p.setOpacity(p.opacity() * (1 - 0.6 * v));

@@ -3,6 +3,7 @@
 #include "ortak/karakter_poz.h"
 
 #include <QColor>
+#include <QPointF>
 
 #include <optional>
 
@@ -42,4 +43,9 @@ struct GovdeCizici {
     // their clap rays.
     void kollarsizCiz(QPainter& p) const;
     void kollariCiz(QPainter& p) const;
+    // The parts of kollariCiz: an arm (0 left, 1 right) and the clap rays.
+    void kolCiz(QPainter& p, int kol) const;
+    // An arm's shoulder, in design units.
+    QPointF omuz(int kol) const { return {kol == 0 ? 37.0 : 83.0, 109 - hareket.ziplama}; }
+    void pariltiCiz(QPainter& p) const;
 };
