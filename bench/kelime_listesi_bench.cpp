@@ -9,11 +9,14 @@
 // ZincirListesiKaydirma scrolls the same page by wheel notches from the newest
 // word up to the first and back down, each notch's events handled and the page
 // painted: en_yavas_ms is the slowest notch, ort_ms their mean over centik
-// notches, satir_en_fazla the most rows built at once, bellek_mb the resident
-// memory it added, and yeni_kelime_ms the slowest of a new word arriving at
-// every hundredth notch (the user scrolled up, then back at the newest).
+// notches (p99_ms the 99th percentile; the _islemci_ figures the UI thread's
+// processor time, which a busy machine does not stretch), satir_en_fazla the most rows built at
+// once, bellek_mb the resident memory it added, and yeni_kelime_ms the slowest
+// (yeni_kelime_p50_ms the median) of a new word arriving at every hundredth
+// notch (the user scrolled up, then back at the newest).
 #include "bellek.h"
 #include "qt_ana.h"
+#include "yuzdelik.h"
 
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
@@ -27,6 +30,8 @@
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -77,6 +82,15 @@ double msSince(const QElapsedTimer& saat)
     return static_cast<double>(saat.nsecsElapsed()) / 1e6;
 }
 
+// The UI thread's processor time in ms: a step's own work, whatever else the
+// machine runs beside it.
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 static void ZincirSayfasiDurumu(benchmark::State& olcum)
@@ -123,7 +137,8 @@ static void ZincirListesiKaydirma(benchmark::State& olcum)
     QScrollBar* cubuk = alan->verticalScrollBar();
     const double bellekOnce = bellekMb("VmRSS");
     std::vector<double> sureler;
-    double yeniKelime = 0;
+    std::vector<double> islemciSureleri;
+    std::vector<double> yeniKelimeler;
     int satirEnFazla = 0;
     int yeni = 0;
     const auto centik = [&](int yon) {
@@ -132,18 +147,20 @@ static void ZincirListesiKaydirma(benchmark::State& olcum)
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QElapsedTimer saat;
         saat.start();
+        const double islemci = islemciMs();
         QCoreApplication::sendEvent(alan->viewport(), &teker);
         isle();
         isle();
         sayfa.repaint();
         sureler.push_back(msSince(saat));
+        islemciSureleri.push_back(islemciMs() - islemci);
         satirEnFazla = std::max(satirEnFazla, satirSayisi(sayfa));
         if (sureler.size() % 100 == 0) {
             saat.restart();
             ayna.uygula(durumlar[++yeni % 2]);
             isle();
             sayfa.repaint();
-            yeniKelime = std::max(yeniKelime, msSince(saat));
+            yeniKelimeler.push_back(msSince(saat));
         }
     };
     for (auto _ : olcum) {
@@ -165,10 +182,14 @@ static void ZincirListesiKaydirma(benchmark::State& olcum)
         toplam += s;
     olcum.counters["en_yavas_ms"] = *std::max_element(sureler.begin(), sureler.end());
     olcum.counters["ort_ms"] = toplam / static_cast<double>(sureler.size());
+    olcum.counters["p99_ms"] = yuzdelik(sureler, 0.99);
+    olcum.counters["en_yavas_islemci_ms"] = *std::max_element(islemciSureleri.begin(), islemciSureleri.end());
+    olcum.counters["p99_islemci_ms"] = yuzdelik(islemciSureleri, 0.99);
     olcum.counters["centik"] = static_cast<double>(sureler.size());
     olcum.counters["satir_en_fazla"] = satirEnFazla;
     olcum.counters["bellek_mb"] = bellekMb("VmRSS") - bellekOnce;
-    olcum.counters["yeni_kelime_ms"] = yeniKelime;
+    olcum.counters["yeni_kelime_ms"] = *std::max_element(yeniKelimeler.begin(), yeniKelimeler.end());
+    olcum.counters["yeni_kelime_p50_ms"] = yuzdelik(yeniKelimeler, 0.5);
 }
 BENCHMARK(ZincirListesiKaydirma)
     ->ArgName("adim")

@@ -358,20 +358,20 @@ void MerdivenListesi::_kur(std::size_t ilk)
         _ekle(f, -1);
 }
 
-void MerdivenListesi::_eskileriEkle()
+void MerdivenListesi::_eskileriEkle(std::size_t adet)
 {
-    _yerindeDegistir([this] {
-        const std::size_t yeniBas = _bas > parca ? _bas - parca : 0;
+    _yerindeDegistir([this, adet] {
+        const std::size_t yeniBas = _bas > adet ? _bas - adet : 0;
         for (std::size_t f = _bas; f-- > yeniBas;)
             _ekle(f, 1);
         _bas = yeniBas;
     });
 }
 
-void MerdivenListesi::_yenileriEkle()
+void MerdivenListesi::_yenileriEkle(std::size_t adet)
 {
-    _yerindeDegistir([this] {
-        const std::size_t yeniSon = std::min(_son + parca, _satirlar.size());
+    _yerindeDegistir([this, adet] {
+        const std::size_t yeniSon = std::min(_son + adet, _satirlar.size());
         for (; _son < yeniSon; ++_son)
             _ekle(_son, -1);
     });
@@ -379,13 +379,21 @@ void MerdivenListesi::_yenileriEkle()
 
 void MerdivenListesi::_uclariDenetle()
 {
-    const auto gerekli = [this] {
+    // How many rows to add, above (negative) or below: a few while the view
+    // comes within a page of an end of the built rows, so scrolling goes on
+    // without a wait; parca when it reached the end.
+    const auto gerekli = [this]() -> std::ptrdiff_t {
         const QScrollBar* cubuk = _alan->verticalScrollBar();
         if (!_alan->isVisible())
             return 0;
-        if (cubuk->value() <= cubuk->minimum() && _bas > 0)
-            return -1;
-        return cubuk->value() >= cubuk->maximum() && _son < _satirlar.size() ? 1 : 0;
+        const auto adet = [cubuk](int uzaklik) {
+            return std::ptrdiff_t(uzaklik <= 0 ? parca : uzaklik < cubuk->pageStep() ? kucukParca : 0);
+        };
+        if (_bas > 0) {
+            if (const std::ptrdiff_t n = adet(cubuk->value() - cubuk->minimum()))
+                return -n;
+        }
+        return _son < _satirlar.size() ? adet(cubuk->maximum() - cubuk->value()) : 0;
     };
     if (_eklemeBekliyor || gerekli() == 0)
         return;
@@ -394,10 +402,10 @@ void MerdivenListesi::_uclariDenetle()
         this,
         [this, gerekli] {
             _eklemeBekliyor = false;
-            if (const int yon = gerekli(); yon < 0)
-                _eskileriEkle();
-            else if (yon > 0)
-                _yenileriEkle();
+            if (const std::ptrdiff_t n = gerekli(); n < 0)
+                _eskileriEkle(std::size_t(-n));
+            else if (n > 0)
+                _yenileriEkle(std::size_t(n));
         },
         Qt::QueuedConnection);
 }

@@ -34,18 +34,20 @@ public:
 // chained on.
 // A game holds thousands of steps and its state changes every second, so
 // only a window of rows is built, at most enFazlaSatir of them: the newest
-// parca at first; parca more above them when the list is scrolled to the top
-// of the window, or below when scrolled to its bottom short of the newest,
-// rows on the far side of the view going so the window keeps its size; and
-// on a change only the rows of the steps that changed, with the one before
-// them (a chain row's marks depend on the next step). Rows come and go
-// without moving the rows in view, and while the list shows its newest word
-// it keeps to it.
+// parca at first; kucukParca more above them while the view comes within a
+// page of the window's top, parca when it reached it, and so below while the
+// window stops short of the newest, rows on the far side of the view going
+// so the window keeps its size; and on a change only the rows of the steps
+// that changed, with the one before them (a chain row's marks depend on the
+// next step). Rows come and go without moving the rows in view, and while the
+// list shows its newest word it keeps to it.
 class MerdivenListesi : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::size_t parca = 40;
     static constexpr std::size_t enFazlaSatir = 3 * parca;
+    // The rows added at a time while the view nears an end of the window.
+    static constexpr std::size_t kucukParca = parca / 4;
 
     MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeveyn = nullptr);
 
@@ -65,10 +67,10 @@ private:
     // The row of step f into the list at konum (-1: the end), or out of it.
     void _ekle(std::size_t f, int konum);
     void _sil(std::size_t f);
-    // parca more rows above the built ones, or below them.
-    void _eskileriEkle();
-    void _yenileriEkle();
-    // When the view is at an end of the built rows and more steps lie
+    // adet more rows above the built ones, or below them.
+    void _eskileriEkle(std::size_t adet);
+    void _yenileriEkle(std::size_t adet);
+    // When the view nears an end of the built rows and more steps lie
     // beyond it, their rows come on the next turn of the event loop.
     void _uclariDenetle();
     // Runs degisim on the rows, then lays them out at once and scrolls so
