@@ -380,20 +380,25 @@ void MerdivenListesi::_yenileriEkle(std::size_t adet)
 void MerdivenListesi::_uclariDenetle()
 {
     // How many rows to add, above (negative) or below: a few while the view
-    // comes within a page of an end of the built rows, so scrolling goes on
+    // comes within a page of an end of the built rows (and is nearer that
+    // end, so the rows that go are on the other side), so scrolling goes on
     // without a wait; parca when it reached the end.
     const auto gerekli = [this]() -> std::ptrdiff_t {
         const QScrollBar* cubuk = _alan->verticalScrollBar();
         if (!_alan->isVisible())
             return 0;
-        const auto adet = [cubuk](int uzaklik) {
-            return std::ptrdiff_t(uzaklik <= 0 ? parca : uzaklik < cubuk->pageStep() ? kucukParca : 0);
+        const int ust = cubuk->value() - cubuk->minimum();
+        const int alt = cubuk->maximum() - cubuk->value();
+        const auto adet = [cubuk](int uzaklik, int oteki) {
+            if (uzaklik <= 0)
+                return std::ptrdiff_t(parca);
+            return std::ptrdiff_t(uzaklik < cubuk->pageStep() && uzaklik <= oteki ? kucukParca : 0);
         };
         if (_bas > 0) {
-            if (const std::ptrdiff_t n = adet(cubuk->value() - cubuk->minimum()))
+            if (const std::ptrdiff_t n = adet(ust, alt))
                 return -n;
         }
-        return _son < _satirlar.size() ? adet(cubuk->maximum() - cubuk->value()) : 0;
+        return _son < _satirlar.size() ? adet(alt, ust) : 0;
     };
     if (_eklemeBekliyor || gerekli() == 0)
         return;
@@ -415,16 +420,19 @@ void MerdivenListesi::_yerindeDegistir(const std::function<void()>& degisim)
     QScrollBar* cubuk = _alan->verticalScrollBar();
     const bool izliyor = _sonuIzliyor();
     // The row at the top of the view and how far below its top the view
-    // starts.
+    // starts; the row in the middle of the view.
     std::optional<std::pair<std::size_t, int>> dayanak;
-    for (std::size_t f = _bas; f < _son && !dayanak; ++f) {
+    std::size_t orta = _son;
+    for (std::size_t f = _bas; f < _son && orta == _son; ++f) {
         const QRect r = _satirlar[f]->geometry();
-        if (r.bottom() >= cubuk->value())
+        if (!dayanak && r.bottom() >= cubuk->value())
             dayanak = {f, cubuk->value() - r.y()};
+        if (r.bottom() >= cubuk->value() + cubuk->pageStep() / 2)
+            orta = f;
     }
     degisim();
     // The rows beyond the window's size go on the side away from the view.
-    const std::size_t odak = std::clamp(izliyor || !dayanak ? _son : dayanak->first, _bas, _son);
+    const std::size_t odak = std::clamp(izliyor ? _son : orta, _bas, _son);
     while (_son - _bas > enFazlaSatir) {
         if (odak - _bas > _son - odak)
             _sil(_bas++);
