@@ -795,6 +795,33 @@ TEST_F(KelimeGorunumTesti, ALongListPagedToItsFirstWordAndBack)
     }
 }
 
+// A list nearly as tall as the most rows it builds, at its newest word: the
+// rows fill it once and then stay, none built and dropped again and again.
+TEST_F(KelimeGorunumTesti, AVeryTallListSettlesOnItsRows)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    for (int i = 0; i < 2000; ++i)
+        h.adimlar.push_back({QStringLiteral("kalem"), i == 0 ? MerdivenAdimi::oyun : i % 2, -1});
+    auto* v = goster(new ZincirGorunum(h, true), {1200, 5000});
+    auto* liste = v->findChild<MerdivenListesi*>();
+    QScrollBar* cubuk = liste->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(cubuk->pageStep(), 3000);
+    for (int i = 0; i < 20; ++i)
+        isle(10);
+    const auto satirlar = liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"));
+    const auto kurulan = liste->kurulanlar();
+    EXPECT_EQ(kurulan.second, h.adimlar.size());
+    EXPECT_GT(cubuk->maximum(), 0) << "the rows fill the list";
+    for (int i = 0; i < 20; ++i)
+        isle(10);
+    EXPECT_EQ(liste->kurulanlar(), kurulan);
+    EXPECT_EQ(liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri")), satirlar);
+    EXPECT_EQ(cubuk->value(), cubuk->maximum());
+    pencere->resize(1280, 720);
+    isle();
+}
+
 // A meaning row, or the screen, gone before the lookup came back: nothing
 // changes and nothing is read.
 TEST_F(KelimeGorunumTesti, AMeaningLookupAfterItsRowWentChangesNothing)
