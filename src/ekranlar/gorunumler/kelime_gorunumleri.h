@@ -47,7 +47,7 @@ public:
     static constexpr std::size_t parca = 40;
     static constexpr std::size_t enFazlaSatir = 3 * parca;
     // The rows added at a time while the view nears an end of the window.
-    static constexpr std::size_t kucukParca = parca / 4;
+    static constexpr std::size_t kucukParca = parca / 8;
 
     MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeveyn = nullptr);
 
