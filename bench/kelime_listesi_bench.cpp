@@ -6,14 +6,15 @@
 // (a word written, every other iteration one taken back, so the list keeps
 // its length). The page is 480 × 800 on the offscreen platform; satir counts
 // the rows built at the end, en_yavas_ms is the slowest iteration.
-// ZincirListesiKaydirma scrolls the same page by wheel notches from the newest
-// word up to the first and back down, each notch's events handled and the page
-// painted: en_yavas_ms is the slowest notch, ort_ms their mean over centik
-// notches (p99_ms the 99th percentile; the _islemci_ figures the UI thread's
-// processor time, which a busy machine does not stretch), satir_en_fazla the most rows built at
-// once, bellek_mb the resident memory it added, and yeni_kelime_ms the slowest
-// (yeni_kelime_p50_ms the median) of a new word arriving at every hundredth
-// notch (the user scrolled up, then back at the newest).
+// ZincirListesiKaydirma scrolls the same page by wheel notches from the
+// newest word up to the first and back down, each notch's events handled and
+// the page painted: en_yavas_ms is the slowest notch, ort_ms their mean over
+// centik notches, p99_ms the 99th percentile (the _islemci_ figures the UI
+// thread's processor time, which a busy machine does not stretch);
+// satir_en_fazla the most rows built at once, bellek_mb the resident memory
+// the run added, and yeni_kelime_ms the slowest (yeni_kelime_p50_ms the
+// median) of a new word arriving at every hundredth notch (the user scrolled
+// up, then back at the newest).
 #include "bellek.h"
 #include "qt_ana.h"
 #include "yuzdelik.h"
