@@ -5,8 +5,19 @@
 // it was), degisim:1 one with a word more or one less than the state before
 // (a word written, every other iteration one taken back, so the list keeps
 // its length). The page is 480 × 800 on the offscreen platform; satir counts
-// the rows built at the end.
+// the rows built at the end, en_yavas_ms is the slowest iteration.
+// ZincirListesiKaydirma scrolls the same page by wheel notches from the
+// newest word up to the first and back down, each notch's events handled and
+// the page painted: en_yavas_ms is the slowest notch, ort_ms their mean over
+// centik notches, p99_ms the 99th percentile (the _islemci_ figures the UI
+// thread's processor time, which a busy machine does not stretch);
+// satir_en_fazla the most rows built at once, bellek_mb the resident memory
+// the run added, and yeni_kelime_ms the slowest (yeni_kelime_p50_ms the
+// median) of a new word arriving at every hundredth notch (the user scrolled
+// up, then back at the newest).
+#include "bellek.h"
 #include "qt_ana.h"
+#include "yuzdelik.h"
 
 #include "ag/uzak_kucuk_oyunlar.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
@@ -14,8 +25,14 @@
 #include "tema/stil/tema.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -56,6 +73,25 @@ void isle()
     QCoreApplication::processEvents();
 }
 
+int satirSayisi(const QWidget& sayfa)
+{
+    return static_cast<int>(sayfa.findChildren<QWidget*>(QStringLiteral("merdivenSatiri")).size());
+}
+
+double msSince(const QElapsedTimer& saat)
+{
+    return static_cast<double>(saat.nsecsElapsed()) / 1e6;
+}
+
+// The UI thread's processor time in ms: a step's own work, whatever else the
+// machine runs beside it.
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 static void ZincirSayfasiDurumu(benchmark::State& olcum)
@@ -70,16 +106,97 @@ static void ZincirSayfasiDurumu(benchmark::State& olcum)
     sayfa.show();
     isle();
     int i = 0;
+    double enYavas = 0;
     for (auto _ : olcum) {
+        QElapsedTimer saat;
+        saat.start();
         ayna.uygula(durumlar[++i % 2]);
         isle();
         sayfa.repaint();
+        enYavas = std::max(enYavas, msSince(saat));
     }
-    olcum.counters["satir"] = static_cast<double>(sayfa.findChildren<QWidget*>(QStringLiteral("merdivenSatiri")).size());
+    olcum.counters["satir"] = satirSayisi(sayfa);
+    olcum.counters["en_yavas_ms"] = enYavas;
 }
 BENCHMARK(ZincirSayfasiDurumu)
     ->ArgNames({"adim", "degisim"})
     ->ArgsProduct({{400, 2500, static_cast<int64_t>(HarfDurumu::enFazlaAdim) - 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+static void ZincirListesiKaydirma(benchmark::State& olcum)
+{
+    const int adim = static_cast<int>(olcum.range(0));
+    UzakHarfOyunu ayna([] { return 0; }, [](const QString&, const Json&) {}, QStringLiteral("son_harf"));
+    // A word more and back, so the list keeps its length.
+    const Json durumlar[2] = {durum(adim, 20), durum(adim + 1, 19)};
+    ayna.uygula(durumlar[0]);
+    ZincirGorunum sayfa(ayna, false);
+    sayfa.resize(480, 800);
+    sayfa.show();
+    isle();
+    QScrollArea* alan = sayfa.findChild<MerdivenListesi*>()->findChild<QScrollArea*>();
+    QScrollBar* cubuk = alan->verticalScrollBar();
+    const double bellekOnce = bellekMb("VmRSS");
+    std::vector<double> sureler;
+    std::vector<double> islemciSureleri;
+    std::vector<double> yeniKelimeler;
+    int satirEnFazla = 0;
+    int yeni = 0;
+    const auto centik = [&](int yon) {
+        const QPointF orta = QRectF(alan->viewport()->rect()).center();
+        QWheelEvent teker(orta, alan->viewport()->mapToGlobal(orta), {}, {0, 120 * yon}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QElapsedTimer saat;
+        saat.start();
+        const double islemci = islemciMs();
+        QCoreApplication::sendEvent(alan->viewport(), &teker);
+        isle();
+        isle();
+        sayfa.repaint();
+        sureler.push_back(msSince(saat));
+        islemciSureleri.push_back(islemciMs() - islemci);
+        satirEnFazla = std::max(satirEnFazla, satirSayisi(sayfa));
+        if (sureler.size() % 100 == 0) {
+            saat.restart();
+            ayna.uygula(durumlar[++yeni % 2]);
+            isle();
+            sayfa.repaint();
+            yeniKelimeler.push_back(msSince(saat));
+        }
+    };
+    for (auto _ : olcum) {
+        // Up while a notch still moves the list (or brings older rows),
+        // then down to the newest word.
+        for (int ayni = 0; ayni < 3;) {
+            const int once = cubuk->value();
+            centik(1);
+            ayni = cubuk->value() == once && once == cubuk->minimum() ? ayni + 1 : 0;
+        }
+        for (int ayni = 0; ayni < 3;) {
+            const int once = cubuk->value();
+            centik(-1);
+            ayni = cubuk->value() == once && once == cubuk->maximum() ? ayni + 1 : 0;
+        }
+    }
+    double toplam = 0;
+    for (const double s : sureler)
+        toplam += s;
+    olcum.counters["en_yavas_ms"] = *std::max_element(sureler.begin(), sureler.end());
+    olcum.counters["ort_ms"] = toplam / static_cast<double>(sureler.size());
+    olcum.counters["p99_ms"] = yuzdelik(sureler, 0.99);
+    olcum.counters["en_yavas_islemci_ms"] = *std::max_element(islemciSureleri.begin(), islemciSureleri.end());
+    olcum.counters["p99_islemci_ms"] = yuzdelik(islemciSureleri, 0.99);
+    olcum.counters["centik"] = static_cast<double>(sureler.size());
+    olcum.counters["satir_en_fazla"] = satirEnFazla;
+    olcum.counters["bellek_mb"] = bellekMb("VmRSS") - bellekOnce;
+    olcum.counters["yeni_kelime_ms"] = *std::max_element(yeniKelimeler.begin(), yeniKelimeler.end());
+    olcum.counters["yeni_kelime_p50_ms"] = yuzdelik(yeniKelimeler, 0.5);
+}
+BENCHMARK(ZincirListesiKaydirma)
+    ->ArgName("adim")
+    ->Arg(2500)
+    ->Arg(static_cast<int64_t>(HarfDurumu::enFazlaAdim) - 1)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

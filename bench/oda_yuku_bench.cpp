@@ -20,6 +20,7 @@
 // that the machine's other work sets. Run it on cores no build uses:
 //   taskset -c 4-7 build/bin/oda_yuku_bench
 #include "test_yollari.h"
+#include "bellek.h"
 #include "qt_ana.h"
 #include "oda/hamle_secici.h"
 #include "oda/yerel_kesif.h"
@@ -66,28 +67,6 @@ constexpr qint64 sinirMs = 15 * 60 * 1000;
 constexpr qint64 ilkBaslatMs = 5000;
 constexpr double rssHedefMb = 100;
 constexpr double boslukHedefMs = 50;
-
-// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
-double bellekMb(const char* alan)
-{
-    QFile dosya(QStringLiteral("/proc/self/status"));
-    if (!dosya.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray onek = QByteArray(alan) + ':';
-    for (const QByteArray& satir : dosya.readAll().split('\n')) {
-        if (satir.startsWith(onek))
-            return satir.mid(onek.size()).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
-}
-
-// Starts the kernel's peak of resident memory (VmHWM) again from now.
-void tepeyiSifirla()
-{
-    QFile dosya(QStringLiteral("/proc/self/clear_refs"));
-    if (dosya.open(QIODevice::WriteOnly))
-        dosya.write("5");
-}
 
 // The longest interval between the ticks of a 5 ms timer on the UI thread
 // while it lives: how long the event loop was held at most. Every wait over

@@ -26,6 +26,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <map>
+
 namespace {
 
 using kelime_oyuncusu::bas;
@@ -601,6 +603,223 @@ TEST_F(KelimeGorunumTesti, ALongChainBuildsOnlyTheRowsItShowsAndChanges)
     EXPECT_TRUE(std::find(eskiler.begin(), eskiler.end(), ust) != eskiler.end());
     EXPECT_EQ(ust->mapTo(v, QPoint()).y(), y);
     EXPECT_GT(cubuk->value(), cubuk->minimum());
+}
+
+// Long lists paged from the newest word up to the first and back down, a
+// chain of nearly the most steps a game holds and a ladder: every step comes
+// into view in order with its letters' marks and its author; a row whose
+// meaning was opened shows it again when it comes back; a new word moves a
+// list that shows its newest word on to it and leaves one scrolled up where
+// it was; and the chain's page holds no more widgets than with a tenth of
+// the steps.
+TEST_F(KelimeGorunumTesti, ALongListPagedToItsFirstWordAndBack)
+{
+    struct Durum {
+        bool zincir;
+        int n;
+    };
+    qsizetype kisaOgeler = 0;
+    for (const Durum durum : {Durum{true, 800}, Durum{true, 7999}, Durum{false, 2500}}) {
+        const bool zincir = durum.zincir;
+        const int n = durum.n;
+        SCOPED_TRACE((zincir ? "chain of " : "ladder of ") + std::to_string(n));
+        SahteHarf h;
+        h.oyuncularKur({0, 1, 2, 3, 4, 5});
+        h.uzunlukDegeri = 2;
+        const auto adim = [zincir](int i) {
+            const int uzunluk = 3 + i % 5;
+            const int d = zincir ? (i % 7 == 3 ? MerdivenAdimi::serbestKelime : -1)
+                                 : (i % 11 == 0 ? -1 : i % uzunluk);
+            return MerdivenAdimi{QStringLiteral("kalemci").left(uzunluk), i == 0 ? MerdivenAdimi::oyun : i % 6, d};
+        };
+        for (int i = 0; i < n; ++i)
+            h.adimlar.push_back(adim(i));
+        QWidget* v = zincir ? static_cast<QWidget*>(goster(new ZincirGorunum(h, true)))
+                            : goster(new HarfDegistirGorunum(h, true));
+        auto* liste = v->findChild<MerdivenListesi*>();
+        ASSERT_NE(liste, nullptr);
+        QWidget* pencereIci = liste->findChild<QScrollArea*>()->viewport();
+        QScrollBar* cubuk = liste->findChild<QScrollArea*>()->verticalScrollBar();
+
+        // The built rows top to bottom.
+        const auto satirlar = [&] {
+            std::vector<QWidget*> s;
+            for (QWidget* w : liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
+                if (w->isVisibleTo(liste))
+                    s.push_back(w);
+            }
+            std::sort(s.begin(), s.end(), [&](QWidget* a, QWidget* b) {
+                return a->mapTo(liste, QPoint()).y() < b->mapTo(liste, QPoint()).y();
+            });
+            return s;
+        };
+        const auto gorunurde = [&](QWidget* satir) {
+            return QRect(satir->mapTo(pencereIci, QPoint()), satir->size()).intersects(pencereIci->rect());
+        };
+        // Letter i of step f as the views mark it.
+        const auto turuncuMu = [&](std::size_t f, int i) {
+            const auto& a = h.adimlar;
+            if (!zincir)
+                return i == a[f].degisen;
+            const auto serbest = [&](std::size_t k) { return a[k].degisen == MerdivenAdimi::serbestKelime; };
+            return (f > 0 && i < 2 && !serbest(f))
+                   || (f + 1 < a.size() && !serbest(f + 1) && i >= int(a[f].kelime.size()) - 2);
+        };
+        const std::size_t acilan = std::size_t(n / 2);
+        bool acildi = false;
+        bool acikGoruldu = false;
+        std::vector<bool> goruldu(std::size_t(n), false);
+        std::map<QWidget*, std::size_t> okunan;
+        bool asagi = false;
+        qsizetype enFazlaOge = 0;
+        // The rows in view against their steps; the first fault found.
+        const auto denetle = [&]() -> std::optional<std::string> {
+            const auto s = satirlar();
+            const auto [bas, son] = liste->kurulanlar();
+            enFazlaOge = std::max(enFazlaOge, v->findChildren<QWidget*>().size());
+            if (s.size() != son - bas || son - bas > MerdivenListesi::enFazlaSatir)
+                return "rows " + std::to_string(s.size()) + " for steps " + std::to_string(bas) + ".." + std::to_string(son);
+            for (std::size_t k = 0; k < s.size(); ++k) {
+                if (!gorunurde(s[k]))
+                    continue;
+                const std::size_t f = bas + k;
+                const MerdivenAdimi& a = h.adimlar[f];
+                const std::string yer = "step " + std::to_string(f) + ": ";
+                const auto kutular = s[k]->findChildren<HarfKutu*>();
+                if (kutular.size() != a.kelime.size())
+                    return yer + std::to_string(kutular.size()) + " tiles";
+                QString yazar;
+                if (auto* t = s[k]->findChild<TekSatirYazi*>())
+                    yazar = t->metin();
+                for (QLabel* e : s[k]->findChildren<QLabel*>()) {
+                    if (!qobject_cast<AnlamSatiri*>(e))
+                        yazar = e->text();
+                }
+                const QString beklenen = f == 0 ? QStringLiteral("başlangıç") : h.oyuncular()[std::size_t(a.kim)]->ad;
+                if (yazar != beklenen)
+                    return yer + "author " + yazar.toStdString();
+                goruldu[f] = true;
+                if (f == acilan && acildi) {
+                    if (!gorunen<AnlamSatiri>(s[k]))
+                        return yer + "its meaning is not shown";
+                    acikGoruldu = true;
+                }
+                // The marks are read once a row, on the way down of every
+                // eighth step only (a row built wrong is built so again).
+                if (auto o = okunan.find(s[k]); (o != okunan.end() && o->second == f) || (asagi && f % 8 != 0))
+                    continue;
+                okunan[s[k]] = f;
+                const QImage resim = s[k]->grab().toImage();
+                for (int i = 0; i < kutular.size(); ++i) {
+                    const QPoint p = kutular[i]->mapTo(s[k], QPoint(7, kutular[i]->height() / 2));
+                    if ((resim.pixel(p) == turuncu) != turuncuMu(f, i))
+                        return yer + "letter " + std::to_string(i) + " marked wrong";
+                }
+            }
+            return std::nullopt;
+        };
+        const auto ust = [&]() -> QWidget* {
+            for (QWidget* w : satirlar()) {
+                if (gorunurde(w))
+                    return w;
+            }
+            return nullptr;
+        };
+
+        // Up, a page at a time, to the first word.
+        for (int sayfaNo = 0; sayfaNo < 5000; ++sayfaNo) {
+            const auto hata = denetle();
+            ASSERT_FALSE(hata) << *hata;
+            if (!acildi && goruldu[acilan]) {
+                tikla(satirlar().at(acilan - liste->kurulanlar().first));
+                acildi = liste->acik().contains(int(acilan));
+                ASSERT_TRUE(acildi);
+                if (n > 1000)
+                    resimler(QStringLiteral("%1_uzun_liste_orta").arg(zincir ? "son_harf" : "harf_degistir"));
+            }
+            if (cubuk->value() == cubuk->minimum() && liste->kurulanlar().first == 0)
+                break;
+            cubuk->triggerAction(QAbstractSlider::SliderPageStepSub);
+            isle();
+        }
+        ASSERT_EQ(liste->kurulanlar().first, 0u);
+        EXPECT_EQ(std::count(goruldu.begin(), goruldu.end(), false), 0) << "every step came into view";
+        ASSERT_TRUE(acildi);
+
+        // Down to the newest word, the opened row on the way.
+        acikGoruldu = false;
+        asagi = true;
+        for (int sayfaNo = 0; sayfaNo < 5000; ++sayfaNo) {
+            const auto hata = denetle();
+            ASSERT_FALSE(hata) << *hata;
+            if (cubuk->value() == cubuk->maximum() && liste->kurulanlar().second == h.adimlar.size())
+                break;
+            cubuk->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            isle();
+        }
+        EXPECT_TRUE(acikGoruldu);
+        ASSERT_EQ(liste->kurulanlar().second, h.adimlar.size());
+
+        // A new word while the newest shows: the list moves on to it.
+        h.adimlar.push_back(adim(n));
+        h.degistir();
+        isle();
+        EXPECT_EQ(cubuk->value(), cubuk->maximum());
+        EXPECT_TRUE(gorunurde(satirlar().back()));
+        EXPECT_EQ(liste->kurulanlar().second, h.adimlar.size());
+        ASSERT_FALSE(denetle());
+
+        // Scrolled up a little, then far: a new word leaves the view be.
+        for (const int sayfalar : {2, 40}) {
+            for (int i = 0; i < sayfalar; ++i) {
+                cubuk->triggerAction(QAbstractSlider::SliderPageStepSub);
+                isle();
+            }
+            QWidget* ustSatir = ust();
+            ASSERT_NE(ustSatir, nullptr);
+            const int y = ustSatir->mapTo(pencereIci, QPoint()).y();
+            h.adimlar.push_back(adim(int(h.adimlar.size())));
+            h.degistir();
+            isle();
+            EXPECT_EQ(ust(), ustSatir) << sayfalar;
+            EXPECT_EQ(ustSatir->mapTo(pencereIci, QPoint()).y(), y) << sayfalar;
+            const auto hata = denetle();
+            ASSERT_FALSE(hata) << *hata;
+        }
+        if (n == 800) {
+            kisaOgeler = enFazlaOge;
+        } else if (zincir) {
+            EXPECT_LE(enFazlaOge, kisaOgeler + kisaOgeler / 10) << "widgets with a tenth of the steps: " << kisaOgeler;
+        }
+        delete v;
+    }
+}
+
+// A list nearly as tall as the most rows it builds, at its newest word: the
+// rows fill it once and then stay, none built and dropped again and again.
+TEST_F(KelimeGorunumTesti, AVeryTallListSettlesOnItsRows)
+{
+    SahteHarf h;
+    h.oyuncularKur({0, 1});
+    for (int i = 0; i < 2000; ++i)
+        h.adimlar.push_back({QStringLiteral("kalem"), i == 0 ? MerdivenAdimi::oyun : i % 2, -1});
+    auto* v = goster(new ZincirGorunum(h, true), {1200, 5000});
+    auto* liste = v->findChild<MerdivenListesi*>();
+    QScrollBar* cubuk = liste->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(cubuk->pageStep(), 3000);
+    for (int i = 0; i < 20; ++i)
+        isle(10);
+    const auto satirlar = liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"));
+    const auto kurulan = liste->kurulanlar();
+    EXPECT_EQ(kurulan.second, h.adimlar.size());
+    EXPECT_GT(cubuk->maximum(), 0) << "the rows fill the list";
+    for (int i = 0; i < 20; ++i)
+        isle(10);
+    EXPECT_EQ(liste->kurulanlar(), kurulan);
+    EXPECT_EQ(liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri")), satirlar);
+    EXPECT_EQ(cubuk->value(), cubuk->maximum());
+    pencere->resize(1280, 720);
+    isle();
 }
 
 // A meaning row, or the screen, gone before the lookup came back: nothing

@@ -17,6 +17,7 @@
 #include "tema/stil/tema.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 using tahta_ekranlari::griYazi;
 
@@ -233,29 +235,21 @@ MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeve
     // The list takes what the input leaves, two rows at least.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     setMinimumHeight(90);
-    // The list keeps to its newest word while it was scrolled to the bottom,
-    // and to the rows in view while older ones come above them. At its top
-    // (or while its rows don't fill it) it adds the older rows.
+    // The list keeps to its newest word while it shows it; at either end of
+    // the built rows (or while they don't fill it) it builds the next ones.
     QScrollBar* cubuk = _alan->verticalScrollBar();
-    const auto eskilerGerekirse = [this, cubuk] {
-        if (_bas == 0 || _eskilerBekliyor || cubuk->value() > cubuk->minimum())
+    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int, int enCok) {
+        if (_duzenleniyor)
             return;
-        _eskilerBekliyor = true;
-        QMetaObject::invokeMethod(
-            this, [this] { _eskileriEkle(); }, Qt::QueuedConnection);
-    };
-    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk, eskilerGerekirse](int, int enCok) {
-        if (_alttanUzaklik)
-            cubuk->setValue(enCok - *_alttanUzaklik);
-        else if (_altta)
+        if (_sonuIzliyor())
             cubuk->setValue(enCok);
-        eskilerGerekirse();
+        _uclariDenetle();
     });
-    connect(cubuk, &QScrollBar::valueChanged, this, [this, cubuk, eskilerGerekirse](int deger) {
+    connect(cubuk, &QScrollBar::valueChanged, this, [this, cubuk](int deger) {
+        if (_duzenleniyor)
+            return;
         _altta = deger >= cubuk->maximum();
-        if (_alttanUzaklik && deger != cubuk->maximum() - *_alttanUzaklik)
-            _alttanUzaklik.reset();
-        eskilerGerekirse();
+        _uclariDenetle();
     });
     yenile();
 }
@@ -286,16 +280,14 @@ void MerdivenListesi::yenile()
         return;
     _gosterilen = merdiven;
     _yazarlar = std::move(yazarlar);
-    _kur(ayni > 0 ? ayni - 1 : 0);
+    _yerindeDegistir([this, ayni] { _kur(ayni > 0 ? ayni - 1 : 0); });
 }
 
 void MerdivenListesi::kapat()
 {
     _acik.clear();
-    for (Satir* s : _satirlar) {
-        if (s)
-            s->anlamGoster(false);
-    }
+    for (std::size_t f = _bas; f < _son; ++f)
+        _satirlar[f]->anlamGoster(false);
 }
 
 void MerdivenListesi::_ac(int indeks)
@@ -326,47 +318,141 @@ MerdivenListesi::Satir* MerdivenListesi::_satir(std::size_t f)
     return new Satir(this, int(f), kutular, _acik.contains(int(f)));
 }
 
-void MerdivenListesi::_kur(std::size_t ilk)
+void MerdivenListesi::_ekle(std::size_t f, int konum)
 {
-    // The rows go later (a rebuild may come from inside a tap), their
-    // meaning lookups at once.
-    for (std::size_t f = ilk; f < _satirlar.size(); ++f) {
-        if (Satir* s = _satirlar[f]) {
-            s->anlamGoster(false);
-            _dizi->removeWidget(s);
-            s->hide();
-            s->deleteLater();
-        }
-    }
-    const std::size_t n = _gosterilen.size();
-    _satirlar.resize(std::min(ilk, _satirlar.size()));
-    _satirlar.resize(n, nullptr);
-    // Rows now change at the bottom: the view keeps to the top of what it
-    // shows, or to the newest word.
-    _alttanUzaklik.reset();
-    std::size_t bas = std::max(ilk, _bas);
-    // None of the rows kept: the newest are built, as the list first opens.
-    if (ilk <= _bas)
-        _bas = bas = n > parca ? n - parca : 0;
-    for (std::size_t f = bas; f < n; ++f) {
-        _satirlar[f] = _satir(f);
-        _dizi->addWidget(_satirlar[f]);
-    }
+    _satirlar[f] = _satir(f);
+    _dizi->insertWidget(konum, _satirlar[f]);
+    // Shown now (not on the next turn, as a layout shows what it is given),
+    // so the layout made at once counts it.
+    _satirlar[f]->show();
 }
 
-void MerdivenListesi::_eskileriEkle()
+void MerdivenListesi::_sil(std::size_t f)
 {
-    _eskilerBekliyor = false;
-    if (_bas == 0)
-        return;
-    const QScrollBar* cubuk = _alan->verticalScrollBar();
-    _alttanUzaklik = cubuk->maximum() - cubuk->value();
-    const std::size_t yeniBas = _bas > parca ? _bas - parca : 0;
-    for (std::size_t f = _bas; f-- > yeniBas;) {
-        _satirlar[f] = _satir(f);
-        _dizi->insertWidget(1, _satirlar[f]);
+    // The row goes later (a rebuild may come from inside a tap), its
+    // meaning lookup at once.
+    Satir* s = std::exchange(_satirlar[f], nullptr);
+    s->anlamGoster(false);
+    _dizi->removeWidget(s);
+    s->hide();
+    s->deleteLater();
+}
+
+void MerdivenListesi::_kur(std::size_t ilk)
+{
+    const std::size_t n = _gosterilen.size();
+    // The window reached the newest step: it still does.
+    const bool sonda = _son == _satirlar.size();
+    const bool hepsi = ilk <= _bas;
+    for (std::size_t f = hepsi ? _bas : std::min(ilk, _son); f < _son; ++f)
+        _sil(f);
+    _satirlar.resize(n, nullptr);
+    if (hepsi) {
+        // None of the rows kept: the newest are built, as the list first opens.
+        _bas = ilk = n > parca ? n - parca : 0;
+        _son = n;
+    } else {
+        _son = sonda ? n : std::min(_son, n);
     }
-    _bas = yeniBas;
+    for (std::size_t f = std::max(ilk, _bas); f < _son; ++f)
+        _ekle(f, -1);
+}
+
+void MerdivenListesi::_eskileriEkle(std::size_t adet)
+{
+    _yerindeDegistir([this, adet] {
+        const std::size_t yeniBas = _bas > adet ? _bas - adet : 0;
+        for (std::size_t f = _bas; f-- > yeniBas;)
+            _ekle(f, 1);
+        _bas = yeniBas;
+    });
+}
+
+void MerdivenListesi::_yenileriEkle(std::size_t adet)
+{
+    _yerindeDegistir([this, adet] {
+        const std::size_t yeniSon = std::min(_son + adet, _satirlar.size());
+        for (; _son < yeniSon; ++_son)
+            _ekle(_son, -1);
+    });
+}
+
+void MerdivenListesi::_uclariDenetle()
+{
+    // How many rows to add, above (negative) or below: a few while the view
+    // comes within a page of an end of the built rows (and is nearer that
+    // end, so the rows that go are on the other side), so scrolling goes on
+    // without a wait; parca when it reached the end.
+    const auto gerekli = [this]() -> std::ptrdiff_t {
+        const QScrollBar* cubuk = _alan->verticalScrollBar();
+        if (!_alan->isVisible())
+            return 0;
+        const int ust = cubuk->value() - cubuk->minimum();
+        const int alt = cubuk->maximum() - cubuk->value();
+        const auto adet = [cubuk](int uzaklik, int oteki) {
+            if (uzaklik <= 0)
+                return std::ptrdiff_t(parca);
+            return std::ptrdiff_t(uzaklik < cubuk->pageStep() && uzaklik <= oteki ? kucukParca : 0);
+        };
+        if (_bas > 0) {
+            if (const std::ptrdiff_t n = adet(ust, alt))
+                return -n;
+        }
+        return _son < _satirlar.size() ? adet(alt, ust) : 0;
+    };
+    if (_eklemeBekliyor || gerekli() == 0)
+        return;
+    _eklemeBekliyor = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, gerekli] {
+            _eklemeBekliyor = false;
+            if (const std::ptrdiff_t n = gerekli(); n < 0)
+                _eskileriEkle(std::size_t(-n));
+            else if (n > 0)
+                _yenileriEkle(std::size_t(n));
+        },
+        Qt::QueuedConnection);
+}
+
+void MerdivenListesi::_yerindeDegistir(const std::function<void()>& degisim)
+{
+    QScrollBar* cubuk = _alan->verticalScrollBar();
+    const bool izliyor = _sonuIzliyor();
+    // The row at the top of the view and how far below its top the view
+    // starts; the row in the middle of the view.
+    std::optional<std::pair<std::size_t, int>> dayanak;
+    std::size_t orta = _son;
+    for (std::size_t f = _bas; f < _son && orta == _son; ++f) {
+        const QRect r = _satirlar[f]->geometry();
+        if (!dayanak && r.bottom() >= cubuk->value())
+            dayanak = {f, cubuk->value() - r.y()};
+        if (r.bottom() >= cubuk->value() + cubuk->pageStep() / 2)
+            orta = f;
+    }
+    degisim();
+    // The rows beyond the window's size go on the side away from the view.
+    const std::size_t odak = std::clamp(izliyor ? _son : orta, _bas, _son);
+    while (_son - _bas > enFazlaSatir) {
+        if (odak - _bas > _son - odak)
+            _sil(_bas++);
+        else
+            _sil(--_son);
+    }
+    if (!_alan->isVisible())
+        return;
+    // Laid out now, so the view is put right before anything is painted.
+    _duzenleniyor = true;
+    _dizi->activate();
+    QEvent istek(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(_alan, &istek);
+    if (izliyor)
+        cubuk->setValue(cubuk->maximum());
+    else if (dayanak && dayanak->first < _satirlar.size() && _satirlar[dayanak->first])
+        cubuk->setValue(_satirlar[dayanak->first]->y() + dayanak->second);
+    _duzenleniyor = false;
+    _altta = cubuk->value() >= cubuk->maximum();
+    _uclariDenetle();
 }
 
 // --- Word ladder --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,15 +32,22 @@ public:
 // opening on it. A tap on a row opens the meaning of its word under it, a
 // second tap closes it. The chain's rows wrap and mark the letters each word
 // chained on.
-// A game holds thousands of steps and its state changes every second, so the
-// rows are not all built: the newest parca at first, parca more above them
-// whenever the list is scrolled to its top, and on a change only the rows of
-// the steps that changed, with the one before them (a chain row's marks
-// depend on the next step).
+// A game holds thousands of steps and its state changes every second, so
+// only a window of rows is built, at most enFazlaSatir of them: the newest
+// parca at first; kucukParca more above them while the view comes within a
+// page of the window's top, parca when it reached it, and so below while the
+// window stops short of the newest, rows on the far side of the view going
+// so the window keeps its size; and on a change only the rows of the steps
+// that changed, with the one before them (a chain row's marks depend on the
+// next step). Rows come and go without moving the rows in view, and while the
+// list shows its newest word it keeps to it.
 class MerdivenListesi : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::size_t parca = 40;
+    static constexpr std::size_t enFazlaSatir = 3 * parca;
+    // The rows added at a time while the view nears an end of the window.
+    static constexpr std::size_t kucukParca = parca / 8;
 
     MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeveyn = nullptr);
 
@@ -48,14 +56,28 @@ public:
     // Closes every meaning row.
     void kapat();
     const QSet<int>& acik() const { return _acik; }
+    // The steps whose rows are built: from first up to (not including) second.
+    std::pair<std::size_t, std::size_t> kurulanlar() const { return {_bas, _son}; }
 
 private:
     class Satir;
     // The rows from step ilk on are built again.
     void _kur(std::size_t ilk);
     Satir* _satir(std::size_t f);
-    // parca more rows above the built ones, the view staying where it was.
-    void _eskileriEkle();
+    // The row of step f into the list at konum (-1: the end), or out of it.
+    void _ekle(std::size_t f, int konum);
+    void _sil(std::size_t f);
+    // adet more rows above the built ones, or below them.
+    void _eskileriEkle(std::size_t adet);
+    void _yenileriEkle(std::size_t adet);
+    // When the view nears an end of the built rows and more steps lie
+    // beyond it, their rows come on the next turn of the event loop.
+    void _uclariDenetle();
+    // Runs degisim on the rows, then lays them out at once and scrolls so
+    // that the row at the top of the view stays where it was, or the list to
+    // its newest word while it showed it.
+    void _yerindeDegistir(const std::function<void()>& degisim);
+    bool _sonuIzliyor() const { return _altta && _son == _satirlar.size(); }
     void _ac(int indeks);
     QString _yazar(int kim) const;
     // Letter i of step f is part of a chain link.
@@ -65,17 +87,19 @@ private:
     const bool _zincir;
     QScrollArea* _alan;
     QVBoxLayout* _dizi;
-    // By step index; none above _bas.
+    // By step index; none outside [_bas, _son).
     std::vector<Satir*> _satirlar;
     std::size_t _bas = 0;
+    std::size_t _son = 0;
     std::vector<MerdivenAdimi> _gosterilen;
     QStringList _yazarlar;
     QSet<int> _acik;
+    // The view is at the bottom of the built rows.
     bool _altta = true;
-    // While older rows are added above: the distance of the view from the
-    // bottom to keep, until the list is scrolled or its steps change.
-    std::optional<int> _alttanUzaklik;
-    bool _eskilerBekliyor = false;
+    bool _eklemeBekliyor = false;
+    // While the list moves its own rows and view: the scroll bar's signals
+    // are its own.
+    bool _duzenleniyor = false;
 };
 
 // The game area of the word ladder: the list of words, the status lines and
