@@ -687,8 +687,10 @@ struct KuralBilenSaldiri {
 // again every 3 s, while an attacker who knows the admission rule pushes at
 // the caps; half of the devices had a first socket stall (silent, as on weak
 // Wi-Fi or in a suspended app, its close never seen by the host) 3 s before
-// their first try. Every device joins within 15 s. Printed: the tries, the
-// joins among them and the attacker's openings.
+// their first try. Every device joins within 15 s: each push at the cap
+// closes its socket with a chance of one in the cap, so 30 pushes leave a try
+// about four chances in five. Printed: the tries, the joins among them and
+// the attacker's openings.
 TEST_F(OdaTesti, DevicesJoinPastAnAttackerWhoKnowsTheAdmissionRule)
 {
     using Bicim = KuralBilenSaldiri::Bicim;
