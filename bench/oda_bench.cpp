@@ -12,6 +12,12 @@
 // key cap); 2 and 3 objects at the key cap, as many as fit, with keys of 3
 // and 16 characters. The target is at most 1 ms per frame; the device sends
 // one frame every 6 ms, under the rate at which it would be closed.
+// BM_KapidakiSoket: the host's CPU for one silent socket that arrives while
+// the room holds as many waiting sockets as it takes, each from an address of
+// its own, as an attacker who pushes at the cap keeps it: the newcomer is
+// greeted and one waiting socket is closed for it. One arrives each
+// millisecond of the virtual clock, so sockets that outlive the first
+// message's limit are closed too.
 #include "qt_ana.h"
 #include "oda/yerel_kesif.h"
 
@@ -174,6 +180,36 @@ void BM_AgirCerceve(benchmark::State& state)
     state.counters["karakter"] = static_cast<double>(cerceve.size());
 }
 BENCHMARK(BM_AgirCerceve)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_KapidakiSoket(benchmark::State& state)
+{
+    Oda oda(1, true);
+    std::vector<std::unique_ptr<DonguBaglantisi>> uclar;
+    int acilan = 0;
+    const auto ac = [&] {
+        const int n = acilan++;
+        auto [uc, evUcu] = DonguBaglantisi::cift(
+            QStringLiteral("127.%1.%2.%3").arg(20 + n / 62500).arg(n / 250 % 250).arg(n % 250 + 1));
+        oda.oda.yeniBaglanti(std::move(evUcu));
+        uclar.push_back(std::move(uc));
+    };
+    for (int n = 0; n < oda::dogrulanmamisSiniri; ++n)
+        ac();
+    oda.saat.ilerlet(1);
+    for (auto _ : state) {
+        ac();
+        oda.saat.ilerlet(1);
+        if (uclar.size() > static_cast<std::size_t>(4 * oda::dogrulanmamisSiniri)) {
+            state.PauseTiming();
+            std::erase_if(uclar, [](const auto& u) { return !u->acik(); });
+            state.ResumeTiming();
+        }
+    }
+    std::erase_if(uclar, [](const auto& u) { return !u->acik(); });
+    // The cap must have stayed full, or the loop measured arrivals under it.
+    state.counters["bekleyen"] = static_cast<double>(uclar.size());
+}
+BENCHMARK(BM_KapidakiSoket)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

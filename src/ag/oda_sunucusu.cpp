@@ -163,7 +163,6 @@ void OdaSunucusu::durdur(std::function<void()> bitti)
     _tokenlar.clear();
     _koltukZamanlayicilari.clear();
     _katilimDenemeleri.clear();
-    _katilmayanlar.clear();
     // Discovery answers later, perhaps after this host is gone.
     _kesif.durdur([this, ben = QPointer<OdaSunucusu>(this), bitti = std::move(bitti)] {
         if (ben) {
@@ -221,18 +220,12 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
         soket->kapat(1001);
         return;
     }
-    const Yer yer = _dogrulanmamisaYerAc(adres);
-    if (yer == Yer::yok) {
-        soket->kapat(1013);
-        return;
-    }
+    _dogrulanmamisaYerAc(adres);
 
     auto baglanti = std::make_shared<BaglantiKaydi>();
-    baglanti->supheliYerine = yer == Yer::supheliYerine;
     baglanti->soket = std::move(soket);
     baglanti->adres = adres;
-    baglanti->geldi = Zamanlayici::ben().simdi();
-    baglanti->sonGorulme = baglanti->geldi;
+    baglanti->sonGorulme = Zamanlayici::ben().simdi();
     _baglantilar.push_back(baglanti);
     _gunluk.yaz(QStringLiteral("Bağlantı geldi: ") + gunlukMetni(adres));
     _gonder(baglanti, mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", _sifreli()}}));
@@ -258,84 +251,62 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
 }
 
 // Sockets that never join hold the host's memory and time, and a cap that
-// refused newcomers would lock everyone out for whoever fills it. So at a cap
-// the newcomer is let in and the oldest waiting socket of its own address, or
-// (at the cap in all) of the address that holds the most, is closed ("try
-// again later"): whoever fills the caps pushes out only his own sockets. An
-// address whose socket went lately without joining doesn't push out others,
-// or sockets reopened from many addresses would push out one another, a
-// newcomer's among them, as fast as they come; and once such marks lapse,
-// the sockets of those addresses are pushed out before any other, but not
-// before they had the time to say hello: whoever cycles silent sockets of
-// his own below the cap, closing each before the host would, is never
-// pushed out while alone, and must not find a device that once stalled the
-// first to go when he pushes.
-OdaSunucusu::Yer OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
+// refused newcomers would lock everyone out for whoever fills it. So a
+// newcomer is always let in, and at a cap a waiting socket is closed ("try
+// again later"): at the address's own cap its oldest, so whoever fills it
+// pushes out only his own; at the cap in all the oldest of an address drawn
+// at random among those that hold the most waiting sockets, the newcomer
+// counted with its own. Nothing an address did before counts and the draw
+// is unknown beforehand, so no sequence of openings steers it: a device's
+// live socket (its address's only one, or the newest beside one that
+// stalled, which goes first) is among the drawn only while every address
+// holds one, and then goes with a chance of one in the cap at each push.
+// Whoever would keep a device out must push many times the cap within the
+// time it takes to answer the greeting, and even then only lowers its chance.
+void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
 {
-    std::map<QString, int> adreseGore;
     int toplam = 0;
+    int kendi = 0;
     for (const auto& b : _baglantilar) {
         if (!b->dogrulandi) {
             ++toplam;
-            ++adreseGore[b->adres];
+            kendi += b->adres == adres;
         }
     }
-    const bool adresDolu = adreseGore[adres] >= oda::adresBasinaDogrulanmamis;
-    if (!adresDolu && toplam < oda::dogrulanmamisSiniri)
-        return Yer::vardi;
-    const qint64 simdi = Zamanlayici::ben().simdi();
-    const auto yakindaKatilmadi = [&](const QString& a, qint64 sure) {
-        const auto k = _katilmayanlar.find(a);
-        return k != _katilmayanlar.end() && simdi - k->second < sure;
-    };
-    // A refusal leaves the mark as it is: it lapses a while after the
-    // address's socket went, however often a device of it tries again.
-    if (!adresDolu && yakindaKatilmadi(adres, oda::katilmayanAdresBeklemesiMs))
-        return Yer::yok;
-    // Of the other addresses, those that left a socket unjoined lately make
-    // room first; but not with a socket that looks like a device saying
-    // hello after its one stall: its address's wait is over, it found room
-    // (or took the place of a socket that was no such suspect) and it has
-    // waited less than a device takes to answer the greeting.
-    const auto aday = [&](const BaglantiRef& b) { return !b->dogrulandi && (!adresDolu || b->adres == adres); };
-    const auto supheli = [&](const BaglantiRef& b) {
-        return yakindaKatilmadi(b->adres, oda::katilmayanAdresHatirasiMs)
-               && (b->supheliYerine || simdi - b->geldi >= oda::selamPayiMs
-                   || yakindaKatilmadi(b->adres, oda::katilmayanAdresBeklemesiMs));
-    };
-    const bool supheliVar = !adresDolu
-                            && std::any_of(_baglantilar.begin(), _baglantilar.end(),
-                                           [&](const BaglantiRef& b) { return aday(b) && supheli(b); });
-    const auto secilebilir = [&](const BaglantiRef& b) { return aday(b) && (!supheliVar || supheli(b)); };
-    int enCok = 0;
-    for (const auto& b : _baglantilar)
-        if (secilebilir(b))
-            enCok = std::max(enCok, adreseGore.at(b->adres));
     // The list is in order of arrival: the first one found is the oldest.
-    const auto enEski = std::find_if(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {
-        return secilebilir(b) && adreseGore.at(b->adres) == enCok;
-    });
-    // A copy: closing takes it out of the list the iterator points into.
-    const BaglantiRef eski = *enEski;
-    if (!adresDolu)
-        _katilmayanaYaz(eski->adres);
-    _kapat(eski, 1013);
-    return supheliVar ? Yer::supheliYerine : Yer::vardi;
-}
-
-// The map holds only the addresses of the last while, so sockets from ever
-// new addresses can't grow it.
-void OdaSunucusu::_eskiKatilmayanlariAt()
-{
-    const qint64 simdi = Zamanlayici::ben().simdi();
-    std::erase_if(_katilmayanlar,
-                  [simdi](const auto& k) { return simdi - k.second >= oda::katilmayanAdresHatirasiMs; });
-}
-
-void OdaSunucusu::_katilmayanaYaz(const QString& adres)
-{
-    _eskiKatilmayanlariAt();
-    _katilmayanlar[adres] = Zamanlayici::ben().simdi();
+    if (kendi >= oda::adresBasinaDogrulanmamis) {
+        const auto enEski = std::find_if(_baglantilar.begin(), _baglantilar.end(),
+                                         [&](const BaglantiRef& b) { return !b->dogrulandi && b->adres == adres; });
+        // A copy: closing takes it out of the list the iterator points into.
+        const BaglantiRef eski = *enEski;
+        _kapat(eski, 1013);
+        return;
+    }
+    if (toplam < oda::dogrulanmamisSiniri)
+        return;
+    struct Adres {
+        int sayi = 0;
+        BaglantiRef enEski;
+    };
+    // Ordered by address, so that a seeded draw closes the same socket on every platform.
+    std::map<QString, Adres> adresler;
+    for (const auto& b : _baglantilar) {
+        if (b->dogrulandi)
+            continue;
+        Adres& a = adresler[b->adres];
+        if (a.sayi++ == 0)
+            a.enEski = b;
+    }
+    if (kendi > 0)
+        ++adresler[adres].sayi;
+    int enCok = 0;
+    for (const auto& [_, a] : adresler)
+        enCok = std::max(enCok, a.sayi);
+    std::vector<BaglantiRef> adaylar;
+    for (const auto& [_, a] : adresler)
+        if (a.sayi == enCok)
+            adaylar.push_back(a.enEski);
+    _kapat(adaylar[static_cast<std::size_t>(_kura.sayi(static_cast<int>(adaylar.size())))], 1013);
 }
 
 void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
@@ -344,7 +315,6 @@ void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
     if (!b || b->dogrulandi || !_listede(b))
         return;
     _gunluk.yaz(QStringLiteral("Doğrulanmadı, kapatıldı: ") + gunlukMetni(b->adres));
-    _katilmayanaYaz(b->adres);
     _kapat(b);
 }
 

@@ -5,6 +5,7 @@
 #include "altyapi/degisim_bildirici.h"
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
+#include "altyapi/rastgele.h"
 #include "altyapi/zamanlayici.h"
 #include "oyun_cekirdegi/oyuncu.h"
 
@@ -78,9 +79,6 @@ private:
         // Refused: nothing more it sends is handled until it is closed.
         bool reddedildi = false;
         bool katilGeldi = false;
-        // It took the place of a socket that was made room with as a suspect.
-        bool supheliYerine = false;
-        qint64 geldi = 0;  // monotonic time of its arrival
         qint64 sonGorulme = 0;
         int gecikme = -1;
         // Frames received in the second that began at saniyeBasi.
@@ -92,12 +90,8 @@ private:
     using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
     void _ac(std::optional<quint16> port, quint64 nesil, std::function<void()> bitti);
-    // Whether the newcomer of adres is let in, and whether it took the place
-    // of a socket of an address that left one unjoined lately.
-    enum class Yer { yok, vardi, supheliYerine };
-    Yer _dogrulanmamisaYerAc(const QString& adres);
-    void _eskiKatilmayanlariAt();
-    void _katilmayanaYaz(const QString& adres);
+    // At a cap of waiting sockets, closes one for a newcomer of adres.
+    void _dogrulanmamisaYerAc(const QString& adres);
     void _dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif);
     void _mesajGeldi(const BaglantiRef& baglanti, const QString& cerceve);
     bool _mesajSeli(const BaglantiRef& baglanti);
@@ -145,6 +139,6 @@ private:
     QMetaObject::Connection _oturumDinlemesi;
     // Refused joins per peer address, by monotonic time.
     std::map<QString, std::deque<qint64>> _katilimDenemeleri;
-    // Addresses whose waiting socket went without joining, with the time.
-    std::map<QString, qint64> _katilmayanlar;
+    // Draws the waiting socket that makes room at the cap in all.
+    Rastgele _kura;
 };

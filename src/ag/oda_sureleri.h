@@ -25,24 +25,13 @@ inline constexpr qint64 qrAdresSiniriMs = 7000;      // one address of a room li
 inline constexpr qint64 qrYoklamaMs = 100;
 
 // Connections that have not joined yet, in all and per peer address. At a
-// cap the oldest of the address that holds the most makes room.
-inline constexpr int dogrulanmamisSiniri = 16;
+// cap a newcomer is still let in and one of them makes room: at the
+// address's cap its own oldest, at the cap in all the oldest of an address
+// drawn at random among those that hold the most. The cap in all stays well
+// under the HTTP server's connections in all, so that a room full of waiting
+// sockets never keeps a newcomer from reaching it.
+inline constexpr int dogrulanmamisSiniri = 128;
 inline constexpr int adresBasinaDogrulanmamis = 4;
-// An address whose waiting socket went without joining (pushed out or past
-// its time) pushes out none itself for this long from then, however often it
-// tries: at the cap in all its newcomers are turned away, so sockets reopened
-// as fast as they are closed can't push out a device before it has said
-// hello, and a device whose one socket stalled gets in again.
-inline constexpr qint64 katilmayanAdresBeklemesiMs = 10000;
-// And for this long its waiting sockets are the first to make room: when
-// the marks of many addresses lapse at once, they push out one another, not
-// a device whose address has never left a socket unjoined.
-inline constexpr qint64 katilmayanAdresHatirasiMs = 60000;
-// Spared among them is a socket that found room after its address's wait
-// and is younger than this, far more than a device takes to answer the
-// greeting: a device whose socket stalled once, saying hello now, is not the
-// first to go for the sockets an attacker cycles below the cap.
-inline constexpr qint64 selamPayiMs = 1000;
 // Frames one connection may send within a second, far above what a person
 // or the program's client sends: past it the connection is closed, so one
 // device can't take the host's time from the others.

@@ -537,6 +537,8 @@ TEST_F(OdaSaldirisi, SilentSocketsAtTheCapsDoNotLockOthersOut)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        // Each attack from a server that holds nothing of the one before.
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
         const auto surdur = d.saldiri();
         ASSERT_TRUE(olanaKadarBekle([&] {
             surdur();

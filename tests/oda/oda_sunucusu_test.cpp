@@ -4,6 +4,7 @@
 #include "oda_yardimcisi.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -402,13 +403,14 @@ TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
         EXPECT_FALSE(bekleyenler[n]->kapandi);
     EXPECT_TRUE(bekleyenler.back()->son("meydan"));
 
-    // The cap in all: the address that holds the most gives up its oldest, a
+    // The cap in all: an address that holds the most gives up its oldest, a
     // quiet address keeps its socket and a newcomer is greeted.
     bekleyenler.clear();
     saat.ilerlet(1);
     auto sessiz = std::make_unique<Istemci>(oda, QStringLiteral("127.0.0.8"));
+    constexpr int adresler = oda::dogrulanmamisSiniri / oda::adresBasinaDogrulanmamis;
     for (int n = 1; n < oda::dogrulanmamisSiniri; ++n)
-        bekleyenler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.1.%1").arg(n % 4)));
+        bekleyenler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.1.%1").arg(n % adresler)));
     saat.ilerlet(1);
     const auto kapananlar = [&] {
         return std::count_if(bekleyenler.begin(), bekleyenler.end(), [](const auto& i) { return i->kapandi; });
@@ -418,8 +420,11 @@ TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
     EXPECT_TRUE(yeni->son("katil_kabul"));
     EXPECT_FALSE(sessiz->kapandi);
     EXPECT_EQ(kapananlar(), 1);
-    // 127.0.1.1 .. 127.0.1.3 hold four each, 127.0.1.0 three: the oldest of 127.0.1.1.
-    EXPECT_TRUE(bekleyenler[0]->kapandi);
+    // 127.0.1.1 and on hold four each, 127.0.1.0 three: the oldest of one of
+    // the four-holders, each of which opened its first in turn.
+    EXPECT_EQ(std::count_if(bekleyenler.begin(), bekleyenler.begin() + (adresler - 1),
+                            [](const auto& i) { return i->kapandi; }),
+              1);
 }
 
 // Sockets that never join, one from each of n addresses, reopened as fast as
@@ -448,17 +453,16 @@ struct DonguKusatmasi {
 };
 
 // Sockets reopened from 24 addresses as fast as they are closed, and a device
-// that tries to join once a second. One whose first socket stalled (silent
-// until it was closed, as on weak Wi-Fi or in a suspended app) is turned away
-// while its address is marked for that socket, and gets in once the mark has
-// lapsed: its refusals don't renew it. One that never stalled gets in at once.
+// that tries to join once a second: whether its first socket stalled (silent
+// until it was closed, as on weak Wi-Fi or in a suspended app) or not, it
+// gets in at once.
 TEST_F(OdaTesti, ADeviceWhoseFirstSocketStalledJoinsDuringChurn)
 {
     constexpr qint64 adim = DonguKusatmasi::adim;
     DonguKusatmasi saldiri(oda, saat, 24);
     const auto surdur = [&](qint64 ms) { saldiri.surdur(ms); };
     // Long enough for every attacking address to have lost a socket.
-    surdur(2 * oda::katilmayanAdresBeklemesiMs);
+    surdur(2 * oda::dogrulamaSuresiMs);
 
     struct Durum {
         const char* ad;
@@ -489,24 +493,17 @@ TEST_F(OdaTesti, ADeviceWhoseFirstSocketStalledJoinsDuringChurn)
         ASSERT_TRUE(cihaz->son("katil_kabul"));
         const qint64 sure = saat.simdi() - gitti;
         std::printf("%s: joined %lld ms after its first socket went\n", d.ad, static_cast<long long>(sure));
-        if (d.takildi) {
-            // The mark is set within a step before the test sees the close.
-            EXPECT_GE(sure, oda::katilmayanAdresBeklemesiMs - adim);
-            EXPECT_LE(sure, oda::katilmayanAdresBeklemesiMs + 1000 + 2 * adim);
-        } else {
-            EXPECT_LE(sure, 2 * adim);
-        }
+        EXPECT_LE(sure, 2 * adim);
     }
 }
 
-// Sockets reopened from 64 addresses: the marks of many lapse at once, and
-// each such address pushes out a waiting socket. Those of addresses that left
-// sockets unjoined go first, so a device that has never left one takes its
-// time to say hello (under the first message's limit) and joins.
+// Sockets reopened from 64 addresses as fast as the host closes them: a
+// device takes its time to say hello (under the first message's limit) and
+// joins.
 TEST_F(OdaTesti, ASlowNewcomerOutlivesTheChurnWhenManyMarksLapseAtOnce)
 {
     DonguKusatmasi saldiri(oda, saat, 64);
-    saldiri.surdur(2 * oda::katilmayanAdresBeklemesiMs);
+    saldiri.surdur(2 * oda::dogrulamaSuresiMs);
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         Istemci cihaz(oda, QStringLiteral("127.0.3.%1").arg(n));
@@ -522,8 +519,7 @@ TEST_F(OdaTesti, ASlowNewcomerOutlivesTheChurnWhenManyMarksLapseAtOnce)
 
 // Silent sockets an attacker keeps at a count, spread in turn over a number
 // of addresses: every 20 ms it opens one more and closes its own oldest, so
-// that while it is alone the host never closes one and marks none of its
-// addresses.
+// that while it is alone the host never closes one.
 struct DonenSaldiri {
     static constexpr qint64 aralik = 20;
     OdaSunucusu& oda;
@@ -560,12 +556,12 @@ struct DonenSaldiri {
     }
 };
 
-// A device whose first socket stalled (its address marked for it) tries to
-// join once a second, saying "katil" 30 ms after the greeting as a phone
-// does, while an attacker cycles silent sockets of his own below the cap in
-// all: from a few addresses, one per address, or two per address, also when
-// that fills the cap. Once the mark has lapsed the device joins on every
-// try: its lone socket is not the one that makes room for the attacker's.
+// A device whose first socket stalled tries to join once a second, saying
+// "katil" 30 ms after the greeting as a phone does, while an attacker cycles
+// silent sockets of his own below the cap in all: from a few addresses, one
+// per address, or two per address, also when that fills the cap. The device
+// joins on every try: its lone socket is not the one that makes room for the
+// attacker's.
 TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets)
 {
     struct Durum {
@@ -575,8 +571,10 @@ TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets
         bool takildi;
     };
     const Durum durumlar[] = {
-        {"six addresses, never four on one", 6, 15, true}, {"one socket per address", 30, 15, true},
-        {"two sockets per address", 8, 15, true},          {"two sockets per address, at the cap in all", 8, 16, true},
+        {"six addresses, never four on one", 6, 15, true},
+        {"one socket per address", 30, 15, true},
+        {"two sockets per address", 8, 15, true},
+        {"two sockets per address, at the cap in all", oda::dogrulanmamisSiniri / 2, oda::dogrulanmamisSiniri, true},
         {"a device that never stalled", 6, 15, false},
     };
     int cihazNo = 0;
@@ -588,13 +586,11 @@ TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets
             saat.ilerlet(oda::ilkMesajSuresiMs);
             ASSERT_TRUE(takilan.kapandi);
         }
-        const qint64 takildi = saat.simdi();
         auto saldiri = std::make_unique<DonenSaldiri>(oda, saat, d.adresler, d.soketler);
         saldiri->surdur(2000);
         if (d.soketler < oda::dogrulanmamisSiniri) {
             ASSERT_EQ(saldiri->kapatilan, 0);
         }
-        saldiri->surdur(takildi + oda::katilmayanAdresBeklemesiMs - saat.simdi());
         // Each try at another moment of the attacker's cycle.
         constexpr int denemeler = 24;
         int katildi = 0;
@@ -612,7 +608,157 @@ TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets
         std::printf("%s: joined %d of %d tries\n", d.ad, katildi, denemeler);
         EXPECT_EQ(katildi, denemeler);
         saldiri.reset();
-        saat.ilerlet(oda::katilmayanAdresHatirasiMs);
+        saat.ilerlet(oda::dogrulamaSuresiMs);
+    }
+}
+
+// An attacker at the caps of unjoined sockets who knows how the host makes
+// room: each socket of its from an address that holds no other, so that it
+// ties with a device's lone socket, and at most one opened a millisecond
+// (a refill when a newcomer arrives aside), with silent sockets:
+// - altinda: keeps one socket under the cap in all and cycles them, each
+//   millisecond opening one and closing its own oldest, so that a newcomer
+//   is pushed out at its next opening while the host never closes one of
+//   its own while it is alone;
+// - isaretli: the same, and keeps a socket of an address that left one
+//   unjoined, reopened whenever it goes;
+// - tazeler: the same, and when a newcomer arrives closes all of its
+//   sockets, refills them from new addresses, each younger than the
+//   newcomer, and opens one more;
+// - capta: holds the cap in all and opens one more each millisecond, never
+//   closing one of its own: each opening makes the host close one.
+struct KuralBilenSaldiri {
+    enum class Bicim { altinda, isaretli, tazeler, capta };
+    OdaSunucusu& oda;
+    SanalSaat& saat;
+    Bicim bicim;
+    std::deque<std::unique_ptr<Istemci>> soketler;
+    std::unique_ptr<Istemci> isaretli;
+    int acilan = 0;
+
+    KuralBilenSaldiri(OdaSunucusu& o, SanalSaat& s, Bicim b)
+        : oda(o)
+        , saat(s)
+        , bicim(b)
+    {
+        while (canli() < hedef())
+            ac();
+    }
+    int hedef() const { return oda::dogrulanmamisSiniri - (bicim == Bicim::capta ? 0 : 1); }
+    int canli() const
+    {
+        return static_cast<int>(std::count_if(soketler.begin(), soketler.end(), [](const auto& i) { return !i->kapandi; }));
+    }
+    void ac()
+    {
+        const int n = acilan++;
+        soketler.push_back(std::make_unique<Istemci>(
+            oda, QStringLiteral("127.%1.%2.%3").arg(20 + n / 62500).arg(n / 250 % 250).arg(n % 250 + 1)));
+    }
+    // Runs the clock on a millisecond at a time.
+    void surdur(qint64 ms)
+    {
+        for (qint64 t = 0; t < ms; ++t) {
+            std::erase_if(soketler, [](const auto& i) { return i->kapandi; });
+            ac();
+            if (bicim != Bicim::capta && canli() > hedef())
+                soketler.pop_front();
+            if (bicim == Bicim::isaretli && (!isaretli || isaretli->kapandi))
+                isaretli = std::make_unique<Istemci>(oda, QStringLiteral("127.19.0.1"));
+            saat.ilerlet(1);
+        }
+    }
+    // A newcomer has just arrived; the millisecond the host takes to see
+    // the closed sockets gone passes here.
+    void yeniGeldi()
+    {
+        if (bicim != Bicim::tazeler)
+            return;
+        soketler.clear();
+        saat.ilerlet(1);
+        while (canli() < hedef())
+            ac();
+        ac();
+    }
+};
+
+// Devices join as the program's client does, each saying "katil" 30 ms after
+// its socket opened and, when its socket is closed before the answer, trying
+// again every 3 s, while an attacker who knows the admission rule pushes at
+// the caps; half of the devices had a first socket stall (silent, as on weak
+// Wi-Fi or in a suspended app, its close never seen by the host) 3 s before
+// their first try. Every device joins within 15 s: each push at the cap
+// closes its socket with a chance of one in the cap, so 30 pushes leave a try
+// about four chances in five. Printed: the tries, the joins among them and
+// the attacker's openings.
+TEST_F(OdaTesti, DevicesJoinPastAnAttackerWhoKnowsTheAdmissionRule)
+{
+    using Bicim = KuralBilenSaldiri::Bicim;
+    struct Durum {
+        const char* ad;
+        Bicim bicim;
+        bool takildi;
+    };
+    const Durum durumlar[] = {
+        {"a. cycles its own under the cap, first socket stalled", Bicim::altinda, true},
+        {"a. cycles its own under the cap", Bicim::altinda, false},
+        {"b. keeps a socket of an unjoined address, first socket stalled", Bicim::isaretli, true},
+        {"b. keeps a socket of an unjoined address", Bicim::isaretli, false},
+        {"c. refills the cap at each newcomer, first socket stalled", Bicim::tazeler, true},
+        {"c. refills the cap at each newcomer", Bicim::tazeler, false},
+        {"d. holds the cap and opens one more each ms, first socket stalled", Bicim::capta, true},
+        {"d. holds the cap and opens one more each ms", Bicim::capta, false},
+    };
+    constexpr int cihazlar = 8;
+    constexpr qint64 katilBeklemesi = 30;
+    constexpr qint64 sinir = 15000;
+    int cihazNo = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto saldiri = std::make_unique<KuralBilenSaldiri>(oda, saat, d.bicim);
+        saldiri->surdur(oda::ilkMesajSuresiMs + 1000);
+        const qint64 basladi = saat.simdi();
+        const int acilan = saldiri->acilan;
+        int denemeler = 0;
+        int katilimlar = 0;
+        for (int c = 0; c < cihazlar; ++c) {
+            const QString adres = QStringLiteral("127.0.6.%1").arg(++cihazNo);
+            const QString id = QStringLiteral("cihaz-%1").arg(cihazNo, 4, 10, QLatin1Char('0'));
+            std::unique_ptr<Istemci> takilan;
+            if (d.takildi) {
+                const qint64 acildi = saat.simdi();
+                takilan = std::make_unique<Istemci>(oda, adres);
+                saldiri->yeniGeldi();
+                saldiri->surdur(acildi + oda::yenidenAraligiMs - saat.simdi());
+            }
+            const qint64 ilkDeneme = saat.simdi();
+            bool katildi = false;
+            while (!katildi && saat.simdi() - ilkDeneme + katilBeklemesi + 1 <= sinir) {
+                const qint64 acildi = saat.simdi();
+                ++denemeler;
+                Istemci cihaz(oda, adres);
+                saldiri->yeniGeldi();
+                saldiri->surdur(acildi + katilBeklemesi - saat.simdi());
+                if (!cihaz.kapandi)
+                    cihaz.gonder(katilIstegi(id));
+                saldiri->surdur(1);
+                katildi = cihaz.son("katil_kabul").has_value();
+                if (katildi) {
+                    ++katilimlar;
+                    cihaz.gonder(Json{{"tip", "ayril"}});
+                    saldiri->surdur(1);
+                } else {
+                    saldiri->surdur(acildi + oda::yenidenAraligiMs - saat.simdi());
+                }
+            }
+            EXPECT_TRUE(katildi) << "device " << c + 1;
+        }
+        const double saniye = static_cast<double>(saat.simdi() - basladi) / 1000.0;
+        std::printf("%s: %d of %d devices joined, %d of %d tries; the attacker opened %.0f sockets a second\n", d.ad,
+                    katilimlar, cihazlar, katilimlar, denemeler,
+                    static_cast<double>(saldiri->acilan - acilan) / saniye);
+        saldiri.reset();
+        saat.ilerlet(oda::dogrulamaSuresiMs);
     }
 }
 
