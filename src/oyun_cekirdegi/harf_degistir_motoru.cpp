@@ -21,7 +21,7 @@ HarfDegistirMotoru::HarfDegistirMotoru(AyarHaritasi ayarlar_, OyuncuListesi oyun
 
 std::optional<QString> HarfDegistirMotoru::_ilkKelime()
 {
-    const QStringList& adaylar = ilkKelimeler(_sozluk, uzunluk());
+    const QStringList adaylar = ilkKelimeler(_sozluk, uzunluk());
     if (adaylar.isEmpty())
         return std::nullopt;
     return adaylar.at(rastgele.sayi(static_cast<int>(adaylar.size())));
@@ -38,10 +38,11 @@ Json HarfDegistirMotoru::durumJson() const
     return m;
 }
 
-const QStringList& HarfDegistirMotoru::ilkKelimeler(Sozluk& sozluk, int uzunluk)
+QStringList HarfDegistirMotoru::ilkKelimeler(Sozluk& sozluk, int uzunluk)
 {
-    const QStringList& secilmis = sozluk.komsulular(uzunluk, 3);
-    const QStringList& genis = sozluk.komsulular(uzunluk, 1);
+    // Copies: the second look-up may grow the cache and move the first list.
+    const QStringList secilmis = sozluk.komsulular(uzunluk, 3);
+    const QStringList genis = sozluk.komsulular(uzunluk, 1);
     const bool cesitYetmez = secilmis.size() < ilkKelimeCesidi && genis.size() >= ilkKelimeCesidi;
     return secilmis.isEmpty() || cesitYetmez ? genis : secilmis;
 }

@@ -33,7 +33,7 @@ public:
     // drawn neighbour (long words: drawn seven-letter words seldom differ in
     // one letter), the words with any, so that a length does not keep
     // starting from the same few words.
-    static const QStringList& ilkKelimeler(Sozluk& sozluk, int uzunluk);
+    static QStringList ilkKelimeler(Sozluk& sozluk, int uzunluk);
     static constexpr qsizetype ilkKelimeCesidi = 50;
 
 private:
