@@ -297,7 +297,8 @@ TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
              ses.konus(QStringLiteral("selam"), 0);
              ses.konus(QStringLiteral("kazandi"), 1);
          },
-         sesler[2], {}},
+         sesler[2],
+         {}},
         {"podium applause", [&] { ses.podyumSesi(); }, {}, [&] { ses.podyumSesiniDurdur(); }},
     };
     constexpr qint64 birakmaSiniriMs = 10'000;

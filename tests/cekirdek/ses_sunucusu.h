@@ -115,7 +115,6 @@ public:
     }
 
 private:
-
     std::optional<QByteArray> pactl(const QStringList& argumanlar) const
     {
         QProcess islem;

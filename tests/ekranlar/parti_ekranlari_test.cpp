@@ -787,7 +787,8 @@ TEST_F(PartiTesti, DrawAndGuessASlowThousandHertzMouseStaysWithinThePicturesLimi
     for (const CizCizgi& c : m.cizgiler())
         nokta += static_cast<int>(c.noktalar.size());
     std::printf("a %d Hz mouse for %d s on a %g px canvas: %d coordinates kept of %d moves; limit %s\n", hz, saniye,
-                kenar, nokta, saniye * hz, sinirMs < 0 ? "not reached" : qPrintable(QString::number(sinirMs / 1000.0) + " s"));
+                kenar, nokta, saniye * hz,
+                sinirMs < 0 ? "not reached" : qPrintable(QString::number(sinirMs / 1000.0) + " s"));
     EXPECT_LT(sinirMs, 0);
     EXPECT_LE(nokta, CizDurumu::noktaSiniri / 2) << "room left for a quicker hand";
     ASSERT_EQ(m.cizgiler().size(), hepsi.size());

@@ -587,13 +587,24 @@ TEST_F(OdaIstemcisiTesti, GuessersPicturesEqualTheHostsThroughRequestsWhileSomeo
     ASSERT_EQ(oturum.oyuncular.size(), 3u);
 
     Rastgele rastgele(69);
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+    // A fifth of the rounds: writing and reading the whole pictures' text
+    // there takes thirty times as long.
+    const int oyunSayisi = 1;
+    const int turAyari = 2;
+#else
     const int oyunSayisi = 2;
+    const int turAyari = 5;
+#endif
+    const int oyunTuru = turAyari * 3;
     int turlar = 0;
     int farkliTur = 0;
     int enBuyukResim = 0;
     int enKucukResim = CizDurumu::noktaSiniri;
     for (int oyun = 0; oyun < oyunSayisi; ++oyun) {
-        CizMotoru motor(AyarHaritasi{{QStringLiteral("tur"), 5}, {QStringLiteral("sure"), 120}, {QStringLiteral("ipucu"), 0}},
+        CizMotoru motor(AyarHaritasi{{QStringLiteral("tur"), turAyari},
+                                     {QStringLiteral("sure"), 120},
+                                     {QStringLiteral("ipucu"), 0}},
                         oturum.oyuncular);
         agi.hostBaslat(motor);
         const auto ayna = [](Cihaz& c) { return dynamic_cast<UzakCizOyunu*>(c.agi.uzakOyun()); };
@@ -607,7 +618,8 @@ TEST_F(OdaIstemcisiTesti, GuessersPicturesEqualTheHostsThroughRequestsWhileSomeo
             throw std::logic_error("no such seat");
         };
         while (!motor.bitti()) {
-            ASSERT_TRUE(kosulaKadar(saat, [&] { return !motor.turBitti() && motor.tur() > turlar % 15; }, 10'000));
+            ASSERT_TRUE(kosulaKadar(
+                saat, [&] { return !motor.turBitti() && motor.tur() > turlar % oyunTuru; }, 10'000));
             ASSERT_TRUE(kosulaKadar(saat, [&] {
                 return std::all_of(cihazlar.begin(), cihazlar.end(),
                                    [&](Cihaz& c) { return ayna(c) && ayna(c)->tur() == motor.tur(); });
@@ -679,7 +691,7 @@ TEST_F(OdaIstemcisiTesti, GuessersPicturesEqualTheHostsThroughRequestsWhileSomeo
     std::printf("rounds where a guesser's picture differed from the host's: %d of %d; whole pictures sent: %d; "
                 "pictures of %d to %d coordinates\n",
                 farkliTur, turlar, tamlar, enKucukResim, enBuyukResim);
-    EXPECT_EQ(turlar, oyunSayisi * 15);
+    EXPECT_EQ(turlar, oyunSayisi * oyunTuru);
     EXPECT_EQ(farkliTur, 0);
     // The guessers asked, again and again, and the host's pictures reached its limit.
     EXPECT_GT(tamlar, 10 * turlar);
