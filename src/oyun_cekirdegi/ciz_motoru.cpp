@@ -365,6 +365,9 @@ void CizMotoru::sureDoldu()
 
 void CizMotoru::iste(int kim)
 {
+    // The whole picture holds the queued operations already: they go first,
+    // so no later stroke message brings them to this seat a second time.
+    _akisBosalt();
     if (kisiyeOzel) {
         Json resim = Json::array();
         for (const auto& cizgi : _cizgiler)

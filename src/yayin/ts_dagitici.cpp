@@ -44,6 +44,10 @@ void TsDagitici::dagit(const QByteArray& parca)
     // A copy: viewers are removed during the walk.
     const auto izleyiciler = _izleyiciler;
     for (const auto& izleyici : izleyiciler) {
+        // A fill kept for the previous frame is out of date once the next
+        // chunk comes: written now, it could make this chunk find the viewer
+        // busy.
+        izleyici->dolgu.clear();
         const bool mesgul = _mesgul(izleyici);
         if (!izleyici->soket)
             continue;
@@ -61,7 +65,6 @@ void TsDagitici::dagit(const QByteArray& parca)
             continue;
         if (mesgul) {
             izleyici->basladi = false;
-            izleyici->dolgu.clear();
             ++_atlananParca;
             _atlananBayt += yuk.size();
             continue;
@@ -83,8 +86,7 @@ bool TsDagitici::_mesgul(const std::shared_ptr<Izleyici>& izleyici)
     // handles two chunks at once).
     if (soket->bytesToWrite() > 0)
         soket->flush();
-    _yazildi(izleyici);
-    return izleyici->soket && izleyici->soket->bytesToWrite() > 0;
+    return !_alindi(izleyici);
 }
 
 void TsDagitici::_yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArray& yuk, qint64 simdi)
@@ -99,12 +101,19 @@ void TsDagitici::_yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArra
     _yazildi(izleyici);
 }
 
+bool TsDagitici::_alindi(const std::shared_ptr<Izleyici>& izleyici)
+{
+    if (!izleyici->soket)
+        return true;
+    if (izleyici->soket->bytesToWrite() > 0)
+        return false;
+    _gonderilen += std::exchange(izleyici->bekleyen, 0);
+    return true;
+}
+
 void TsDagitici::_yazildi(const std::shared_ptr<Izleyici>& izleyici)
 {
-    if (!izleyici->soket || izleyici->soket->bytesToWrite() > 0)
-        return;
-    _gonderilen += std::exchange(izleyici->bekleyen, 0);
-    if (!izleyici->dolgu.isEmpty())
+    if (_alindi(izleyici) && izleyici->soket && !izleyici->dolgu.isEmpty())
         _yaz(izleyici, std::exchange(izleyici->dolgu, QByteArray()), Zamanlayici::ben().simdi());
 }
 

@@ -19,8 +19,8 @@ class QTcpSocket;
 // chunk (the encoder's fill, which comes right behind its frame) that finds
 // a started viewer stuck is kept for it, the latest only, and written once
 // the kernel has taken the rest: so the fill reaches every viewer that keeps
-// up, and never costs it a frame. At most two viewers: a new one replaces
-// the oldest.
+// up, and never costs it a frame: one still kept when the next chunk comes
+// is dropped. At most two viewers: a new one replaces the oldest.
 class TsDagitici : public QObject {
 public:
     static constexpr std::size_t enFazlaIzleyici = 2;
@@ -55,11 +55,14 @@ private:
     };
 
     // Busy: the bytes written to it are not all in the kernel, even after
-    // handing it what it takes now.
+    // handing it what it takes now. A fill kept for it stays unwritten.
     bool _mesgul(const std::shared_ptr<Izleyici>& izleyici);
     // Writes one payload and hands the kernel what it takes of it.
     void _yaz(const std::shared_ptr<Izleyici>& izleyici, const QByteArray& yuk, qint64 simdi);
     void _kaldir(std::shared_ptr<Izleyici> izleyici);
+    // True when the kernel has taken all written to it (or it is gone);
+    // counts those bytes as sent.
+    bool _alindi(const std::shared_ptr<Izleyici>& izleyici);
     // Counts what the kernel has taken all of and writes the fill kept for then.
     void _yazildi(const std::shared_ptr<Izleyici>& izleyici);
 

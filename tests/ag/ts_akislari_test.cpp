@@ -5,6 +5,7 @@
 
 #include "altyapi/sanal_saat.h"
 #include "yayin/kare_sunucusu.h"
+#include "yayin/ts_dagitici.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,6 +39,46 @@ QByteArray parca(char tur, const QByteArray& yuk)
 {
     return QByteArray(1, tur) + yuk;
 }
+
+// A viewer's socket whose kernel the test plays: the kernel takes what it
+// has room for at once and the rest waits unwritten; room comes only as the
+// reader takes bytes, and the event loop comes round to the socket (its
+// bytesWritten) only when the test says so.
+class CekirdekSoketi final : public QTcpSocket {
+public:
+    CekirdekSoketi() { setOpenMode(QIODevice::WriteOnly); }
+
+    // What the kernel has taken, in order.
+    QByteArray alinan;
+
+    qint64 bytesToWrite() const override { return _bekleyen.size(); }
+    // The reader took n bytes: the kernel has room for them and takes what waits.
+    void okundu(qint64 n)
+    {
+        _oda += n;
+        _aktar();
+    }
+
+protected:
+    qint64 writeData(const char* veri, qint64 boy) override
+    {
+        _bekleyen.append(veri, boy);
+        _aktar();
+        return boy;
+    }
+
+private:
+    void _aktar()
+    {
+        const qint64 n = std::min<qint64>(_oda, _bekleyen.size());
+        alinan += _bekleyen.first(n);
+        _bekleyen.remove(0, n);
+        _oda -= n;
+    }
+
+    QByteArray _bekleyen;
+    qint64 _oda = 0;
+};
 
 class TsAkislariTest : public ::testing::Test {
 protected:
@@ -443,4 +485,38 @@ TEST_F(TsAkislariTest, MesgulIzleyicininDolgusuYazimBitinceGider)
     ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= beklenen.size(); }));
     EXPECT_EQ(a.govde, beklenen);
     EXPECT_EQ(sunucu.atlananParca(), 1);
+}
+
+// The reader has taken a frame, but the event loop has not come round to
+// the socket when the next start chunk comes (a late turn). The fill kept
+// for that frame is out of date then: written first, it would leave the
+// viewer busy and the start chunk skipped. A fill the event loop finds the
+// frame taken for still goes.
+TEST(TsDagiticisi, AFillKeptForTheLastFrameNeverCostsTheNextStartChunk)
+{
+    SanalSaat saat;
+    auto* soket = new CekirdekSoketi;
+    {
+        TsDagitici dagitici;
+        dagitici.ekle(soket);
+        dagitici.dagit(parca(1, "KARE1"));
+        dagitici.dagit(parca(2, "DOLGU1"));
+        soket->okundu(5);
+        dagitici.dagit(parca(1, "KARE2"));
+        EXPECT_EQ(dagitici.atlananParca(), 0);
+        soket->okundu(5);
+        EXPECT_EQ(soket->alinan, "KARE1KARE2");
+
+        dagitici.dagit(parca(0, "kare3"));
+        dagitici.dagit(parca(2, "dolgu2"));
+        soket->okundu(5);
+        emit soket->bytesWritten(5);
+        soket->okundu(6);
+        EXPECT_EQ(soket->alinan, "KARE1KARE2kare3dolgu2");
+        dagitici.dagit(parca(0, "kare4"));
+        EXPECT_EQ(dagitici.atlananParca(), 0);
+        EXPECT_EQ(dagitici.gonderilen(), 21);
+        ASSERT_EQ(dagitici.izleyiciSayisi(), 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

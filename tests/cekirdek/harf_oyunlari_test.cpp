@@ -104,6 +104,25 @@ TEST(HarfDegistirMotoru, TypedWordsAreCheckedInTheirOrder)
     EXPECT_EQ(m->puan(), (std::vector<int>{1, 1}));
 }
 
+// The first words of a length look up two lists of the dictionary's cache,
+// and the second look-up may grow the cache: at every size the cache may
+// have reached before (other counts of the same length asked for first,
+// over the cache's growth at 64 and 128 entries), the first words are the
+// same.
+TEST(HarfDegistirMotoru, FirstWordsHoldWhileTheCacheGrows)
+{
+    OzelSozluk bos(merdivenSozlugu);
+    const QStringList beklenen = HarfDegistirMotoru::ilkKelimeler(bos.sozluk, 4);
+    ASSERT_EQ(beklenen, QStringList{QStringLiteral("kale")});
+    for (int dolu = 0; dolu <= 140; ++dolu) {
+        SCOPED_TRACE(dolu);
+        OzelSozluk veri(merdivenSozlugu);
+        for (int i = 0; i < dolu; ++i)
+            veri.sozluk.komsulular(4, 10 + i);
+        EXPECT_EQ(HarfDegistirMotoru::ilkKelimeler(veri.sozluk, 4), beklenen);
+    }
+}
+
 // A word no game draws (a rare word) is still a word a player may write,
 // in the ladder and in the chain; the first word is drawn as before.
 TEST(HarfOyunlari, AWordNoGameDrawsIsStillAccepted)

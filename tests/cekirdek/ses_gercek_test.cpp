@@ -266,7 +266,8 @@ TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 // neither playing silence nor corked: an idle program keeps no sound
 // hardware awake. A short click, a compressed file's WAV copy at a volume of
 // its own, a voice line cut short by the next, and the podium's applause,
-// which loops until it is stopped.
+// which loops until it is stopped. The stream is there until its sound has
+// played and gone within 10 s of its end (the player lets it go 3 s after).
 TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
 {
     SES_SUNUCUSU_GEREK();
@@ -278,21 +279,39 @@ TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
     struct Durum {
         const char* ad;
         std::function<void()> cal;
+        // The files it plays, under assets/ses/; none for a loop.
+        QStringList dosyalar;
         std::function<void()> bitir;  // what ends a sound that would not end
     };
+    const QStringList sesler[] = {
+        {QStringLiteral("tik.wav")},
+        {QStringLiteral("cihaz/sira.wav")},
+        // The second line cuts the first; either language's.
+        {QStringLiteral("konus_tr_erkek_kazandi.wav"), QStringLiteral("konus_en_erkek_kazandi.wav")},
+    };
     const Durum durumlar[] = {
-        {"click", [&] { ses.tik(); }, {}},
-        {"turn sound", [&] { ses.siraSesi(); }, {}},
+        {"click", [&] { ses.tik(); }, sesler[0], {}},
+        {"turn sound", [&] { ses.siraSesi(); }, sesler[1], {}},
         {"voice lines",
          [&] {
              ses.konus(QStringLiteral("selam"), 0);
              ses.konus(QStringLiteral("kazandi"), 1);
          },
+         sesler[2],
          {}},
-        {"podium applause", [&] { ses.podyumSesi(); }, [&] { ses.podyumSesiniDurdur(); }},
+        {"podium applause", [&] { ses.podyumSesi(); }, {}, [&] { ses.podyumSesiniDurdur(); }},
     };
+    constexpr qint64 birakmaSiniriMs = 10'000;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
+        qint64 sesMs = 0;
+        for (const QString& dosya : d.dosyalar) {
+            const Cozum cozum = coz(Varliklar::ben().dosyaYolu(QStringLiteral("assets/ses/") + dosya));
+            ASSERT_TRUE(cozum.bitti && !cozum.hata) << dosya.toStdString() << ": " << cozum.hataMetni;
+            sesMs = std::max(sesMs, cozum.sureMs);
+        }
+        QElapsedTimer gecen;
+        gecen.start();
         d.cal();
         EXPECT_TRUE(saatleBekle(
             saat, [] { return sunucu().calanAkislar() > 0; }, 30'000))
@@ -303,10 +322,19 @@ TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
                 saat, [] { return false; }, 4'000);
             EXPECT_EQ(sunucu().calanAkislar(), 2);  // the applause and the fireworks
             d.bitir();
+            gecen.restart();
+        } else if (gecen.elapsed() < sesMs) {
+            // Reached the server while it plays: still there as it ends.
+            saatleBekle(
+                saat, [&] { return gecen.elapsed() >= sesMs; }, int(sesMs) + 1000);
+            EXPECT_FALSE(sunucu().akislar().empty()) << "the stream went before its sound of " << sesMs << " ms ended";
         }
+        const qint64 sinir = sesMs + birakmaSiniriMs;
         EXPECT_TRUE(saatleBekle(
-            saat, [] { return sunucu().akislar().empty(); }, 30'000))
-            << "streams left after the sound: " << sunucu().akislar().size();
+            saat, [] { return sunucu().akislar().empty(); }, int(std::max<qint64>(sinir - gecen.elapsed(), 0))))
+            << "streams left " << sinir << " ms after the sound began: " << sunucu().akislar().size();
+        // The next case starts with none.
+        AKIS_YOK(saat);
     }
     ses.arkaUcKur(nullptr);
 }

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -81,13 +83,16 @@ public:
     qint64 pid() const { return _daemon.processId(); }
 
     // The ids of the streams the server holds now, playing or corked; each
-    // new stream gets a new id. Empty also when pactl fails.
+    // new stream gets a new id. A server that does not answer fails the
+    // test: "no stream left" must not pass for a daemon that died.
     std::set<int> akislar() const
     {
         std::set<int> kimlikler;
         const auto cikti = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-        if (!cikti)
+        if (!cikti) {
+            ADD_FAILURE() << "the sound server did not answer pactl";
             return kimlikler;
+        }
         for (const QByteArray& satir : cikti->split('\n')) {
             bool sayi = false;
             const int kimlik = satir.left(satir.indexOf('\t')).toInt(&sayi);
@@ -97,11 +102,16 @@ public:
         return kimlikler;
     }
 
-    // How many of those streams are running (not corked).
+    // How many of those streams are running (not corked); the test fails
+    // when the server does not answer.
     int calanAkislar() const
     {
         const auto cikti = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
-        return cikti ? int(cikti->count("Corked: no")) : 0;
+        if (!cikti) {
+            ADD_FAILURE() << "the sound server did not answer pactl";
+            return 0;
+        }
+        return int(cikti->count("Corked: no"));
     }
 
 private:

@@ -190,8 +190,11 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
         bool araResmi = false;
         QElapsedTimer sure;
         sure.start();
-        while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+        // The view lives as long as the page: the page is checked first.
+        while (sure.elapsed() < oyunSiniriMs) {
             ASSERT_TRUE(ekran) << sayfaKendiKapandi;
+            if (g->bitti())
+                break;
             if (g->benimSiram() && !g->carkAktif()) {
                 const int once = durumlar;
                 ASSERT_TRUE(oyna(ekran));
@@ -204,6 +207,7 @@ TEST_F(OyunEkraniEsTest, KatilimciUcOyunuSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
@@ -231,8 +235,11 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
         int hamleler = 0;
         QElapsedTimer sure;
         sure.start();
-        while (!g->bitti() && sure.elapsed() < oyunSiniriMs) {
+        // The view lives as long as the page: the page is checked first.
+        while (sure.elapsed() < oyunSiniriMs) {
             ASSERT_TRUE(ekran) << sayfaKendiKapandi;
+            if (g->bitti())
+                break;
             if (g->benimSiram() && !g->carkAktif()) {
                 const int once = durumlar;
                 const bool pas = id == QLatin1String("harf_degistir") && hamleler >= 4;
@@ -245,6 +252,7 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
             }
             QTest::qWait(5);
         }
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GE(hamleler, 2);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
@@ -272,8 +280,11 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         int hamleler = 0;
         QElapsedTimer sure;
         sure.start();
-        while (!g->bitti() && sure.elapsed() < 3 * oyunSiniriMs) {
+        // The view lives as long as the page: the page is checked first.
+        while (sure.elapsed() < 3 * oyunSiniriMs) {
             ASSERT_TRUE(ekran) << sayfaKendiKapandi;
+            if (g->bitti())
+                break;
             // A roll button stays off while dice move: then nothing is tapped.
             if (g->benimSiram() && !g->carkAktif() && !gorunen<SiraBandi>(ekran)) {
                 const int once = durumlar;
@@ -285,6 +296,7 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
             }
             QTest::qWait(5);
         }
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));

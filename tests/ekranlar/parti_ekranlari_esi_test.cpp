@@ -186,19 +186,23 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     QTest::qWait(10);
     ASSERT_TRUE(ekran) << sayfaKendiKapandi;
     ASSERT_TRUE(parti_dokunuslari::filoyuYerlestir(ekran));
-    ASSERT_TRUE(gercekBekle([&] { return !amiral->yerlesim(); }, 60'000));
+    // The view lives as long as the page: the page is checked first.
+    ASSERT_TRUE(gercekBekle([&] { return !ekran || !amiral->yerlesim(); }, 60'000));
+    ASSERT_TRUE(ekran) << sayfaKendiKapandi;
     ASSERT_TRUE(AmiralGorunumu::benimFilom.has_value()) << "the fleet placed here is drawn here";
     int atislar = 0;
     Rastgele rastgele(3);
     QElapsedTimer sure;
     sure.start();
-    while (atislar < 4 && !amiral->bitti() && sure.elapsed() < 120'000) {
+    while (atislar < 4 && sure.elapsed() < 120'000) {
         ASSERT_TRUE(ekran) << sayfaKendiKapandi;
+        if (amiral->bitti())
+            break;
         if (amiral->benimSiram() && !amiral->carkAktif()) {
             const auto once = amiral->atis();
             if (parti_dokunuslari::atesEt(ekran, *amiral, rastgele)) {
                 ++atislar;
-                gercekBekle([&] { return amiral->atis() != once; }, 5000);
+                gercekBekle([&] { return !ekran || amiral->atis() != once; }, 5000);
             }
         }
         QTest::qWait(5);
@@ -213,15 +217,18 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
     ASSERT_TRUE(ekran);
     auto* ciz = dynamic_cast<CizGorunumu*>(ekran->gorunum());
     ASSERT_NE(ciz, nullptr);
-    ASSERT_TRUE(gercekBekle([&] { return ciz->ben() >= 0 && ciz->cizen() >= 0; }));
+    ASSERT_TRUE(gercekBekle([&] { return !ekran || (ciz->ben() >= 0 && ciz->cizen() >= 0); }));
+    ASSERT_TRUE(ekran) << sayfaKendiKapandi;
     const int ben = ciz->ben();
     bool cizdim = false;
     bool cizgiGeldi = false;
     bool tahminEttim = false;
     bool tahminTuruBitti = false;
     sure.restart();
-    while (!(cizdim && cizgiGeldi && tahminTuruBitti) && !ciz->bitti() && sure.elapsed() < 180'000) {
+    while (!(cizdim && cizgiGeldi && tahminTuruBitti) && sure.elapsed() < 180'000) {
         ASSERT_TRUE(ekran) << sayfaKendiKapandi;
+        if (ciz->bitti())
+            break;
         if (!ciz->turBitti() && ciz->cizen() == ben && !cizdim) {
             auto* tuval = ekran->findChild<QWidget*>(QStringLiteral("tuval"));
             ASSERT_NE(tuval, nullptr);
@@ -233,6 +240,7 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
             cizdim = true;
             QTest::qWait(200);
             ikiBoyuttaKaydet(QStringLiteral("oyun_ciz_tahmin_katilimci_cizen"));
+            ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         }
         if (!ciz->turBitti() && ciz->cizen() != ben) {
             if (!ciz->cizgiler().empty() && !cizgiGeldi) {
@@ -244,6 +252,7 @@ TEST_F(PartiEsTest, BattleshipAndDrawAndGuessThroughTheMirrors)
                 tahminEttim = true;
             }
         }
+        ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         if (ciz->turBitti() && tahminEttim)
             tahminTuruBitti = true;
         QTest::qWait(5);

@@ -25,12 +25,17 @@
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/makas_motoru.h"
 #include "soru_bankasi/metin.h"
+#include "tema/boyayicilar/parti_boyayicilari.h"
 #include "tema/ogeler/cizgi_kutu.h"
 #include "tema/ogeler/kalem_buton.h"
 #include "tema/ogeler/tek_satir_yazi.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
 
 
 namespace {
@@ -718,6 +723,123 @@ TEST_F(PartiTesti, DrawAndGuessPaletteWrapsAndTheLayoutFollowsTheView)
     ekran->setFixedSize(800, 500);
     isle();
     EXPECT_GT(palet->mapTo(ekran, QPoint()).x(), tuval->mapTo(ekran, QPoint()).x() + tuval->width());
+}
+
+// A 1,000 Hz mouse moving slowly (under 200 px a second, with sub-pixel
+// places) for two minutes, in strokes of ten seconds. The canvas keeps a
+// point once it has moved far enough to show: the picture stays well within
+// its limit, every stroke starts where the button went down and ends where
+// it was lifted, and it looks as the picture of every move does.
+TEST_F(PartiTesti, DrawAndGuessASlowThousandHertzMouseStaysWithinThePicturesLimit)
+{
+    std::unique_ptr<CizMotoru> yeni;
+    do {
+        if (yeni)
+            yeni->dispose();
+        yeni = std::make_unique<CizMotoru>(AyarHaritasi{{QStringLiteral("sure"), 120}}, testOyunculari({false, false}));
+    } while (yeni->cizen() != 0);
+    CizMotoru& m = hostMotoru(std::move(yeni));
+    QWidget* g = goster(m);
+    auto* tuval = g->findChild<QWidget*>(QStringLiteral("tuval"));
+    ASSERT_NE(tuval, nullptr);
+    const qreal kenar = tuval->width();
+    ASSERT_GT(kenar, 300);
+
+    constexpr int hz = 1000;
+    constexpr int saniye = 120;
+    constexpr int cizgiSn = 10;
+    const auto yer = [kenar](int ms) {
+        const double t = ms / 1000.0;
+        return QPointF(kenar * (0.5 + 0.4 * std::sin(0.5 * t)), kenar * (0.5 + 0.4 * std::sin(0.7 * t + 1)));
+    };
+    const auto olay = [&](QEvent::Type tur, QPointF p, Qt::MouseButton dugme, Qt::MouseButtons dugmeler) {
+        QMouseEvent e(tur, p, tuval->mapToGlobal(p), dugme, dugmeler, Qt::NoModifier);
+        QApplication::sendEvent(tuval, &e);
+    };
+    // Every move as a point: the picture the canvas would make without a step.
+    std::vector<CizCizgi> hepsi;
+    std::vector<std::pair<int, int>> basUc;
+    int sinirMs = -1;
+    for (int ms = 0; ms < saniye * 1000; ms += 1000 / hz) {
+        const QPointF p = yer(ms);
+        const auto [x, y] = CizGorunum::nokta(p, kenar);
+        if (ms % (cizgiSn * 1000) == 0) {
+            olay(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+            hepsi.push_back({0, {x, y}});
+            basUc.push_back({x, y});
+            continue;
+        }
+        olay(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        hepsi.back().noktalar.push_back(x);
+        hepsi.back().noktalar.push_back(y);
+        if ((ms + 1) % (cizgiSn * 1000) == 0) {
+            olay(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+            basUc.push_back({x, y});
+        }
+        int nokta = 0;
+        for (const CizCizgi& c : m.cizgiler())
+            nokta += static_cast<int>(c.noktalar.size());
+        if (sinirMs < 0 && nokta >= CizDurumu::noktaSiniri)
+            sinirMs = ms;
+    }
+    ASSERT_FALSE(m.turBitti());
+    int nokta = 0;
+    for (const CizCizgi& c : m.cizgiler())
+        nokta += static_cast<int>(c.noktalar.size());
+    std::printf("a %d Hz mouse for %d s on a %g px canvas: %d coordinates kept of %d moves; limit %s\n", hz, saniye,
+                kenar, nokta, saniye * hz,
+                sinirMs < 0 ? "not reached" : qPrintable(QString::number(sinirMs / 1000.0) + " s"));
+    EXPECT_LT(sinirMs, 0);
+    EXPECT_LE(nokta, CizDurumu::noktaSiniri / 2) << "room left for a quicker hand";
+    ASSERT_EQ(m.cizgiler().size(), hepsi.size());
+    for (std::size_t i = 0; i < hepsi.size(); ++i) {
+        const std::vector<int>& n = m.cizgiler()[i].noktalar;
+        EXPECT_EQ(std::make_pair(n[0], n[1]), basUc[2 * i]) << "stroke " << i;
+        EXPECT_EQ(std::make_pair(n[n.size() - 2], n.back()), basUc[2 * i + 1]) << "stroke " << i;
+    }
+
+    // The two pictures at the canvas's size: every inked pixel of either has
+    // ink beside it in the other, and they hold about as much ink (every
+    // move rounded to the grid wobbles the pen's edges a little outwards).
+    const QSize boyut{int(kenar), int(kenar)};
+    const auto murekkep = [&](const std::vector<CizCizgi>& cizgiler) {
+        QImage r(boyut, QImage::Format_RGB32);
+        QPainter p(&r);
+        CizBoyayici{.cizgiler = cizgiler}.ciz(p, boyut);
+        p.end();
+        std::vector<bool> m(std::size_t(boyut.width() * boyut.height()));
+        for (int y = 0; y < boyut.height(); ++y) {
+            for (int x = 0; x < boyut.width(); ++x)
+                m[std::size_t(y * boyut.width() + x)] = qGray(r.pixel(x, y)) < 128;
+        }
+        kaydet(r, QStringLiteral("ciz_tahmin_yavas_fare_%1").arg(&cizgiler == &hepsi ? "butun" : "tutulan"));
+        return m;
+    };
+    const std::vector<bool> tutulan = murekkep(m.cizgiler());
+    const std::vector<bool> butun = murekkep(hepsi);
+    const auto yalniz = [&](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (int y = 1; y + 1 < boyut.height(); ++y) {
+            for (int x = 1; x + 1 < boyut.width(); ++x) {
+                if (!a[std::size_t(y * boyut.width() + x)])
+                    continue;
+                bool yaninda = false;
+                for (int dy = -1; dy <= 1 && !yaninda; ++dy) {
+                    for (int dx = -1; dx <= 1 && !yaninda; ++dx)
+                        yaninda = b[std::size_t((y + dy) * boyut.width() + x + dx)];
+                }
+                n += yaninda ? 0 : 1;
+            }
+        }
+        return n;
+    };
+    const auto say = [](const std::vector<bool>& a) { return int(std::count(a.begin(), a.end(), true)); };
+    std::printf("inked pixels: %d kept, %d of every move; with no ink beside them in the other: %d, %d\n", say(tutulan),
+                say(butun), yalniz(tutulan, butun), yalniz(butun, tutulan));
+    EXPECT_GT(say(butun), boyut.width() * boyut.height() / 20);
+    EXPECT_NEAR(say(tutulan), say(butun), say(butun) / 20);
+    EXPECT_EQ(yalniz(tutulan, butun), 0);
+    EXPECT_EQ(yalniz(butun, tutulan), 0);
 }
 
 TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)

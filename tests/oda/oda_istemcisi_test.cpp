@@ -7,6 +7,9 @@
 #include "ag/oda_sureleri.h"
 #include "ag/oyun_agi.h"
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "ag/uzak_parti_oyunlari.h"
+#include "altyapi/rastgele.h"
+#include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/nokta_kutu_motoru.h"
 #include "oyun_cekirdegi/xox_motoru.h"
 
@@ -15,8 +18,11 @@
 #include <QPointer>
 
 #include <algorithm>
-
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -548,4 +554,149 @@ TEST_F(OdaIstemcisiTesti, ADeviceBackFromADropHoldsTheGameThatRunsNow)
         if (motor)
             motor->dispose();
     }
+}
+
+// Draw and guess in the room as it runs: the host plays seat 0 on its
+// engine, two devices join, and whoever draws draws without pause through
+// the round's two minutes at uneven times, near the picture's limit at the
+// end or up to it. The guessers, whose copies trail the stream, ask for
+// the whole picture meanwhile: by the lag check, and every two seconds or
+// so besides. At the end of every round each guesser's picture is the
+// host's, and no device cuts a picture the host holds.
+TEST_F(OdaIstemcisiTesti, GuessersPicturesEqualTheHostsThroughRequestsWhileSomeoneDraws)
+{
+    struct Cihaz {
+        Oturum oturum;
+        OdaIstemcisi istemci{oturum};
+        OyunAgi agi{oturum};
+    };
+    std::array<Cihaz, 2> cihazlar;
+    int tamlar = 0;
+    for (Cihaz& c : cihazlar) {
+        c.agi.istemciyeBagla(c.istemci);
+        auto ozel = c.istemci.kopru.ozel;
+        c.istemci.kopru.ozel = [&tamlar, ozel](const Json& m) {
+            tamlar += m.value("t", "") == "tam" ? 1 : 0;
+            ozel(m);
+        };
+        c.istemci.baglan(QStringLiteral("127.0.0.1"), 33820);
+        saat.ilerlet(1);
+        ASSERT_EQ(c.istemci.durum(), Durum::bagli);
+    }
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    ASSERT_EQ(oturum.oyuncular.size(), 3u);
+
+    Rastgele rastgele(69);
+#ifdef KOVIRTA_SANITIZE_DERLEMESI
+    // A fifth of the rounds: writing and reading the whole pictures' text
+    // there takes thirty times as long.
+    const int oyunSayisi = 1;
+    const int turAyari = 2;
+#else
+    const int oyunSayisi = 2;
+    const int turAyari = 5;
+#endif
+    const int oyunTuru = turAyari * 3;
+    int turlar = 0;
+    int farkliTur = 0;
+    int enBuyukResim = 0;
+    int enKucukResim = CizDurumu::noktaSiniri;
+    for (int oyun = 0; oyun < oyunSayisi; ++oyun) {
+        CizMotoru motor(AyarHaritasi{{QStringLiteral("tur"), turAyari},
+                                     {QStringLiteral("sure"), 120},
+                                     {QStringLiteral("ipucu"), 0}},
+                        oturum.oyuncular);
+        agi.hostBaslat(motor);
+        const auto ayna = [](Cihaz& c) { return dynamic_cast<UzakCizOyunu*>(c.agi.uzakOyun()); };
+        const auto koltukta = [&](int koltuk) -> CizGorunumu& {
+            if (koltuk == 0)
+                return motor;
+            for (Cihaz& c : cihazlar) {
+                if (c.oturum.koltuk == koltuk)
+                    return *ayna(c);
+            }
+            throw std::logic_error("no such seat");
+        };
+        while (!motor.bitti()) {
+            ASSERT_TRUE(kosulaKadar(
+                saat, [&] { return !motor.turBitti() && motor.tur() > turlar % oyunTuru; }, 10'000));
+            ASSERT_TRUE(kosulaKadar(saat, [&] {
+                return std::all_of(cihazlar.begin(), cihazlar.end(),
+                                   [&](Cihaz& c) { return ayna(c) && ayna(c)->tur() == motor.tur(); });
+            }));
+            CizGorunumu& cizen = koltukta(motor.cizen());
+            ASSERT_TRUE(kosulaKadar(saat, [&] { return !cizen.kelime().isEmpty(); }));
+            // A stroke every two seconds along a smooth curve, points every
+            // 1 to 15 ms, until the round runs out.
+            const qint64 bas = saat.simdi();
+            qint64 sonCizgi = -1;
+            while (!motor.turBitti()) {
+                const qint64 gecen = saat.simdi() - bas;
+                const auto nokta = [&](qint64 ms) {
+                    const double t = ms / 1000.0;
+                    return std::pair{int(std::lround(500 + 420 * std::sin(1.3 * t + turlar))),
+                                     int(std::lround(500 + 420 * std::sin(1.7 * t)))};
+                };
+                if (gecen / 2000 != sonCizgi) {
+                    sonCizgi = gecen / 2000;
+                    const auto [x, y] = nokta(gecen);
+                    cizen.cizBasla(int(sonCizgi % 11), x, y);
+                }
+                // Some 150 points a second, near the limit at the end; in
+                // every third round 250, up to the limit.
+                const int adet = turlar % 3 == 2 ? 1 + rastgele.sayi(3) : 1 + (rastgele.sayi(5) == 0 ? 1 : 0);
+                for (int i = 1; i <= adet; ++i) {
+                    const auto [x, y] = nokta(gecen + i);
+                    cizen.cizEkle(x, y);
+                }
+                for (Cihaz& c : cihazlar) {
+                    if (c.oturum.koltuk != motor.cizen() && rastgele.sayi(250) == 0)
+                        c.istemci.oyunEylem(QStringLiteral("iste"), nullptr);
+                }
+                saat.ilerlet(1 + rastgele.sayi(15));
+            }
+            ++turlar;
+            // The last strokes' message on its way.
+            saat.ilerlet(50);
+            int nokta = 0;
+            for (const CizCizgi& c : motor.cizgiler())
+                nokta += static_cast<int>(c.noktalar.size());
+            enBuyukResim = std::max(enBuyukResim, nokta);
+            enKucukResim = std::min(enKucukResim, nokta);
+            bool farkli = false;
+            for (Cihaz& c : cihazlar) {
+                const UzakCizOyunu& a = *ayna(c);
+                if (a.benCizenim())
+                    continue;
+                int aNokta = 0;
+                for (const CizCizgi& ci : a.cizgiler())
+                    aNokta += static_cast<int>(ci.noktalar.size());
+                bool ayni = a.cizgiler().size() == motor.cizgiler().size();
+                for (std::size_t i = 0; ayni && i < a.cizgiler().size(); ++i)
+                    ayni = a.cizgiler()[i].renk == motor.cizgiler()[i].renk
+                           && a.cizgiler()[i].noktalar == motor.cizgiler()[i].noktalar;
+                if (!ayni) {
+                    farkli = true;
+                    std::printf("round %d: seat %d holds %zu strokes, %d coordinates; the host %zu, %d\n", turlar,
+                                c.oturum.koltuk, a.cizgiler().size(), aNokta, motor.cizgiler().size(), nokta);
+                }
+            }
+            farkliTur += farkli ? 1 : 0;
+        }
+        saat.ilerlet(1000);
+        agi.hostKapat();
+        saat.ilerlet(1);
+        motor.dispose();
+    }
+    std::printf("rounds where a guesser's picture differed from the host's: %d of %d; whole pictures sent: %d; "
+                "pictures of %d to %d coordinates\n",
+                farkliTur, turlar, tamlar, enKucukResim, enBuyukResim);
+    EXPECT_EQ(turlar, oyunSayisi * oyunTuru);
+    EXPECT_EQ(farkliTur, 0);
+    // The guessers asked, again and again, and the host's pictures reached its limit.
+    EXPECT_GT(tamlar, 10 * turlar);
+    EXPECT_EQ(enBuyukResim, CizDurumu::noktaSiniri);
+    EXPECT_GT(enKucukResim, CizDurumu::noktaSiniri * 3 / 4);
+    for (const QString& satir : AgGunlugu::ben().satirlar())
+        EXPECT_FALSE(satir.contains(QStringLiteral("kısaltıldı"))) << satir.toStdString();
 }

@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 using tahta_ekranlari::koltukAdi;
@@ -68,24 +71,51 @@ protected:
             return;
         const auto [x, y] = nokta(olay->position(), width());
         _ekran._oyun.cizBasla(_ekran._renk, x, y);
+        _son = {x, y};
+        _bekleyen.reset();
     }
     void mouseMoveEvent(QMouseEvent* olay) override
     {
         if (!_ekran._cizebilir() || olay->buttons() == Qt::NoButton)
             return;
-        const auto [x, y] = nokta(olay->position(), width());
-        _ekran._oyun.cizEkle(x, y);
+        const auto yeni = nokta(olay->position(), width());
+        // A move too small to show waits: a fast mouse moving slowly would
+        // fill the picture's points in seconds. The next move far enough,
+        // or the release, carries the pointer's place on.
+        if (_son && adim(*_son, yeni) < enAzAdim(width())) {
+            _bekleyen = yeni == *_son ? std::nullopt : std::optional(yeni);
+            return;
+        }
+        _ekle(yeni);
     }
     void mouseReleaseEvent(QMouseEvent*) override
     {
-        if (_ekran._cizebilir())
-            _ekran._oyun.cizBitir();
+        if (!_ekran._cizebilir())
+            return;
+        // The stroke ends where the pointer was lifted.
+        if (_bekleyen)
+            _ekle(*_bekleyen);
+        _son.reset();
+        _ekran._oyun.cizBitir();
     }
 
 private:
+    void _ekle(std::pair<int, int> yer)
+    {
+        if (yer == _son)
+            return;
+        _ekran._oyun.cizEkle(yer.first, yer.second);
+        _son = yer;
+        _bekleyen.reset();
+    }
+
     CizGorunum& _ekran;
     CizimResmi _resim;
     int _kenar = 90;
+    // The last point given to the stroke, and the pointer's place since when
+    // it has not moved far enough from it.
+    std::optional<std::pair<int, int>> _son;
+    std::optional<std::pair<int, int>> _bekleyen;
 };
 
 // One colour of the palette as a circle, the chosen one with a heavy ring,
@@ -136,6 +166,16 @@ int CizGorunum::tuvalKenari(QSizeF alan)
     if (g > y)
         return int(std::clamp(std::min(y, 0.55 * g), 90.0, 900.0));
     return int(std::clamp(std::min(g, y - 230), 120.0, 900.0));
+}
+
+int CizGorunum::enAzAdim(qreal kenar)
+{
+    return kenar > 0 ? std::max(enAzBinde, int(std::ceil(1000 / kenar))) : enAzBinde;
+}
+
+int CizGorunum::adim(std::pair<int, int> a, std::pair<int, int> b)
+{
+    return std::max(std::abs(a.first - b.first), std::abs(a.second - b.second));
 }
 
 std::pair<int, int> CizGorunum::nokta(QPointF yer, qreal kenar)

@@ -29,6 +29,14 @@ public:
     // A point on a canvas of the side as thousandths of it, clamped to its
     // edges.
     static std::pair<int, int> nokta(QPointF yer, qreal kenar);
+    // A stroke takes a pointer's move once it is this far (in thousandths,
+    // along either axis) from the stroke's last point: a pixel of the canvas,
+    // and at least a quarter of the pen's width (a 55th of the side), well
+    // under what the eye tells from a straight piece.
+    static constexpr int enAzBinde = 4;
+    static int enAzAdim(qreal kenar);
+    // The larger of the two axes' distances between two points.
+    static int adim(std::pair<int, int> a, std::pair<int, int> b);
 
     int renk() const { return _renk; }
 
