@@ -22,6 +22,8 @@ import sys
 import tempfile
 import time
 
+from xvfb_ekrani import xvfb_baslat
+
 YERLESME = 10.0  # s before the measurement: the first frame and the profile's load
 OLCUM = 30.0  # s measured
 TIK = os.sysconf("SC_CLK_TCK")
@@ -31,25 +33,6 @@ def tikler(pid):
     with open("/proc/%d/stat" % pid) as f:
         alanlar = f.read().rsplit(")", 1)[1].split()
     return int(alanlar[11]) + int(alanlar[12])
-
-
-def serbest_ekran():
-    for n in range(90, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return n
-    sys.exit("HATA: boş X ekranı yok")
-
-
-def xvfb_baslat():
-    n = serbest_ekran()
-    x = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    bas = time.monotonic()
-    while not os.path.exists("/tmp/.X11-unix/X%d" % n):
-        if x.poll() is not None or time.monotonic() - bas > 30:
-            sys.exit("HATA: Xvfb başlamadı")
-        time.sleep(0.05)
-    return x, ":%d" % n
 
 
 def kareyi_al(ekran, yol):

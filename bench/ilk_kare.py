@@ -27,27 +27,10 @@ import time
 
 from Xlib import X, display
 
+from xvfb_ekrani import xvfb_baslat
+
 SINIR = 30.0  # s; a start that shows nothing by then is a failure
 SATIRLAR = 9  # rows read across the window, evenly from top to bottom
-
-
-def serbest_ekran():
-    for n in range(90, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return n
-    sys.exit("HATA: boş X ekranı yok")
-
-
-def xvfb_baslat():
-    n = serbest_ekran()
-    x = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1920x1080x24", "-br", "-nolisten", "tcp"],
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    bas = time.monotonic()
-    while not os.path.exists("/tmp/.X11-unix/X%d" % n):
-        if x.poll() is not None or time.monotonic() - bas > 30:
-            sys.exit("HATA: Xvfb başlamadı")
-        time.sleep(0.05)
-    return x, ":%d" % n
 
 
 def bos_mu(ekran, kok, g):
@@ -126,7 +109,7 @@ def main():
     referans = os.path.join(os.path.dirname(os.path.abspath(program)), "bos_pencere")
     if not os.access(referans, os.X_OK):
         sys.exit("HATA: %s yok (cmake --build build --target bos_pencere)" % referans)
-    x, ekran_adi = xvfb_baslat()
+    x, ekran_adi = xvfb_baslat("-br")
     try:
         ekran = display.Display(ekran_adi)
         # The page cache warm, as for a user's second start.
