@@ -74,6 +74,20 @@ int farkliPikseller(const HareketliKarakter& kart, const QImage& ekranda, const 
     return farkli;
 }
 
+// A card of the given character and pose on a 200 x 200 window, shown, on
+// a virtual clock of its own (made first: the card's timers run on it).
+struct KartZemini {
+    explicit KartZemini(qint64 kod = ornekKod(), KarakterPoz poz = KarakterPoz::bekle)
+    {
+        zemin.resize(200, 200);
+        kart = new HareketliKarakter(kod, 150, poz, 0, {}, &zemin);
+        zemin.show();
+    }
+    SanalSaat saat;
+    QWidget zemin;
+    HareketliKarakter* kart;
+};
+
 }  // namespace
 
 TEST(HareketliKarakter, PozSirasi)
@@ -182,11 +196,8 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
     int i = 0;
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(i);
-        SanalSaat saat;
-        QWidget zemin;
-        zemin.resize(200, 200);
-        auto* kart = new HareketliKarakter(d.kod, 150, d.poz, 0, {}, &zemin);
-        zemin.show();
+        KartZemini z(d.kod, d.poz);
+        auto& [saat, zemin, kart] = z;
         // The clock runs a frame at a time, as it does on screen.
         for (int ms = 0; ms < d.ms; ms += 16) {
             saat.ilerlet(std::min(16, d.ms - ms));
@@ -211,11 +222,8 @@ TEST(HareketliKarakter, EkrandakiKartTamResmininAynisi)
 // breathing and waving at 60 frames a second.
 TEST(HareketliKarakter, KareYalnizKipirdayanFiguruBoyar)
 {
-    SanalSaat saat;
-    QWidget zemin;
-    zemin.resize(200, 200);
-    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
-    zemin.show();
+    KartZemini z;
+    auto& [saat, zemin, kart] = z;
     saat.ilerlet(2600);  // past the greeting
     QCoreApplication::processEvents();
     BoyamaSayaci zeminBoyamasi(&zemin), kartBoyamasi(kart), figurBoyamasi(kart->figur());
@@ -244,11 +252,8 @@ TEST(HareketliKarakter, KareYalnizKipirdayanFiguruBoyar)
 // with the old one around them. Over a whole loop of breathing and waving.
 TEST(HareketliKarakter, GecBoyananKareKararlastirilanKaredir)
 {
-    SanalSaat saat;
-    QWidget zemin;
-    zemin.resize(200, 200);
-    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
-    zemin.show();
+    KartZemini z;
+    auto& [saat, zemin, kart] = z;
     QCoreApplication::processEvents();
     constexpr int gecikmeMs = 25;
     int kareler = 0;
@@ -282,11 +287,8 @@ TEST(HareketliKarakter, GecBoyananKareKararlastirilanKaredir)
 // breath's stretch of still frames slept through.
 TEST(HareketliKarakter, YalnizDegisenKareIcinUyanir)
 {
-    SanalSaat saat;
-    QWidget zemin;
-    zemin.resize(200, 200);
-    auto* kart = new HareketliKarakter(ornekKod(), 150, KarakterPoz::bekle, 0, {}, &zemin);
-    zemin.show();
+    KartZemini z;
+    auto& [saat, zemin, kart] = z;
     saat.ilerlet(2600);  // past the greeting
     QCoreApplication::processEvents();
     BoyamaSayaci figurBoyamasi(kart->figur());
