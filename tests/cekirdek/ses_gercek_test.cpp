@@ -49,8 +49,10 @@ std::unique_ptr<SesSunucusu>& sunucuYeri()
 SesSunucusu& sunucu()
 {
     auto& yer = sunucuYeri();
-    if (!yer)
+    if (!yer) {
         yer = std::make_unique<SesSunucusu>();
+        yer->yanitsiz = [] { ADD_FAILURE() << "the sound server did not answer pactl"; };
+    }
     return *yer;
 }
 

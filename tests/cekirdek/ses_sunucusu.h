@@ -13,11 +13,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -82,15 +81,18 @@ public:
     const QString& hata() const { return _hata; }
     qint64 pid() const { return _daemon.processId(); }
 
+    // Runs when the server does not answer pactl below: a test fails there,
+    // so that "no stream left" does not pass for a daemon that died.
+    std::function<void()> yanitsiz;
+
     // The ids of the streams the server holds now, playing or corked; each
-    // new stream gets a new id. A server that does not answer fails the
-    // test: "no stream left" must not pass for a daemon that died.
+    // new stream gets a new id. Empty when the server does not answer.
     std::set<int> akislar() const
     {
         std::set<int> kimlikler;
         const auto cikti = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
         if (!cikti) {
-            ADD_FAILURE() << "the sound server did not answer pactl";
+            _yanitYok();
             return kimlikler;
         }
         for (const QByteArray& satir : cikti->split('\n')) {
@@ -102,19 +104,25 @@ public:
         return kimlikler;
     }
 
-    // How many of those streams are running (not corked); the test fails
-    // when the server does not answer.
+    // How many of those streams are running (not corked); 0 when the server
+    // does not answer.
     int calanAkislar() const
     {
         const auto cikti = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
         if (!cikti) {
-            ADD_FAILURE() << "the sound server did not answer pactl";
+            _yanitYok();
             return 0;
         }
         return int(cikti->count("Corked: no"));
     }
 
 private:
+    void _yanitYok() const
+    {
+        if (yanitsiz)
+            yanitsiz();
+    }
+
     std::optional<QByteArray> pactl(const QStringList& argumanlar) const
     {
         QProcess islem;
