@@ -306,7 +306,9 @@ void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
     for (const auto& [_, a] : adresler)
         if (a.sayi == enCok)
             adaylar.push_back(a.enEski);
-    _kapat(adaylar[static_cast<std::size_t>(_kura.sayi(static_cast<int>(adaylar.size())))], 1013);
+    if (!_kura)
+        _kura.emplace();
+    _kapat(adaylar[static_cast<std::size_t>(_kura->sayi(static_cast<int>(adaylar.size())))], 1013);
 }
 
 void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)

@@ -139,6 +139,8 @@ private:
     QMetaObject::Connection _oturumDinlemesi;
     // Refused joins per peer address, by monotonic time.
     std::map<QString, std::deque<qint64>> _katilimDenemeleri;
-    // Draws the waiting socket that makes room at the cap in all.
-    Rastgele _kura;
+    // Draws the waiting socket that makes room at the cap in all; made at
+    // the first draw, so that a room that never reaches the cap takes
+    // nothing of a test's sequence of seeds from the games after it.
+    std::optional<Rastgele> _kura;
 };
