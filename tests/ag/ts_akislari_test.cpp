@@ -453,8 +453,11 @@ TEST_F(TsAkislariTest, MesgulIzleyicininDolgusuYazimBitinceGider)
     AkisIstemcisi a(port, "/yayin.ts");
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1 && !a.bas.isEmpty(); }));
 
-    // More than the loopback buffers hold, while it doesn't read.
-    const QByteArray buyuk = desenli(32 * 1024 * 1024);
+    // More than the loopback buffers hold, while it doesn't read: the
+    // receive buffer grows by itself up to 32 MB (tcp_rmem) once a reader
+    // has kept up with a fast stream, as this one does below, and the
+    // sender's holds 4 MB more.
+    const QByteArray buyuk = desenli(64 * 1024 * 1024);
     a.okumayiDurdur();
     sunucu.tsParcaDagit(parca(1, buyuk));
     sunucu.tsParcaDagit(parca(2, "d1"));
