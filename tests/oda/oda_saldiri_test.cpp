@@ -636,8 +636,11 @@ TEST_F(OdaSaldirisi, TheProgramsClientJoinsByTheDevicesName)
     Oturum konukOturumu;
     OdaIstemcisi istemci(konukOturumu);
     istemci.baglan(ad, port);
+    // The host seats the device before its answer reaches the client: wait
+    // for both ends.
     ASSERT_TRUE(olanaKadarBekle([&] {
-        return oturum.oyuncular.size() == 2 || istemci.durum() == OdaIstemcisi::BaglantiDurumu::koptu;
+        return (oturum.oyuncular.size() == 2 && istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli) ||
+               istemci.durum() == OdaIstemcisi::BaglantiDurumu::koptu;
     }));
     EXPECT_EQ(oturum.oyuncular.size(), 2u);
     EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);
