@@ -217,8 +217,10 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
   The definition written takes yazim.tsv's spelling (Izdırap: Istırap).
 Close words (yakin.tsv): the words under the same WordNet hypernym as the
 word's chosen sense (its sisters), most frequent first; words without enough
-sisters are topped up with words of the same part of speech that begin with
-the same two letters. A close word is left out when its meaning gives the word
+sisters (fewer than 7, or fewer than 3 of 4 letters or more, which the quiz
+offers, left by the filters below: the fruits of one family, the months) are
+topped up with words of the same part of speech that begin with the same two
+letters. A close word is left out when its meaning gives the word
 or itself away, or is a near duplicate of the word's meaning or of a close
 word kept before it, or when the two words are near duplicates; and, being a
 second right answer, when its meaning is a sense of the word or names the
@@ -1819,10 +1821,17 @@ def turkce_yakinlar(sira, secilen, esanlam, ingilizce_ag, ingilizce_anlam, tanim
         for u in s.ust:
             adaylar.extend(cocuklar[u])
         adaylar = sorted(set(adaylar), key=derece.get)
-        if len(adaylar) < 7:
-            adaylar.extend(w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2)
-        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
-                          lambda w: secilen[w].tanim if w in secilen else None)
+
+        def suz(adaylar):
+            return yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
+                             lambda w: secilen[w].tanim if w in secilen else None)
+
+        liste = suz(adaylar)
+        # many sisters may fall to the filters together (the fruits of one
+        # family, the months): a word left with fewer than 3 that the quiz
+        # offers (4 letters or more) is topped up too
+        if len(adaylar) < 7 or sum(len(c) >= 4 for c in liste) < 3:
+            liste = suz(adaylar + [w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2])
         if liste:
             yakin[k] = liste
     return yakin
