@@ -963,7 +963,12 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"billur", "cam", "geometrik"},
                     {"mesaj", "ileti", "devlet büyüğünün"},
                     {"kavram", "nosyon", "fehva"},
-                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"}};
+                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"},
+                    // grammatical and not of animals alone; the kinship, not a
+                    // form of address; the saddler, not the saddle
+                    {"ısırmak", "Dişleriyle", "hayvanlar"},
+                    {"yenge", "amcasının karısı", "seslenme"},
+                    {"semerci", "Semer yapan", "At, eşek"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
