@@ -184,6 +184,19 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     synset with a banned word (mal: fahişe) or whose definition holds a banned
     word or matches tanim_yasakli.txt, nor a "Bu ..." sub-sense that only
     makes sense under its parent ("Bu türde yazılmış eser");
+  - but what a plant bears is the word's everyday sense: where the source
+    defines a fruit, nut, seed, grain or crop under the plant's own sense
+    ("Bu ağacın ... meyvesi", "Bu bitkinin ... tohumu", "... tanesi",
+    "... ürünü"; not its wood, flower or leaf), that sense takes the plant
+    sense's place, ranked at the first of the two sense numbers and
+    before the plant (elma is the fruit, not the tree; kestane the nut, not
+    its colour), unless a rule below puts its definition behind the plant's
+    (arpa: "... bira yapımında ..."). It is made to read on its own by the
+    family the plant's definition names ("Gülgillerden bir ağacın ...
+    meyvesi"; "Bir ağacın ..." when it names none), or, when it says nothing
+    of its own ("Bu bitkinin tanesi"), after the plant's definition ("...
+    otsu bitki; bu bitkinin tanesi"); it keeps the plant's link to the
+    English WordNet when it has none (mandalina);
   - a circumflexed word is never merged into another: when the key's first
     sense is one of its own (its synset lists no circumflexed spelling of the
     key: kar is snow, hala an aunt), the senses whose synset lists one (kâr,
@@ -217,8 +230,10 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
   The definition written takes yazim.tsv's spelling (Izdırap: Istırap).
 Close words (yakin.tsv): the words under the same WordNet hypernym as the
 word's chosen sense (its sisters), most frequent first; words without enough
-sisters are topped up with words of the same part of speech that begin with
-the same two letters. A close word is left out when its meaning gives the word
+sisters (fewer than 7, or fewer than 3 of 4 letters or more, which the quiz
+offers, left by the filters below: the fruits of one family, the months) are
+topped up with words of the same part of speech that begin with the same two
+letters. A close word is left out when its meaning gives the word
 or itself away, or is a near duplicate of the word's meaning or of a close
 word kept before it, or when the two words are near duplicates; and, being a
 second right answer, when its meaning is a sense of the word or names the
@@ -1317,35 +1332,92 @@ def kendisiz(kelime, tanim):
     return tr_bas(sonuc) if sonuc else tanim
 
 
+# A sense of what a plant bears, defined under the plant's own sense: its
+# fruit, nut, seed, grain or crop ("Bu ağacın ... meyvesi", "Bu bitkinin ...
+# tohumu"), and the plant's sense it refers to (a family named, or a plant's
+# head word). The family a plant's definition names first, within its first
+# three words ("Gülgillerden, ...", "Buğdaygillerin örnek bitkisi", "Antep
+# fıstığıgillerden", "Patlıcangiller familyasından").
+_URUN_ANLAMI = re.compile(r"^Bu (ağacın|ağaççığın|bitkinin|çalının)\b.*\b(meyvesi|meyveleri|yemişi|yemişleri|tohumu"
+                          r"|tohumları|tanesi|taneleri|ürünü|ürünleri)$")
+_BITKI_ANLAMI = re.compile(r"gil(ler|lerden|lerin)\b|\b(ağaç|ağacı|ağaççık|ağaççığı|bitki|bitkisi|çalı|çalısı)$")
+_BITKI_AILESI = re.compile(r"^((?:\S+ ){0,2}?\S+gil)ler")
+
+
+def urun_tanimi(urun, bitki):
+    """The crop's definition made to stand on its own: the plant it refers
+    to by its family ("Bu ağacın ... meyvesi" under "Gülgillerden, ... bir
+    ağaç" is "Gülgillerden bir ağacın ... meyvesi"), or as "Bir ağacın ..."
+    when the plant's definition names none; a crop that says nothing of its
+    own ("Bu bitkinin tanesi") follows the plant's definition ("...
+    yetiştirilen otsu bitki; bu bitkinin tanesi")."""
+    iyelik = re.sub(r"^([^\s,]+),? ", r"\1 ", urun[len("Bu "):])
+    if len(iyelik.split()) == 2:
+        return f"{bitki}; {tr_kucuk(urun[0])}{urun[1:]}"
+    aile = _BITKI_AILESI.match(bitki)
+    return f"{aile.group(1)}lerden bir {iyelik}" if aile else tr_bas(f"bir {iyelik}")
+
+
+def urunler(anlamlar):
+    """The plant sense of a word that has a crop sense beside it, with that
+    crop sense made to stand on its own (urun_tanimi), ranked at the first of
+    the two sense numbers and linked to the English WordNet as the plant is
+    when it is not itself (the two are one everyday word): an apple is shown
+    as the fruit, not the tree. Keyed by the plant sense's position in
+    anlamlar."""
+    urun = min((a for a in anlamlar if _URUN_ANLAMI.match(a.synset.tanim)), key=lambda a: a.sira, default=None)
+    if urun is None:
+        return {}
+    bitkiler = [i for i, a in enumerate(anlamlar) if a.synset.tanim and not a.synset.tanim.startswith("Bu ")
+                and not ad_anlami_mi(a) and _BITKI_ANLAMI.search(tr_kucuk(a.synset.tanim))]
+    if not bitkiler:
+        return {}
+    i = min(bitkiler, key=lambda i: anlamlar[i].sira)
+    bitki = anlamlar[i]
+    synset = urun.synset._replace(tanim=urun_tanimi(urun.synset.tanim, bitki.synset.tanim),
+                                  ingilizce=urun.synset.ingilizce or bitki.synset.ingilizce)
+    return {i: urun._replace(sira=min(urun.sira, bitki.sira), synset=synset)}
+
+
 def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
     """The sense whose definition the word gets, or None (see the header)."""
     def sapkali_esi_var(a):
         return any(sapkali_mi(l) and tr_kucuk(katla(l)) == kelime for l, _ in a.synset.literaller)
+
+    def sira_anahtari(a, urunlu=False):
+        """How the sense ranks, lowest first, or None when it is never chosen;
+        urunlu: a plant's sense that its crop's stands for."""
+        s = a.synset
+        t = s.tanim
+        if not t or ad_anlami_mi(a) or t.startswith("Bu "):
+            return None
+        if len(kelime) <= 2 and _SIMGE.search(tr_kucuk(t)):
+            return None
+        if any(l.rstrip(".") != l and tr_kucuk(katla(l.rstrip("."))) == kelime for l, _ in s.literaller):
+            return None
+        if any(yasak(l) for l, _ in s.literaller) or yasak(t):
+            return None
+        kucuk = tr_kucuk(t)
+        if any(d.search(kucuk) for d in tanim_yasak):
+            return None
+        return (istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
+                s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
+                a.sira, urunlu, not s.ingilizce, -len(s.literaller))
 
     duz = [a for a in anlamlar if not sapkali_esi_var(a)]
     sapkali = [a for a in anlamlar if sapkali_esi_var(a)]
     istenen = kelime in secim and not secim[kelime].startswith(("=", "-"))
     adaylar = duz if duz and min(a.sira for a in duz) <= min((a.sira for a in sapkali), default=99) \
         and not istenen else anlamlar
+    # a plant's crop ranks at the first of the two sense numbers, before the
+    # plant unless a rule above puts the crop's definition behind it
+    urun = urunler(adaylar)
     uygun = []
-    for a in adaylar:
-        s = a.synset
-        t = s.tanim
-        if not t or ad_anlami_mi(a) or t.startswith("Bu "):
-            continue
-        if len(kelime) <= 2 and _SIMGE.search(tr_kucuk(t)):
-            continue
-        if any(l.rstrip(".") != l and tr_kucuk(katla(l.rstrip("."))) == kelime for l, _ in s.literaller):
-            continue
-        if any(yasak(l) for l, _ in s.literaller) or yasak(t):
-            continue
-        kucuk = tr_kucuk(t)
-        if any(d.search(kucuk) for d in tanim_yasak):
-            continue
-        uygun.append(((istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
-                       s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
-                       a.sira, not s.ingilizce,
-                       -len(s.literaller)), a))
+    for i, a in enumerate(adaylar):
+        for b, urunlu in ((urun[i], False), (a, True)) if i in urun else ((a, False),):
+            anahtar = sira_anahtari(b, urunlu)
+            if anahtar is not None:
+                uygun.append((anahtar, b))
     if not uygun:
         return None
     synset = min(uygun, key=lambda x: x[0])[1].synset
@@ -1819,10 +1891,17 @@ def turkce_yakinlar(sira, secilen, esanlam, ingilizce_ag, ingilizce_anlam, tanim
         for u in s.ust:
             adaylar.extend(cocuklar[u])
         adaylar = sorted(set(adaylar), key=derece.get)
-        if len(adaylar) < 7:
-            adaylar.extend(w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2)
-        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
-                          lambda w: secilen[w].tanim if w in secilen else None)
+
+        def suz(adaylar):
+            return yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
+                             lambda w: secilen[w].tanim if w in secilen else None)
+
+        liste = suz(adaylar)
+        # many sisters may fall to the filters together (the fruits of one
+        # family, the months): a word left with fewer than 3 that the quiz
+        # offers (4 letters or more) is topped up too
+        if len(adaylar) < 7 or sum(len(c) >= 4 for c in liste) < 3:
+            liste = suz(adaylar + [w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2])
         if liste:
             yakin[k] = liste
     return yakin

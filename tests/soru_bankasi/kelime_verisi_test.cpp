@@ -950,7 +950,6 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"tren", "vagonlardan", "oluşturdukları"},
                     {"tebrik", "kutlama", "kutlulama"},
                     {"getirmek", "bulunduğu yere", "Gelmesini"},
-                    {"portakal", "meyve", "ağaç"},
                     {"fenni", "bilimlerine", "biyoloji ilgili"},
                     {"kirlenmek", "Lekelenmek", "döl yatağından"},
                     {"vefat", "kimsenin", "bitkide"},
@@ -958,14 +957,18 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"düzlem", "yüzey", "Üzerinde girinti"},
                     {"laubali", "senli benli", "Dostça"},
                     {"yar", "Sevgili", "Deniz, göl"},
-                    {"fındık", "meyve", "Kayıngillerden"},
                     {"nağme", "ezgi", "Belli bir kurallara"},
                     {"madam", "unvan", "verilen san"},
                     {"kayıt", "deftere", "mal ederek"},
                     {"billur", "cam", "geometrik"},
                     {"mesaj", "ileti", "devlet büyüğünün"},
                     {"kavram", "nosyon", "fehva"},
-                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"}};
+                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"},
+                    // grammatical and not of animals alone; the kinship, not a
+                    // form of address; the saddler, not the saddle
+                    {"ısırmak", "Dişleriyle", "hayvanlar"},
+                    {"yenge", "amcasının karısı", "seslenme"},
+                    {"semerci", "Semer yapan", "At, eşek"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
@@ -975,4 +978,59 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
             EXPECT_FALSE(anlam.contains(QString::fromUtf8(a.icermez))) << a.kelime << ": " << anlam.toStdString();
         }
     }
+}
+
+// A plant's word is shown by what it bears where the source has that sense:
+// an apple is the fruit, not the tree, a lentil the seed, and the sense reads
+// on its own, by the plant's family ("Gülgillerden bir ağacın ... meyvesi").
+// The quiz asks the fruits it asked before with three wrong options, the
+// other fruits among them (elma's fruit is too long a meaning to ask).
+TEST_F(KelimeVerisi, FruitsAndSeedsAreShownAsWhatThePlantBears)
+{
+    const struct {
+        const char* kelime;
+        const char* aile;
+        const char* urun;
+    } tablo[] = {{"elma", "Gülgillerden", "meyvesi"},
+                 {"armut", "Gülgillerden", "meyvesi"},
+                 {"dut", "Dutgillerden", "meyvesi"},
+                 {"nar", "Nargillerden", "yemişi"},
+                 {"çilek", "Gülgillerden", "meyvesi"},
+                 {"hurma", "Palmiyegillerden", "meyvesi"},
+                 {"muz", "Muzgillerden", "meyvesi"},
+                 {"badem", "Gülgillerden", "yemişi"},
+                 {"zeytin", "Zeytingillerden", "meyvesi"},
+                 {"mercimek", "Baklagillerden", "tohumu"},
+                 {"pirinç", "Buğdaygillerden", "taneleri"},
+                 {"mısır", "Buğdaygillerden", "ürünü"},
+                 {"arpa", "Buğdaygillerden", "taneleri"},
+                 {"buğday", "Buğdaygillerden", "tanesi"},
+                 {"bakla", "Baklagillerden", "tanesi"},
+                 {"sumak", "Antep fıstığıgillerden", "meyvesi"},
+                 {"portakal", "Turunçgillerden", "meyvesi"},
+                 {"fındık", "Kayıngillerden", "ürünü"},
+                 // the fruit, not the colour of its second sense
+                 {"kestane", "Kayıngillerden", "meyvesi"}};
+    for (const auto& s : tablo) {
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime)).result();
+        ASSERT_TRUE(anlam.has_value()) << s.kelime;
+        EXPECT_TRUE(anlam->startsWith(QString::fromUtf8(s.aile)) && anlam->endsWith(QString::fromUtf8(s.urun)))
+            << s.kelime << ": " << anlam->toStdString();
+    }
+
+    Banka& banka = Banka::al(QStringLiteral("tr"));
+    ASSERT_TRUE(banka.hazirla().result());
+    Rastgele rastgele(3512);
+    for (const char* kelime :
+         {"armut", "çilek", "hurma", "badem", "mercimek", "pirinç", "arpa", "sumak", "portakal", "fındık"}) {
+        const QString k = QString::fromUtf8(kelime);
+        EXPECT_TRUE(banka.adaylar().contains(k)) << kelime;
+        EXPECT_EQ(banka.yakinlar(k, rastgele).size(), 3) << kelime;
+    }
+    int meyveSecenegi = 0;
+    for (int i = 0; i < 50; ++i) {
+        for (const QString& c : banka.yakinlar(QStringLiteral("portakal"), rastgele))
+            meyveSecenegi += banka.anlamlar().value(c).contains(QStringLiteral("meyvesi")) ? 1 : 0;
+    }
+    EXPECT_EQ(meyveSecenegi, 150) << "portakal's wrong options are fruits";
 }
