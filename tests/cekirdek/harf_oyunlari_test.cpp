@@ -369,6 +369,29 @@ QStringList yollar(int sayi)
     return kelimeler;
 }
 
+// Rings of eight: for two letters x and y, xxxx yxxx yyxx yyyx yyyy xyyy
+// xxyy xxxy, each word one letter from the next and the last from the
+// first, so from every word either way goes round the whole ring.
+QStringList donguler(int sayi)
+{
+    QStringList kelimeler;
+    const QString harfler = QStringLiteral("cdfghjklmnprstvy");
+    for (int i = 0; i < sayi; ++i) {
+        const QChar x = harfler.at(2 * i);
+        const QChar y = harfler.at(2 * i + 1);
+        for (int adim = 0; adim < 8; ++adim) {
+            QString kelime;
+            for (int konum = 0; konum < 4; ++konum) {
+                // y fills from the front on the way out, leaves from the front on the way back
+                const bool yMi = adim < 5 ? konum < adim : konum >= adim - 4;
+                kelime.append(yMi ? y : x);
+            }
+            kelimeler.append(kelime);
+        }
+    }
+    return kelimeler;
+}
+
 QStringList uclari(const QStringList& yol)
 {
     QStringList uclar = yol;
@@ -379,13 +402,15 @@ QStringList uclari(const QStringList& yol)
 }  // namespace
 
 // The first words of a length are the first kind that holds
-// ilkKelimeCesidi words: those with three or more neighbours, each of which
-// goes on; those whose neighbours all go on, however many; those with three
-// or more neighbours; those with any. Short of that many, the words with
-// three or more, or with any when none has three.
+// ilkKelimeCesidi words: those each of whose neighbours starts a path of
+// three words (not back through the word), with three or more neighbours,
+// then any; the same with paths of two (the first move is never a dead end)
+// and of one (any neighbour). Short of that many, the words with
+// three or more neighbours, or with any when none has three.
 TEST(HarfDegistirMotoru, TheFirstWordIsOneWhoseNeighboursGoOn)
 {
     ASSERT_EQ(HarfDegistirMotoru::ilkKelimeCesidi, 50);
+    ASSERT_EQ(HarfDegistirMotoru::ilkHamleYolu, 3);
     const QStringList yildiz{QStringLiteral("kale"), QStringLiteral("bale"), QStringLiteral("kule"),
                              QStringLiteral("kala")};
     struct Satir {
@@ -398,6 +423,8 @@ TEST(HarfDegistirMotoru, TheFirstWordIsOneWhoseNeighboursGoOn)
     const std::vector<Satir> tablo{
         // kale has three neighbours, each a dead end after it; its leaves go on to kale
         {"grid beside a star", izgara() + yildiz, izgara()},
+        {"rings beside paths: the rings", donguler(7) + yirmiBesYol, donguler(7)},
+        {"too few rings: every word that goes on", donguler(3) + yirmiBesYol, donguler(3) + uclari(yirmiBesYol)},
         {"paths: their ends", yirmiBesYol + yildiz, uclari(yirmiBesYol) + QStringList{yildiz.mid(1)}},
         {"too few that go on: three neighbours", onYol + yildiz, {QStringLiteral("kale")}},
         {"too few that go on, none with three: any", onYol, onYol},
