@@ -79,6 +79,16 @@ bool yaziyor(QWidget* sahne, const QString& parca)
     return false;
 }
 
+// Players whose names are as long as a name may be (16 letters).
+OyuncuListesi uzunAdliOyuncular(int n)
+{
+    static const QStringList adlar{"Abdurrahman Ünlü", "Muhammed Çağatay", "Zehra Gül Işıkçı"};
+    OyuncuListesi oyuncular = karakterliOyuncular(n);
+    for (int i = 0; i < n; ++i)
+        oyuncular[std::size_t(i)]->ad = adlar[i % adlar.size()];
+    return oyuncular;
+}
+
 // The game scene of the engine at the given times.
 QWidget* oyunSahnesi(OyunMotoru& m, int hareketMs = -1, int bitisMs = 0, int carkMs = 0,
                      TvSahneParcalari* parcalar = nullptr)
@@ -201,11 +211,15 @@ TEST_F(TvSahneTest, LobbyShowsTheRoomItsAddressAndItsPlayers)
         QString oda;
         int boy;
         const char* resim;
+        bool uzunAdli = false;
     };
-    for (const Durum& d : {Durum{0, "Oda", 330, "tv_lobi_bos"}, Durum{3, "Ayşe odası", 330, "tv_lobi_uc_kisi"},
-                           Durum{5, "Ayşe odası", 250, "tv_lobi_bes_kisi"},
-                           Durum{8, "Ayşe odası", 200, "tv_lobi_sekiz_kisi"}}) {
-        const OyuncuListesi oyuncular = karakterliOyuncular(d.n);
+    // A host's name of 16 letters, the longest a name may be, still leaves
+    // the whole room name.
+    for (const Durum& d :
+         {Durum{0, "Oda", 330, "tv_lobi_bos"}, Durum{3, "Ayşe odası", 330, "tv_lobi_uc_kisi"},
+          Durum{5, "Ayşe odası", 250, "tv_lobi_bes_kisi"}, Durum{8, "Ayşe odası", 200, "tv_lobi_sekiz_kisi"},
+          Durum{2, "Abdurrahman Ünlü odası", 330, "tv_lobi_uzun_ad", true}}) {
+        const OyuncuListesi oyuncular = d.uzunAdli ? uzunAdliOyuncular(d.n) : karakterliOyuncular(d.n);
         resimleriYukle(oyuncular);
         const KarakterHareketi& h = karakterHareketleri()[2];
         QWidget* sahne = TvSahne{.oyuncular = oyuncular,
@@ -219,6 +233,12 @@ TEST_F(TvSahneTest, LobbyShowsTheRoomItsAddressAndItsPlayers)
                              .olustur();
         ciz(sahne, QString::fromLatin1(d.resim));
         EXPECT_TRUE(yaziyor(sahne, d.oda)) << d.n;
+        for (const TekSatirYazi* t : sahne->findChildren<TekSatirYazi*>()) {
+            if (t->metin() == d.oda) {
+                EXPECT_EQ(t->gorunen(), d.oda) << "the room's name whole";
+                EXPECT_LE(t->sizeHint().width() * t->olcek(), t->width() + 2) << "in its box";
+            }
+        }
         EXPECT_TRUE(yaziyor(sahne, QStringLiteral("http://192.168.1.20:33820/")));
         EXPECT_EQ(TvSahne::kisiBoyu(d.n), d.boy);
         const auto figurler = sahne->findChildren<KarakterBoy*>();
