@@ -129,33 +129,113 @@ void baslikEkle(QBoxLayout* d, const QString& metin, qreal boyut)
         d->addWidget(baslikSatiri(metin, boyut));
 }
 
-// Room kept in a ladder row for its author's name beside the letters.
-constexpr int yazarYeri = 20 + 200;
+// The ladder's rows, oldest first, pushed to the bottom of the widget: a
+// tile per letter, then the author's name. The tiles take the size the
+// rule gives the longest word, or less: as large as the widget's height
+// holds every row and its width the longest word beside the widest name.
+// The names' column takes at most half the width; a name wider than its
+// place is drawn smaller, whole.
+class MerdivenSatirlari : public QWidget {
+public:
+    struct Satir {
+        QString kelime;
+        int degisen;
+        QString yazar;
+    };
 
-QWidget* merdiven(const HarfGorunumu& g, int genislik)
+    explicit MerdivenSatirlari(const std::vector<Satir>& satirlar)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        int enUzun = 4;
+        for (const Satir& s : satirlar)
+            enUzun = std::max<int>(enUzun, int(s.kelime.size()));
+        _kural = TvOyunSahnesi::merdivenKutusu(enUzun);
+        for (const Satir& s : satirlar) {
+            Sira sira;
+            for (int h = 0; h < int(s.kelime.size()); ++h)
+                sira.harfler.push_back(new HarfKutu(
+                    QString(s.kelime[h]), QColor(h == s.degisen ? tema::tohum : tema::kartBeyazi), {}, _kural, this));
+            sira.yazar =
+                new TekSatirYazi(s.yazar, tema::yazi(44, QColor::fromRgba(tema::griMurekkep)), Qt::AlignLeft, this);
+            sira.yazar->sigdirAyarla(true);
+            _siralar.push_back(std::move(sira));
+        }
+    }
+
+    QSize sizeHint() const override { return {0, _yukseklik(qRound(1.28 * _kural))}; }
+    QSize minimumSizeHint() const override { return {0, _yukseklik(0)}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (_siralar.empty())
+            return;
+        const int n = int(_siralar.size());
+        int harf = 1;
+        int yazarSutunu = 0;
+        for (const Sira& s : _siralar) {
+            harf = std::max(harf, int(s.harfler.size()));
+            yazarSutunu = std::max(yazarSutunu, s.yazar->sizeHint().width());
+        }
+        yazarSutunu = std::min(yazarSutunu, (width() - yazarAra) / 2);
+        int kutu = TvOyunSahnesi::sigan(_kural, harf, harfAra, width() - yazarAra - yazarSutunu);
+        kutu = std::min(kutu, int((height() - satirAra * (n - 1)) / (1.28 * n)));
+        while (kutu > 1 && _yukseklik(qRound(1.28 * kutu)) > height())
+            --kutu;
+        kutu = std::max(kutu, 1);
+        const int kutuBoyu = qRound(1.28 * kutu);
+        int y = height() - _yukseklik(kutuBoyu);
+        for (const Sira& s : _siralar) {
+            const int satir = std::max(kutuBoyu, s.yazar->sizeHint().height());
+            int x = 0;
+            for (HarfKutu* k : s.harfler) {
+                k->boyutAyarla(kutu);
+                k->move(x, y + (satir - k->height()) / 2);
+                x += kutu + harfAra;
+            }
+            x += yazarAra - (s.harfler.empty() ? 0 : harfAra);
+            const int yazarBoyu = s.yazar->sizeHint().height();
+            s.yazar->setGeometry(x, y + (satir - yazarBoyu) / 2, std::max(0, width() - x), yazarBoyu);
+            y += satir + satirAra;
+        }
+    }
+
+private:
+    static constexpr int harfAra = 6;
+    static constexpr int yazarAra = 20;
+    static constexpr int satirAra = 12;
+
+    struct Sira {
+        std::vector<HarfKutu*> harfler;
+        TekSatirYazi* yazar = nullptr;
+    };
+
+    // The rows' height with tiles kutuBoyu high.
+    int _yukseklik(int kutuBoyu) const
+    {
+        int y = 0;
+        for (const Sira& s : _siralar)
+            y += std::max(kutuBoyu, s.yazar->sizeHint().height());
+        return y + satirAra * std::max(0, int(_siralar.size()) - 1);
+    }
+
+    int _kural = 0;
+    std::vector<Sira> _siralar;
+};
+
+QWidget* merdiven(const HarfGorunumu& g)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 12);
     baslikEkle(d, siraBasligi(g, QStringLiteral(" sırada")), 64);
-    d->addStretch(1);
     const auto& adimlar = g.merdiven();
-    const std::size_t bas = adimlar.size() > 6 ? adimlar.size() - 6 : 0;
-    int enUzun = 4;
-    for (std::size_t i = bas; i < adimlar.size(); ++i)
-        enUzun = std::max<int>(enUzun, int(adimlar[i].kelime.size()));
-    const int kutu = TvOyunSahnesi::sigan(TvOyunSahnesi::merdivenKutusu(enUzun), enUzun, 6, genislik - yazarYeri);
-    for (std::size_t i = bas; i < adimlar.size(); ++i) {
+    std::vector<MerdivenSatirlari::Satir> satirlar;
+    for (std::size_t i = adimlar.size() > 6 ? adimlar.size() - 6 : 0; i < adimlar.size(); ++i) {
         const MerdivenAdimi& a = adimlar[i];
-        auto* satir = new QHBoxLayout;
-        satir->setSpacing(6);
-        for (int h = 0; h < int(a.kelime.size()); ++h)
-            satir->addWidget(new HarfKutu(QString(a.kelime[h]), QColor(h == a.degisen ? tema::tohum : tema::kartBeyazi),
-                                          {}, kutu));
-        satir->addSpacing(20);
-        const QString yazar = a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim);
-        satir->addWidget(new TekSatirYazi(yazar, tema::yazi(44, QColor::fromRgba(tema::griMurekkep))), 1);
-        d->addLayout(satir);
+        satirlar.push_back(
+            {a.kelime, a.degisen, a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim)});
     }
+    d->addWidget(new MerdivenSatirlari(satirlar), 1);
     return w;
 }
 
@@ -624,12 +704,12 @@ TvYapici genisligine()
 
 TvKaydi tvKaydi_harf_degistir()
 {
-    return genisligine<HarfGorunumu, merdiven>();
+    return gorunumden<HarfGorunumu, merdiven>();
 }
 
 TvKaydi tvKaydi_son_harf()
 {
-    return genisligine<HarfGorunumu, merdiven>();
+    return gorunumden<HarfGorunumu, merdiven>();
 }
 
 TvKaydi tvKaydi_eksik_harf()

@@ -643,7 +643,8 @@ public:
         _ortak.puan.assign(oyuncular.size(), 0);
     }
     std::vector<MerdivenAdimi> adimlar;
-    QString oyunKodu() const override { return QStringLiteral("harf_degistir"); }
+    QString kod = QStringLiteral("harf_degistir");
+    QString oyunKodu() const override { return kod; }
     Json durumJson() const override { return temelJson(); }
     int uzunluk() const override { return 4; }
     const std::vector<MerdivenAdimi>& merdiven() const override { return adimlar; }
@@ -735,6 +736,131 @@ TEST_F(TvSahneTest, BoardTitleSaysANameOnceAndNoTurnAfterTheEnd)
         m._ortak.sira = d.sira;
         m._ortak.mesaj = QString::fromUtf8(d.mesaj);
         EXPECT_EQ(TvTahtaGorunumu{.oyun = m}.baslik(), QString::fromUtf8(d.baslik)) << d.mesaj;
+    }
+}
+
+// The k-th test word of n letters.
+QString kelimesi(int n, int k)
+{
+    static const QString harfler = QStringLiteral("kalemşüğiöçrtbnyzpdsovh");
+    QString kelime;
+    for (int i = 0; i < n; ++i)
+        kelime += harfler[(k * 5 + i * 3) % harfler.size()];
+    return kelime;
+}
+
+// The lowest row of a letter tile's picture that is ink across the middle
+// half of its width, from the tile's bottom up through its last quarter
+// (the outline's lower edge); -1 when the tile's picture has none there.
+int altKenar(const QImage& resim, QRect kutu)
+{
+    const int sol = kutu.left() + kutu.width() / 4, sag = kutu.right() - kutu.width() / 4;
+    for (int y = std::min(kutu.bottom(), resim.height() - 1); y >= kutu.bottom() - kutu.height() / 4; --y) {
+        int murekkep = 0;
+        for (int x = sol; x <= sag; ++x)
+            murekkep += qGray(resim.pixel(x, y)) < 128;
+        if (murekkep >= (sag - sol + 1) * 8 / 10)
+            return y;
+    }
+    return -1;
+}
+
+// The word ladder's and chain's last six rows under the wrong words' strip:
+// the rows fit the height the strip leaves and the width the authors' names
+// leave, so that on the picture every tile's outline shows whole inside
+// the area and every name shows whole. The tallest tiles (short words) under
+// one short wrong word and under the tallest strip (the four longest
+// entries), and the widest rows (words of 16 letters); names of 16 letters,
+// and a name as wide as 16 letters make one, which keeps the words their
+// half of the row.
+TEST_F(TvSahneTest, WordRowsFitTheAreaUnderTheWrongWordStrip)
+{
+    struct Durum {
+        const char* kod;
+        int harf;
+        int yanlis;
+        int yanlisUzunlugu;
+        const char* resim;
+        const char* genisAd = nullptr;
+    };
+    const int enUzunYanlis = int(OrtakDurum::yanlisMetniSiniri);
+    for (const Durum& d : {Durum{"harf_degistir", 7, 1, 5, "tv_harf_degistir_yanlisli"},
+                           Durum{"son_harf", 4, 1, 5, "tv_son_harf_yanlisli"},
+                           Durum{"son_harf", 4, 4, enUzunYanlis, "tv_son_harf_uzun_yanlislar"},
+                           Durum{"son_harf", 16, 4, enUzunYanlis, "tv_son_harf_uzun_kelimeler"},
+                           Durum{"son_harf", 16, 1, 5, "tv_son_harf_genis_ad", "WWWWWWWWWWWWWWWW"}}) {
+        SCOPED_TRACE(d.resim);
+        const OyuncuListesi oyuncular = uzunAdliOyuncular(2);
+        if (d.genisAd)
+            oyuncular[1]->ad = QString::fromLatin1(d.genisAd);
+        resimleriYukle(oyuncular);
+        ElleMerdiven m(oyuncular);
+        m.kod = QString::fromLatin1(d.kod);
+        // The ladder's changed letter; the chain changes none.
+        const bool merdivenMi = m.kod == QStringLiteral("harf_degistir");
+        for (int i = 0; i < 8; ++i)
+            m.adimlar.push_back(
+                {kelimesi(d.harf, i), i == 0 ? MerdivenAdimi::oyun : i % 2, i > 0 && merdivenMi ? i % d.harf : -1});
+        m._ortak.sira = 1;
+        m._ortak.mesaj = QStringLiteral("Bu kelime zaten yazıldı.");
+        for (int i = 0; i < d.yanlis; ++i)
+            m._ortak.yl << oyuncular[std::size_t(i % 2)]->ad + QStringLiteral(": ") + kelimesi(d.yanlisUzunlugu, i);
+        QWidget* sahne = oyunSahnesi(m);
+        const QImage resim = ciz(sahne, QString::fromLatin1(d.resim));
+        const QRect serit = tuvalde(sahne, sahne->findChild<QWidget*>(QStringLiteral("yanlislar")));
+        auto* alan = sahne->findChild<QWidget*>(QStringLiteral("alan"));
+        ASSERT_TRUE(alan);
+        const QRect alanYeri = tuvalde(sahne, alan);
+        ASSERT_GT(alanYeri.top(), serit.bottom()) << "the strip shows over the area";
+
+        const auto kutular = alan->findChildren<HarfKutu*>();
+        ASSERT_EQ(kutular.size(), 6 * d.harf) << "the last six words";
+        int ust = alanYeri.bottom(), alt = 0, kutuSag = 0;
+        for (HarfKutu* k : kutular) {
+            const QRect r = tuvalde(sahne, k);
+            EXPECT_TRUE(alanYeri.contains(r)) << "a tile at " << r.x() << ", " << r.y();
+            ust = std::min(ust, r.top());
+            alt = std::max(alt, r.bottom());
+            kutuSag = std::max(kutuSag, r.right());
+        }
+        // Every tile of the bottom row shows its lower edge, at the tile's
+        // bottom, in the picture.
+        int altSira = 0;
+        for (HarfKutu* k : kutular) {
+            if (tuvalde(sahne, k).bottom() != alt)
+                continue;
+            ++altSira;
+            const QRect r = yeri(sahne, k);
+            const int kenar = altKenar(resim, r);
+            EXPECT_GE(kenar, r.bottom() - 3)
+                << "the outline's lower edge at " << kenar << " of a tile ending at " << r.bottom();
+            EXPECT_LT(kenar, resim.height());
+        }
+        EXPECT_EQ(altSira, d.harf);
+
+        // Each name whole (a name too wide for its place drawn smaller),
+        // after its row's letters inside the area.
+        int yazarlar = 0, sag = 0;
+        for (TekSatirYazi* t : alan->findChildren<TekSatirYazi*>()) {
+            EXPECT_EQ(t->gorunen(), t->metin());
+            EXPECT_LE(t->sizeHint().width() * t->olcek(), t->width() + 2) << t->metin().toStdString();
+            const QRect r = tuvalde(sahne, t);
+            EXPECT_TRUE(alanYeri.contains(r)) << t->metin().toStdString();
+            sag = std::max(sag, r.x() + int(t->sizeHint().width() * t->olcek()));
+            yazarlar += oyuncular[0]->ad == t->metin() || oyuncular[1]->ad == t->metin();
+        }
+        EXPECT_EQ(yazarlar, 6);
+        // The tiles are as large as the rule lets them, or as the area's
+        // height or width allows; a wide name leaves the words half the row.
+        const int enBuyuk = TvOyunSahnesi::merdivenKutusu(d.harf);
+        const int kutu = kutular.front()->width();
+        EXPECT_TRUE(kutu >= enBuyuk || ust - alanYeri.top() < 1.28 * kutu + 120 || sag > alanYeri.right() - 80)
+            << "tiles of " << kutu << " from y " << ust << " to the right at " << sag;
+        if (d.genisAd) {
+            EXPECT_GE(kutuSag - alanYeri.left(), alanYeri.width() / 2 - 20 - kutu) << "tiles of " << kutu;
+        }
+        cizici.birak();
+        m.dispose();
     }
 }
 
