@@ -223,11 +223,11 @@ private:
     std::vector<Sira> _siralar;
 };
 
-QWidget* merdiven(const HarfGorunumu& g)
+QWidget* merdiven(const HarfGorunumu& g, const TvTahtaGorunumu& t)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 12);
-    baslikEkle(d, siraBasligi(g, QStringLiteral(" sırada")), 64);
+    baslikEkle(d, t.siraBasligi(QStringLiteral(" sırada")), 64);
     const auto& adimlar = g.merdiven();
     std::vector<MerdivenSatirlari::Satir> satirlar;
     for (std::size_t i = adimlar.size() > 6 ? adimlar.size() - 6 : 0; i < adimlar.size(); ++i) {
@@ -273,8 +273,9 @@ QString yonerge(const SozGorunumu& g)
     return QStringLiteral("Herkes yazıyor: eksik harfleri bul, ilk bilen kazanır");
 }
 
-QWidget* soz(const SozGorunumu& g, int genislik)
+QWidget* soz(const SozGorunumu& g, const TvTahtaGorunumu& t)
 {
+    const int genislik = t.genislik;
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 16);
     auto* ust = new QHBoxLayout;
@@ -328,7 +329,7 @@ QWidget* soz(const SozGorunumu& g, int genislik)
     return w;
 }
 
-QWidget* asmaca(const AsmacaGorunumu& g)
+QWidget* asmaca(const AsmacaGorunumu& g, const TvTahtaGorunumu& t)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 16);
@@ -372,7 +373,8 @@ QWidget* asmaca(const AsmacaGorunumu& g)
     sag->addWidget(sarmaliYazi(yanlis.isEmpty() ? QStringLiteral("Yanlış harf yok")
                                          : QStringLiteral("Yanlışlar: ") + yanlis.join(QLatin1Char(' ')),
                         tema::yazi(44, QColor::fromRgba(tema::griMurekkep))));
-    if (!g.mesaj().isEmpty())
+    // Beside the end view the last message is the result, which its column says.
+    if (!g.mesaj().isEmpty() && !t.sonucYaninda)
         sag->addWidget(sarmaliYazi(g.mesaj(), tema::yazi(40)));
     sag->addStretch(1);
     govde->addLayout(sag, 6);
@@ -388,7 +390,7 @@ QWidget* kareTahta(const QString& baslik, qreal baslikBoyu, OranliCizim::Cizim c
     return w;
 }
 
-QWidget* xox(const XoxGorunumu& g)
+QWidget* xox(const XoxGorunumu& g, const TvTahtaGorunumu&)
 {
     const QString tur = QStringLiteral("Tur %1 / %2").arg(g.tur()).arg(g.toplamTur());
     return kareTahta(g.turBitti() ? tur + QStringLiteral(" bitti")
@@ -396,20 +398,10 @@ QWidget* xox(const XoxGorunumu& g)
                      54, [&g](QPainter& p, QSizeF boyut) { XoxBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
 }
 
-QWidget* nokta(const NoktaGorunumu& g)
+QWidget* nokta(const NoktaGorunumu& g, const TvTahtaGorunumu& t)
 {
-    return kareTahta(siraBasligi(g, QStringLiteral(" oynuyor")), 60,
+    return kareTahta(t.siraBasligi(QStringLiteral(" oynuyor")), 60,
                      [&g](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
-}
-
-// The game area through the game's entry in the TV's table, laid out for
-// the width it gets.
-QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar,
-               int genislik = tvAlanGenisligi)
-{
-    return TvTahtaGorunumu{
-        .oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar, .genislik = genislik}
-        .olustur();
 }
 
 QWidget* cark(const OyunGorunumu& oyun, int carkMs)
@@ -451,7 +443,13 @@ QWidget* sonuc(OyunMotoru& oyun, int ms, TvSahneParcalari* parcalar)
     auto* satir = new QHBoxLayout(w);
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(tvSonucAra);
-    QWidget* sonTahta = tahta(oyun, bitisDinlenme, std::nullopt, parcalar, tvSonucTahtaGenisligi);
+    QWidget* sonTahta = TvTahtaGorunumu{.oyun = oyun,
+                                        .zarKare = std::nullopt,
+                                        .bitisMs = bitisDinlenme,
+                                        .parcalar = parcalar,
+                                        .genislik = tvSonucTahtaGenisligi,
+                                        .sonucYaninda = true}
+                            .olustur();
     sonTahta->setObjectName(QStringLiteral("sonTahta"));
     payliEkle(satir, sutun, 4);
     payliEkle(satir, sonTahta, 6);
@@ -658,7 +656,10 @@ QWidget* TvOyunSahnesi::govde() const
     if (oyun.carkAktif())
         alan = cark(oyun, carkMs);
     else if (!oyun.bitti() || bitisMs < gecikme)
-        alan = tahta(oyun, oyun.bitti() ? bitisMs : -1, zarKare, parcalar);
+        alan =
+            TvTahtaGorunumu{
+                .oyun = oyun, .zarKare = zarKare, .bitisMs = oyun.bitti() ? bitisMs : -1, .parcalar = parcalar}
+                .olustur();
     else
         alan = sonuc(oyun, bitisMs - gecikme, parcalar);
     alan->setObjectName(alan->objectName().isEmpty() ? QStringLiteral("alan") : alan->objectName());
@@ -686,18 +687,11 @@ QWidget* TvOyunSahnesi::olustur() const
 
 namespace {
 
-// A word game's area, drawn from its view alone.
-template <typename Gorunum, QWidget* (*ciz)(const Gorunum&)>
+// A word game's area, drawn from its view for the area's place.
+template <typename Gorunum, QWidget* (*ciz)(const Gorunum&, const TvTahtaGorunumu&)>
 TvYapici gorunumden()
 {
-    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu&) { return ciz(g); });
-}
-
-// A word game's area drawn from its view for the area's width.
-template <typename Gorunum, QWidget* (*ciz)(const Gorunum&, int)>
-TvYapici genisligine()
-{
-    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu& t) { return ciz(g, t.genislik); });
+    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu& t) { return ciz(g, t); });
 }
 
 }  // namespace
@@ -714,22 +708,22 @@ TvKaydi tvKaydi_son_harf()
 
 TvKaydi tvKaydi_eksik_harf()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_eksik_kelime()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_joker_soz()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_karisik_sessiz()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_nokta_kutu()

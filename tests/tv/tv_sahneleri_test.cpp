@@ -14,6 +14,7 @@
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
@@ -576,10 +577,11 @@ TEST_F(TvSahneTest, SayingGameEndShowsThePodiumBesideTheBoardWithWholeNames)
     }
 }
 
-// The knockout's end on the TV: the title says the champion once, and the
-// final's table beside the podium puts each side on a line of its own across
-// the board's part, both names whole, the seat out's faded picture showing.
-TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndTitlesTheChampionOnce)
+// The knockout's end on the TV: the champion is said once (by the board's
+// title, then by the end view's column), and the final's table beside the
+// podium puts each side on a line of its own across the board's part, both
+// names whole, the seat out's faded picture showing.
+TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndSaysTheChampionOnce)
 {
     OyuncuListesi oyuncular = adliOyuncular(2);
     std::swap(oyuncular[0], oyuncular[1]);  // İlkay Işık in seat 0 wins
@@ -598,14 +600,14 @@ TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndTitlesTheChampionOnce)
         SCOPED_TRACE(bitisMs);
         QWidget* sahne = oyunSahnesi(makas, -1, bitisMs);
         const QImage resim = ciz(sahne, bitisMs > gecikme ? QStringLiteral("tv_tas_kagit_makas_bitis") : QString());
-        int basliklar = 0;
-        for (const TekSatirYazi* t : sahne->findChildren<TekSatirYazi*>()) {
-            if (t->metin().contains(QStringLiteral("şampiyon"))) {
-                EXPECT_EQ(t->metin(), sampiyon);
-                ++basliklar;
+        int diyen = 0;
+        for (const QString& metin : metinler(sahne)) {
+            if (metin.contains(QStringLiteral("şampiyon"))) {
+                EXPECT_EQ(metin, sampiyon);
+                ++diyen;
             }
         }
-        EXPECT_EQ(basliklar, 1) << "the area's title";
+        EXPECT_EQ(diyen, 1) << "the board's title, then the end view's column";
         hepsiButun(sahne);
         if (bitisMs < gecikme)
             continue;
@@ -709,33 +711,42 @@ TEST_F(TvSahneTest, GamesOverHaveNoTurnLine)
     merdiven.dispose();
 }
 
-// The title over a board: the player in turn and the message, the name said
-// once when the message says it; after the end nobody is in turn, and the
-// title is the last message alone.
-TEST_F(TvSahneTest, BoardTitleSaysANameOnceAndNoTurnAfterTheEnd)
+// The title over a board while the game runs: the player in turn, " · " and
+// the message, however the message names the players (the seat in turn
+// among them), or " oynuyor" without one. Once it is over nobody is in
+// turn: the title is the last message alone while the board shows by
+// itself, and none beside the end view, whose column says the result.
+TEST_F(TvSahneTest, BoardTitleNamesThePlayerInTurnThenSaysTheResult)
 {
     ElleMotor m(2);
     m._ortak.oyuncular = adliOyuncular(2);
     struct Durum {
         bool bitti;
+        bool sonucYaninda;
         int sira;
         const char* mesaj;
         const char* baslik;
     };
     for (const Durum& d : {
-             Durum{false, 0, "", "Deniz Ağaç oynuyor"},
-             Durum{false, 1, "Deniz Ağaç 2 taş yedi!", "İlkay Işık · Deniz Ağaç 2 taş yedi!"},
-             Durum{false, 0, "Deniz Ağaç 6 attı, tekrar atar.", "Deniz Ağaç 6 attı, tekrar atar."},
-             Durum{false, 0, "Sıra yine Deniz Ağaç'ta.", "Sıra yine Deniz Ağaç'ta."},
-             Durum{false, 0, "Deniz Ağaçlık yerde oynar.", "Deniz Ağaç · Deniz Ağaçlık yerde oynar."},
-             Durum{true, 1, "Deniz Ağaç kazandı!", "Deniz Ağaç kazandı!"},
-             Durum{true, 0, "Berabere!", "Berabere!"},
-             Durum{true, 0, "", ""},
+             Durum{false, false, 0, "", "Deniz Ağaç oynuyor"},
+             Durum{false, false, 1, "Deniz Ağaç 2 taş yedi!", "İlkay Işık · Deniz Ağaç 2 taş yedi!"},
+             Durum{false, false, 0, "Deniz Ağaç 6 attı, tekrar atar.", "Deniz Ağaç · Deniz Ağaç 6 attı, tekrar atar."},
+             Durum{false, false, 0, "Deniz Ağaç, İlkay Işık'ı eledi.", "Deniz Ağaç · Deniz Ağaç, İlkay Işık'ı eledi."},
+             Durum{false, false, 1, "Deniz Ağaç, İlkay Işık'ı eledi.", "İlkay Işık · Deniz Ağaç, İlkay Işık'ı eledi."},
+             Durum{true, false, 1, "Deniz Ağaç kazandı!", "Deniz Ağaç kazandı!"},
+             Durum{true, false, 0, "", ""},
+             Durum{true, true, 1, "Deniz Ağaç kazandı!", ""},
          }) {
         m._ortak.bitti = d.bitti;
         m._ortak.sira = d.sira;
         m._ortak.mesaj = QString::fromUtf8(d.mesaj);
-        EXPECT_EQ(TvTahtaGorunumu{.oyun = m}.baslik(), QString::fromUtf8(d.baslik)) << d.mesaj;
+        const TvTahtaGorunumu alan{.oyun = m,
+                                   .zarKare = std::nullopt,
+                                   .bitisMs = d.bitti ? bitisDinlenme : -1,
+                                   .parcalar = nullptr,
+                                   .genislik = d.sonucYaninda ? tvSonucTahtaGenisligi : tvAlanGenisligi,
+                                   .sonucYaninda = d.sonucYaninda};
+        EXPECT_EQ(alan.baslik(), QString::fromUtf8(d.baslik)) << d.mesaj;
     }
 }
 
@@ -862,6 +873,62 @@ TEST_F(TvSahneTest, WordRowsFitTheAreaUnderTheWrongWordStrip)
         cizici.birak();
         m.dispose();
     }
+}
+
+// A game over says its result once, in its end view's column under "Oyun
+// bitti", not again over the last board beside the podium; before the end
+// view the board's title says it (once). A board game's winner, the
+// hangman's last word, the chain's winner of 16 letters (whose names in the
+// part beside the podium show whole).
+TEST_F(TvSahneTest, EndViewsSayTheResultOnce)
+{
+    const OyuncuListesi oyuncular = adliOyuncular(2);
+    const OyuncuListesi uzunAdlilar = uzunAdliOyuncular(2);
+    resimleriYukle(oyuncular);
+    resimleriYukle(uzunAdlilar);
+
+    auto dort = carkiSecen<DortMotoru>(0, AyarHaritasi{{QStringLiteral("tur"), 1}}, oyuncular);
+    for (const int sutun : {0, 1, 0, 1, 0, 1, 0})
+        ASSERT_TRUE(dort->birak(sutun));
+    OzelSozluk veri(QStringLiteral("kalem\n"));
+    auto asmaca = carkiSecen<AsmacaMotoru>(0, AyarHaritasi{{QStringLiteral("tur"), 1}, {QStringLiteral("uzunluk"), 5}},
+                                           oyuncular, std::ref(veri.sozluk));
+    for (const char* harf : {"k", "a", "l", "e", "m"})
+        ASSERT_TRUE(asmaca->harfSoyle(QString::fromLatin1(harf)));
+    ElleMerdiven zincir(uzunAdlilar);
+    zincir.kod = QStringLiteral("son_harf");
+    for (int i = 0; i < 8; ++i)
+        zincir.adimlar.push_back({kelimesi(16, i), i == 0 ? MerdivenAdimi::oyun : i % 2, -1});
+    zincir._ortak.bitti = true;
+    zincir._ortak.mesaj = uzunAdlilar[0]->ad + QStringLiteral(" 100 puana ilk ulaştı!");
+
+    struct Durum {
+        OyunMotoru& oyun;
+        const char* resim;
+    };
+    for (const Durum& d : {Durum{*dort, "tv_dort_baglanti_bitis"}, Durum{*asmaca, "tv_adam_asmaca_bitis"},
+                           Durum{zincir, "tv_son_harf_bitis"}}) {
+        SCOPED_TRACE(d.resim);
+        ASSERT_TRUE(d.oyun.bitti());
+        const QString sonuc = d.oyun.mesaj();
+        ASSERT_FALSE(sonuc.isEmpty());
+        const int gecikme = bitisGecikmesi(d.oyun);
+        for (const int bitisMs : {gecikme / 2, gecikme + 6000}) {
+            QWidget* sahne = oyunSahnesi(d.oyun, -1, bitisMs);
+            ciz(sahne, bitisMs > gecikme ? QString::fromLatin1(d.resim) : QString());
+            const QStringList yazilar = metinler(sahne);
+            const auto diyen =
+                std::count_if(yazilar.begin(), yazilar.end(), [&](const QString& m) { return m.contains(sonuc); });
+            EXPECT_EQ(diyen, 1) << bitisMs << ": " << yazilar.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(yazilar.count(QStringLiteral("Oyun bitti")), bitisMs >= gecikme ? 1 : 0);
+            if (bitisMs >= gecikme)
+                hepsiButun(sahne->findChild<QWidget*>(QStringLiteral("sonTahta")));
+        }
+        cizici.birak();
+    }
+    dort->dispose();
+    asmaca->dispose();
+    zincir.dispose();
 }
 
 // A widget that paints the draw-and-guess picture: through the kept parts,
