@@ -114,8 +114,10 @@ Turkish word list (kelimeler.txt)
      akılsız, matuh beside bunak, sadik: "Sadist"), must be decided
      in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
      killed, an animal's sense, a word of history); the build stops and
-     lists every word it has not decided, so a new source version cannot
-     bring one in unreviewed.
+     lists every word it has not decided, with its first sense, for a word
+     is decided by its own senses (pilaki is a bean dish first, and its
+     later sense a dull mind), so a new source version cannot bring one in
+     unreviewed.
      Words of an old spelling are left out by scripts/veri/yazim.tsv
      (ızdırap: ıstırap is the word), and a word scripts/veri/anlam_secimi.tsv
      gives "-".
@@ -1538,14 +1540,22 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
     aile.anlamlari_tani(adaylar)
     bekleyen = {k: aile.karar_bekler(k, adaylar[k], anlamlar[k]) for k in sorted(secilen)}
     bekleyen = {k: v for k, v in bekleyen.items() if v}
+
+    # a word is decided by its own senses: the reviewer sees its first one
+    def ilk_anlami(k, okunan):
+        adsiz = [a for a in adaylar[k] if not ad_anlami_mi(a)]
+        ilk = min(adsiz, key=lambda a: a.sira).synset.tanim if adsiz else ""
+        return f" [ilk anlamı: {ilk}]" if ilk and ilk not in okunan else ""
+
     hata = []
     if bekleyen:
         hata.append("veri_donustur: aile_disi.txt şu kelimelere karar vermeli (uygunsuzsa kelime, uygunsa !kelime):\n"
-                    + "\n".join(f"  {k}: {' | '.join(v)}" for k, v in bekleyen.items()))
+                    + "\n".join(f"  {k}: {' | '.join(v)}{ilk_anlami(k, v)}" for k, v in bekleyen.items()))
     if govde_bekleyen:
         hata.append("veri_donustur: bir kökün yakaladığı şu kelimeler gözden geçirilmeli (kökün biçimiyse "
                     "aile_bicimleri.txt, uygunsa aile_disi.txt'de !kelime):\n"
-                    + "\n".join(f"  {k} ({', '.join(g)}): {v}" for k, (g, v) in sorted(govde_bekleyen.items())))
+                    + "\n".join(f"  {k} ({', '.join(g)}): {v}{ilk_anlami(k, [v])}"
+                                 for k, (g, v) in sorted(govde_bekleyen.items())))
     eskimis = sorted(k for k in aile.bicimler if not aile.kelime(k) or k in aile.istisna)
     if eskimis:
         hata.append("veri_donustur: aile_bicimleri.txt'deki şu kelimeleri artık hiçbir kök yakalamıyor: "

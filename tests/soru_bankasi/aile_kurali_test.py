@@ -149,13 +149,15 @@ class Derleme(unittest.TestCase):
         with tempfile.TemporaryDirectory() as gecici:
             listeler = pathlib.Path(gecici) / "veri"
             shutil.copytree(KOK / "scripts" / "veri", listeler)
-            # take back the review's decision on two words: yaralı, the
-            # wounded, and yıldırım, which the stem yıldırı catches
+            # take back the review's decision on three words: yaralı, the
+            # wounded, pilaki, the bean dish whose later sense is a dull
+            # mind, and yıldırım, which the stem yıldırı catches
             aile = listeler / "aile_disi.txt"
             satirlar = aile.read_text(encoding="utf-8").split("\n")
-            self.assertIn("!yaralı", satirlar)
-            self.assertIn("!yıldırım", satirlar)
-            aile.write_text("\n".join(s for s in satirlar if s not in ("!yaralı", "!yıldırım")), encoding="utf-8")
+            geri = ("!yaralı", "!pilaki", "!yıldırım")
+            for s in geri:
+                self.assertIn(s, satirlar)
+            aile.write_text("\n".join(s for s in satirlar if s not in geri), encoding="utf-8")
             sonuc = subprocess.run(
                 [sys.executable, str(KOK / "scripts" / "veri_donustur.py"),
                  "--sozluk", paketler["nlptoolkit-dictionary"], "--wordnet-tr", paketler["nlptoolkit-wordnet"],
@@ -167,6 +169,8 @@ class Derleme(unittest.TestCase):
             self.assertNotEqual(sonuc.returncode, 0)
             self.assertIn("aile_disi.txt", sonuc.stderr)
             self.assertIn("  yaralı: Yaralanmış kimse", sonuc.stderr)
+            # the reviewer decides a word by its own senses: its first one is shown
+            self.assertRegex(sonuc.stderr, r"  pilaki: Zekâ düzeyi gelişmemiş kimse.*\[ilk anlamı: İçine soğan")
             self.assertIn("aile_bicimleri.txt", sonuc.stderr)
             self.assertIn("  yıldırım (yıldırı): Gök gürültüsü", sonuc.stderr)
             # nothing was written for the build to take up
