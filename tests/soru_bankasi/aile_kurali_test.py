@@ -137,6 +137,73 @@ class AnlamIncelemesi(unittest.TestCase):
                           self.anlam(3, "s", "Açık elle yüze vuruş")]):
             self.assertEqual(aile.karar_bekler("kelime", anlamlar, anlamlar[0].synset), [])
 
+    def okur(self, aile, tanim):
+        anlam = [self.anlam(1, "x", tanim)]
+        return bool(aile.karar_bekler("kelime", anlam, anlam[0].synset))
+
+    def test_hitting_with_a_thing_or_the_foot_and_the_classes_in_other_words_wait(self):
+        yeni = vd.AileDisi([])
+        okunan = [
+            # a blow with the hand, a thing or the foot, and a beating as a punishment
+            "Kırbaçla vurmak", "Dipçikle vurmak", "Ayakla bir yere sertçe vurmak", "Elin içi ile vurmak",
+            "Bir ucuna ip, deri vb. bağlı olan vurma, dövme aracı ile vurmak", "Elin iç yüzüyle vurulan tokat",
+            "Ceza olarak ayak tabanlarına vurmakta kullanılan, kalınca bir sopa", "Çekerek ve iterek hırpalamak",
+            # a person named by low character, desire, seduction and affairs
+            "Alçak, kötü, kişiliksiz kimse", "Değersiz, işe yaramaz kimse", "Terbiyesizce davranmak",
+            "Erkek peşinde koşan kadın", "Bir erkeğin nikâhsız olarak aldığı kadın",
+            "Bir kadını aldatma, baştan çıkarma",
+            "Karşı cinsi rahatsız eden kimse", "Dikkati çekecek kadar kırıtkan, oynak davranmak"]
+        okunmayan = [
+            # a feeling or a secret let out, a brand, a manner, a wound, a thing that strikes
+            "Duygu ve düşünceleri güçlü bir tepki ile dışarı vurmak", "Suçunu, kendi konuşması ile açığa vurmak",
+            "Kızgın bir demirle hayvan derisine damga vurmak", "Ayaklarını hızla yere vurmak",
+            "Genellikle çocukların kuş vurmak için kullandıkları araç",
+            "Keskin bir şeyle veya bir vuruşla oluşan kesik",
+            "Bir çan ile bu çana vuran bir tokmaktan oluşan araç", "Cila sürerek parlatmak, cila vurmak",
+            # humble, and the other sex named plainly
+            "Gösterişsiz, sade yaşamaktan yana olan, alçak gönüllü kimse", "Kadının karşı cinsinden olan insan",
+            "Değersiz şeyleri toplayan araç"]
+        for tanim in okunan:
+            self.assertTrue(self.okur(yeni, tanim), tanim)
+        for tanim in okunmayan:
+            self.assertFalse(self.okur(yeni, tanim), tanim)
+
+    def test_a_definition_made_of_a_listed_or_banned_word_waits(self):
+        aile = vd.AileDisi(["ahlaksız", "sarhoş", "şirret", "edepsiz", "karı", "cinsi", "aşüfte"])
+        aile.anlamlari_tani({"şerefsiz": [self.anlam(1, "ş", "Onuru olmayan, rezil (kimse)")]}, {"şerefsiz"})
+        # the word itself as an item, after words of degree, before the
+        # person it names, before a derived word's words, or a banned word
+        for tanim in ["Ahlaksız kimse", "Çok sarhoş", "Geçimsiz, huysuz, edepsiz (kimse)",
+                      "Çok konuşan, huysuz ve şirret kadın", "Aşüfte olma durumu", "Şirret gibi davranmak",
+                      "Ahlaksızca davranmak", "Şerefsiz"]:
+            self.assertTrue(aile.adlandirir(tanim), tanim)
+            self.assertTrue(self.okur(aile, tanim), tanim)
+        # not a listed word inside a longer item, which names it without being about it
+        for tanim in ["Dükün karısı", "Zambakgillerden bir bitki cinsi", "Sarhoş olmaktan kurtulmak",
+                      "Huysuz ve geçimsiz kadın", "Kendini bilmeyecek kadar yorgun"]:
+            self.assertFalse(aile.adlandirir(tanim), tanim)
+        # a banned word's sense under another headword (haysiyetsiz beside şerefsiz)
+        haysiyetsiz = [self.anlam(1, "h", "Değeri, saygınlığı olmayan"),
+                       self.anlam(2, "ş", "Onuru olmayan, rezil (kimse)")]
+        self.assertTrue(aile.karar_bekler("haysiyetsiz", haysiyetsiz, haysiyetsiz[0].synset))
+
+    def test_the_base_a_listed_word_is_made_of_and_defined_by_waits(self):
+        adaylar = {"oynaşlık": [self.anlam(1, "l", "Oynaş işi veya mesleği")],
+                   "oynaş": [self.anlam(1, "o", "Aralarında hoş karşılanmayan ilişki bulunan kimse")],
+                   "hıyarlık": [self.anlam(1, "y", "Kaba saba, budalaca davranma durumu")],
+                   "hıyar": [self.anlam(1, "b", "Kabakgillerden bir bitki")],
+                   "cinsilik": [self.anlam(1, "c", "Cins işi")], "cins": [self.anlam(1, "d", "Tür")]}
+        aile = vd.AileDisi(["oynaşlık", "hıyarlık", "cinsilik"])
+        aile.anlamlari_tani(adaylar)
+        oynas = adaylar["oynaş"]
+        self.assertEqual(aile.karar_bekler("oynaş", oynas, oynas[0].synset),
+                         ["oynaşlık bundan türer: Oynaş işi veya mesleği"])
+        # a base the listed word is not defined by (hıyar, the cucumber), or
+        # a word the listed one is no form of (cins: cinsilik is cinsi + lik)
+        for kelime in ["hıyar", "cins"]:
+            self.assertEqual(aile.karar_bekler(kelime, adaylar[kelime], adaylar[kelime][0].synset), [], kelime)
+        self.assertEqual(vd.AileDisi(["oynaşlık", "!oynaş"]).karar_bekler("oynaş", oynas, oynas[0].synset), [])
+
 
 class Derleme(unittest.TestCase):
     def test_the_build_stops_on_a_word_the_list_does_not_decide(self):

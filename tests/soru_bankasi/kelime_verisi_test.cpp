@@ -557,6 +557,41 @@ TEST_F(KelimeVerisi, WordsAreDecidedByTheirOwnSenses)
         anlamiylaKabul(sozluk, u);
 }
 
+// The review by class: a blow with a thing or the foot beside the hand, the
+// base a listed word is made of, insults and sexual words told by their
+// definitions (made of a listed or banned word, a person named by low
+// character, desire and seduction): each refused, never drawn and without a
+// meaning; and the everyday words those rules read are words with their
+// everyday sense.
+TEST_F(KelimeVerisi, UnfitWordsOfEveryClassAreRefused)
+{
+    const struct {
+        const char* neden;
+        std::vector<const char*> kelimeler;
+    } uygunsuz[] = {
+        {"araçla, ayakla vurmak",
+         {"kırbaçlamak", "kamçılamak", "tekmelemek", "falaka", "değneklemek", "dipçiklemek", "muştalamak", "sille",
+          "şaplak", "tartaklamak", "darp"}},
+        {"listedekinin kökü", {"oynaş"}},
+        {"tanımıyla hakaret",
+         {"cadaloz", "şirret", "kaknem", "lavuk", "hafifmeşrep", "fingirdek", "haysiyetsiz", "hıyarağa", "hıyarağası",
+          "konsomatris", "deni", "kakıntı", "kofti"}},
+        {"cinsel", {"ereksiyon", "vamp", "odalık", "iğfal", "askıntı", "iktidarsızlık"}},
+        {"içki ve şiddet", {"zom", "körkandil", "sakatlamak", "kanlamak", "madrup", "pogrom"}},
+    };
+    for (const auto& s : uygunsuz) {
+        for (const char* kelime : s.kelimeler)
+            reddedilir(sozluk, s.neden, kelime);
+    }
+    // word, a piece of the meaning shown, and whether a game draws it
+    const UygunKelime uygun[] = {{"tekme", "Ayakla", true},       {"yumruk", "Parmakları", true},
+                                 {"kavga", "çekişme", true},      {"sakat", "engelli", true},
+                                 {"yapıştırmak", "tutkal", true}, {"neşe", "coşku", true},
+                                 {"azgın", "Azmış", false},       {"geyik", "Geyikgillerden", false}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
+}
+
 // A short word is explained by the sense it is used in: a letter's name or a
 // symbol (an element, a Roman numeral) only when it has no other.
 TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
