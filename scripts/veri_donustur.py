@@ -286,7 +286,13 @@ yalniz_kabul.txt.
 Sayings (sozler.txt), from multi-word WordNet entries of at most 30 letters,
 without capitals (names), digits, "...", banned or crude words (SOZ_KABA), nor
 definitions that mark them as crude, a curse or a blessing (SOZ_KABA_TANIM),
-nor a word of aile_disi.txt or a definition the family rule marks.
+nor a word of aile_disi.txt or a definition the family rule marks. A saying
+is decided like a word: a saying the file would hold whose meaning the
+review of meanings reads ("Tekme ile dövmek"), and a proverb or idiom that
+a word of aile_disi.txt drops (one the rules below would take if the list's
+refused words were words: "Kısa günün kârı", a profit), must be a fine
+"!saying" in aile_disi.txt or left out in soz_duzeltmeleri.tsv, or the
+build stops and lists it.
 SOZ_DISI leaves out the few entries that read as proverbs but are none as they
 stand. The words take yazim.tsv's spelling (gelmiyen -> gelmeyen, bu gün ->
 bugün); of two entries that normalise alike the one with the circumflex is
@@ -2101,12 +2107,19 @@ def yazim_duzelt(metin, yazim):
     return metin
 
 
-def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
+def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem, reddedilen=frozenset()):
     """Category and text of each saying. The text keeps the source's
     circumflex (Kâr zararın kardeşidir: the program folds it for the puzzle)
     and takes the spelling corrections; etiketler (scripts/veri/
-    soz_duzeltmeleri.tsv) overrides the category or leaves a saying out."""
+    soz_duzeltmeleri.tsv) overrides the category or leaves a saying out.
+    A saying is decided like a word: one the file would hold whose meaning
+    the review reads as possibly unfit (AileDisi.okunur: "Tekme ile
+    dövmek"), and a proverb or idiom that a word of aile_disi.txt drops
+    (reddedilen: the words the list refuses, which are no words of liste:
+    "Kısa günün kârı"), is a fine "!saying" in aile_disi.txt or left out
+    with "-" in soz_duzeltmeleri.tsv; the build stops on the others."""
     sonuc = {}
+    karar_bekleyen, okunan = {}, {}
     for s in synsetler:
         for lit, _ in s.literaller:
             metin = tek_satir(katla(lit).replace(" ,", ","))
@@ -2119,11 +2132,19 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
             if n in sonuc and not (sapkali_mi(metin) and not sapkali_mi(sonuc[n][1])):
                 continue
             if not n or harf_sayisi(n) > SOZ_HARF_SINIRI or yasak(n) or n in SOZ_DISI \
-                    or kaba_mi(n, s.tanim) or aile.metin(n) or aile.isaretli(s.tanim) or etiketler.get(n) == "-":
+                    or kaba_mi(n, s.tanim) or aile.isaretli(s.tanim) or etiketler.get(n) == "-":
+                continue
+            if aile.metin(n):
+                # "kısa günün kârı" is a profit, not a listed word's sense
+                if (etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste | reddedilen)) \
+                        in ("A", "D"):
+                    karar_bekleyen[n] = s.tanim
                 continue
             kategori = etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste)
             if kategori:
                 sonuc[n] = (kategori, tr_bas(metin))
+                if n not in aile.istisna and aile.okunur(s):
+                    okunan[n] = s.tanim
     # I and S are cut to a share of A and D, keeping the phrases of the words
     # most used in the corpus (their rarer word decides).
     derece = {k: i for i, k in enumerate(sorted(liste, key=lambda k: (-derlem[k], k)))}
@@ -2139,6 +2160,11 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
         if kategori in "IS":
             grup = grup[:sinir]
         secilen.extend((kategori, m) for m in sorted(grup, key=normalize))
+    karar_bekleyen.update((normalize(m), okunan[normalize(m)]) for _, m in secilen if normalize(m) in okunan)
+    if karar_bekleyen:
+        sys.exit("veri_donustur: anlamı aile dışı okunan ya da aile_disi.txt'deki bir kelimenin düşürdüğü şu sözlere "
+                 "karar verilmeli (uygunsa aile_disi.txt'de !söz, değilse soz_duzeltmeleri.tsv'de -):\n"
+                 + "\n".join(f"  {n}: {t}" for n, t in sorted(karar_bekleyen.items())))
     return secilen
 
 # -------------------------------------------------------------- English ---
@@ -2355,7 +2381,8 @@ def main():
                             {s.kimlik: s.ingilizce for s in synsetler}, {s.kimlik: s.tanim for s in synsetler})
     yerler = yer_adlari(a.yerler, kume, yasak_tr, set(liste("yer_adlari_kalsin.txt")), aile)
     yalniz_kabul += diger_ilceler(a.yerler, set(butun), yasak_tr, yerler, aile)
-    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem)
+    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem,
+                         {k for k in turkce if aile.kelime(k)})
 
     varlik = os.path.join(a.cikti, "packages", "soru_bankasi", "assets")
     tr = os.path.join(varlik, "tr")

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The family rule of scripts/veri_donustur.py on its own: the stem rule that
 reads a word of scripts/veri/aile_disi.txt under Turkish endings, and the
-review of meanings that stops the build on a word the list does not decide.
+review of meanings that stops the build on a word or a saying the list does
+not decide.
 The data tests see only words the sources hold; this table also holds the
 lookalikes that are no word of the list for another reason (rumen is a name,
 frenküzümü has no sense of its own). Derleme runs the converter itself
 (a process, the pinned packages from the cache that set-up filled)."""
 
+import collections
 import importlib.util
 import pathlib
 import re
@@ -203,6 +205,37 @@ class AnlamIncelemesi(unittest.TestCase):
         for kelime in ["hıyar", "cins"]:
             self.assertEqual(aile.karar_bekler(kelime, adaylar[kelime], adaylar[kelime][0].synset), [], kelime)
         self.assertEqual(vd.AileDisi(["oynaşlık", "!oynaş"]).karar_bekler("oynaş", oynas, oynas[0].synset), [])
+
+
+class SozIncelemesi(unittest.TestCase):
+    """A saying is decided like a word: by its meaning, and by a listed word it holds."""
+
+    @staticmethod
+    def soz(kimlik, metin, pos, tanim):
+        return vd.Synset(kimlik, [(metin, 1)], pos, tanim, [], [], ())
+
+    def sozler(self, aile, etiketler=None):
+        synsetler = [self.soz("a", "kafasını kırmak", "v", "İyice dövmek; pataklamak"),
+                     self.soz("b", "dizini dövmek", "v", "Yaptığı işin yanlış olduğunu anlamak"),
+                     self.soz("c", "gözünü açmak", "v", "Uyanmak")]
+        # dövme, the tattoo, is a word of the list; dövmek is refused
+        sozluk = {"kafa": {"CL_ISIM"}, "diz": {"CL_ISIM"}, "göz": {"CL_ISIM"}, "dövme": {"CL_ISIM"},
+                  "kırmak": {"CL_FIIL"}, "açmak": {"CL_FIIL"}}
+        liste = {"kafa", "diz", "göz", "dövme", "kırmak", "açmak"}
+        aile.anlamlari_tani({})
+        return vd.sozler(synsetler, sozluk, liste, lambda t: False, aile, {}, etiketler or {}, collections.Counter(),
+                         {"dövmek"})
+
+    def test_an_unfit_meaning_and_a_listed_word_stop_the_build_until_decided(self):
+        with self.assertRaises(SystemExit) as durdu:
+            self.sozler(vd.AileDisi(["dövmek", "patak"]))
+        mesaj = str(durdu.exception)
+        self.assertIn("  kafasını kırmak: İyice dövmek; pataklamak", mesaj)
+        self.assertIn("  dizini dövmek: ", mesaj)
+        self.assertNotIn("gözünü açmak", mesaj)
+        # the list's decisions: regret is a fine "!saying", a beating is left out
+        sonuc = self.sozler(vd.AileDisi(["dövmek", "patak", "!dizini dövmek"]), {"kafasını kırmak": "-"})
+        self.assertEqual(sorted(m for _, m in sonuc), ["Dizini dövmek", "Gözünü açmak"])
 
 
 class Derleme(unittest.TestCase):

@@ -538,6 +538,9 @@ TEST_F(KelimeVerisi, WordsAStemCatchesAndUnfitMeaningsInOtherWordsAreDecided)
 
 // A word is decided by its own senses: the everyday words whose first sense
 // is fine (though a later one is a listed word's) are words with that sense.
+// And a saying is decided like a word: those a listed word dropped where it
+// has its plain sense (a wife, regret, a profit) are back, and idioms whose
+// meaning is a beating are left out.
 TEST_F(KelimeVerisi, WordsAreDecidedByTheirOwnSenses)
 {
     // word, a piece of the meaning shown, and whether a game draws it
@@ -555,6 +558,20 @@ TEST_F(KelimeVerisi, WordsAreDecidedByTheirOwnSenses)
                                  {"köçekçe", "oyun havası", false}};
     for (const auto& u : uygun)
         anlamiylaKabul(sozluk, u);
+    QSet<QString> metinler;
+    for (const auto& soz : sozler())
+        metinler.insert(soz.metin);
+    const struct {
+        const char* soz;
+        bool icinde;
+    } sozTablosu[] = {{"Bekâra karı boşaması kolaydır", true},
+                      {"Dizini dövmek", true},
+                      {"Kısa günün kârı", true},
+                      {"Kafasını kırmak", false},
+                      {"Ayağının altına almak", false},
+                      {"Sırtı kaşınmak", false}};
+    for (const auto& s : sozTablosu)
+        EXPECT_EQ(metinler.contains(QString::fromUtf8(s.soz)), s.icinde) << s.soz;
 }
 
 // The review by class: a blow with a thing or the foot beside the hand, the
