@@ -106,16 +106,29 @@ Turkish word list (kelimeler.txt)
      The review of meanings: a word the list keeps whose shown sense, first
      sense, or at least half of whose senses reads by _AILE_ADAY as an insult
      for a person, a sexual organ or act or a sexual insult, a drug, or
-     killing or wounding a person (pipi, mankafa, katletmek; also said in
-     other words: tokatlamak, "Elin içi ile vurmak"), or as a listed word's
-     meaning under another headword (the same sense or definition as a
-     listed word's first sense or a sense of it that reads unfit, or a
-     definition that gives a listed word as its synonym: gerzek beside
-     akılsız, matuh beside bunak, sadik: "Sadist"), must be decided
-     in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
-     killed, an animal's sense, a word of history); the build stops and
-     lists every word it has not decided, so a new source version cannot
-     bring one in unreviewed.
+     killing, wounding or beating a person (pipi, mankafa, katletmek; also
+     said in other words: tokatlamak, "Elin içi ile vurmak"; a blow with a
+     thing or the foot beside the hand: "Kırbaçla vurmak", "Ayakla bir yere
+     sertçe vurmak", the bastinado "Ceza olarak ... vurmakta kullanılan"; a
+     person named by low character: "Alçak, kötü, kişiliksiz kimse"; desire,
+     seduction and affairs: "Erkek peşinde koşan kadın"), or as the meaning
+     of a listed word, of a word of the program-wide banned list or of one
+     its definition marks (below) under another headword (the same sense or
+     definition as such a word's first sense or a sense of it that reads
+     unfit: gerzek beside akılsız, matuh beside bunak, haysiyetsiz beside the
+     banned şerefsiz; or a definition made of such a word or a listed stem's
+     form: an item of it that is the word, given as a synonym, after words
+     of degree or before the person it names or the words a derived word is
+     defined by: sadik "Sadist", zom "Çok sarhoş", cadaloz "huysuz ve
+     şirret kadın", aşüftelik "Aşüfte olma durumu"; not a word inside a
+     longer item, "Dükün karısı"), or as the base a listed word is made of
+     and defined by (oynaş beside oynaşlık: "Oynaş işi veya mesleği"), must
+     be decided in aile_disi.txt, as unfit or as a fine "!word" (an
+     anaesthetic, a pest killed, an animal's sense, a word of history, a
+     thing hit); the build stops and lists every word it has not decided,
+     with its first sense, for a word is decided by its own senses (pilaki
+     is a bean dish first, and its later sense a dull mind), so a new source
+     version cannot bring one in unreviewed.
      Words of an old spelling are left out by scripts/veri/yazim.tsv
      (ızdırap: ıstırap is the word), and a word scripts/veri/anlam_secimi.tsv
      gives "-".
@@ -288,7 +301,13 @@ yalniz_kabul.txt.
 Sayings (sozler.txt), from multi-word WordNet entries of at most 30 letters,
 without capitals (names), digits, "...", banned or crude words (SOZ_KABA), nor
 definitions that mark them as crude, a curse or a blessing (SOZ_KABA_TANIM),
-nor a word of aile_disi.txt or a definition the family rule marks.
+nor a word of aile_disi.txt or a definition the family rule marks. A saying
+is decided like a word: a saying the file would hold whose meaning the
+review of meanings reads ("Tekme ile dövmek"), and a proverb or idiom that
+a word of aile_disi.txt drops (one the rules below would take if the list's
+refused words were words: "Kısa günün kârı", a profit), must be a fine
+"!saying" in aile_disi.txt or left out in soz_duzeltmeleri.tsv, or the
+build stops and lists it.
 SOZ_DISI leaves out the few entries that read as proverbs but are none as they
 stand. The words take yazim.tsv's spelling (gelmiyen -> gelmeyen, bu gün ->
 bugün); of two entries that normalise alike the one with the circumflex is
@@ -357,6 +376,7 @@ English bank (from /usr/share/wordnet):
 import argparse
 import collections
 import functools
+import itertools
 import json
 import os
 import re
@@ -1144,22 +1164,50 @@ _AILE_ADAY = re.compile(
     r"|penis|vajina|testis|homoseksüel|oynaş"
     # sexual insults
     r"|fahişe|orospu|genelev|randevuevi|pezevenk|kötü yola|hafifmeşrep|oynak kadın|iffetsiz|ırz|zina|sarkıntılık"
+    # desire, seduction and affairs: a man- or woman-chaser, a lover kept
+    # or slept with, the other sex desired or pestered
+    r"|(erkek|kadın)(lar)?(ın)? peşinde|düşüp kalk|nikâhsız (olarak|yaşa)|nikahsız (olarak|yaşa)|baştan çıkar"
+    r"|karşı cinsi([^a-zçğıöşü]|$)|karşı cinsten biriyle|cinsini arzula|kırıtkan"
     # insults for a person
     r"|hakaret|aşağılamak|aşağılayıcı|aşağılık|sövgü|sövme|küfür|kaba (bir )?söz|ahmak|aptal|budala|salak|avanak"
-    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk|terbiyesiz (erkek|kadın|kimse)"
+    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk|terbiyesiz (erkek|kadın|kimse)|terbiyesizce davran|it gibi"
+    # a person named by low character ("Alçak, kötü, kişiliksiz kimse",
+    # "Değersiz, işe yaramaz kimse"; not "alçak gönüllü")
+    r"|(?=.*[^a-zçğıöşü](kimse|kadın|erkek|adam|kişi)\)?$)(alçak(?! gönül)|rezil|seviyesiz|değersiz|kişiliksiz"
+    r"|görgüsüz|yaltak|terbiyesiz|hayasız|utanmaz|arsız|yüzsüz|densiz|bayağı)([^a-zçğıöşü]|$)"
     # drugs
     r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici|bağımlısı"
     # killing or wounding
     r"|öldür|yarala|araçla yara aç|katlet|boğazla|hançerle|bıçakla|kan dök|cana kıy|canına kıy|canını al|cinayet"
     r"|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
-    r"|ölüm cezası|dövmek$|dövülmek$"
+    r"|ölüm cezası|dövmek$|dövülmek$|dövülmüş (kimse|insan)|soykırım|katliam|kıyım|kan içinde bırak"
+    r"|sakat (bir duruma getir|et|bırak)|(çekerek|iterek|vurarak|döverek) (ve |veya )?([a-zçğıöşü]+ )?hırpala"
+    r"|ayakları altında ez|(tokat|şamar)$"
     # the same classes in other words: a dull mind, low birth, the body's
     # parts named by their place, a woman named by her make-up, a blow or a
     # grip on a person
     r"|zek[âa] düzeyi gelişmemiş|anlayışı kıt|kavrayışsız|akılsız|aklı kıt|soysuz|kötü soydan"
     r"|kızlık zarı|döl yolu|dölyolu|döl yatağının ağzı|çiftleşme organı|erkek cinsiyet bezi|evlilik dışı ilişki"
-    r"|seks işçi|bayağı biçimde süslen|gırtlağını sık|süngü batır|elin içi ile vur|tokat at"
-    r"|parmakların kapanmasıyla aldığı biçim ile vur|yumruk vurarak)")
+    r"|seks işçi|bayağı biçimde süslen|gırtlağını sık|süngü batır|tokat at|yumruk vurarak"
+    # hitting with the hand, a thing or the foot ("Elin içi ile vurmak",
+    # "Kırbaçla vurmak", "Ayakla bir yere sertçe vurmak"; not a manner
+    # "genellikle", "hızla", a feeling "dışarı vurmak", a secret "açığa
+    # vurmak", a brand "damga vurmak", a wound "bir vuruşla" nor a thing that
+    # strikes "vuran"), and a beating as a punishment
+    r"|(?![a-zçğıöşü]*l[ıiuü]kl[ae] |hızla |şiddetle )(ile|[a-zçğıöşü]{3,}y?l[ae]) ([a-zçğıöşü]+ ){0,3}"
+    r"(?<!dışarı )(?<!dışa )(?<!açığa )(?<!damga )vur(mak|ma|uş(?!l)|arak|up)"
+    r"|ceza olarak ([a-zçğıöşü]+ ){0,3}vur)")
+
+# A definition made of a listed word (AileDisi.adlandirir): an item of it that
+# is the word after words of degree ("Çok sarhoş"), the words before the
+# person it names ("Ahlaksız kimse", "huysuz ve şirret kadın"), or the word
+# before the words a derived word is defined by (_TURETME_SOZLERI).
+_DERECE_SOZLERI = frozenset({"çok", "pek", "aşırı", "fazla", "en", "tam", "gayet", "son", "derece", "derecede",
+                             "hafif", "biraz"})
+_KISI_ADLARI = frozenset({"kimse", "kadın", "erkek", "adam", "kız", "kişi"})
+# a derived word defined by its base alone ("Oynaş işi veya mesleği", "Azgın duruma gelmek")
+_TURETME_SOZLERI = frozenset({"işi", "veya", "ve", "mesleği", "durumu", "olma", "hâli", "hali", "biçimi", "gibi",
+                              "davranmak", "duruma", "gelmek", "olmak", "etmek", "yapmak"})
 
 
 class AileDisi:
@@ -1177,8 +1225,10 @@ class AileDisi:
         self.istisna = {s[1:] for s in satirlar if s.startswith("!")}
         self.tam = {s for s in satirlar if not s.startswith("!")}
         self.bicimler = set(bicimler)
-        # the unfit meanings of the listed words (anlamlari_tani)
-        self._kotu_kimlik, self._kotu_metin, self._kotu_kelime = set(), set(), set()
+        # the unfit meanings of the listed, banned and marked words, the
+        # banned and marked words, and the bases listed words are defined by
+        # (anlamlari_tani)
+        self._kotu_kimlik, self._kotu_metin, self._yasakli, self._kokler = set(), set(), set(), {}
         # a stem's forms begin with its first two letters
         self._govdeler = collections.defaultdict(list)
         self._istisnalar = collections.defaultdict(list)
@@ -1197,12 +1247,18 @@ class AileDisi:
             return []
         return sorted(g for g in self._govdeler.get(k[:2], ()) if govde_bicimi_mi(k, g))
 
-    def anlamlari_tani(self, adaylar):
-        """Takes the unfit meanings from the listed words (adaylar: key -> its
-        senses): their first sense, for which a word is listed (herif, moskof,
-        bunak, namussuz), and every sense of theirs that reads as unfit, so
-        that a word which shares one is reviewed like them."""
-        for g in self.tam:
+    def anlamlari_tani(self, adaylar, yasakli=()):
+        """Takes the unfit meanings from the listed words, and from the
+        program-wide banned words and the words their definitions mark
+        (yasakli) (adaylar: key -> its senses): their first sense, for which
+        a word is listed (herif, moskof, bunak, namussuz), and every sense of
+        theirs that reads as unfit, so that a word which shares one is
+        reviewed like them (haysiyetsiz beside the banned şerefsiz). A
+        listed word made of another word of the list and defined by it alone
+        (oynaşlık: "Oynaş işi veya mesleği") has that word, its base,
+        reviewed too."""
+        self._yasakli |= set(yasakli)
+        for g in self.tam | (self._yasakli & adaylar.keys()):
             adsiz = [a for a in adaylar.get(g, ()) if not ad_anlami_mi(a)]
             ilk = min((a.sira for a in adsiz), default=0)
             for a in adsiz:
@@ -1210,17 +1266,43 @@ class AileDisi:
                 if a.sira == ilk or _AILE_ADAY.search(t) or _AILE_DISI_TANIM.search(t):
                     self._kotu_kimlik.add(a.synset.kimlik)
                     self._kotu_metin.add(normalize(a.synset.tanim))
-                    self._kotu_kelime.add(g)
+                    if g in self.tam:
+                        self._kok_tani(g, a.synset.tanim, adaylar)
+
+    def _kok_tani(self, kelime, tanim, adaylar):
+        for o in re.split(r"[,;]", tanim):
+            p = normalize(o).split()
+            if len(p) >= 2 and p[0] != kelime and p[0] in adaylar and _TURETME_SOZLERI.issuperset(p[1:]) \
+                    and govde_bicimi_mi(kelime, p[0]):
+                self._kokler[p[0]] = f"{kelime} bundan türer: {tanim}"
 
     def okunur(self, synset):
         """The review reads the sense as possibly unfit: by its words
-        (_AILE_ADAY), or as the meaning of a listed word in other words: the
-        same sense (gerzek beside akılsız), the same definition, or a
-        definition that gives a listed word as its synonym ("Sadist")."""
-        if _AILE_ADAY.search(tr_kucuk(synset.tanim)) or synset.kimlik in self._kotu_kimlik \
-                or normalize(synset.tanim) in self._kotu_metin:
-            return True
-        return any(normalize(o) in self._kotu_kelime for o in re.split(r"[,;]", synset.tanim))
+        (_AILE_ADAY), or as the meaning of a listed or banned word in other
+        words: the same sense (gerzek beside akılsız), the same definition,
+        or a definition made of such a word (adlandirir)."""
+        return _AILE_ADAY.search(tr_kucuk(synset.tanim)) is not None or synset.kimlik in self._kotu_kimlik \
+            or normalize(synset.tanim) in self._kotu_metin or self.adlandirir(synset.tanim)
+
+    def adlandirir(self, tanim):
+        """The definition is made of a listed word, a listed stem's form or a
+        banned or marked word: an item of it is that word, given as a synonym
+        ("Sadist", "Araplaştırma") or after words of degree ("Çok sarhoş"), or
+        such words before the person the item names ("Ahlaksız kimse",
+        "huysuz ve şirret kadın"), or before the words a derived word is
+        defined by ("Aşüfte olma durumu", "Cadaloz gibi davranmak"). Not a
+        word inside a longer item ("Dükün karısı", "bir bitki cinsi"), which
+        a definition may name without being about it."""
+        for o in re.split(r"[,;]", tanim.replace("(", " ").replace(")", " ")):
+            p = normalize(o).split()
+            gruplar = [p]
+            if p and p[-1] in _KISI_ADLARI:
+                gruplar = [g.split() for g in re.split(r" (?:ve|veya|ya da) ", " ".join(p[:-1]))]
+            for g in gruplar:
+                g = list(itertools.dropwhile(_DERECE_SOZLERI.__contains__, g))
+                if g and _TURETME_SOZLERI.issuperset(g[1:]) and (g[0] in self._yasakli or self._bicim_mi(g[0], False)):
+                    return True
+        return False
 
     def metin(self, t):
         """A text (a saying, a definition) that names a listed word. A listed
@@ -1257,10 +1339,13 @@ class AileDisi:
     def karar_bekler(self, kelime, anlamlar, secilen):
         """The definitions by which the review's pattern reads a word the list
         keeps as possibly unfit (its shown sense, its first sense, or at least
-        half of its senses: katletmek is first "İnsan öldürmek"), unless the
-        list already calls it fine; empty otherwise."""
+        half of its senses: katletmek is first "İnsan öldürmek"), or the
+        listed word made of it (oynaş), unless the list already calls it
+        fine; empty otherwise."""
         if kelime in self.istisna:
             return []
+        if kelime in self._kokler:
+            return [self._kokler[kelime]]
         adsiz = [a for a in anlamlar if not ad_anlami_mi(a)]
         uyan = {a.synset.kimlik: a.synset.tanim for a in adsiz if self.okunur(a.synset)}
         ilk = min((a.sira for a in adsiz), default=0)
@@ -1558,6 +1643,8 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
     anlamlar = {}
     nadir = set()
     govde_bekleyen = {}
+    # the words their definitions mark unfit, which teach the review like the banned words
+    isaretli = set()
     for lemma, bayraklar in sozluk.items():
         if normalize(lemma) != lemma or " " in lemma:
             continue
@@ -1590,6 +1677,8 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
             else:
                 uygunsuz = synset is None or aile_disi_mi(k, adaylar[k], synset, aile)
             if synset is None or aile.kelime(k) or uygunsuz:
+                if synset is not None and not aile.kelime(k):
+                    isaretli.add(k)
                 continue
             secilen[k] = siklik[k]
             anlamlar[k] = synset
@@ -1607,17 +1696,25 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
         if k not in secim or not secim[k].startswith("="):
             anlamlar[k] = anlamlar[k]._replace(tanim=kendisiz(k, anlamlar[k].tanim))
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
-    aile.anlamlari_tani(adaylar)
+    aile.anlamlari_tani(adaylar, yasak.tam | isaretli)
     bekleyen = {k: aile.karar_bekler(k, adaylar[k], anlamlar[k]) for k in sorted(secilen)}
     bekleyen = {k: v for k, v in bekleyen.items() if v}
+
+    # a word is decided by its own senses: the reviewer sees its first one
+    def ilk_anlami(k, okunan):
+        adsiz = [a for a in adaylar[k] if not ad_anlami_mi(a)]
+        ilk = min(adsiz, key=lambda a: a.sira).synset.tanim if adsiz else ""
+        return f" [ilk anlamı: {ilk}]" if ilk and ilk not in okunan else ""
+
     hata = []
     if bekleyen:
         hata.append("veri_donustur: aile_disi.txt şu kelimelere karar vermeli (uygunsuzsa kelime, uygunsa !kelime):\n"
-                    + "\n".join(f"  {k}: {' | '.join(v)}" for k, v in bekleyen.items()))
+                    + "\n".join(f"  {k}: {' | '.join(v)}{ilk_anlami(k, v)}" for k, v in bekleyen.items()))
     if govde_bekleyen:
         hata.append("veri_donustur: bir kökün yakaladığı şu kelimeler gözden geçirilmeli (kökün biçimiyse "
                     "aile_bicimleri.txt, uygunsa aile_disi.txt'de !kelime):\n"
-                    + "\n".join(f"  {k} ({', '.join(g)}): {v}" for k, (g, v) in sorted(govde_bekleyen.items())))
+                    + "\n".join(f"  {k} ({', '.join(g)}): {v}{ilk_anlami(k, [v])}"
+                                 for k, (g, v) in sorted(govde_bekleyen.items())))
     eskimis = sorted(k for k in aile.bicimler if not aile.kelime(k) or k in aile.istisna)
     if eskimis:
         hata.append("veri_donustur: aile_bicimleri.txt'deki şu kelimeleri artık hiçbir kök yakalamıyor: "
@@ -2089,12 +2186,19 @@ def yazim_duzelt(metin, yazim):
     return metin
 
 
-def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
+def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem, reddedilen=frozenset()):
     """Category and text of each saying. The text keeps the source's
     circumflex (Kâr zararın kardeşidir: the program folds it for the puzzle)
     and takes the spelling corrections; etiketler (scripts/veri/
-    soz_duzeltmeleri.tsv) overrides the category or leaves a saying out."""
+    soz_duzeltmeleri.tsv) overrides the category or leaves a saying out.
+    A saying is decided like a word: one the file would hold whose meaning
+    the review reads as possibly unfit (AileDisi.okunur: "Tekme ile
+    dövmek"), and a proverb or idiom that a word of aile_disi.txt drops
+    (reddedilen: the words the list refuses, which are no words of liste:
+    "Kısa günün kârı"), is a fine "!saying" in aile_disi.txt or left out
+    with "-" in soz_duzeltmeleri.tsv; the build stops on the others."""
     sonuc = {}
+    karar_bekleyen, okunan = {}, {}
     for s in synsetler:
         for lit, _ in s.literaller:
             metin = tek_satir(katla(lit).replace(" ,", ","))
@@ -2107,11 +2211,19 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
             if n in sonuc and not (sapkali_mi(metin) and not sapkali_mi(sonuc[n][1])):
                 continue
             if not n or harf_sayisi(n) > SOZ_HARF_SINIRI or yasak(n) or n in SOZ_DISI \
-                    or kaba_mi(n, s.tanim) or aile.metin(n) or aile.isaretli(s.tanim) or etiketler.get(n) == "-":
+                    or kaba_mi(n, s.tanim) or aile.isaretli(s.tanim) or etiketler.get(n) == "-":
+                continue
+            if aile.metin(n):
+                # "kısa günün kârı" is a profit, not a listed word's sense
+                if (etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste | reddedilen)) \
+                        in ("A", "D"):
+                    karar_bekleyen[n] = s.tanim
                 continue
             kategori = etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste)
             if kategori:
                 sonuc[n] = (kategori, tr_bas(metin))
+                if n not in aile.istisna and aile.okunur(s):
+                    okunan[n] = s.tanim
     # I and S are cut to a share of A and D, keeping the phrases of the words
     # most used in the corpus (their rarer word decides).
     derece = {k: i for i, k in enumerate(sorted(liste, key=lambda k: (-derlem[k], k)))}
@@ -2127,6 +2239,11 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
         if kategori in "IS":
             grup = grup[:sinir]
         secilen.extend((kategori, m) for m in sorted(grup, key=normalize))
+    karar_bekleyen.update((normalize(m), okunan[normalize(m)]) for _, m in secilen if normalize(m) in okunan)
+    if karar_bekleyen:
+        sys.exit("veri_donustur: anlamı aile dışı okunan ya da aile_disi.txt'deki bir kelimenin düşürdüğü şu sözlere "
+                 "karar verilmeli (uygunsa aile_disi.txt'de !söz, değilse soz_duzeltmeleri.tsv'de -):\n"
+                 + "\n".join(f"  {n}: {t}" for n, t in sorted(karar_bekleyen.items())))
     return secilen
 
 # -------------------------------------------------------------- English ---
@@ -2343,7 +2460,8 @@ def main():
                             {s.kimlik: s.ingilizce for s in synsetler}, {s.kimlik: s.tanim for s in synsetler})
     yerler = yer_adlari(a.yerler, kume, yasak_tr, set(liste("yer_adlari_kalsin.txt")), aile)
     yalniz_kabul += diger_ilceler(a.yerler, set(butun), yasak_tr, yerler, aile)
-    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem)
+    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem,
+                         {k for k in turkce if aile.kelime(k)})
 
     varlik = os.path.join(a.cikti, "packages", "soru_bankasi", "assets")
     tr = os.path.join(varlik, "tr")
