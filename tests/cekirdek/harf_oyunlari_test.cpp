@@ -22,9 +22,7 @@
 
 namespace {
 
-const QString uzunluk = QStringLiteral("uzunluk");
 const QString zincir = QStringLiteral("zincir");
-const QString can = QStringLiteral("can");
 const QString hedef = QStringLiteral("hedef");
 
 // A ladder around kale, the only word with three neighbours, so every game

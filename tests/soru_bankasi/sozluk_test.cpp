@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString tr = QStringLiteral("packages/soru_bankasi/assets/tr/");
-
 class SozlukTest : public ::testing::Test {
 protected:
     void SetUp() override
