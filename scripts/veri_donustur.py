@@ -101,8 +101,12 @@ Turkish word list (kelimeler.txt)
      (argo, kaba söz, hakaret, küfür, sövgü, aşağılama, "küçümseme sözü") or
      abuse (taciz). A definition that merely names a listed word does not
      mark its word (kolonya holds alcohol, elif is a letter of the Arabic
-     alphabet): such a sense is only chosen last. mal stays: its everyday
-     sense and most of its senses are unmarked.
+     alphabet): such a sense is only chosen last, but for a word that reads
+     as a noun of the dictionary under the possessive of the third person,
+     which names a thing by its relation to another ("Markinin karısı",
+     "Kulak memelerine takılan", "kuş cinsi": cins + i; karı is also kar +
+     ı: "Karı ve koca"). mal stays: its everyday sense and most of its
+     senses are unmarked.
      The review of meanings: a word the list keeps whose shown sense, first
      sense, or at least half of whose senses reads by _AILE_ADAY as an insult
      for a person, a sexual organ or act or a sexual insult, a drug, or
@@ -1043,6 +1047,9 @@ _EK_DURUMLARI = {
              + [(e, "son") for e in ("(y)Ip", "(y)ArAk", "mAdAn", "(y)IncA")],
     "kişi": [(e, "son") for e in ("m", "n", "k", "nIz", "lAr", "(y)Im", "sIn", "(y)Iz", "sInIz", "DIr")],
     "son": [],
+    # a noun under the possessive of the third person, then its case
+    # (AileDisi.tanimda: karısı, memelerine, cinsinden)
+    "iyelikli": [("(s)I", "iyelik"), ("lArI", "iyelik")],
 }
 
 
@@ -1221,10 +1228,12 @@ class AileDisi:
     word a stem catches that is neither there nor a fine "!word" stops the
     build (yıldırım is no form of yıldırı)."""
 
-    def __init__(self, satirlar, bicimler=()):
+    def __init__(self, satirlar, bicimler=(), adlar=()):
         self.istisna = {s[1:] for s in satirlar if s.startswith("!")}
         self.tam = {s for s in satirlar if not s.startswith("!")}
         self.bicimler = set(bicimler)
+        # the dictionary's nouns, which a definition names under a possessive (tanimda)
+        self.adlar = frozenset(adlar)
         # the unfit meanings of the listed, banned and marked words, the
         # banned and marked words, and the bases listed words are defined by
         # (anlamlari_tani)
@@ -1311,6 +1320,27 @@ class AileDisi:
         disease, not of the listed verbs' sense."""
         n = normalize(t)
         return n not in self.istisna and any(self._bicim_mi(p, False) for p in n.split())
+
+    def tanimda(self, tanim):
+        """The definition names a listed word, which puts its sense last (as
+        metin reads a text), but for a word that reads as a noun of the
+        dictionary under the possessive of the third person: that names a
+        thing by its relation to another, the marquis's wife ("Markinin
+        karısı"), the ear's lobes ("Kulak memelerine takılan"), a bird's
+        genus ("kuş cinsi": cins + i), and a listed word that is itself
+        such a form is no sign of the unfit word (karı is also kar + ı:
+        "Karı ve koca", "damlardan karı küremeye")."""
+        n = normalize(tanim)
+        return n not in self.istisna and any(self._bicim_mi(p, False) and not self._iyelikli(p) for p in n.split())
+
+    def _iyelikli(self, k):
+        """k is a noun of adlar under the possessive of the third person (a
+        final p ç t k softened before it: kaltağı), then a case ending."""
+        for i in range(3, len(k)):
+            for ad in {k[:i], k[:i - 1] + YUMUSAMA.get(k[i - 1], k[i - 1])}:
+                if ad in self.adlar and _govde_okunur(k, ad, "iyelikli"):
+                    return True
+        return False
 
     @functools.lru_cache(maxsize=None)
     def _bicim_mi(self, k, fiilleriyle):
@@ -1485,7 +1515,7 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
         kucuk = tr_kucuk(t)
         if any(d.search(kucuk) for d in tanim_yasak):
             return None
-        return (istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
+        return (istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.tanimda(t), harf_adi_mi(t),
                 s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
                 a.sira, urunlu, not s.ingilizce, -len(s.literaller))
 
@@ -2429,7 +2459,8 @@ def main():
         return dict((k.strip(), v.strip()) for k, _, v in (s.partition("\t") for s in liste(ad)))
 
     aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s) for s in liste("aile_disi.txt")],
-                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")])
+                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")],
+                    {k for k, b in sozluk.items() if "CL_ISIM" in b})
     yazim = tablo("yazim.tsv")
     iller = il_adlari(a.yerler)
     secim = anlam_secimi_oku(os.path.join(a.listeler, "anlam_secimi.tsv"))

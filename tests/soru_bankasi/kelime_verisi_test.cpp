@@ -609,6 +609,38 @@ TEST_F(KelimeVerisi, UnfitWordsOfEveryClassAreRefused)
         anlamiylaKabul(sozluk, u);
 }
 
+// A sense whose definition names a listed word is shown last, but not for a
+// word that reads as a noun under the possessive of the third person, which
+// names a thing by its relation to another (a marquis's wife, an ear's lobe,
+// a bird's genus; karı is also snow's); the reviewed list chooses the
+// everyday sense where the definition names a listed word in its plain sense
+// (a stern, a teat, a prop) and keeps aldatmak's deceit before infidelity.
+TEST_F(KelimeVerisi, SensesNamingAListedWordInItsPlainSenseAreShown)
+{
+    // word, a piece of the meaning shown, and whether a game draws it
+    const UygunKelime uygun[] = {{"yenge", "amcasının karısı", true},
+                                 {"boşanmak", "mahkeme kararı", false},
+                                 {"küpe", "Kulak memelerine", false},
+                                 {"markiz", "Markinin karısı", false},
+                                 {"arşidüşes", "Arşidükün", false},
+                                 {"atmaca", "kuş cinsi", false},
+                                 {"ince", "kalınlığı az", true},
+                                 {"sıyırga", "karı küremeye", false},
+                                 {"kızlık", "kız çocuk", false},
+                                 {"gondol", "Venedik", false},
+                                 {"emzik", "kauçuk meme", false},
+                                 {"bastırık", "ağaç dayak", false},
+                                 {"abaşo", "Gemiyi baştan", false},
+                                 {"paçalık", "Pantolon, şalvar", false},
+                                 {"amentü", "inandım", false},
+                                 {"aldatmak", "dikkatsizliğinden", true},
+                                 // a drink or a killing named bare stays behind
+                                 {"arak", "Derinin", false},
+                                 {"kefaret", "günahı", false}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
+}
+
 // A short word is explained by the sense it is used in: a letter's name or a
 // symbol (an element, a Roman numeral) only when it has no other.
 TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
