@@ -26,9 +26,11 @@ Banned words
   sayings, the dictionary), so it must not refuse plain English:
     - the single-word entries of naughty-words tr.json and
       scripts/veri/yasakli_ek.txt, with the common forms of the latter's
-      whole words under Turkish endings (piç: piçlik, bok: boklu, boklamak;
-      the endings never make boks), less those that are
-      common English words
+      whole words under Turkish endings, each spelt after what it follows
+      (piç: piçlik, piçsin; bok: boklu, boklamak, boklanır, boklanacak;
+      the endings never make boks, and a form that reads as a longer word
+      of the dictionary under endings is that word's: boksun), less those
+      that are common English words
       (a lemma of the English bank below, or an irregular form of one in
       WordNet's *.exc lists: "am" is a form of "be");
     - the single words of naughty-words en.json that are not Turkish words
@@ -801,8 +803,9 @@ def satirlari_oku(dosya):
         return [s.strip() for s in f if s.strip() and not s.strip().startswith("#")]
 
 
-def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
-    """Whole words and beginnings for tr, whole words for en."""
+def yasak_listesi_kur(paket, ek_dosya, sozluk):
+    """Whole words and beginnings for tr, whole words for en (sozluk: the
+    Turkish dictionary, word -> its word classes)."""
     tr = json.loads(oku(paket, "tr.json"))
     en = json.loads(oku(paket, "en.json"))
     tam_tr, onek_tr = [], []
@@ -819,7 +822,7 @@ def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
             # the project's own stems are banned under their endings too (piç:
             # piçlik, bok: boklu, boktan; the endings never make boks)
             if any(c in UNLULER for c in normalize(satir)):
-                turetilen |= govde_bicimleri(normalize(satir))
+                turetilen |= govde_bicimleri(normalize(satir), sozluk)
     tam_tr += sorted(turetilen)
     tam_tr = list(dict.fromkeys(tam_tr))
     onek_tr = list(dict.fromkeys(onek_tr))
@@ -829,7 +832,7 @@ def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
         if not o:
             hatalar.append("boş başlangıç")
             continue
-        vurulan = sorted(k for k in sozluk_kokleri if k.startswith(o) and k not in tam_kume)
+        vurulan = sorted(k for k in sozluk if k.startswith(o) and k not in tam_kume)
         if vurulan:
             hatalar.append(f"'{o}*' sıradan kelimeleri de yasaklar: {', '.join(vurulan[:8])}")
     if hatalar:
@@ -1012,11 +1015,14 @@ _AILE_DISI_TANIM = re.compile(
 
 # The endings yasakli_ek.txt's stems are banned under (govde_bicimleri): a
 # noun's derivational endings, a verb made of the noun with its own ending,
-# and the noun's inflections (A: a e, I: ı i u ü, D: d t, C: c ç).
+# the verb's inflections and the noun's (A: a e, I: ı i u ü, D: d t, C: c ç;
+# "(y)" a buffer letter written after a vowel only, "(I)" a vowel written
+# after a consonant only, as _ek_yazilisi spells them).
+_TURETME_EKLERI = ("lIk", "lI", "sIz", "CI", "CA", "CIk")
 _FIILLESTIRME = ("lA", "lAş", "lAn", "lAt", "lAştIr")
-_FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "r", "yor", "Iyor", "yAcAk", "yIp", "mAz")
-_GOVDE_CEKIM = ("lAr", "I", "yI", "A", "yA", "DA", "DAn", "In", "nIn", "Im", "m", "n", "sI", "lArI", "DIr", "ylA", "lA",
-                "ki", "yIm", "sIn", "Iz", "DIk")
+_FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "(I)r", "(I)yor", "(y)AcAk", "(y)Ip", "mAz")
+_GOVDE_CEKIM = ("lAr", "(y)I", "(y)A", "DA", "DAn", "(n)In", "(I)m", "(I)n", "(s)I", "lArI", "DIr", "(y)lA", "ki",
+                "(y)Im", "sIn", "(y)Iz", "DIk")
 
 # The order Turkish endings follow one another, by which a stem of
 # aile_disi.txt is read under its endings (manyaklık, kaltağı, boklamak,
@@ -1130,33 +1136,52 @@ def _uyumlu(kelime, sablon):
     return kelime
 
 
-def govde_bicimleri(govde):
+def govde_bicimleri(govde, sozluk=None):
     """The common forms of a banned stem under one or two endings (bok:
     boklu, boklamak, bokluk, bokluğu), for the program-wide list, whose
-    entries are whole words. A final p ç t k softens before a vowel (kaltağı);
-    an ending's buffer letter (y, n, s) comes only after a vowel."""
-    turetme = ("lIk", "lI", "sIz", "CI", "CA", "CIk")
-    tekler = turetme + _GOVDE_CEKIM + tuple(f + c for f in _FIILLESTIRME for c in _FIIL_CEKIMI)
-
-    def ekle(kok, sablon):
-        unluyle = kok[-1] in UNLULER
-        if (sablon[0] in "yns" and len(sablon) > 1 and not unluyle) or (sablon in ("m", "n") and not unluyle) \
-                or (sablon[0] in "IA" and unluyle):
+    entries are whole words: its derivations and inflections, and the verbs
+    made of it under a verb's inflections. Each ending is spelt after what it
+    follows (_ek_yazilisi: şerefsizlenecek, şerefsizleyecek, şerefsizlenir,
+    şerefsizler); a noun's final p ç t k softens before a vowel (kaltağı),
+    and a verb's final a e narrows before -yor (piçliyor). A form that reads
+    as a longer word of the dictionary (sozluk: word -> its word classes)
+    under endings is that word's, as in the family list (boksun: boks + un;
+    not boklanır, whose boklan is the stem's own verb)."""
+    def ekle(kok, sablon, ad=True):
+        if sablon == "(I)yor" and kok[-1] in UNLULER:
+            kok, sablon = kok[:-1], "Iyor"
+        ek = _ek_yazilisi(kok, sablon)
+        if not ek:
             return set()
-        k = _uyumlu(kok, sablon)
-        n = len(kok)
-        if k[n] in UNLULER and kok[-1] in SERTLESME and len(kok) > 3:
-            return {k, k[:n - 1] + SERTLESME[kok[-1]] + k[n:]}
-        return {k}
+        if ad and ek[0] in UNLULER and kok[-1] in SERTLESME and len(kok) > 3:
+            return {kok + ek, kok[:-1] + SERTLESME[kok[-1]] + ek}
+        return {kok + ek}
 
     sonuc = set()
-    for t in tekler:
+    for t in _TURETME_EKLERI + _GOVDE_CEKIM:
         for b in ekle(govde, t):
             sonuc.add(b)
-            if t in turetme:
-                for t2 in turetme + _GOVDE_CEKIM:
+            if t in _TURETME_EKLERI:
+                for t2 in _TURETME_EKLERI + _GOVDE_CEKIM:
                     sonuc |= ekle(b, t2)
-    return sonuc
+    for f in _FIILLESTIRME:
+        for fiil in ekle(govde, f):
+            for c in _FIIL_CEKIMI:
+                sonuc |= ekle(fiil, c, False)
+    return {b for b in sonuc if not _baska_kelimenin(b, govde, sozluk or {})}
+
+
+def _baska_kelimenin(bicim, govde, sozluk):
+    """The form reads as a word of the dictionary longer than the stem, and
+    no form of the stem itself (boklan, bokluk), under endings (boksun: boks
+    + un). A verb of the dictionary is read by its infinitive."""
+    for i in range(len(govde) + 1, len(bicim)):
+        for k in {bicim[:i], bicim[:i - 1] + YUMUSAMA.get(bicim[i - 1], bicim[i - 1])}:
+            kelimeler = [k] * (k in sozluk) + [mastar(k)] * ("CL_FIIL" in sozluk.get(k, ()))
+            if not any(govde_bicimi_mi(w, govde) for w in kelimeler) \
+                    and any(govde_bicimi_mi(bicim, w) for w in kelimeler):
+                return True
+    return False
 
 
 # The meanings a review of the words a player may write looks for (insults
@@ -2431,7 +2456,7 @@ def main():
 
     sozluk = sozluk_oku(a.sozluk)
     synsetler = wordnet_oku(a.wordnet_tr)
-    tam_tr, onek_tr, tam_en = yasak_listesi_kur(a.yasak, a.ek_yasak, sozluk.keys())
+    tam_tr, onek_tr, tam_en = yasak_listesi_kur(a.yasak, a.ek_yasak, sozluk)
     ingilizce_kelimeler, ingilizce_kaba = ingilizce_kelime_bilgisi(a.wordnet_en)
     turkce = {k for k, b in sozluk.items() if b & SINIFLAR} \
         | {mastar(k) for k, b in sozluk.items() if "CL_FIIL" in b} \

@@ -217,10 +217,13 @@ TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
 {
     // A banned stem under Turkish endings too, in a name or a chat line.
-    for (const char* metin : {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER",
-                              "yarrak", "Taşaklı", "çıfıt", "ne piçlik", "boklu", "boklamak"}) {
+    for (const char* metin :
+         {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER", "yarrak", "Taşaklı",
+          "çıfıt", "ne piçlik", "boklu", "boklamak", "sen piçsin", "şerefsizlenecek", "şerefsizlenir", "boklanacak"}) {
         EXPECT_TRUE(Sozluk::yasakli(QString::fromUtf8(metin))) << metin;
     }
+    // a form that reads as a longer word's is that word's: boks + un
+    EXPECT_FALSE(Sozluk::yasakli(QStringLiteral("boksun kuralları")));
     // Near misses: ordinary words that begin like a banned one. Each is a
     // word of the dictionary, so no banned beginning removed it.
     for (const char* kelime :
