@@ -943,7 +943,9 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                       {"Canına ezan okumak", '-'},
                       {"Evvela can sonra canan", 'A'},
                       {"Başını nâra yakmak", '-'},
-                      {"Başı nâra yanmak", '-'}};
+                      {"Başı nâra yanmak", '-'},
+                      {"Kavanoz dipli dünya", '-'},
+                      {"El aman çekmek", '-'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
@@ -1026,7 +1028,8 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "mürettebat", "personel"}, {"true of the other", "piyasa", "dükkan"},
                    {"true of the other", "porte", "düzey"},       {"true of the other", "porte", "kapsam"},
                    {"a kind of the other", "billur", "cam"},      {"true of the other", "mesaj", "mektup"},
-                   {"true of the other", "geçiş", "değişim"}};
+                   {"true of the other", "geçiş", "değişim"},     {"true of the other", "başarı", "performans"},
+                   {"true of the other", "bülten", "röportaj"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -1098,7 +1101,17 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     // form of address; the saddler, not the saddle
                     {"ısırmak", "Dişleriyle", "hayvanlar"},
                     {"yenge", "amcasının karısı", "seslenme"},
-                    {"semerci", "Semer yapan", "At, eşek"}};
+                    {"semerci", "Semer yapan", "At, eşek"},
+                    // fixes from a fresh sample (seed 20270301): a question,
+                    // not an exam's; laying down beside investing; combing,
+                    // not searching; giving up, not a low voice; an insurance
+                    // policy, not a bill of exchange; an escape from custody
+                    {"sual", "Bir şey öğrenmek", "sınavda"},
+                    {"yatırmak", "uzanır", "işletmek amacıyla"},
+                    {"taramak", "tellerini", "sıkı bir biçimde"},
+                    {"pes", "Yenilgiyi", "ince karşıtı"},
+                    {"poliçe", "Sigorta", "alacaklının"},
+                    {"firar", "gözcülerin", "Bir yerden, bir şeyden"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
