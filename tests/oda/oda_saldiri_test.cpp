@@ -357,6 +357,11 @@ TEST_F(OdaSaldirisi, AFrameLongerThanAJoinRequestClosesAnUnjoinedSocket)
     ASSERT_TRUE(bekleyen.selamlandi());
     bekleyen.gonder(dolgulu(static_cast<qsizetype>(oda::katilmadanMesajBayti) + 1));
     ASSERT_TRUE(olanaKadarBekle([&] { return bekleyen.kapandi; }));
+    // Closed for the frame ("too big"), not at the first message's deadline.
+    const WsIstemcisi::Cerceve& kapanis = bekleyen.ws.cerceveler.back();
+    ASSERT_EQ(kapanis.opkod, 8);
+    ASSERT_GE(kapanis.veri.size(), 2);
+    EXPECT_EQ(static_cast<quint8>(kapanis.veri[0]) << 8 | static_cast<quint8>(kapanis.veri[1]), 1009);
 
     HamCihaz katilan(port, QHostAddress(QStringLiteral("127.0.0.3")));
     ASSERT_TRUE(katilan.katil(kimlik(12)));
