@@ -11,6 +11,7 @@
 
 #include "cekirdek/ses_kaydedici.h"
 #include "hamle_secici_kelime.h"
+#include "test_tohumu.h"
 #include "ag/ag_gunlugu.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/rastgele.h"
@@ -160,7 +161,7 @@ int main(int argc, char** argv)
     }
     Tercihler::ben().dosyaKullan(klasor.filePath(QStringLiteral("tercihler.ini")));
     if (secenekler->tohum)
-        Rastgele::testTohumu(*secenekler->tohum);
+        Rastgele::testTohumu(testTohumu(*secenekler->tohum));
     QtZamanlayici zamanlayici(secenekler->olcek);
     Zamanlayici::kur(&zamanlayici);
     // Sounds are recorded, never played.
