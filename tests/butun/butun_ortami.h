@@ -108,8 +108,10 @@ OyunSatiri oyunSatiri(const QString& id)
         // Two players who know the dictionary never run out of words.
         {QStringLiteral("son_harf"), {.ayarlar = {}, .bot = true, .hostHamleSiniri = 6}},
         // Four pawns of each seat go round the board: two seats are enough.
-        // A roll that moves nothing shows the die and its message, as the
-        // same roll did a turn ago when nobody has moved since.
+        // A roll that moves nothing brings back the state of the host's
+        // last move, and its picture, when it is the same roll and the other
+        // seat's roll between moved nothing either: the same die, pawns,
+        // message and seat to move.
         {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false, .tvHamleOncesi = true}},
         // A roll that leaves the token where it stood (short of the goal, or
         // back from it to the same square) likewise.
