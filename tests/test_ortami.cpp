@@ -3,6 +3,7 @@
 #include "altyapi/kanca.h"
 #include "altyapi/rastgele.h"
 #include "altyapi/tercihler.h"
+#include "test_tohumu.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,22 +15,10 @@ void TestOrtami::SetUp()
 
 void TestOrtami::TearDown() {}
 
-namespace {
-
-quint64 fnv1a(const std::string& metin)
-{
-    quint64 h = 14695981039346656037ULL;
-    for (unsigned char c : metin)
-        h = (h ^ c) * 1099511628211ULL;
-    return h;
-}
-
-}  // namespace
-
 void TemizDinleyici::OnTestStart(const ::testing::TestInfo& bilgi)
 {
     KancaKaydi::hepsiniSifirla();
-    Rastgele::testTohumu(fnv1a(std::string(bilgi.test_suite_name()) + "." + bilgi.name()));
+    Rastgele::testTohumu(testTohumu(fnv1a(std::string(bilgi.test_suite_name()) + "." + bilgi.name())));
     _klasor = std::make_unique<QTemporaryDir>();
     Tercihler::ben().dosyaKullan(_klasor->filePath(QStringLiteral("tercihler.ini")));
 }

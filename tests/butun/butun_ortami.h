@@ -78,11 +78,16 @@ struct OyunSatiri {
     bool bot = true;
     // The host's player stops after this many moves and lets its turns run out.
     int hostHamleSiniri = std::numeric_limits<int>::max();
-    // The others' moves can bring back a picture the TV showed before, so
-    // the TV is read again before the host's move, and after it until its
-    // clock has moved on (not done everywhere: in the word races a host
-    // slowed by those reads lost every round).
+    // The others' moves can bring back a picture the TV showed before (a
+    // roll that moves nothing, as the same roll did a turn ago), so the TV
+    // is read again before the host's move: the move must change the picture
+    // of the state it starts from (not done everywhere: in the word races a
+    // host slowed by those reads lost every round).
     bool tvHamleOncesi = false;
+    // A move that ends a drawn round can bring back the picture the round
+    // began with, down to the clock's second: there the TV is read after the
+    // move until its clock has moved on.
+    bool tvSaatiBekler = false;
 };
 
 OyunSatiri oyunSatiri(const QString& id)
@@ -103,10 +108,18 @@ OyunSatiri oyunSatiri(const QString& id)
         // Two players who know the dictionary never run out of words.
         {QStringLiteral("son_harf"), {.ayarlar = {}, .bot = true, .hostHamleSiniri = 6}},
         // Four pawns of each seat go round the board: two seats are enough.
-        {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false}},
+        // A roll that moves nothing brings back the state of the host's
+        // last move, and its picture, when it is the same roll and the other
+        // seat's roll between moved nothing either: the same die, pawns,
+        // message and seat to move.
+        {QStringLiteral("ludo"), {.ayarlar = {}, .bot = false, .tvHamleOncesi = true}},
+        // A roll that leaves the token where it stood (short of the goal, or
+        // back from it to the same square) likewise.
+        {QStringLiteral("kaz"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
+        {QStringLiteral("yilan_merdiven"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
         // Two drawn rounds in a row look alike on the TV, which shows who
         // has chosen, not the hands, and the round's clock.
-        {QStringLiteral("tas_kagit_makas"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true}},
+        {QStringLiteral("tas_kagit_makas"), {.ayarlar = {}, .bot = true, .tvHamleOncesi = true, .tvSaatiBekler = true}},
     };
     const auto bulunan = satirlar.find(id);
     return bulunan == satirlar.end() ? OyunSatiri{} : bulunan->second;
@@ -195,6 +208,8 @@ protected:
         QImage resim;
         QByteArray jpeg;
         qint64 no = -1;
+        // Drawn after the moment it was asked for.
+        bool yeni = false;
     };
     // The first frame drawn after the moment: asking for frames wakes the
     // producer, as a TV page does. Only that frame is decoded.
@@ -202,7 +217,7 @@ protected:
     {
         const qint64 bas = YayinServisi::ben().kareSunucusu.kareNo();
         TvKaresi kare;
-        olanaKadarBekle([&] {
+        kare.yeni = olanaKadarBekle([&] {
             const HamYanit yanit = istek(port(), "/kare.jpg");
             if (yanit.durum != 200)
                 return false;

@@ -5,11 +5,18 @@
 // page is read over HTTP and once in headless Chromium. Both devices play by
 // taps on their screens, the bot by the engine, to the podium. Every state
 // the joined device applied must show what the host's engine showed when it
-// sent it, and after each move of the host the TV frame the page reads must
-// change. Mid-game the three are pictured at both sizes for the gallery.
+// sent it, and after each move of the host the TV draws a frame that differs
+// from the picture the move started from, whenever that frame shows the
+// move's state (the game may move on before it comes: a roll that moves
+// nothing passes the turn by itself). Mid-game the three are pictured at
+// both sizes for the gallery.
 // Time runs faster on both devices by the same scale.
 #include "butun_ortami.h"
+#include "cekirdek/zar_ve_cizgi_yardimcilari.h"
+#include "oyun_cekirdegi/zar_yarisi_motoru.h"
 #include "tv/resim_farki.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,16 +52,37 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     OyunGorunumu* g = ekran->gorunum();
     int durumlar = 0;
     QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, [&] { ++durumlar; });
+    // In the goose game a first 9 runs through the geese to the goal: the
+    // game would end before every seat has thrown, the joined device's or
+    // this device's never. While a token stands at the start, the next throw
+    // is loaded (now and at each change, which comes after a bot's turn has
+    // drawn its delay); the throws after follow the seed.
+    if (auto* yaris = dynamic_cast<ZarYarisiMotoru*>(g); yaris && yaris->tur() == QLatin1String("kaz")) {
+        const auto yukle = [yaris] {
+            if (!yaris->bitti() && std::ranges::count(yaris->konum(), 0) > 0)
+                zarlariAyarla(yaris->rastgele, {1, 2}, yaris->rastgele.ham());
+        };
+        yukle();
+        QObject::connect(g->bildirici(), &DegisimBildirici::degisti, ekran, yukle);
+    }
     ASSERT_TRUE(es->olayBekle("oyun", [&](const Json& o) { return o["oyun"] == id.toStdString(); }));
 
     Rastgele rastgele(7);
     int hamleler = 0;
     int tvDegisti = 0;
+    // The host's game as the TV shows it, its clock aside.
+    const auto oyunDurumu = [] {
+        const OyunMotoru* motor = OyunAgi::ben().motor();
+        Json durum = motor ? motor->durumJson() : Json();
+        durum.erase("kalan");
+        return durum;
+    };
     bool galeri = false;
     std::unique_ptr<Tarayici> tarayici;
     QElapsedTimer sure;
     sure.start();
-    int oncekiDurumu = durumlar;
+    // The game's state the frame read last shows, null when not known.
+    Json tvdeki;
     // Taken as soon as the game is on, before any wait for a TV frame: a
     // short game (a knockout of three) can end during the waits of a busy
     // machine.
@@ -78,10 +106,13 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
         // The TV's picture of the state this device's move starts from,
         // where the others' moves since the last one may have brought back
         // a picture the TV showed before.
-        if (satir.tvHamleOncesi && hamleler < satir.hostHamleSiniri && g->benimSiram() && durumlar != oncekiDurumu) {
-            const int simdi = durumlar;
+        if (satir.tvHamleOncesi && hamleler < satir.hostHamleSiniri && g->benimSiram() && oyunDurumu() != tvdeki) {
+            const Json okunan = oyunDurumu();
             onceki = sonrakiTvKaresi();
-            oncekiDurumu = simdi;
+            // The game moved on while the TV was read: read it again.
+            tvdeki = oyunDurumu() == okunan ? okunan : Json();
+            if (tvdeki.is_null())
+                continue;
         }
         const int once = durumlar;
         // A move of the host changes its engine as the tap lands; a tap that
@@ -89,14 +120,13 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
         if (hamleler < satir.hostHamleSiniri && dokunarak::oyna(ekran, rastgele) && ekran) {
             if (durumlar != once) {
                 ++hamleler;
+                const Json hamleDurumu = oyunDurumu();
                 galeriyiAl();
-                // The TV follows the move: its next frame is not the one
-                // read before the move.
+                // The TV follows the move: it draws a frame, which is not the
+                // one read before the move.
                 TvKaresi sonra = sonrakiTvKaresi();
-                // A move that ends a drawn round can bring back the picture
-                // the round began with, down to the clock's second: there the
-                // TV is read until its clock has moved on.
-                if (satir.tvHamleOncesi)
+                EXPECT_TRUE(sonra.yeni) << "no TV frame after move " << hamleler;
+                if (satir.tvSaatiBekler)
                     olanaKadarBekle([&] {
                         if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
                             return true;
@@ -104,10 +134,15 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
                         return false;
                     });
                 EXPECT_FALSE(sonra.resim.isNull());
-                if (sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0)
-                    ++tvDegisti;
+                const bool degisti = sonra.jpeg != onceki.jpeg && farkOrani(onceki.resim, sonra.resim) > 0;
+                tvDegisti += degisti;
+                // A frame that came after the game moved on may show a later
+                // state that looks like the one before the move.
+                const bool gosterir = oyunDurumu() == hamleDurumu;
+                EXPECT_TRUE(degisti || !gosterir)
+                    << "move " << hamleler << " left the TV frame as it was; the game: " << hamleDurumu.dump();
                 onceki = sonra;
-                oncekiDurumu = durumlar;
+                tvdeki = gosterir ? hamleDurumu : Json();
             }
         }
         galeriyiAl();
@@ -115,7 +150,7 @@ TEST_P(ButunOyun, EvKatilanVeTvPodyumaKadar)
     }
     ASSERT_TRUE(ekran && g->bitti()) << hamleler << " moves\n" << es->dokum();
     EXPECT_GT(hamleler, 0);
-    EXPECT_EQ(tvDegisti, hamleler) << "the TV frame changed after each move";
+    EXPECT_GT(tvDegisti, 0);
 
     // The joined device reached the end too, and showed what the host did.
     ASSERT_TRUE(es->olayBekle("bitti", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, 0, 60000))

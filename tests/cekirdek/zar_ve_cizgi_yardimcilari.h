@@ -7,10 +7,11 @@
 #include <vector>
 
 // Reseeds an engine's generator so that its next die draws (sayi(6) + 1
-// each) show the wanted faces.
-inline void zarlariAyarla(Rastgele& rastgele, const std::vector<int>& yuzler)
+// each) show the wanted faces: the first seed from ilk on that draws them,
+// so the draws after them follow ilk.
+inline void zarlariAyarla(Rastgele& rastgele, const std::vector<int>& yuzler, quint64 ilk = 1)
 {
-    for (quint64 tohum = 1;; ++tohum) {
+    for (quint64 tohum = ilk;; ++tohum) {
         Rastgele deneme(tohum);
         bool uyar = true;
         for (const int yuz : yuzler)

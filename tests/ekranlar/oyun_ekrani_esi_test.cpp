@@ -115,12 +115,14 @@ protected:
         QTest::qWait(20);
     }
 
-    // The peer starts the game; the page here opens over its mirror. The page
-    // closes by itself once the end view's time is up, so it is held in a
-    // QPointer.
-    QPointer<OyunEkrani> oyunuBekle(Es& host, const QString& id)
+    // The peer starts the game, then takes the commands given for it; the
+    // page here opens over its mirror. The page closes by itself once the end
+    // view's time is up, so it is held in a QPointer.
+    QPointer<OyunEkrani> oyunuBekle(Es& host, const QString& id, const QStringList& ardindan = {})
     {
         host.yaz(QStringLiteral("oyun ") + id);
+        for (const QString& komut : ardindan)
+            host.yaz(komut);
         const auto acik = [&] {
             auto* e = ust<OyunEkrani>();
             return e && e->gorunum() && e->gorunum()->oyunKodu() == id;
@@ -262,7 +264,10 @@ TEST_F(OyunEkraniEsTest, KatilimciKelimeVeSozOyunuOynar)
 // A joined device here, the host in the peer: chess, ludo and the goose game
 // played to the podium through the mirror by taps on the board screens and
 // the roll button. The peer plays its seat at once, so the dice race's moves
-// come faster than the board shows them.
+// come faster than the board shows them. The goose game's first throw is
+// loaded: a first 9 runs through the geese to the goal, and the peer, when
+// the wheel lets it start, would win before this device ever rolled; the
+// dice after it follow the peer's seed.
 TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
 {
     Es host(hostArgumanlari());
@@ -272,7 +277,9 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         SCOPED_TRACE(id.toStdString());
         nasil_oynanir::kurallariGizle(id, true);
         const std::size_t bas = host.olaylar().size();
-        const QPointer<OyunEkrani> ekran = oyunuBekle(host, id);
+        const QStringList zarlar =
+            id == QLatin1String("kaz") ? QStringList{QStringLiteral("zarlar 1 2")} : QStringList{};
+        const QPointer<OyunEkrani> ekran = oyunuBekle(host, id, zarlar);
         ASSERT_TRUE(ekran);
         OyunGorunumu* g = ekran->gorunum();
         int durumlar = 0;
@@ -299,6 +306,12 @@ TEST_F(OyunEkraniEsTest, KatilimciTahtaOyunlariniSonunaKadarOynar)
         ASSERT_TRUE(ekran) << sayfaKendiKapandi;
         ASSERT_TRUE(g->bitti()) << hamleler << " moves\n" << dokum(host);
         EXPECT_GT(hamleler, 0);
+        // The taps went out as this device's actions: the game did not go
+        // on by the turn clock alone.
+        EXPECT_TRUE(host.olayBekle(
+            "eylem", [&](const Json& o) { return o["oyun"] == id.toStdString(); }, bas))
+            << "the host took no action of this device\n"
+            << dokum(host);
         ASSERT_NO_FATAL_FAILURE(podyumdanCik(host, ekran, id, bas));
     }
 }

@@ -11,6 +11,7 @@
 
 #include "cekirdek/ses_kaydedici.h"
 #include "hamle_secici_kelime.h"
+#include "test_tohumu.h"
 #include "ag/ag_gunlugu.h"
 #include "altyapi/qt_zamanlayici.h"
 #include "altyapi/rastgele.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -64,15 +66,29 @@ void girdiyiDinle(std::function<void(std::optional<QString>)> satirGeldi)
     // peer without a window does not make.
     QObject* uygulama = QCoreApplication::instance();
     auto* bildirici = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, uygulama);
-    QObject::connect(bildirici, &QSocketNotifier::activated, uygulama, [bildirici, satirGeldi = std::move(satirGeldi)] {
-        std::string satir;
-        if (!std::getline(std::cin, satir)) {
-            bildirici->setEnabled(false);
-            satirGeldi(std::nullopt);
-            return;
-        }
-        satirGeldi(QString::fromStdString(satir).trimmed());
-    });
+    // Read from the descriptor itself, every line that came: lines read
+    // ahead into a stream's buffer would wait there, unseen by the notifier,
+    // until more input came (a command written right after another one).
+    QObject::connect(bildirici, &QSocketNotifier::activated, uygulama,
+                     [bildirici, satirGeldi = std::move(satirGeldi), tampon = std::string()]() mutable {
+                         char parca[4096];
+                         const ssize_t n = ::read(STDIN_FILENO, parca, sizeof parca);
+                         if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                             return;
+                         if (n > 0)
+                             tampon.append(parca, static_cast<std::size_t>(n));
+                         for (std::size_t son; (son = tampon.find('\n')) != std::string::npos;) {
+                             const std::string satir = tampon.substr(0, son);
+                             tampon.erase(0, son + 1);
+                             satirGeldi(QString::fromStdString(satir).trimmed());
+                         }
+                         if (n <= 0) {
+                             bildirici->setEnabled(false);
+                             if (!tampon.empty())
+                                 satirGeldi(QString::fromStdString(tampon).trimmed());
+                             satirGeldi(std::nullopt);
+                         }
+                     });
 }
 
 }  // namespace oda_esi
@@ -160,7 +176,7 @@ int main(int argc, char** argv)
     }
     Tercihler::ben().dosyaKullan(klasor.filePath(QStringLiteral("tercihler.ini")));
     if (secenekler->tohum)
-        Rastgele::testTohumu(*secenekler->tohum);
+        Rastgele::testTohumu(testTohumu(*secenekler->tohum));
     QtZamanlayici zamanlayici(secenekler->olcek);
     Zamanlayici::kur(&zamanlayici);
     // Sounds are recorded, never played.

@@ -4,8 +4,11 @@
 // settings other than the defaults as key=value), "yeniden" (the game again
 // with its players, as the end view's replay starts it: no "oyun_kapandi"),
 // "oyun_kapat" (the game closed, as its page's going tells the devices),
-// "kapat" and "cik" (the room stops cleanly, then the process ends). Each
-// game action a device sends is told as "eylem" (emotes aside).
+// "zarlar <yüz…>" (the running game's next dice show these faces, the draws
+// after them still following the peer's seed), "kapat" and "cik" (the room
+// stops cleanly, then the process ends). Each game action a device sends is
+// told as "eylem" (emotes aside).
+#include "cekirdek/zar_ve_cizgi_yardimcilari.h"
 #include "gorunum_dokumu.h"
 #include "hamle_secici.h"
 #include "izlenen_baglanti.h"
@@ -102,6 +105,14 @@ public:
         } else if (ad == QLatin1String("oyun_kapat") && _motor) {
             _oyunuBirak(true);
             olay("oyun_kapandi", Json{{"oyun", _oyunId}});
+        } else if (ad == QLatin1String("zarlar") && _motor && parca.size() >= 2) {
+            std::vector<int> yuzler;
+            for (const QString& p : parca.mid(1))
+                yuzler.push_back(p.toInt());
+            if (std::all_of(yuzler.begin(), yuzler.end(), [](int y) { return y >= 1 && y <= 6; }))
+                zarlariAyarla(_motor->rastgele, yuzler, _motor->rastgele.ham());
+            else
+                olay("hata", Json{{"metin", QStringLiteral("Zarın yüzü 1 ile 6 arasındadır: ") + satir}});
         } else if (ad == QLatin1String("kapat") || ad == QLatin1String("cik")) {
             kapat();
         } else {
