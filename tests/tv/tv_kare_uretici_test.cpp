@@ -74,11 +74,14 @@ protected:
             bitir();
         }
     }
-    // A stream client, once the server counts that many of them.
+    // A stream client, once the server streams to it (its head came) and
+    // counts that many clients: one a case before let go may still be
+    // counted until the server reads its end.
     std::unique_ptr<MjpegIstemcisi> izle(int izleyiciler = 1)
     {
         auto izleyici = std::make_unique<MjpegIstemcisi>(*sunucu.port(), "/tv-akis.mjpg");
-        EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == izleyiciler; }));
+        EXPECT_TRUE(olanaKadarBekle(
+            [&] { return !izleyici->baslikBlogu.isEmpty() && sunucu.mjpegIstemciSayisi() == izleyiciler; }));
         return izleyici;
     }
 
@@ -241,7 +244,8 @@ TEST_F(TvKareUreticiTest, AClosedRoomsLastFrameReachesNoNewViewer)
         // Past the watcher window of the stream's own request: once the
         // stream ends, nobody watches.
         ilerle((KareSunucusu::izleyiciPenceresiSn + 1) * 1000);
-        ASSERT_FALSE(izleyici->kareler.empty());
+        // The server wrote the frames as it kept them; the viewer reads them later.
+        ASSERT_TRUE(olanaKadarBekle([&] { return !izleyici->kareler.empty(); }));
         if (cizilirken) {
             for (int i = 0; i < 50 && !uretici->mesgul(); ++i)
                 saat.ilerlet(TvKareUretici::tikMs);
@@ -292,8 +296,10 @@ TEST_F(TvKareUreticiTest, ANewViewersFirstFrameIsTheGameThereNow)
         auto izleyici = izle();
         ASSERT_TRUE(eski->hamle(4));
         ilerle(1000);
-        ASSERT_FALSE(izleyici->kareler.empty());
-        const QByteArray eskiKare = izleyici->kareler.back();
+        const QByteArray eskiKare = istek(*sunucu.port(), "/kare.jpg").govde;
+        ASSERT_FALSE(eskiKare.isEmpty());
+        // The server wrote it to the viewer as it kept it; the viewer reads it later.
+        ASSERT_TRUE(olanaKadarBekle([&] { return !izleyici->kareler.empty(); }));
         if (!d.izlenirken) {
             izleyici.reset();
             ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 0; }));
