@@ -26,9 +26,11 @@ Banned words
   sayings, the dictionary), so it must not refuse plain English:
     - the single-word entries of naughty-words tr.json and
       scripts/veri/yasakli_ek.txt, with the common forms of the latter's
-      whole words under Turkish endings (piç: piçlik, bok: boklu, boklamak;
-      the endings never make boks), less those that are
-      common English words
+      whole words under Turkish endings, each spelt after what it follows
+      (piç: piçlik, piçsin; bok: boklu, boklamak, boklanır, boklanacak;
+      the endings never make boks, and a form that reads as a longer word
+      of the dictionary under endings is that word's: boksun), less those
+      that are common English words
       (a lemma of the English bank below, or an irregular form of one in
       WordNet's *.exc lists: "am" is a form of "be");
     - the single words of naughty-words en.json that are not Turkish words
@@ -101,8 +103,12 @@ Turkish word list (kelimeler.txt)
      (argo, kaba söz, hakaret, küfür, sövgü, aşağılama, "küçümseme sözü") or
      abuse (taciz). A definition that merely names a listed word does not
      mark its word (kolonya holds alcohol, elif is a letter of the Arabic
-     alphabet): such a sense is only chosen last. mal stays: its everyday
-     sense and most of its senses are unmarked.
+     alphabet): such a sense is only chosen last, but for a word that reads
+     as a noun of the dictionary under the possessive of the third person,
+     which names a thing by its relation to another ("Markinin karısı",
+     "Kulak memelerine takılan", "kuş cinsi": cins + i; karı is also kar +
+     ı: "Karı ve koca"). mal stays: its everyday sense and most of its
+     senses are unmarked.
      The review of meanings: a word the list keeps whose shown sense, first
      sense, or at least half of whose senses reads by _AILE_ADAY as an insult
      for a person, a sexual organ or act or a sexual insult, a drug, or
@@ -797,8 +803,9 @@ def satirlari_oku(dosya):
         return [s.strip() for s in f if s.strip() and not s.strip().startswith("#")]
 
 
-def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
-    """Whole words and beginnings for tr, whole words for en."""
+def yasak_listesi_kur(paket, ek_dosya, sozluk):
+    """Whole words and beginnings for tr, whole words for en (sozluk: the
+    Turkish dictionary, word -> its word classes)."""
     tr = json.loads(oku(paket, "tr.json"))
     en = json.loads(oku(paket, "en.json"))
     tam_tr, onek_tr = [], []
@@ -815,7 +822,7 @@ def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
             # the project's own stems are banned under their endings too (piç:
             # piçlik, bok: boklu, boktan; the endings never make boks)
             if any(c in UNLULER for c in normalize(satir)):
-                turetilen |= govde_bicimleri(normalize(satir))
+                turetilen |= govde_bicimleri(normalize(satir), sozluk)
     tam_tr += sorted(turetilen)
     tam_tr = list(dict.fromkeys(tam_tr))
     onek_tr = list(dict.fromkeys(onek_tr))
@@ -825,7 +832,7 @@ def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
         if not o:
             hatalar.append("boş başlangıç")
             continue
-        vurulan = sorted(k for k in sozluk_kokleri if k.startswith(o) and k not in tam_kume)
+        vurulan = sorted(k for k in sozluk if k.startswith(o) and k not in tam_kume)
         if vurulan:
             hatalar.append(f"'{o}*' sıradan kelimeleri de yasaklar: {', '.join(vurulan[:8])}")
     if hatalar:
@@ -1008,11 +1015,14 @@ _AILE_DISI_TANIM = re.compile(
 
 # The endings yasakli_ek.txt's stems are banned under (govde_bicimleri): a
 # noun's derivational endings, a verb made of the noun with its own ending,
-# and the noun's inflections (A: a e, I: ı i u ü, D: d t, C: c ç).
+# the verb's inflections and the noun's (A: a e, I: ı i u ü, D: d t, C: c ç;
+# "(y)" a buffer letter written after a vowel only, "(I)" a vowel written
+# after a consonant only, as _ek_yazilisi spells them).
+_TURETME_EKLERI = ("lIk", "lI", "sIz", "CI", "CA", "CIk")
 _FIILLESTIRME = ("lA", "lAş", "lAn", "lAt", "lAştIr")
-_FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "r", "yor", "Iyor", "yAcAk", "yIp", "mAz")
-_GOVDE_CEKIM = ("lAr", "I", "yI", "A", "yA", "DA", "DAn", "In", "nIn", "Im", "m", "n", "sI", "lArI", "DIr", "ylA", "lA",
-                "ki", "yIm", "sIn", "Iz", "DIk")
+_FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "(I)r", "(I)yor", "(y)AcAk", "(y)Ip", "mAz")
+_GOVDE_CEKIM = ("lAr", "(y)I", "(y)A", "DA", "DAn", "(n)In", "(I)m", "(I)n", "(s)I", "lArI", "DIr", "(y)lA", "ki",
+                "(y)Im", "sIn", "(y)Iz", "DIk")
 
 # The order Turkish endings follow one another, by which a stem of
 # aile_disi.txt is read under its endings (manyaklık, kaltağı, boklamak,
@@ -1043,6 +1053,9 @@ _EK_DURUMLARI = {
              + [(e, "son") for e in ("(y)Ip", "(y)ArAk", "mAdAn", "(y)IncA")],
     "kişi": [(e, "son") for e in ("m", "n", "k", "nIz", "lAr", "(y)Im", "sIn", "(y)Iz", "sInIz", "DIr")],
     "son": [],
+    # a noun under the possessive of the third person, then its case
+    # (AileDisi.tanimda: karısı, memelerine, cinsinden)
+    "iyelikli": [("(s)I", "iyelik"), ("lArI", "iyelik")],
 }
 
 
@@ -1123,33 +1136,52 @@ def _uyumlu(kelime, sablon):
     return kelime
 
 
-def govde_bicimleri(govde):
+def govde_bicimleri(govde, sozluk=None):
     """The common forms of a banned stem under one or two endings (bok:
     boklu, boklamak, bokluk, bokluğu), for the program-wide list, whose
-    entries are whole words. A final p ç t k softens before a vowel (kaltağı);
-    an ending's buffer letter (y, n, s) comes only after a vowel."""
-    turetme = ("lIk", "lI", "sIz", "CI", "CA", "CIk")
-    tekler = turetme + _GOVDE_CEKIM + tuple(f + c for f in _FIILLESTIRME for c in _FIIL_CEKIMI)
-
-    def ekle(kok, sablon):
-        unluyle = kok[-1] in UNLULER
-        if (sablon[0] in "yns" and len(sablon) > 1 and not unluyle) or (sablon in ("m", "n") and not unluyle) \
-                or (sablon[0] in "IA" and unluyle):
+    entries are whole words: its derivations and inflections, and the verbs
+    made of it under a verb's inflections. Each ending is spelt after what it
+    follows (_ek_yazilisi: şerefsizlenecek, şerefsizleyecek, şerefsizlenir,
+    şerefsizler); a noun's final p ç t k softens before a vowel (kaltağı),
+    and a verb's final a e narrows before -yor (piçliyor). A form that reads
+    as a longer word of the dictionary (sozluk: word -> its word classes)
+    under endings is that word's, as in the family list (boksun: boks + un;
+    not boklanır, whose boklan is the stem's own verb)."""
+    def ekle(kok, sablon, ad=True):
+        if sablon == "(I)yor" and kok[-1] in UNLULER:
+            kok, sablon = kok[:-1], "Iyor"
+        ek = _ek_yazilisi(kok, sablon)
+        if not ek:
             return set()
-        k = _uyumlu(kok, sablon)
-        n = len(kok)
-        if k[n] in UNLULER and kok[-1] in SERTLESME and len(kok) > 3:
-            return {k, k[:n - 1] + SERTLESME[kok[-1]] + k[n:]}
-        return {k}
+        if ad and ek[0] in UNLULER and kok[-1] in SERTLESME and len(kok) > 3:
+            return {kok + ek, kok[:-1] + SERTLESME[kok[-1]] + ek}
+        return {kok + ek}
 
     sonuc = set()
-    for t in tekler:
+    for t in _TURETME_EKLERI + _GOVDE_CEKIM:
         for b in ekle(govde, t):
             sonuc.add(b)
-            if t in turetme:
-                for t2 in turetme + _GOVDE_CEKIM:
+            if t in _TURETME_EKLERI:
+                for t2 in _TURETME_EKLERI + _GOVDE_CEKIM:
                     sonuc |= ekle(b, t2)
-    return sonuc
+    for f in _FIILLESTIRME:
+        for fiil in ekle(govde, f):
+            for c in _FIIL_CEKIMI:
+                sonuc |= ekle(fiil, c, False)
+    return {b for b in sonuc if not _baska_kelimenin(b, govde, sozluk or {})}
+
+
+def _baska_kelimenin(bicim, govde, sozluk):
+    """The form reads as a word of the dictionary longer than the stem, and
+    no form of the stem itself (boklan, bokluk), under endings (boksun: boks
+    + un). A verb of the dictionary is read by its infinitive."""
+    for i in range(len(govde) + 1, len(bicim)):
+        for k in {bicim[:i], bicim[:i - 1] + YUMUSAMA.get(bicim[i - 1], bicim[i - 1])}:
+            kelimeler = [k] * (k in sozluk) + [mastar(k)] * ("CL_FIIL" in sozluk.get(k, ()))
+            if not any(govde_bicimi_mi(w, govde) for w in kelimeler) \
+                    and any(govde_bicimi_mi(bicim, w) for w in kelimeler):
+                return True
+    return False
 
 
 # The meanings a review of the words a player may write looks for (insults
@@ -1221,10 +1253,12 @@ class AileDisi:
     word a stem catches that is neither there nor a fine "!word" stops the
     build (yıldırım is no form of yıldırı)."""
 
-    def __init__(self, satirlar, bicimler=()):
+    def __init__(self, satirlar, bicimler=(), adlar=()):
         self.istisna = {s[1:] for s in satirlar if s.startswith("!")}
         self.tam = {s for s in satirlar if not s.startswith("!")}
         self.bicimler = set(bicimler)
+        # the dictionary's nouns, which a definition names under a possessive (tanimda)
+        self.adlar = frozenset(adlar)
         # the unfit meanings of the listed, banned and marked words, the
         # banned and marked words, and the bases listed words are defined by
         # (anlamlari_tani)
@@ -1311,6 +1345,27 @@ class AileDisi:
         disease, not of the listed verbs' sense."""
         n = normalize(t)
         return n not in self.istisna and any(self._bicim_mi(p, False) for p in n.split())
+
+    def tanimda(self, tanim):
+        """The definition names a listed word, which puts its sense last (as
+        metin reads a text), but for a word that reads as a noun of the
+        dictionary under the possessive of the third person: that names a
+        thing by its relation to another, the marquis's wife ("Markinin
+        karısı"), the ear's lobes ("Kulak memelerine takılan"), a bird's
+        genus ("kuş cinsi": cins + i), and a listed word that is itself
+        such a form is no sign of the unfit word (karı is also kar + ı:
+        "Karı ve koca", "damlardan karı küremeye")."""
+        n = normalize(tanim)
+        return n not in self.istisna and any(self._bicim_mi(p, False) and not self._iyelikli(p) for p in n.split())
+
+    def _iyelikli(self, k):
+        """k is a noun of adlar under the possessive of the third person (a
+        final p ç t k softened before it: kaltağı), then a case ending."""
+        for i in range(3, len(k)):
+            for ad in {k[:i], k[:i - 1] + YUMUSAMA.get(k[i - 1], k[i - 1])}:
+                if ad in self.adlar and _govde_okunur(k, ad, "iyelikli"):
+                    return True
+        return False
 
     @functools.lru_cache(maxsize=None)
     def _bicim_mi(self, k, fiilleriyle):
@@ -1485,7 +1540,7 @@ def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
         kucuk = tr_kucuk(t)
         if any(d.search(kucuk) for d in tanim_yasak):
             return None
-        return (istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
+        return (istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.tanimda(t), harf_adi_mi(t),
                 s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
                 a.sira, urunlu, not s.ingilizce, -len(s.literaller))
 
@@ -2401,7 +2456,7 @@ def main():
 
     sozluk = sozluk_oku(a.sozluk)
     synsetler = wordnet_oku(a.wordnet_tr)
-    tam_tr, onek_tr, tam_en = yasak_listesi_kur(a.yasak, a.ek_yasak, sozluk.keys())
+    tam_tr, onek_tr, tam_en = yasak_listesi_kur(a.yasak, a.ek_yasak, sozluk)
     ingilizce_kelimeler, ingilizce_kaba = ingilizce_kelime_bilgisi(a.wordnet_en)
     turkce = {k for k, b in sozluk.items() if b & SINIFLAR} \
         | {mastar(k) for k, b in sozluk.items() if "CL_FIIL" in b} \
@@ -2429,7 +2484,8 @@ def main():
         return dict((k.strip(), v.strip()) for k, _, v in (s.partition("\t") for s in liste(ad)))
 
     aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s) for s in liste("aile_disi.txt")],
-                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")])
+                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")],
+                    {k for k, b in sozluk.items() if "CL_ISIM" in b})
     yazim = tablo("yazim.tsv")
     iller = il_adlari(a.yerler)
     secim = anlam_secimi_oku(os.path.join(a.listeler, "anlam_secimi.tsv"))

@@ -24,12 +24,31 @@ if [ ! -f /usr/share/wordnet/data.noun ]; then
 fi
 
 if [ "$#" -ge 1 ]; then
-  # Debian's python3 with the standard library only.
-  PY=/usr/bin/python3
-  [ -x "$PY" ] || PY=python3
-  "$PY" "$BURASI/veri_donustur.py" \
-    --sozluk "$SOZLUK" --wordnet-tr "$WORDNET" --yerler "$YERLER" --yasak "$YASAK" --derlem "$DERLEM" \
-    --wordnet-en /usr/share/wordnet --ek-yasak "$BURASI/veri/yasakli_ek.txt" \
-    --ek-yasak-en "$BURASI/veri/yasakli_ek_en.txt" --listeler "$BURASI/veri" \
-    --notice "$BURASI/../NOTICE" --cikti "$1"
+  # A conversion takes a core for about two minutes and gives the same files
+  # for the same inputs, so its output is kept in the cache under a digest of
+  # everything it reads (this script with the packages' pins, the converter,
+  # its lists, the notice and Debian's WordNet): the second build of a test
+  # run, and every later clone, copies it.
+  ozet="$(find "$0" "$BURASI/veri_donustur.py" "$BURASI/veri" "$BURASI/../NOTICE" /usr/share/wordnet \
+    -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-32)"
+  onbellek="${KOVIRTA_VERI_ONBELLEK:-${XDG_CACHE_HOME:-$HOME/.cache}/kovirta/veri}"
+  if [ ! -d "$onbellek/$ozet" ]; then
+    mkdir -p "$onbellek"
+    gecici="$(mktemp -d "$onbellek/.donustur.XXXXXX")"
+    trap 'rm -rf "$gecici"' EXIT
+    # Debian's python3 with the standard library only.
+    PY=/usr/bin/python3
+    [ -x "$PY" ] || PY=python3
+    "$PY" "$BURASI/veri_donustur.py" \
+      --sozluk "$SOZLUK" --wordnet-tr "$WORDNET" --yerler "$YERLER" --yasak "$YASAK" --derlem "$DERLEM" \
+      --wordnet-en /usr/share/wordnet --ek-yasak "$BURASI/veri/yasakli_ek.txt" \
+      --ek-yasak-en "$BURASI/veri/yasakli_ek_en.txt" --listeler "$BURASI/veri" \
+      --notice "$BURASI/../NOTICE" --cikti "$gecici/cikti"
+    # Whole or not at all: a folder under its digest is a finished conversion.
+    mv -T "$gecici/cikti" "$onbellek/$ozet" 2>/dev/null || [ -d "$onbellek/$ozet" ]
+  fi
+  mkdir -p "$1"
+  cp -rf "$onbellek/$ozet/." "$1/"
+  # The build's outputs are newer than their inputs, whatever the cache's age.
+  find "$1/packages/soru_bankasi/assets" "$1/assets/sozler" -type f -exec touch {} +
 fi

@@ -56,6 +56,30 @@ class KokKurali(unittest.TestCase):
         for kelime, govde in benzerler:
             self.assertFalse(vd.govde_bicimi_mi(kelime, govde), f"{kelime} / {govde}")
 
+    def test_the_banned_list_spells_a_stems_forms_as_turkish_does(self):
+        # a verb's future and aorist after a consonant or a vowel, -yor over
+        # a narrowed vowel, -sIn and -sIz after a consonant, a case's buffer
+        # letter after a vowel only; and a longer word's form (boksun: boks
+        # + un) is that word's, while the stem's own verb (boklan) is not
+        sozluk = {"boks": {"CL_ISIM"}, "boklan": {"CL_FIIL"}, "şeref": {"CL_ISIM"}}
+        tablo = [
+            ("şerefsiz",
+             ["şerefsizlenecek", "şerefsizleyecek", "şerefsizlenir", "şerefsizler", "şerefsizleşip",
+              "şerefsizleniyor", "şerefsizliyor", "şerefsizleştirir", "şerefsizsin", "şerefsizliği"],
+             ["şerefsizlenyecek", "şerefsizlenr", "şerefsizlenyip", "şerefsizleiyor", "şerefsizleyor",
+              "şerefsizleştirr", "şerefsizlile", "şerefsizcele"]),
+            ("bok", ["boklu", "boklamak", "bokluğu", "boklanacak", "boklanır", "boklandı", "bokluyor", "boklatır"],
+             ["boksun", "boksuz", "boklanyacak", "boklanr", "boklaıyor", "boklayor", "boklula"]),
+            ("kahpe", ["kahpeyle", "kahpeyi", "kahpesi", "kahpeleşecek", "kahpeliyor", "kahpesiz"],
+             ["kahpelile", "kahpeleyor", "kahpeleşyecek", "kahpei"]),
+            ("kaltak", ["kaltağı", "kaltakı", "kaltaklığı", "kaltaksın", "kaltaklaşıp"], ["kaltaklaşyıp"])]
+        for govde, bicimler, olmayanlar in tablo:
+            sonuc = vd.govde_bicimleri(govde, sozluk)
+            for b in bicimler:
+                self.assertIn(b, sonuc, govde)
+            for b in olmayanlar:
+                self.assertNotIn(b, sonuc, govde)
+
     def test_the_list_decides_by_the_longest_stem(self):
         aile = liste()
         for kelime, uygunsuz in [("sevişme", True), ("öldürücü", True), ("namussuzca", True), ("köpoğluköpek", True),

@@ -23,10 +23,11 @@ def anlam(kelime, sira, tanim, ingilizce=()):
                     kelime)
 
 
-def secilen(kelime, *tanimlar, aile=()):
-    """The definition anlam_sec shows for kelime, given its senses in order."""
+def secilen(kelime, *tanimlar, aile=(), adlar=()):
+    """The definition anlam_sec shows for kelime, given its senses in order
+    (aile: the listed words, adlar: the dictionary's nouns)."""
     s = vd.anlam_sec(kelime, [anlam(kelime, i + 1, t) for i, t in enumerate(tanimlar)], lambda t: False, [],
-                     vd.AileDisi(list(aile)), {})
+                     vd.AileDisi(list(aile), (), adlar), {})
     return s.tanim if s else None
 
 
@@ -95,6 +96,32 @@ class UrunKurali(unittest.TestCase):
                              lambda t: False, [], vd.AileDisi([]), {})
             self.assertEqual((s.tanim, s.ingilizce),
                              ("Turunçgillerden bir ağacın turuncu renkli, tatlı meyvesi", beklenen))
+
+
+class AileKelimesiAnan(unittest.TestCase):
+    def test_a_listed_word_named_by_its_relation_to_another_keeps_the_sense_in_place(self):
+        adlar = {"karı", "kar", "meme", "cins", "rakı", "kulak"}
+        aile = ["karı", "meme", "cinsi", "rakı"]
+        # under the possessive of the third person a noun names a wife, a
+        # lobe, a genus: the first sense stays first; a listed word that is
+        # itself such a form (karı: kar + ı, cinsi: cins + i) too
+        tablo = [("markiz", ["Markinin karısı", "İki kişilik, alçak koltuk"]),
+                 ("yenge", ["Bir kimsenin kardeşinin, dayısının veya amcasının karısı",
+                            "Kadınlar için söylenen bir seslenme sözü"]),
+                 ("küpe", ["Kulak memelerine takılan süs eşyası", "Bazı hayvanların boynundan sarkan deri"]),
+                 ("ince", ["Kendi cinsinden olanlara göre, dar ve kalınlığı az olan", "Eti, yağı az olan"]),
+                 ("atmaca", ["Kanatları geniş ve kısa, yırtıcı kuş cinsi", "Sapan"]),
+                 ("boşanmak", ["Karı ve koca mahkeme kararı ile birbirinden ayrılmak",
+                               "Hayvan, bağından kurtulmak"]),
+                 ("sıyırga", ["Damlardan karı küremeye yarayan araç", "Büyük kürek"])]
+        for kelime, tanimlar in tablo:
+            self.assertEqual(secilen(kelime, *tanimlar, aile=aile, adlar=adlar), tanimlar[0], kelime)
+        # the listed word bare or under a case, and a possessive of no noun
+        # the dictionary holds, still put the sense last
+        for kelime, tanimlar in [("arak", ["Şeker kamışından elde edilen bir tür rakı", "Derinin sızdırdığı sıvı"]),
+                                 ("mastika", ["İçinde sakız bulunan rakıdan bir kadeh", "Sakız ağacının reçinesi"]),
+                                 ("zevce", ["Bir erkeğin karısı", "Eş"])]:
+            self.assertEqual(secilen(kelime, *tanimlar, aile=aile, adlar=adlar - {"karı"}), tanimlar[1], kelime)
 
 
 class YakinKelimeler(unittest.TestCase):

@@ -217,10 +217,13 @@ TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
 {
     // A banned stem under Turkish endings too, in a name or a chat line.
-    for (const char* metin : {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER",
-                              "yarrak", "Taşaklı", "çıfıt", "ne piçlik", "boklu", "boklamak"}) {
+    for (const char* metin :
+         {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER", "yarrak", "Taşaklı",
+          "çıfıt", "ne piçlik", "boklu", "boklamak", "sen piçsin", "şerefsizlenecek", "şerefsizlenir", "boklanacak"}) {
         EXPECT_TRUE(Sozluk::yasakli(QString::fromUtf8(metin))) << metin;
     }
+    // a form that reads as a longer word's is that word's: boks + un
+    EXPECT_FALSE(Sozluk::yasakli(QStringLiteral("boksun kuralları")));
     // Near misses: ordinary words that begin like a banned one. Each is a
     // word of the dictionary, so no banned beginning removed it.
     for (const char* kelime :
@@ -609,6 +612,38 @@ TEST_F(KelimeVerisi, UnfitWordsOfEveryClassAreRefused)
         anlamiylaKabul(sozluk, u);
 }
 
+// A sense whose definition names a listed word is shown last, but not for a
+// word that reads as a noun under the possessive of the third person, which
+// names a thing by its relation to another (a marquis's wife, an ear's lobe,
+// a bird's genus; karı is also snow's); the reviewed list chooses the
+// everyday sense where the definition names a listed word in its plain sense
+// (a stern, a teat, a prop) and keeps aldatmak's deceit before infidelity.
+TEST_F(KelimeVerisi, SensesNamingAListedWordInItsPlainSenseAreShown)
+{
+    // word, a piece of the meaning shown, and whether a game draws it
+    const UygunKelime uygun[] = {{"yenge", "amcasının karısı", true},
+                                 {"boşanmak", "mahkeme kararı", false},
+                                 {"küpe", "Kulak memelerine", false},
+                                 {"markiz", "Markinin karısı", false},
+                                 {"arşidüşes", "Arşidükün", false},
+                                 {"atmaca", "kuş cinsi", false},
+                                 {"ince", "kalınlığı az", true},
+                                 {"sıyırga", "karı küremeye", false},
+                                 {"kızlık", "kız çocuk", false},
+                                 {"gondol", "Venedik", false},
+                                 {"emzik", "kauçuk meme", false},
+                                 {"bastırık", "ağaç dayak", false},
+                                 {"abaşo", "Gemiyi baştan", false},
+                                 {"paçalık", "Pantolon, şalvar", false},
+                                 {"amentü", "inandım", false},
+                                 {"aldatmak", "dikkatsizliğinden", true},
+                                 // a drink or a killing named bare stays behind
+                                 {"arak", "Derinin", false},
+                                 {"kefaret", "günahı", false}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
+}
+
 // A short word is explained by the sense it is used in: a letter's name or a
 // symbol (an element, a Roman numeral) only when it has no other.
 TEST_F(KelimeVerisi, ShortWordsAreNotReadAsLettersOrSymbols)
@@ -908,7 +943,9 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                       {"Canına ezan okumak", '-'},
                       {"Evvela can sonra canan", 'A'},
                       {"Başını nâra yakmak", '-'},
-                      {"Başı nâra yanmak", '-'}};
+                      {"Başı nâra yanmak", '-'},
+                      {"Kavanoz dipli dünya", '-'},
+                      {"El aman çekmek", '-'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
@@ -991,7 +1028,8 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "mürettebat", "personel"}, {"true of the other", "piyasa", "dükkan"},
                    {"true of the other", "porte", "düzey"},       {"true of the other", "porte", "kapsam"},
                    {"a kind of the other", "billur", "cam"},      {"true of the other", "mesaj", "mektup"},
-                   {"true of the other", "geçiş", "değişim"}};
+                   {"true of the other", "geçiş", "değişim"},     {"true of the other", "başarı", "performans"},
+                   {"true of the other", "bülten", "röportaj"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -1063,7 +1101,17 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     // form of address; the saddler, not the saddle
                     {"ısırmak", "Dişleriyle", "hayvanlar"},
                     {"yenge", "amcasının karısı", "seslenme"},
-                    {"semerci", "Semer yapan", "At, eşek"}};
+                    {"semerci", "Semer yapan", "At, eşek"},
+                    // fixes from a fresh sample (seed 20270301): a question,
+                    // not an exam's; laying down beside investing; combing,
+                    // not searching; giving up, not a low voice; an insurance
+                    // policy, not a bill of exchange; an escape from custody
+                    {"sual", "Bir şey öğrenmek", "sınavda"},
+                    {"yatırmak", "uzanır", "işletmek amacıyla"},
+                    {"taramak", "tellerini", "sıkı bir biçimde"},
+                    {"pes", "Yenilgiyi", "ince karşıtı"},
+                    {"poliçe", "Sigorta", "alacaklının"},
+                    {"firar", "gözcülerin", "Bir yerden, bir şeyden"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
