@@ -229,19 +229,29 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             }
             _sonKare = Zamanlayici::ben().simdi();
             ++_cizilen;
-            const auto jpegVer = [this, kare = *kare, aktif, donem] {
+            const auto jpegVer = [this, kare = *kare, aktif, donem, oyun, zayif] {
                 if (!aktif) {
                     _bitir();
                     return;
                 }
                 bitince(kare_uretici::arkaPlandaJpeg(kare, jpegKalitesi), &_baglam,
-                        [this, donem](const QByteArray& jpeg) {
-                            KareSunucusu& sunucu = _servis.kareSunucusu;
-                            if (!jpeg.isEmpty() && sunucu.kareDonemi() == donem) {
-                                sunucu.yeniKare(jpeg);
-                                _sayfadaKare = true;
-                            }
+                        [this, donem, oyun, zayif](const QByteArray& jpeg) {
                             _bitir();
+                            if (jpeg.isEmpty())
+                                return;
+                            // The page may have moved on while the frame was
+                            // made (the live encoder's turn and the JPEG take
+                            // longest on a busy device): the last viewer left
+                            // or the game changed. Such a frame would be a
+                            // new viewer's first picture, so it reaches
+                            // nobody, and the next tick with a viewer draws
+                            // at once.
+                            if (!_sayfaninKaresi(oyun, zayif, donem)) {
+                                _sonKare.reset();
+                                return;
+                            }
+                            _servis.kareSunucusu.yeniKare(jpeg);
+                            _sayfadaKare = true;
                         });
             };
             if (canliHedef)
@@ -253,6 +263,14 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             _bitir();
         }
     });
+}
+
+bool TvKareUretici::_sayfaninKaresi(OyunMotoru* oyun, const QPointer<OyunMotoru>& zayif, qint64 donem) const
+{
+    const KareSunucusu& sunucu = _servis.kareSunucusu;
+    OyunMotoru* simdiki = _oyunAgi.motor();
+    // The weak pointer tells an engine that went from a new one at its address.
+    return sunucu.kareDonemi() == donem && sunucu.webAnaEkranAktif() && (oyun ? zayif && zayif == simdiki : !simdiki);
 }
 
 void TvKareUretici::_sayfaKaresiniBirak()

@@ -60,6 +60,10 @@ private:
     void _sahneyiBirak();
     // Takes the frame this producer handed to the page server back from it.
     void _sayfaKaresiniBirak();
+    // A frame drawn from oyun (null: the lobby) in the page server's frame
+    // period donem still shows what the page shows now: the room did not
+    // close, somebody watches, and oyun is the room's game.
+    bool _sayfaninKaresi(OyunMotoru* oyun, const QPointer<OyunMotoru>& zayif, qint64 donem) const;
 
     YayinServisi& _servis;
     OyunAgi& _oyunAgi;

@@ -74,11 +74,14 @@ protected:
             bitir();
         }
     }
-    // A stream client, once the server counts that many of them.
+    // A stream client, once the server streams to it (its head came) and
+    // counts that many clients: one a case before let go may still be
+    // counted until the server reads its end.
     std::unique_ptr<MjpegIstemcisi> izle(int izleyiciler = 1)
     {
         auto izleyici = std::make_unique<MjpegIstemcisi>(*sunucu.port(), "/tv-akis.mjpg");
-        EXPECT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == izleyiciler; }));
+        EXPECT_TRUE(olanaKadarBekle(
+            [&] { return !izleyici->baslikBlogu.isEmpty() && sunucu.mjpegIstemciSayisi() == izleyiciler; }));
         return izleyici;
     }
 
@@ -222,6 +225,27 @@ TEST_F(TvKareUreticiTest, NobodyWatchingDropsTheSceneAndItsAnimatedBoard)
     oyun.dispose();
 }
 
+// The TV page that polls "/kare.jpg" is gone by the time its frame comes
+// back from the encoder: nobody gets that frame, and the TV that comes next
+// gets one drawn for it at the next tick though the lobby stayed the same.
+// The clock moves without the event loop, so the frame waits for its
+// pictures until the page's window has closed.
+TEST_F(TvKareUreticiTest, AFrameThatComesBackAfterTheLastViewerLeftIsDrawnAnewForTheNext)
+{
+    EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404);
+    saat.ilerlet(TvKareUretici::tikMs);
+    ASSERT_TRUE(uretici->mesgul());
+    saat.ilerlet(KareSunucusu::izleyiciPenceresiSn * 1000);
+    ASSERT_FALSE(sunucu.webAnaEkranAktif());
+    bitir();
+    EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404) << "nobody watched it";
+
+    const qint64 cizilen = uretici->cizilenKare();
+    ilerle(TvKareUretici::tikMs);
+    EXPECT_EQ(uretici->cizilenKare(), cizilen + 1);
+    EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 200);
+}
+
 // A room that closes takes its last picture along: a TV that opens the page
 // minutes later gets no frame of it, neither from "/kare.jpg" nor first on
 // the stream, whether the room closed after its last frame or while one was
@@ -241,7 +265,8 @@ TEST_F(TvKareUreticiTest, AClosedRoomsLastFrameReachesNoNewViewer)
         // Past the watcher window of the stream's own request: once the
         // stream ends, nobody watches.
         ilerle((KareSunucusu::izleyiciPenceresiSn + 1) * 1000);
-        ASSERT_FALSE(izleyici->kareler.empty());
+        // The server wrote the frames as it kept them; the viewer reads them later.
+        ASSERT_TRUE(olanaKadarBekle([&] { return !izleyici->kareler.empty(); }));
         if (cizilirken) {
             for (int i = 0; i < 50 && !uretici->mesgul(); ++i)
                 saat.ilerlet(TvKareUretici::tikMs);
@@ -273,46 +298,65 @@ TEST_F(TvKareUreticiTest, AClosedRoomsLastFrameReachesNoNewViewer)
 
 // A viewer who comes after the game changed gets the picture of the game
 // there now first, never the last frame of the one before: whether nobody
-// watched (the kept frame went when the last viewer did) or somebody did
-// (it goes with the old engine). Nor does a frame kept while nobody watched
-// reach a viewer of the same game: it is drawn anew for it.
+// watched (the kept frame went when the last viewer did), somebody did (it
+// goes with the old engine) or the change came while the viewer's first
+// frame, of the old game, was being made (the page deletes the old engine
+// only after the event that replays it: the frame is drawn from it and
+// comes back from its encoder after the change). Nor does a frame kept
+// while nobody watched reach a viewer of the same game: it is drawn anew.
 TEST_F(TvKareUreticiTest, ANewViewersFirstFrameIsTheGameThereNow)
 {
     struct Durum {
         const char* ad;
         bool izlenirken;
         bool oyunDegisir;
+        bool cizilirken;  // the viewer came before the change, its frame under way
     };
-    for (const Durum d : {Durum{"a replay while nobody watches", false, true},
-                          Durum{"a replay while a viewer watches", true, true},
-                          Durum{"the same game, moved on while nobody watched", false, false}}) {
+    for (const Durum d : {Durum{"a replay while nobody watches", false, true, false},
+                          Durum{"a replay while a viewer watches", true, true, false},
+                          Durum{"a replay while the new viewer's first frame is made", false, true, true},
+                          Durum{"the same game, moved on while nobody watched", false, false, false}}) {
         SCOPED_TRACE(d.ad);
         auto eski = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
         agi.hostBaslat(*eski);
         auto izleyici = izle();
         ASSERT_TRUE(eski->hamle(4));
         ilerle(1000);
-        ASSERT_FALSE(izleyici->kareler.empty());
-        const QByteArray eskiKare = izleyici->kareler.back();
+        const QByteArray eskiKare = istek(*sunucu.port(), "/kare.jpg").govde;
+        ASSERT_FALSE(eskiKare.isEmpty());
+        // The server wrote it to the viewer as it kept it; the viewer reads it later.
+        ASSERT_TRUE(olanaKadarBekle([&] { return !izleyici->kareler.empty(); }));
         if (!d.izlenirken) {
             izleyici.reset();
             ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.mjpegIstemciSayisi() == 0; }));
             ilerle((KareSunucusu::izleyiciPenceresiSn + 1) * 1000);
             EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404) << "nothing keeps the frame up to date";
         }
+        std::unique_ptr<MjpegIstemcisi> gelen;
+        if (d.cizilirken) {
+            // The clock moves without the event loop: the frame waits for
+            // its pictures, drawn and encoded only after the change.
+            gelen = izle();
+            saat.ilerlet(TvKareUretici::tikMs);
+            ASSERT_TRUE(uretici->mesgul());
+        }
         std::unique_ptr<XoxMotoru> yeni;
         if (d.oyunDegisir) {
             // The game page's replay: the old engine lets go, the next one starts.
             agi.hostKapat(true);
             eski->dispose();
-            eski.reset();
+            if (!d.cizilirken)
+                eski.reset();
             yeni = carkiSecen<XoxMotoru>(0, {}, oturum.oyuncular);
             agi.hostBaslat(*yeni);
         } else {
             ASSERT_TRUE(eski->hamle(0));
         }
+        if (d.cizilirken)
+            bitir();
         EXPECT_EQ(istek(*sunucu.port(), "/kare.jpg").durum, 404);
-        const auto gelen = izle(d.izlenirken ? 2 : 1);
+        if (!gelen)
+            gelen = izle(d.izlenirken ? 2 : 1);
         ilerle(TvKareUretici::tikMs);
         const QByteArray kare = istek(*sunucu.port(), "/kare.jpg").govde;
         ASSERT_FALSE(kare.isEmpty());
