@@ -16,8 +16,10 @@
 #include "tv/resim_farki.h"
 
 #include "ag/oyun_agi.h"
+#include "kodlayici/kodlama_iscisi.h"
 #include "kodlayici/masaustu_kodlayici.h"
 #include "oyun_cekirdegi/xox_motoru.h"
+#include "tv/kare_uretici.h"
 #include "tv/tv_kare_uretici.h"
 #include "uygulama/oturum.h"
 #include "yayin/dlna_zarflari.h"
@@ -33,11 +35,73 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <iostream>
 
 namespace {
 
 const QString tvAdi = QStringLiteral("Kovirta Test TV");
+
+// The pictures handed to the encoder, kept on their way: while it lives it
+// takes the native-side hook's place and passes every call on to the side
+// that held it (the desktop's encoder), which it puts back when it goes. The
+// last few are kept, and every one while izle() asks.
+class KodlayiciyaGidenler {
+public:
+    // The encoder's picture at a frame of the stream: one of its queue, or
+    // the last it showed when the queue is empty.
+    static constexpr std::size_t sondanTutulan = KodlamaIscisi::kuyrukSiniri + 2;
+
+    KodlayiciyaGidenler()
+        : _kodlayici([yerelTaraf = YerelKanal::yerelTaraf](const QString& kanal, const QString& yontem,
+                                                           const QVariant& argumanlar, YanitIslevi yanit) {
+            yerelTaraf(kanal, yontem, argumanlar, std::move(yanit));
+        })
+    {
+        YerelKanal::yerelTaraf.kur(
+            [this](const QString& kanal, const QString& yontem, const QVariant& argumanlar, YanitIslevi yanit) {
+                if (kanal == u"kovirta/kodlayici" && yontem == u"kare")
+                    _kaydet(argumanlar.toMap());
+                _kodlayici(kanal, yontem, argumanlar, std::move(yanit));
+            });
+    }
+    ~KodlayiciyaGidenler() { YerelKanal::yerelTaraf.kur(std::move(_kodlayici)); }
+    KodlayiciyaGidenler(const KodlayiciyaGidenler&) = delete;
+    KodlayiciyaGidenler& operator=(const KodlayiciyaGidenler&) = delete;
+
+    // Keeps every picture from now on, with the last few before.
+    void izle(bool hepsi) { _hepsi = hepsi; }
+
+    // The TV page's picture of each kept, oldest first: the JPEG that the
+    // producer makes of it too.
+    std::vector<QImage> tvResimleri() const
+    {
+        std::vector<QImage> resimler;
+        for (const auto& [rgba, g, y] : _kareler)
+            resimler.push_back(QImage::fromData(kare_uretici::rgbaJpeg(rgba, g, y, TvKareUretici::jpegKalitesi), "JPEG")
+                                   .convertToFormat(QImage::Format_RGB32));
+        return resimler;
+    }
+
+private:
+    struct Kare {
+        QByteArray rgba;  // shared with the producer's: no copy
+        int g;
+        int y;
+    };
+
+    void _kaydet(const QVariantMap& kare)
+    {
+        _kareler.push_back({kare.value(QStringLiteral("rgba")).toByteArray(), kare.value(QStringLiteral("g")).toInt(),
+                            kare.value(QStringLiteral("y")).toInt()});
+        while (!_hepsi && _kareler.size() > sondanTutulan)
+            _kareler.pop_front();
+    }
+
+    decltype(YerelKanal::yerelTaraf)::Islev _kodlayici;
+    std::deque<Kare> _kareler;
+    bool _hepsi = false;
+};
 
 // The host's game and its TV picture over the service: the producer sends
 // every frame it draws to the encoder while the live run is on.
@@ -109,19 +173,27 @@ protected:
         return resim;
     }
 
-    // The first frame that ffmpeg decodes from the live stream: the key frame
-    // that a new viewer makes the encoder send, a picture of now.
-    QImage akistanKare()
+    // The first frames that ffmpeg decodes from the live stream, from the key
+    // frame that a new viewer makes the encoder send, a picture of now.
+    std::vector<QImage> akistanKareler(int sayi)
     {
-        const QString yol = klasor.filePath(QStringLiteral("kare.png"));
-        QFile::remove(yol);
-        const Cikti c = calistir(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-analyzeduration", "200000",
-                                                             "-i", adres("/yayin.ts?s=1"), "-frames:v", "1", "-y", yol});
+        const Cikti c =
+            calistir(QStringLiteral("ffmpeg"),
+                     {"-nostdin", "-v", "error", "-analyzeduration", "200000", "-i", adres("/yayin.ts?s=1"),
+                      "-frames:v", QString::number(sayi), "-y", klasor.filePath(QStringLiteral("kare%03d.png"))});
         EXPECT_EQ(c.kod, 0) << c.hata.toStdString();
-        return QImage(yol).convertToFormat(QImage::Format_RGB32);
+        std::vector<QImage> kareler;
+        for (int i = 1; i <= sayi; ++i) {
+            const QImage kare(klasor.filePath(QStringLiteral("kare%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+            if (kare.isNull())
+                break;
+            kareler.push_back(kare.convertToFormat(QImage::Format_RGB32));
+        }
+        return kareler;
     }
 
     QTemporaryDir klasor;
+    KodlayiciyaGidenler gidenler;
 };
 
 }  // namespace
@@ -169,27 +241,36 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
     }
     EXPECT_FALSE(cozulen.hata.contains("error while decoding")) << cozulen.hata.toStdString();
 
-    // A frame of the stream is the TV frame of the same moment: taken while
-    // the TV picture stays about the same before and after it (its turn
-    // clock moves each second, the seat's highlight all the time). The board
-    // before the moves is told apart.
+    // A frame of the stream is one of the TV frames that the producer handed
+    // to the encoder around it, to within the codec's own error. Which ones:
+    // the encoder shows a picture of its queue (or the last it showed), which
+    // on a busy machine lags the TV page's by a frame or more while the
+    // picture moves on (its turn clock each second, the seat's highlight all
+    // the time). How close: the key frame a new viewer begins at may come
+    // right behind others that drained the rate control's buffer, and be
+    // coarser; the frames after it refine the picture, so the nearest of the
+    // stream's first second is taken. The board before the moves is told
+    // apart.
     oyna(8);
     ASSERT_TRUE(olanaKadarBekle([&] { return farkOrani(tvKaresi(), bos) > 0.01; }));
-    std::optional<double> fark;
-    double bostanFark = 0;
-    for (int deneme = 0; deneme < 20 && !fark; ++deneme) {
-        const QImage tvOnce = tvKaresi().convertToFormat(QImage::Format_RGB32);
-        const QImage akista = akistanKare();
-        const QImage tvSonra = tvKaresi().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(akista.size(), QSize(960, 540));
-        if (farkOrani(tvOnce, tvSonra) > 0.002)
-            continue;
-        fark = std::min(farkOrani(akista, tvOnce), farkOrani(akista, tvSonra));
-        bostanFark = farkOrani(akista, bos);
+    gidenler.izle(true);
+    const std::vector<QImage> kareler = akistanKareler(int(servis.fps));
+    const std::vector<QImage> adaylar = gidenler.tvResimleri();
+    gidenler.izle(false);
+    ASSERT_FALSE(kareler.empty());
+    ASSERT_FALSE(adaylar.empty());
+    // Each frame of the stream: how far from the TV frame nearest to it.
+    std::vector<double> farklar;
+    for (const QImage& kare : kareler) {
+        ASSERT_EQ(kare.size(), QSize(960, 540));
+        double enAz = 1;
+        for (const QImage& aday : adaylar)
+            enAz = std::min(enAz, farkOrani(kare, aday));
+        farklar.push_back(enAz);
     }
-    ASSERT_TRUE(fark.has_value()) << "the TV picture never held still";
-    EXPECT_LT(*fark, 0.005);
-    EXPECT_GT(bostanFark, 3 * *fark);
+    const auto enYakin = std::min_element(farklar.begin(), farklar.end());
+    EXPECT_LT(*enYakin, 0.005) << ::testing::PrintToString(farklar);
+    EXPECT_GT(farkOrani(kareler[enYakin - farklar.begin()], bos), 3 * *enYakin);
     EXPECT_EQ(servis.hataSayisi, 0) << servis.sonHata.toStdString();
 
     // Stopping ends the encoder's run and frees it.
