@@ -12,16 +12,7 @@
 // other cores. In a network namespace of its own, so that only this run
 // moves the kernel's counters:
 //   unshare -rn sh -c 'ip link set lo up && build/bin/http_damla_bench [s] [addresses] [per address] [ms]'
-#include "ag/oda_sunucusu.h"
-#include "ag/oyun_agi.h"
-#include "oda/yerel_kesif.h"
-#include "uygulama/oturum.h"
-#include "yayin/kare_sunucusu.h"
-#include "yayin/oda_baglantisi.h"
-#include "yayin/yayin_servisi.h"
-
-#include <QCoreApplication>
-#include <QTimer>
+#include "esli_oda.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,7 +34,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -83,15 +73,6 @@ double islemciMs()
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-sockaddr_in adres(const char* ip, quint16 port)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    ::inet_pton(AF_INET, ip, &a.sin_addr);
-    return a;
-}
-
 // One dripping connection: reopened at its turn once the host closed it.
 struct Damla {
     int fd = -1;
@@ -106,7 +87,7 @@ void damlat(const Ayar& ayar, quint16 port, std::atomic<bool>& dur, long long& t
         for (int n = 0; n < ayar.adresBasina; ++n)
             damlalar.push_back({-1, "127.0.0." + std::to_string(a + 2)});
     const std::string bas = "GET /ws HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Dolgu: ";
-    const sockaddr_in hedef = adres("127.0.0.1", port);
+    const sockaddr_in hedef = ipv4Adresi("127.0.0.1", port);
     auto sonraki = Saat::now();
     while (!dur) {
         for (Damla& d : damlalar) {
@@ -114,7 +95,7 @@ void damlat(const Ayar& ayar, quint16 port, std::atomic<bool>& dur, long long& t
                 d.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
                 const int bir = 1;
                 ::setsockopt(d.fd, IPPROTO_TCP, TCP_NODELAY, &bir, sizeof bir);
-                const sockaddr_in kaynak = adres(d.kaynak.c_str(), 0);
+                const sockaddr_in kaynak = ipv4Adresi(d.kaynak, 0);
                 ::bind(d.fd, reinterpret_cast<const sockaddr*>(&kaynak), sizeof kaynak);
                 ::connect(d.fd, reinterpret_cast<const sockaddr*>(&hedef), sizeof hedef);
                 d.gonderilen = 0;
@@ -147,9 +128,9 @@ double selamla(quint16 port)
     const timeval sinir{10, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &sinir, sizeof sinir);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sinir, sizeof sinir);
-    const sockaddr_in kaynak = adres("127.0.0.100", 0);
+    const sockaddr_in kaynak = ipv4Adresi("127.0.0.100", 0);
     ::bind(fd, reinterpret_cast<const sockaddr*>(&kaynak), sizeof kaynak);
-    const sockaddr_in hedef = adres("127.0.0.1", port);
+    const sockaddr_in hedef = ipv4Adresi("127.0.0.1", port);
     double sure = -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&hedef), sizeof hedef) == 0) {
         const std::string istek = "GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port)
@@ -222,51 +203,19 @@ int main(int argc, char** argv)
         ayar.adresBasina = std::atoi(argv[3]);
     if (argc > 4)
         ayar.aralikMs = std::atoi(argv[4]);
-    int boru[2];
-    if (::pipe(boru) != 0)
-        return 1;
-    const pid_t cocuk = ::fork();
-    if (cocuk == 0) {
-        ::close(boru[1]);
-        quint16 port = 0;
-        if (::read(boru[0], &port, sizeof port) != sizeof port)
-            return 1;
-        return saldir(ayar, port);
-    }
-    ::close(boru[0]);
+    const EsSureci es(1, [&](const std::vector<int>& d) { return saldir(ayar, static_cast<quint16>(d[0])); });
 
     QCoreApplication uygulama(argc, argv);
-    kesfiYerelYap();
-    KareSunucusu sunucu;
-    sunucu.ayarlar.adres = QHostAddress(QHostAddress::LocalHost);
-    sunucu.ayarlar.port = 0;
-    YayinServisi servis(sunucu);
-    odaSunucusunuBagla(servis);
-    Oturum oturum;
-    oturum.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Ev")}));
-    OyunAgi agi(oturum);
-    OdaSunucusu oda(oturum, agi);
-    bool acildi = false;
-    oda.baslat([&] { acildi = true; });
-    while (!acildi)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const quint16 port = *sunucu.port();
+    EsliOda oda;
     const auto sayac0 = tcpSayaclari();
-    if (::write(boru[1], &port, sizeof port) != sizeof port)
+    if (!es.gonder({oda.port()}))
         return 1;
 
     // Measured from when the drippers have taken their places.
     double cpu0 = 0;
     QTimer::singleShot(2000, [&] { cpu0 = islemciMs(); });
-    int durum = 0;
-    QTimer bekci;
-    QObject::connect(&bekci, &QTimer::timeout, [&] {
-        if (::waitpid(cocuk, &durum, WNOHANG) == cocuk)
-            uygulama.quit();
-    });
-    bekci.start(50);
     const auto basla = Saat::now();
-    uygulama.exec();
+    const int sonuc = es.bitmesiniBekle();
     const double cpu = islemciMs() - cpu0;
     const double sure = std::chrono::duration<double, std::milli>(Saat::now() - basla).count() - 2000;
     const auto sayac = tcpSayaclari();
@@ -274,6 +223,5 @@ int main(int argc, char** argv)
     std::printf("host CPU: %.1f %% of a core\n", 100.0 * cpu / sure);
     std::printf("listen overflows %lld, listen drops %lld, SYN retransmissions %lld\n", fark("TcpExt:ListenOverflows"),
                 fark("TcpExt:ListenDrops"), fark("TcpExt:TCPSynRetrans"));
-    oda.durdur();
-    return WIFEXITED(durum) ? WEXITSTATUS(durum) : 1;
+    return sonuc;
 }

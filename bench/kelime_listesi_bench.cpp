@@ -15,14 +15,18 @@
 // the run added, and yeni_kelime_ms the slowest (yeni_kelime_p50_ms the
 // median) of a new word arriving at every hundredth notch (the user scrolled
 // up, then back at the newest).
-#include "bellek.h"
-#include "qt_ana.h"
-#include "yuzdelik.h"
-
+// ZincirListesiSicrama gives the same page, at its newest word with once
+// steps, a state of sonra steps, as a device that missed states while
+// stalled gets: the time of the state applied, the page brought up to date
+// and painted (en_yavas_ms the slowest, islemci_ms the UI thread's processor
+// time of the slowest), and satir the rows built after it.
 #include "ag/uzak_kucuk_oyunlar.h"
+#include "bellek.h"
 #include "ekranlar/gorunumler/kelime_gorunumleri.h"
 #include "oyun_cekirdegi/ortak_durum.h"
+#include "qt_ana.h"
 #include "tema/stil/tema.h"
+#include "yuzdelik.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -92,30 +97,41 @@ double islemciMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The word chain's page of a joined device, 480 × 800, shown on the
+// mirror's first state.
+struct ZincirSayfasi {
+    explicit ZincirSayfasi(const Json& ilkDurum)
+    {
+        ayna.uygula(ilkDurum);
+        sayfa = std::make_unique<ZincirGorunum>(ayna, false);
+        sayfa->resize(480, 800);
+        sayfa->show();
+        isle();
+    }
+
+    UzakHarfOyunu ayna{[] { return 0; }, [](const QString&, const Json&) {}, QStringLiteral("son_harf")};
+    std::unique_ptr<ZincirGorunum> sayfa;
+};
+
 }  // namespace
 
 static void ZincirSayfasiDurumu(benchmark::State& olcum)
 {
     const int adim = static_cast<int>(olcum.range(0));
     const bool kelimeDegisir = olcum.range(1) != 0;
-    UzakHarfOyunu ayna([] { return 0; }, [](const QString&, const Json&) {}, QStringLiteral("son_harf"));
     const Json durumlar[2] = {durum(adim, 20), kelimeDegisir ? durum(adim + 1, 19) : durum(adim, 19)};
-    ayna.uygula(durumlar[0]);
-    ZincirGorunum sayfa(ayna, false);
-    sayfa.resize(480, 800);
-    sayfa.show();
-    isle();
+    ZincirSayfasi zincir(durumlar[0]);
     int i = 0;
     double enYavas = 0;
     for (auto _ : olcum) {
         QElapsedTimer saat;
         saat.start();
-        ayna.uygula(durumlar[++i % 2]);
+        zincir.ayna.uygula(durumlar[++i % 2]);
         isle();
-        sayfa.repaint();
+        zincir.sayfa->repaint();
         enYavas = std::max(enYavas, msSince(saat));
     }
-    olcum.counters["satir"] = satirSayisi(sayfa);
+    olcum.counters["satir"] = satirSayisi(*zincir.sayfa);
     olcum.counters["en_yavas_ms"] = enYavas;
 }
 BENCHMARK(ZincirSayfasiDurumu)
@@ -126,14 +142,10 @@ BENCHMARK(ZincirSayfasiDurumu)
 static void ZincirListesiKaydirma(benchmark::State& olcum)
 {
     const int adim = static_cast<int>(olcum.range(0));
-    UzakHarfOyunu ayna([] { return 0; }, [](const QString&, const Json&) {}, QStringLiteral("son_harf"));
     // A word more and back, so the list keeps its length.
     const Json durumlar[2] = {durum(adim, 20), durum(adim + 1, 19)};
-    ayna.uygula(durumlar[0]);
-    ZincirGorunum sayfa(ayna, false);
-    sayfa.resize(480, 800);
-    sayfa.show();
-    isle();
+    ZincirSayfasi zincir(durumlar[0]);
+    ZincirGorunum& sayfa = *zincir.sayfa;
     QScrollArea* alan = sayfa.findChild<MerdivenListesi*>()->findChild<QScrollArea*>();
     QScrollBar* cubuk = alan->verticalScrollBar();
     const double bellekOnce = bellekMb("VmRSS");
@@ -158,7 +170,7 @@ static void ZincirListesiKaydirma(benchmark::State& olcum)
         satirEnFazla = std::max(satirEnFazla, satirSayisi(sayfa));
         if (sureler.size() % 100 == 0) {
             saat.restart();
-            ayna.uygula(durumlar[++yeni % 2]);
+            zincir.ayna.uygula(durumlar[++yeni % 2]);
             isle();
             sayfa.repaint();
             yeniKelimeler.push_back(msSince(saat));
@@ -197,6 +209,43 @@ BENCHMARK(ZincirListesiKaydirma)
     ->Arg(2500)
     ->Arg(static_cast<int64_t>(HarfDurumu::enFazlaAdim) - 1)
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+static void ZincirListesiSicrama(benchmark::State& olcum)
+{
+    const Json durumlar[2] = {durum(static_cast<int>(olcum.range(0)), 20), durum(static_cast<int>(olcum.range(1)), 19)};
+    ZincirSayfasi zincir(durumlar[0]);
+    UzakHarfOyunu& ayna = zincir.ayna;
+    ZincirGorunum& sayfa = *zincir.sayfa;
+    double enYavas = 0;
+    double islemci = 0;
+    for (auto _ : olcum) {
+        olcum.PauseTiming();
+        ayna.uygula(durumlar[0]);
+        isle();
+        sayfa.repaint();
+        olcum.ResumeTiming();
+        QElapsedTimer saat;
+        saat.start();
+        const double islemciOnce = islemciMs();
+        ayna.uygula(durumlar[1]);
+        isle();
+        sayfa.repaint();
+        if (msSince(saat) > enYavas) {
+            enYavas = msSince(saat);
+            islemci = islemciMs() - islemciOnce;
+        }
+    }
+    isle();
+    olcum.counters["en_yavas_ms"] = enYavas;
+    olcum.counters["islemci_ms"] = islemci;
+    olcum.counters["satir"] = satirSayisi(sayfa);
+}
+BENCHMARK(ZincirListesiSicrama)
+    ->ArgNames({"once", "sonra"})
+    ->Args({100, 3000})
+    ->Args({450, 1360})
+    ->Args({500, static_cast<int64_t>(HarfDurumu::enFazlaAdim)})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

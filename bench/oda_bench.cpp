@@ -193,13 +193,13 @@ void BM_KapidakiSoket(benchmark::State& state)
         oda.oda.yeniBaglanti(std::move(evUcu));
         uclar.push_back(std::move(uc));
     };
-    for (int n = 0; n < oda::dogrulanmamisSiniri; ++n)
+    for (int n = 0; n < OdaSunucusu::dogrulanmamisSiniri(); ++n)
         ac();
     oda.saat.ilerlet(1);
     for (auto _ : state) {
         ac();
         oda.saat.ilerlet(1);
-        if (uclar.size() > static_cast<std::size_t>(4 * oda::dogrulanmamisSiniri)) {
+        if (uclar.size() > static_cast<std::size_t>(4 * OdaSunucusu::dogrulanmamisSiniri())) {
             state.PauseTiming();
             std::erase_if(uclar, [](const auto& u) { return !u->acik(); });
             state.ResumeTiming();

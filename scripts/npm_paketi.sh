@@ -20,7 +20,13 @@ if [ ! -f "$hedef/package/package.json" ]; then
   mkdir -p "$onbellek"
   gecici="$(mktemp -d "$onbellek/.indir.XXXXXX")"
   trap 'rm -rf "$gecici"' EXIT
-  (cd "$gecici" && npm pack --ignore-scripts --silent "$ad@$surum" >/dev/null)
+  # npm's own errors are kept to be printed under the package's name: a
+  # set-up that fails must say what it could not fetch, and why.
+  if ! hata="$(cd "$gecici" && npm pack --ignore-scripts --loglevel=error "$ad@$surum" 2>&1 >/dev/null)"; then
+    echo "npm_paketi: $ad@$surum npm kayıt deposundan ($(npm config get registry 2>/dev/null || echo '?')) indirilemedi:" >&2
+    printf '%s\n' "$hata" >&2
+    exit 1
+  fi
   paket=("$gecici"/*.tgz)
   if [ "$(sha256sum "${paket[0]}" | cut -d' ' -f1)" != "$ozet" ]; then
     echo "npm_paketi: $ad@$surum beklenen SHA-256 özetini tutmuyor." >&2

@@ -26,9 +26,11 @@ Banned words
   sayings, the dictionary), so it must not refuse plain English:
     - the single-word entries of naughty-words tr.json and
       scripts/veri/yasakli_ek.txt, with the common forms of the latter's
-      whole words under Turkish endings (piç: piçlik, bok: boklu, boklamak;
-      the endings never make boks), less those that are
-      common English words
+      whole words under Turkish endings, each spelt after what it follows
+      (piç: piçlik, piçsin; bok: boklu, boklamak, boklanır, boklanacak;
+      the endings never make boks, and a form that reads as a longer word
+      of the dictionary under endings is that word's: boksun), less those
+      that are common English words
       (a lemma of the English bank below, or an irregular form of one in
       WordNet's *.exc lists: "am" is a form of "be");
     - the single words of naughty-words en.json that are not Turkish words
@@ -101,21 +103,38 @@ Turkish word list (kelimeler.txt)
      (argo, kaba söz, hakaret, küfür, sövgü, aşağılama, "küçümseme sözü") or
      abuse (taciz). A definition that merely names a listed word does not
      mark its word (kolonya holds alcohol, elif is a letter of the Arabic
-     alphabet): such a sense is only chosen last. mal stays: its everyday
-     sense and most of its senses are unmarked.
+     alphabet): such a sense is only chosen last, but for a word that reads
+     as a noun of the dictionary under the possessive of the third person,
+     which names a thing by its relation to another ("Markinin karısı",
+     "Kulak memelerine takılan", "kuş cinsi": cins + i; karı is also kar +
+     ı: "Karı ve koca"). mal stays: its everyday sense and most of its
+     senses are unmarked.
      The review of meanings: a word the list keeps whose shown sense, first
      sense, or at least half of whose senses reads by _AILE_ADAY as an insult
      for a person, a sexual organ or act or a sexual insult, a drug, or
-     killing or wounding a person (pipi, mankafa, katletmek; also said in
-     other words: tokatlamak, "Elin içi ile vurmak"), or as a listed word's
-     meaning under another headword (the same sense or definition as a
-     listed word's first sense or a sense of it that reads unfit, or a
-     definition that gives a listed word as its synonym: gerzek beside
-     akılsız, matuh beside bunak, sadik: "Sadist"), must be decided
-     in aile_disi.txt, as unfit or as a fine "!word" (an anaesthetic, a pest
-     killed, an animal's sense, a word of history); the build stops and
-     lists every word it has not decided, so a new source version cannot
-     bring one in unreviewed.
+     killing, wounding or beating a person (pipi, mankafa, katletmek; also
+     said in other words: tokatlamak, "Elin içi ile vurmak"; a blow with a
+     thing or the foot beside the hand: "Kırbaçla vurmak", "Ayakla bir yere
+     sertçe vurmak", the bastinado "Ceza olarak ... vurmakta kullanılan"; a
+     person named by low character: "Alçak, kötü, kişiliksiz kimse"; desire,
+     seduction and affairs: "Erkek peşinde koşan kadın"), or as the meaning
+     of a listed word, of a word of the program-wide banned list or of one
+     its definition marks (below) under another headword (the same sense or
+     definition as such a word's first sense or a sense of it that reads
+     unfit: gerzek beside akılsız, matuh beside bunak, haysiyetsiz beside the
+     banned şerefsiz; or a definition made of such a word or a listed stem's
+     form: an item of it that is the word, given as a synonym, after words
+     of degree or before the person it names or the words a derived word is
+     defined by: sadik "Sadist", zom "Çok sarhoş", cadaloz "huysuz ve
+     şirret kadın", aşüftelik "Aşüfte olma durumu"; not a word inside a
+     longer item, "Dükün karısı"), or as the base a listed word is made of
+     and defined by (oynaş beside oynaşlık: "Oynaş işi veya mesleği"), must
+     be decided in aile_disi.txt, as unfit or as a fine "!word" (an
+     anaesthetic, a pest killed, an animal's sense, a word of history, a
+     thing hit); the build stops and lists every word it has not decided,
+     with its first sense, for a word is decided by its own senses (pilaki
+     is a bean dish first, and its later sense a dull mind), so a new source
+     version cannot bring one in unreviewed.
      Words of an old spelling are left out by scripts/veri/yazim.tsv
      (ızdırap: ıstırap is the word), and a word scripts/veri/anlam_secimi.tsv
      gives "-".
@@ -184,6 +203,19 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
     synset with a banned word (mal: fahişe) or whose definition holds a banned
     word or matches tanim_yasakli.txt, nor a "Bu ..." sub-sense that only
     makes sense under its parent ("Bu türde yazılmış eser");
+  - but what a plant bears is the word's everyday sense: where the source
+    defines a fruit, nut, seed, grain or crop under the plant's own sense
+    ("Bu ağacın ... meyvesi", "Bu bitkinin ... tohumu", "... tanesi",
+    "... ürünü"; not its wood, flower or leaf), that sense takes the plant
+    sense's place, ranked at the first of the two sense numbers and
+    before the plant (elma is the fruit, not the tree; kestane the nut, not
+    its colour), unless a rule below puts its definition behind the plant's
+    (arpa: "... bira yapımında ..."). It is made to read on its own by the
+    family the plant's definition names ("Gülgillerden bir ağacın ...
+    meyvesi"; "Bir ağacın ..." when it names none), or, when it says nothing
+    of its own ("Bu bitkinin tanesi"), after the plant's definition ("...
+    otsu bitki; bu bitkinin tanesi"); it keeps the plant's link to the
+    English WordNet when it has none (mandalina);
   - a circumflexed word is never merged into another: when the key's first
     sense is one of its own (its synset lists no circumflexed spelling of the
     key: kar is snow, hala an aunt), the senses whose synset lists one (kâr,
@@ -217,8 +249,10 @@ WordNet's sense numbers are not ordered by use, so a sense is chosen thus:
   The definition written takes yazim.tsv's spelling (Izdırap: Istırap).
 Close words (yakin.tsv): the words under the same WordNet hypernym as the
 word's chosen sense (its sisters), most frequent first; words without enough
-sisters are topped up with words of the same part of speech that begin with
-the same two letters. A close word is left out when its meaning gives the word
+sisters (fewer than 7, or fewer than 3 of 4 letters or more, which the quiz
+offers, left by the filters below: the fruits of one family, the months) are
+topped up with words of the same part of speech that begin with the same two
+letters. A close word is left out when its meaning gives the word
 or itself away, or is a near duplicate of the word's meaning or of a close
 word kept before it, or when the two words are near duplicates; and, being a
 second right answer, when its meaning is a sense of the word or names the
@@ -273,7 +307,13 @@ yalniz_kabul.txt.
 Sayings (sozler.txt), from multi-word WordNet entries of at most 30 letters,
 without capitals (names), digits, "...", banned or crude words (SOZ_KABA), nor
 definitions that mark them as crude, a curse or a blessing (SOZ_KABA_TANIM),
-nor a word of aile_disi.txt or a definition the family rule marks.
+nor a word of aile_disi.txt or a definition the family rule marks. A saying
+is decided like a word: a saying the file would hold whose meaning the
+review of meanings reads ("Tekme ile dövmek"), and a proverb or idiom that
+a word of aile_disi.txt drops (one the rules below would take if the list's
+refused words were words: "Kısa günün kârı", a profit), must be a fine
+"!saying" in aile_disi.txt or left out in soz_duzeltmeleri.tsv, or the
+build stops and lists it.
 SOZ_DISI leaves out the few entries that read as proverbs but are none as they
 stand. The words take yazim.tsv's spelling (gelmiyen -> gelmeyen, bu gün ->
 bugün); of two entries that normalise alike the one with the circumflex is
@@ -342,6 +382,7 @@ English bank (from /usr/share/wordnet):
 import argparse
 import collections
 import functools
+import itertools
 import json
 import os
 import re
@@ -762,8 +803,9 @@ def satirlari_oku(dosya):
         return [s.strip() for s in f if s.strip() and not s.strip().startswith("#")]
 
 
-def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
-    """Whole words and beginnings for tr, whole words for en."""
+def yasak_listesi_kur(paket, ek_dosya, sozluk):
+    """Whole words and beginnings for tr, whole words for en (sozluk: the
+    Turkish dictionary, word -> its word classes)."""
     tr = json.loads(oku(paket, "tr.json"))
     en = json.loads(oku(paket, "en.json"))
     tam_tr, onek_tr = [], []
@@ -780,7 +822,7 @@ def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
             # the project's own stems are banned under their endings too (piç:
             # piçlik, bok: boklu, boktan; the endings never make boks)
             if any(c in UNLULER for c in normalize(satir)):
-                turetilen |= govde_bicimleri(normalize(satir))
+                turetilen |= govde_bicimleri(normalize(satir), sozluk)
     tam_tr += sorted(turetilen)
     tam_tr = list(dict.fromkeys(tam_tr))
     onek_tr = list(dict.fromkeys(onek_tr))
@@ -790,7 +832,7 @@ def yasak_listesi_kur(paket, ek_dosya, sozluk_kokleri):
         if not o:
             hatalar.append("boş başlangıç")
             continue
-        vurulan = sorted(k for k in sozluk_kokleri if k.startswith(o) and k not in tam_kume)
+        vurulan = sorted(k for k in sozluk if k.startswith(o) and k not in tam_kume)
         if vurulan:
             hatalar.append(f"'{o}*' sıradan kelimeleri de yasaklar: {', '.join(vurulan[:8])}")
     if hatalar:
@@ -973,11 +1015,14 @@ _AILE_DISI_TANIM = re.compile(
 
 # The endings yasakli_ek.txt's stems are banned under (govde_bicimleri): a
 # noun's derivational endings, a verb made of the noun with its own ending,
-# and the noun's inflections (A: a e, I: ı i u ü, D: d t, C: c ç).
+# the verb's inflections and the noun's (A: a e, I: ı i u ü, D: d t, C: c ç;
+# "(y)" a buffer letter written after a vowel only, "(I)" a vowel written
+# after a consonant only, as _ek_yazilisi spells them).
+_TURETME_EKLERI = ("lIk", "lI", "sIz", "CI", "CA", "CIk")
 _FIILLESTIRME = ("lA", "lAş", "lAn", "lAt", "lAştIr")
-_FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "r", "yor", "Iyor", "yAcAk", "yIp", "mAz")
-_GOVDE_CEKIM = ("lAr", "I", "yI", "A", "yA", "DA", "DAn", "In", "nIn", "Im", "m", "n", "sI", "lArI", "DIr", "ylA", "lA",
-                "ki", "yIm", "sIn", "Iz", "DIk")
+_FIIL_CEKIMI = ("mAk", "mA", "DI", "mIş", "(I)r", "(I)yor", "(y)AcAk", "(y)Ip", "mAz")
+_GOVDE_CEKIM = ("lAr", "(y)I", "(y)A", "DA", "DAn", "(n)In", "(I)m", "(I)n", "(s)I", "lArI", "DIr", "(y)lA", "ki",
+                "(y)Im", "sIn", "(y)Iz", "DIk")
 
 # The order Turkish endings follow one another, by which a stem of
 # aile_disi.txt is read under its endings (manyaklık, kaltağı, boklamak,
@@ -1008,6 +1053,9 @@ _EK_DURUMLARI = {
              + [(e, "son") for e in ("(y)Ip", "(y)ArAk", "mAdAn", "(y)IncA")],
     "kişi": [(e, "son") for e in ("m", "n", "k", "nIz", "lAr", "(y)Im", "sIn", "(y)Iz", "sInIz", "DIr")],
     "son": [],
+    # a noun under the possessive of the third person, then its case
+    # (AileDisi.tanimda: karısı, memelerine, cinsinden)
+    "iyelikli": [("(s)I", "iyelik"), ("lArI", "iyelik")],
 }
 
 
@@ -1088,33 +1136,52 @@ def _uyumlu(kelime, sablon):
     return kelime
 
 
-def govde_bicimleri(govde):
+def govde_bicimleri(govde, sozluk=None):
     """The common forms of a banned stem under one or two endings (bok:
     boklu, boklamak, bokluk, bokluğu), for the program-wide list, whose
-    entries are whole words. A final p ç t k softens before a vowel (kaltağı);
-    an ending's buffer letter (y, n, s) comes only after a vowel."""
-    turetme = ("lIk", "lI", "sIz", "CI", "CA", "CIk")
-    tekler = turetme + _GOVDE_CEKIM + tuple(f + c for f in _FIILLESTIRME for c in _FIIL_CEKIMI)
-
-    def ekle(kok, sablon):
-        unluyle = kok[-1] in UNLULER
-        if (sablon[0] in "yns" and len(sablon) > 1 and not unluyle) or (sablon in ("m", "n") and not unluyle) \
-                or (sablon[0] in "IA" and unluyle):
+    entries are whole words: its derivations and inflections, and the verbs
+    made of it under a verb's inflections. Each ending is spelt after what it
+    follows (_ek_yazilisi: şerefsizlenecek, şerefsizleyecek, şerefsizlenir,
+    şerefsizler); a noun's final p ç t k softens before a vowel (kaltağı),
+    and a verb's final a e narrows before -yor (piçliyor). A form that reads
+    as a longer word of the dictionary (sozluk: word -> its word classes)
+    under endings is that word's, as in the family list (boksun: boks + un;
+    not boklanır, whose boklan is the stem's own verb)."""
+    def ekle(kok, sablon, ad=True):
+        if sablon == "(I)yor" and kok[-1] in UNLULER:
+            kok, sablon = kok[:-1], "Iyor"
+        ek = _ek_yazilisi(kok, sablon)
+        if not ek:
             return set()
-        k = _uyumlu(kok, sablon)
-        n = len(kok)
-        if k[n] in UNLULER and kok[-1] in SERTLESME and len(kok) > 3:
-            return {k, k[:n - 1] + SERTLESME[kok[-1]] + k[n:]}
-        return {k}
+        if ad and ek[0] in UNLULER and kok[-1] in SERTLESME and len(kok) > 3:
+            return {kok + ek, kok[:-1] + SERTLESME[kok[-1]] + ek}
+        return {kok + ek}
 
     sonuc = set()
-    for t in tekler:
+    for t in _TURETME_EKLERI + _GOVDE_CEKIM:
         for b in ekle(govde, t):
             sonuc.add(b)
-            if t in turetme:
-                for t2 in turetme + _GOVDE_CEKIM:
+            if t in _TURETME_EKLERI:
+                for t2 in _TURETME_EKLERI + _GOVDE_CEKIM:
                     sonuc |= ekle(b, t2)
-    return sonuc
+    for f in _FIILLESTIRME:
+        for fiil in ekle(govde, f):
+            for c in _FIIL_CEKIMI:
+                sonuc |= ekle(fiil, c, False)
+    return {b for b in sonuc if not _baska_kelimenin(b, govde, sozluk or {})}
+
+
+def _baska_kelimenin(bicim, govde, sozluk):
+    """The form reads as a word of the dictionary longer than the stem, and
+    no form of the stem itself (boklan, bokluk), under endings (boksun: boks
+    + un). A verb of the dictionary is read by its infinitive."""
+    for i in range(len(govde) + 1, len(bicim)):
+        for k in {bicim[:i], bicim[:i - 1] + YUMUSAMA.get(bicim[i - 1], bicim[i - 1])}:
+            kelimeler = [k] * (k in sozluk) + [mastar(k)] * ("CL_FIIL" in sozluk.get(k, ()))
+            if not any(govde_bicimi_mi(w, govde) for w in kelimeler) \
+                    and any(govde_bicimi_mi(bicim, w) for w in kelimeler):
+                return True
+    return False
 
 
 # The meanings a review of the words a player may write looks for (insults
@@ -1129,22 +1196,50 @@ _AILE_ADAY = re.compile(
     r"|penis|vajina|testis|homoseksüel|oynaş"
     # sexual insults
     r"|fahişe|orospu|genelev|randevuevi|pezevenk|kötü yola|hafifmeşrep|oynak kadın|iffetsiz|ırz|zina|sarkıntılık"
+    # desire, seduction and affairs: a man- or woman-chaser, a lover kept
+    # or slept with, the other sex desired or pestered
+    r"|(erkek|kadın)(lar)?(ın)? peşinde|düşüp kalk|nikâhsız (olarak|yaşa)|nikahsız (olarak|yaşa)|baştan çıkar"
+    r"|karşı cinsi([^a-zçğıöşü]|$)|karşı cinsten biriyle|cinsini arzula|kırıtkan"
     # insults for a person
     r"|hakaret|aşağılamak|aşağılayıcı|aşağılık|sövgü|sövme|küfür|kaba (bir )?söz|ahmak|aptal|budala|salak|avanak"
-    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk|terbiyesiz (erkek|kadın|kimse)"
+    r"|beyinsiz|anlayışsız|kafasız|şerefsiz|yağcı|dalkavuk|terbiyesiz (erkek|kadın|kimse)|terbiyesizce davran|it gibi"
+    # a person named by low character ("Alçak, kötü, kişiliksiz kimse",
+    # "Değersiz, işe yaramaz kimse"; not "alçak gönüllü")
+    r"|(?=.*[^a-zçğıöşü](kimse|kadın|erkek|adam|kişi)\)?$)(alçak(?! gönül)|rezil|seviyesiz|değersiz|kişiliksiz"
+    r"|görgüsüz|yaltak|terbiyesiz|hayasız|utanmaz|arsız|yüzsüz|densiz|bayağı)([^a-zçğıöşü]|$)"
     # drugs
     r"|uyuşturucu|esrar|afyon|kokain|eroin|morfin|keyif verici|bağımlısı"
     # killing or wounding
     r"|öldür|yarala|araçla yara aç|katlet|boğazla|hançerle|bıçakla|kan dök|cana kıy|canına kıy|canını al|cinayet"
     r"|idam|linç|işkence|dayak|dövme işi|ölüme sebep"
-    r"|ölüm cezası|dövmek$|dövülmek$"
+    r"|ölüm cezası|dövmek$|dövülmek$|dövülmüş (kimse|insan)|soykırım|katliam|kıyım|kan içinde bırak"
+    r"|sakat (bir duruma getir|et|bırak)|(çekerek|iterek|vurarak|döverek) (ve |veya )?([a-zçğıöşü]+ )?hırpala"
+    r"|ayakları altında ez|(tokat|şamar)$"
     # the same classes in other words: a dull mind, low birth, the body's
     # parts named by their place, a woman named by her make-up, a blow or a
     # grip on a person
     r"|zek[âa] düzeyi gelişmemiş|anlayışı kıt|kavrayışsız|akılsız|aklı kıt|soysuz|kötü soydan"
     r"|kızlık zarı|döl yolu|dölyolu|döl yatağının ağzı|çiftleşme organı|erkek cinsiyet bezi|evlilik dışı ilişki"
-    r"|seks işçi|bayağı biçimde süslen|gırtlağını sık|süngü batır|elin içi ile vur|tokat at"
-    r"|parmakların kapanmasıyla aldığı biçim ile vur|yumruk vurarak)")
+    r"|seks işçi|bayağı biçimde süslen|gırtlağını sık|süngü batır|tokat at|yumruk vurarak"
+    # hitting with the hand, a thing or the foot ("Elin içi ile vurmak",
+    # "Kırbaçla vurmak", "Ayakla bir yere sertçe vurmak"; not a manner
+    # "genellikle", "hızla", a feeling "dışarı vurmak", a secret "açığa
+    # vurmak", a brand "damga vurmak", a wound "bir vuruşla" nor a thing that
+    # strikes "vuran"), and a beating as a punishment
+    r"|(?![a-zçğıöşü]*l[ıiuü]kl[ae] |hızla |şiddetle )(ile|[a-zçğıöşü]{3,}y?l[ae]) ([a-zçğıöşü]+ ){0,3}"
+    r"(?<!dışarı )(?<!dışa )(?<!açığa )(?<!damga )vur(mak|ma|uş(?!l)|arak|up)"
+    r"|ceza olarak ([a-zçğıöşü]+ ){0,3}vur)")
+
+# A definition made of a listed word (AileDisi.adlandirir): an item of it that
+# is the word after words of degree ("Çok sarhoş"), the words before the
+# person it names ("Ahlaksız kimse", "huysuz ve şirret kadın"), or the word
+# before the words a derived word is defined by (_TURETME_SOZLERI).
+_DERECE_SOZLERI = frozenset({"çok", "pek", "aşırı", "fazla", "en", "tam", "gayet", "son", "derece", "derecede",
+                             "hafif", "biraz"})
+_KISI_ADLARI = frozenset({"kimse", "kadın", "erkek", "adam", "kız", "kişi"})
+# a derived word defined by its base alone ("Oynaş işi veya mesleği", "Azgın duruma gelmek")
+_TURETME_SOZLERI = frozenset({"işi", "veya", "ve", "mesleği", "durumu", "olma", "hâli", "hali", "biçimi", "gibi",
+                              "davranmak", "duruma", "gelmek", "olmak", "etmek", "yapmak"})
 
 
 class AileDisi:
@@ -1158,12 +1253,16 @@ class AileDisi:
     word a stem catches that is neither there nor a fine "!word" stops the
     build (yıldırım is no form of yıldırı)."""
 
-    def __init__(self, satirlar, bicimler=()):
+    def __init__(self, satirlar, bicimler=(), adlar=()):
         self.istisna = {s[1:] for s in satirlar if s.startswith("!")}
         self.tam = {s for s in satirlar if not s.startswith("!")}
         self.bicimler = set(bicimler)
-        # the unfit meanings of the listed words (anlamlari_tani)
-        self._kotu_kimlik, self._kotu_metin, self._kotu_kelime = set(), set(), set()
+        # the dictionary's nouns, which a definition names under a possessive (tanimda)
+        self.adlar = frozenset(adlar)
+        # the unfit meanings of the listed, banned and marked words, the
+        # banned and marked words, and the bases listed words are defined by
+        # (anlamlari_tani)
+        self._kotu_kimlik, self._kotu_metin, self._yasakli, self._kokler = set(), set(), set(), {}
         # a stem's forms begin with its first two letters
         self._govdeler = collections.defaultdict(list)
         self._istisnalar = collections.defaultdict(list)
@@ -1182,12 +1281,18 @@ class AileDisi:
             return []
         return sorted(g for g in self._govdeler.get(k[:2], ()) if govde_bicimi_mi(k, g))
 
-    def anlamlari_tani(self, adaylar):
-        """Takes the unfit meanings from the listed words (adaylar: key -> its
-        senses): their first sense, for which a word is listed (herif, moskof,
-        bunak, namussuz), and every sense of theirs that reads as unfit, so
-        that a word which shares one is reviewed like them."""
-        for g in self.tam:
+    def anlamlari_tani(self, adaylar, yasakli=()):
+        """Takes the unfit meanings from the listed words, and from the
+        program-wide banned words and the words their definitions mark
+        (yasakli) (adaylar: key -> its senses): their first sense, for which
+        a word is listed (herif, moskof, bunak, namussuz), and every sense of
+        theirs that reads as unfit, so that a word which shares one is
+        reviewed like them (haysiyetsiz beside the banned şerefsiz). A
+        listed word made of another word of the list and defined by it alone
+        (oynaşlık: "Oynaş işi veya mesleği") has that word, its base,
+        reviewed too."""
+        self._yasakli |= set(yasakli)
+        for g in self.tam | (self._yasakli & adaylar.keys()):
             adsiz = [a for a in adaylar.get(g, ()) if not ad_anlami_mi(a)]
             ilk = min((a.sira for a in adsiz), default=0)
             for a in adsiz:
@@ -1195,17 +1300,43 @@ class AileDisi:
                 if a.sira == ilk or _AILE_ADAY.search(t) or _AILE_DISI_TANIM.search(t):
                     self._kotu_kimlik.add(a.synset.kimlik)
                     self._kotu_metin.add(normalize(a.synset.tanim))
-                    self._kotu_kelime.add(g)
+                    if g in self.tam:
+                        self._kok_tani(g, a.synset.tanim, adaylar)
+
+    def _kok_tani(self, kelime, tanim, adaylar):
+        for o in re.split(r"[,;]", tanim):
+            p = normalize(o).split()
+            if len(p) >= 2 and p[0] != kelime and p[0] in adaylar and _TURETME_SOZLERI.issuperset(p[1:]) \
+                    and govde_bicimi_mi(kelime, p[0]):
+                self._kokler[p[0]] = f"{kelime} bundan türer: {tanim}"
 
     def okunur(self, synset):
         """The review reads the sense as possibly unfit: by its words
-        (_AILE_ADAY), or as the meaning of a listed word in other words: the
-        same sense (gerzek beside akılsız), the same definition, or a
-        definition that gives a listed word as its synonym ("Sadist")."""
-        if _AILE_ADAY.search(tr_kucuk(synset.tanim)) or synset.kimlik in self._kotu_kimlik \
-                or normalize(synset.tanim) in self._kotu_metin:
-            return True
-        return any(normalize(o) in self._kotu_kelime for o in re.split(r"[,;]", synset.tanim))
+        (_AILE_ADAY), or as the meaning of a listed or banned word in other
+        words: the same sense (gerzek beside akılsız), the same definition,
+        or a definition made of such a word (adlandirir)."""
+        return _AILE_ADAY.search(tr_kucuk(synset.tanim)) is not None or synset.kimlik in self._kotu_kimlik \
+            or normalize(synset.tanim) in self._kotu_metin or self.adlandirir(synset.tanim)
+
+    def adlandirir(self, tanim):
+        """The definition is made of a listed word, a listed stem's form or a
+        banned or marked word: an item of it is that word, given as a synonym
+        ("Sadist", "Araplaştırma") or after words of degree ("Çok sarhoş"), or
+        such words before the person the item names ("Ahlaksız kimse",
+        "huysuz ve şirret kadın"), or before the words a derived word is
+        defined by ("Aşüfte olma durumu", "Cadaloz gibi davranmak"). Not a
+        word inside a longer item ("Dükün karısı", "bir bitki cinsi"), which
+        a definition may name without being about it."""
+        for o in re.split(r"[,;]", tanim.replace("(", " ").replace(")", " ")):
+            p = normalize(o).split()
+            gruplar = [p]
+            if p and p[-1] in _KISI_ADLARI:
+                gruplar = [g.split() for g in re.split(r" (?:ve|veya|ya da) ", " ".join(p[:-1]))]
+            for g in gruplar:
+                g = list(itertools.dropwhile(_DERECE_SOZLERI.__contains__, g))
+                if g and _TURETME_SOZLERI.issuperset(g[1:]) and (g[0] in self._yasakli or self._bicim_mi(g[0], False)):
+                    return True
+        return False
 
     def metin(self, t):
         """A text (a saying, a definition) that names a listed word. A listed
@@ -1214,6 +1345,27 @@ class AileDisi:
         disease, not of the listed verbs' sense."""
         n = normalize(t)
         return n not in self.istisna and any(self._bicim_mi(p, False) for p in n.split())
+
+    def tanimda(self, tanim):
+        """The definition names a listed word, which puts its sense last (as
+        metin reads a text), but for a word that reads as a noun of the
+        dictionary under the possessive of the third person: that names a
+        thing by its relation to another, the marquis's wife ("Markinin
+        karısı"), the ear's lobes ("Kulak memelerine takılan"), a bird's
+        genus ("kuş cinsi": cins + i), and a listed word that is itself
+        such a form is no sign of the unfit word (karı is also kar + ı:
+        "Karı ve koca", "damlardan karı küremeye")."""
+        n = normalize(tanim)
+        return n not in self.istisna and any(self._bicim_mi(p, False) and not self._iyelikli(p) for p in n.split())
+
+    def _iyelikli(self, k):
+        """k is a noun of adlar under the possessive of the third person (a
+        final p ç t k softened before it: kaltağı), then a case ending."""
+        for i in range(3, len(k)):
+            for ad in {k[:i], k[:i - 1] + YUMUSAMA.get(k[i - 1], k[i - 1])}:
+                if ad in self.adlar and _govde_okunur(k, ad, "iyelikli"):
+                    return True
+        return False
 
     @functools.lru_cache(maxsize=None)
     def _bicim_mi(self, k, fiilleriyle):
@@ -1242,10 +1394,13 @@ class AileDisi:
     def karar_bekler(self, kelime, anlamlar, secilen):
         """The definitions by which the review's pattern reads a word the list
         keeps as possibly unfit (its shown sense, its first sense, or at least
-        half of its senses: katletmek is first "İnsan öldürmek"), unless the
-        list already calls it fine; empty otherwise."""
+        half of its senses: katletmek is first "İnsan öldürmek"), or the
+        listed word made of it (oynaş), unless the list already calls it
+        fine; empty otherwise."""
         if kelime in self.istisna:
             return []
+        if kelime in self._kokler:
+            return [self._kokler[kelime]]
         adsiz = [a for a in anlamlar if not ad_anlami_mi(a)]
         uyan = {a.synset.kimlik: a.synset.tanim for a in adsiz if self.okunur(a.synset)}
         ilk = min((a.sira for a in adsiz), default=0)
@@ -1317,35 +1472,92 @@ def kendisiz(kelime, tanim):
     return tr_bas(sonuc) if sonuc else tanim
 
 
+# A sense of what a plant bears, defined under the plant's own sense: its
+# fruit, nut, seed, grain or crop ("Bu ağacın ... meyvesi", "Bu bitkinin ...
+# tohumu"), and the plant's sense it refers to (a family named, or a plant's
+# head word). The family a plant's definition names first, within its first
+# three words ("Gülgillerden, ...", "Buğdaygillerin örnek bitkisi", "Antep
+# fıstığıgillerden", "Patlıcangiller familyasından").
+_URUN_ANLAMI = re.compile(r"^Bu (ağacın|ağaççığın|bitkinin|çalının)\b.*\b(meyvesi|meyveleri|yemişi|yemişleri|tohumu"
+                          r"|tohumları|tanesi|taneleri|ürünü|ürünleri)$")
+_BITKI_ANLAMI = re.compile(r"gil(ler|lerden|lerin)\b|\b(ağaç|ağacı|ağaççık|ağaççığı|bitki|bitkisi|çalı|çalısı)$")
+_BITKI_AILESI = re.compile(r"^((?:\S+ ){0,2}?\S+gil)ler")
+
+
+def urun_tanimi(urun, bitki):
+    """The crop's definition made to stand on its own: the plant it refers
+    to by its family ("Bu ağacın ... meyvesi" under "Gülgillerden, ... bir
+    ağaç" is "Gülgillerden bir ağacın ... meyvesi"), or as "Bir ağacın ..."
+    when the plant's definition names none; a crop that says nothing of its
+    own ("Bu bitkinin tanesi") follows the plant's definition ("...
+    yetiştirilen otsu bitki; bu bitkinin tanesi")."""
+    iyelik = re.sub(r"^([^\s,]+),? ", r"\1 ", urun[len("Bu "):])
+    if len(iyelik.split()) == 2:
+        return f"{bitki}; {tr_kucuk(urun[0])}{urun[1:]}"
+    aile = _BITKI_AILESI.match(bitki)
+    return f"{aile.group(1)}lerden bir {iyelik}" if aile else tr_bas(f"bir {iyelik}")
+
+
+def urunler(anlamlar):
+    """The plant sense of a word that has a crop sense beside it, with that
+    crop sense made to stand on its own (urun_tanimi), ranked at the first of
+    the two sense numbers and linked to the English WordNet as the plant is
+    when it is not itself (the two are one everyday word): an apple is shown
+    as the fruit, not the tree. Keyed by the plant sense's position in
+    anlamlar."""
+    urun = min((a for a in anlamlar if _URUN_ANLAMI.match(a.synset.tanim)), key=lambda a: a.sira, default=None)
+    if urun is None:
+        return {}
+    bitkiler = [i for i, a in enumerate(anlamlar) if a.synset.tanim and not a.synset.tanim.startswith("Bu ")
+                and not ad_anlami_mi(a) and _BITKI_ANLAMI.search(tr_kucuk(a.synset.tanim))]
+    if not bitkiler:
+        return {}
+    i = min(bitkiler, key=lambda i: anlamlar[i].sira)
+    bitki = anlamlar[i]
+    synset = urun.synset._replace(tanim=urun_tanimi(urun.synset.tanim, bitki.synset.tanim),
+                                  ingilizce=urun.synset.ingilizce or bitki.synset.ingilizce)
+    return {i: urun._replace(sira=min(urun.sira, bitki.sira), synset=synset)}
+
+
 def anlam_sec(kelime, anlamlar, yasak, tanim_yasak, aile, secim):
     """The sense whose definition the word gets, or None (see the header)."""
     def sapkali_esi_var(a):
         return any(sapkali_mi(l) and tr_kucuk(katla(l)) == kelime for l, _ in a.synset.literaller)
+
+    def sira_anahtari(a, urunlu=False):
+        """How the sense ranks, lowest first, or None when it is never chosen;
+        urunlu: a plant's sense that its crop's stands for."""
+        s = a.synset
+        t = s.tanim
+        if not t or ad_anlami_mi(a) or t.startswith("Bu "):
+            return None
+        if len(kelime) <= 2 and _SIMGE.search(tr_kucuk(t)):
+            return None
+        if any(l.rstrip(".") != l and tr_kucuk(katla(l.rstrip("."))) == kelime for l, _ in s.literaller):
+            return None
+        if any(yasak(l) for l, _ in s.literaller) or yasak(t):
+            return None
+        kucuk = tr_kucuk(t)
+        if any(d.search(kucuk) for d in tanim_yasak):
+            return None
+        return (istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.tanimda(t), harf_adi_mi(t),
+                s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
+                a.sira, urunlu, not s.ingilizce, -len(s.literaller))
 
     duz = [a for a in anlamlar if not sapkali_esi_var(a)]
     sapkali = [a for a in anlamlar if sapkali_esi_var(a)]
     istenen = kelime in secim and not secim[kelime].startswith(("=", "-"))
     adaylar = duz if duz and min(a.sira for a in duz) <= min((a.sira for a in sapkali), default=99) \
         and not istenen else anlamlar
+    # a plant's crop ranks at the first of the two sense numbers, before the
+    # plant unless a rule above puts the crop's definition behind it
+    urun = urunler(adaylar)
     uygun = []
-    for a in adaylar:
-        s = a.synset
-        t = s.tanim
-        if not t or ad_anlami_mi(a) or t.startswith("Bu "):
-            continue
-        if len(kelime) <= 2 and _SIMGE.search(tr_kucuk(t)):
-            continue
-        if any(l.rstrip(".") != l and tr_kucuk(katla(l.rstrip("."))) == kelime for l, _ in s.literaller):
-            continue
-        if any(yasak(l) for l, _ in s.literaller) or yasak(t):
-            continue
-        kucuk = tr_kucuk(t)
-        if any(d.search(kucuk) for d in tanim_yasak):
-            continue
-        uygun.append(((istenen and not secime_uyar(secim[kelime], s), aile.isaretli(t) or aile.metin(t), harf_adi_mi(t),
-                       s.pos == "i", kendini_anar(kelime, kendisiz(kelime, t)) and not re.search(r"m[ae]$", kelime),
-                       a.sira, not s.ingilizce,
-                       -len(s.literaller)), a))
+    for i, a in enumerate(adaylar):
+        for b, urunlu in ((urun[i], False), (a, True)) if i in urun else ((a, False),):
+            anahtar = sira_anahtari(b, urunlu)
+            if anahtar is not None:
+                uygun.append((anahtar, b))
     if not uygun:
         return None
     synset = min(uygun, key=lambda x: x[0])[1].synset
@@ -1486,6 +1698,8 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
     anlamlar = {}
     nadir = set()
     govde_bekleyen = {}
+    # the words their definitions mark unfit, which teach the review like the banned words
+    isaretli = set()
     for lemma, bayraklar in sozluk.items():
         if normalize(lemma) != lemma or " " in lemma:
             continue
@@ -1518,6 +1732,8 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
             else:
                 uygunsuz = synset is None or aile_disi_mi(k, adaylar[k], synset, aile)
             if synset is None or aile.kelime(k) or uygunsuz:
+                if synset is not None and not aile.kelime(k):
+                    isaretli.add(k)
                 continue
             secilen[k] = siklik[k]
             anlamlar[k] = synset
@@ -1535,17 +1751,25 @@ def turkce_kelimeler(sozluk, synsetler, yasak, tanim_yasak, iller, ingilizce, ai
         if k not in secim or not secim[k].startswith("="):
             anlamlar[k] = anlamlar[k]._replace(tanim=kendisiz(k, anlamlar[k].tanim))
     sira = sorted(secilen, key=lambda k: (-secilen[k], k))
-    aile.anlamlari_tani(adaylar)
+    aile.anlamlari_tani(adaylar, yasak.tam | isaretli)
     bekleyen = {k: aile.karar_bekler(k, adaylar[k], anlamlar[k]) for k in sorted(secilen)}
     bekleyen = {k: v for k, v in bekleyen.items() if v}
+
+    # a word is decided by its own senses: the reviewer sees its first one
+    def ilk_anlami(k, okunan):
+        adsiz = [a for a in adaylar[k] if not ad_anlami_mi(a)]
+        ilk = min(adsiz, key=lambda a: a.sira).synset.tanim if adsiz else ""
+        return f" [ilk anlamı: {ilk}]" if ilk and ilk not in okunan else ""
+
     hata = []
     if bekleyen:
         hata.append("veri_donustur: aile_disi.txt şu kelimelere karar vermeli (uygunsuzsa kelime, uygunsa !kelime):\n"
-                    + "\n".join(f"  {k}: {' | '.join(v)}" for k, v in bekleyen.items()))
+                    + "\n".join(f"  {k}: {' | '.join(v)}{ilk_anlami(k, v)}" for k, v in bekleyen.items()))
     if govde_bekleyen:
         hata.append("veri_donustur: bir kökün yakaladığı şu kelimeler gözden geçirilmeli (kökün biçimiyse "
                     "aile_bicimleri.txt, uygunsa aile_disi.txt'de !kelime):\n"
-                    + "\n".join(f"  {k} ({', '.join(g)}): {v}" for k, (g, v) in sorted(govde_bekleyen.items())))
+                    + "\n".join(f"  {k} ({', '.join(g)}): {v}{ilk_anlami(k, [v])}"
+                                 for k, (g, v) in sorted(govde_bekleyen.items())))
     eskimis = sorted(k for k in aile.bicimler if not aile.kelime(k) or k in aile.istisna)
     if eskimis:
         hata.append("veri_donustur: aile_bicimleri.txt'deki şu kelimeleri artık hiçbir kök yakalamıyor: "
@@ -1819,10 +2043,17 @@ def turkce_yakinlar(sira, secilen, esanlam, ingilizce_ag, ingilizce_anlam, tanim
         for u in s.ust:
             adaylar.extend(cocuklar[u])
         adaylar = sorted(set(adaylar), key=derece.get)
-        if len(adaylar) < 7:
-            adaylar.extend(w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2)
-        liste = yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
-                          lambda w: secilen[w].tanim if w in secilen else None)
+
+        def suz(adaylar):
+            return yakin_suz(k, adaylar, anlam, True, s.kimlik, lambda c: secilen[c].kimlik, YAKIN_COK, es_mi,
+                             lambda w: secilen[w].tanim if w in secilen else None)
+
+        liste = suz(adaylar)
+        # many sisters may fall to the filters together (the fruits of one
+        # family, the months): a word left with fewer than 3 that the quiz
+        # offers (4 letters or more) is topped up too
+        if len(adaylar) < 7 or sum(len(c) >= 4 for c in liste) < 3:
+            liste = suz(adaylar + [w for w in ayni_bas[(s.pos, k[:2])] if abs(len(w) - len(k)) <= 2])
         if liste:
             yakin[k] = liste
     return yakin
@@ -2010,12 +2241,19 @@ def yazim_duzelt(metin, yazim):
     return metin
 
 
-def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
+def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem, reddedilen=frozenset()):
     """Category and text of each saying. The text keeps the source's
     circumflex (Kâr zararın kardeşidir: the program folds it for the puzzle)
     and takes the spelling corrections; etiketler (scripts/veri/
-    soz_duzeltmeleri.tsv) overrides the category or leaves a saying out."""
+    soz_duzeltmeleri.tsv) overrides the category or leaves a saying out.
+    A saying is decided like a word: one the file would hold whose meaning
+    the review reads as possibly unfit (AileDisi.okunur: "Tekme ile
+    dövmek"), and a proverb or idiom that a word of aile_disi.txt drops
+    (reddedilen: the words the list refuses, which are no words of liste:
+    "Kısa günün kârı"), is a fine "!saying" in aile_disi.txt or left out
+    with "-" in soz_duzeltmeleri.tsv; the build stops on the others."""
     sonuc = {}
+    karar_bekleyen, okunan = {}, {}
     for s in synsetler:
         for lit, _ in s.literaller:
             metin = tek_satir(katla(lit).replace(" ,", ","))
@@ -2028,11 +2266,19 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
             if n in sonuc and not (sapkali_mi(metin) and not sapkali_mi(sonuc[n][1])):
                 continue
             if not n or harf_sayisi(n) > SOZ_HARF_SINIRI or yasak(n) or n in SOZ_DISI \
-                    or kaba_mi(n, s.tanim) or aile.metin(n) or aile.isaretli(s.tanim) or etiketler.get(n) == "-":
+                    or kaba_mi(n, s.tanim) or aile.isaretli(s.tanim) or etiketler.get(n) == "-":
+                continue
+            if aile.metin(n):
+                # "kısa günün kârı" is a profit, not a listed word's sense
+                if (etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste | reddedilen)) \
+                        in ("A", "D"):
+                    karar_bekleyen[n] = s.tanim
                 continue
             kategori = etiketler.get(n) or soz_kategorisi(s.pos, katla(metin), s.tanim, sozluk, liste)
             if kategori:
                 sonuc[n] = (kategori, tr_bas(metin))
+                if n not in aile.istisna and aile.okunur(s):
+                    okunan[n] = s.tanim
     # I and S are cut to a share of A and D, keeping the phrases of the words
     # most used in the corpus (their rarer word decides).
     derece = {k: i for i, k in enumerate(sorted(liste, key=lambda k: (-derlem[k], k)))}
@@ -2048,6 +2294,11 @@ def sozler(synsetler, sozluk, liste, yasak, aile, yazim, etiketler, derlem):
         if kategori in "IS":
             grup = grup[:sinir]
         secilen.extend((kategori, m) for m in sorted(grup, key=normalize))
+    karar_bekleyen.update((normalize(m), okunan[normalize(m)]) for _, m in secilen if normalize(m) in okunan)
+    if karar_bekleyen:
+        sys.exit("veri_donustur: anlamı aile dışı okunan ya da aile_disi.txt'deki bir kelimenin düşürdüğü şu sözlere "
+                 "karar verilmeli (uygunsa aile_disi.txt'de !söz, değilse soz_duzeltmeleri.tsv'de -):\n"
+                 + "\n".join(f"  {n}: {t}" for n, t in sorted(karar_bekleyen.items())))
     return secilen
 
 # -------------------------------------------------------------- English ---
@@ -2205,7 +2456,7 @@ def main():
 
     sozluk = sozluk_oku(a.sozluk)
     synsetler = wordnet_oku(a.wordnet_tr)
-    tam_tr, onek_tr, tam_en = yasak_listesi_kur(a.yasak, a.ek_yasak, sozluk.keys())
+    tam_tr, onek_tr, tam_en = yasak_listesi_kur(a.yasak, a.ek_yasak, sozluk)
     ingilizce_kelimeler, ingilizce_kaba = ingilizce_kelime_bilgisi(a.wordnet_en)
     turkce = {k for k, b in sozluk.items() if b & SINIFLAR} \
         | {mastar(k) for k, b in sozluk.items() if "CL_FIIL" in b} \
@@ -2233,7 +2484,8 @@ def main():
         return dict((k.strip(), v.strip()) for k, _, v in (s.partition("\t") for s in liste(ad)))
 
     aile = AileDisi([s[0] + normalize(s[1:]) if s.startswith("!") else normalize(s) for s in liste("aile_disi.txt")],
-                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")])
+                    [normalize(s.split("\t")[0]) for s in liste("aile_bicimleri.txt")],
+                    {k for k, b in sozluk.items() if "CL_ISIM" in b})
     yazim = tablo("yazim.tsv")
     iller = il_adlari(a.yerler)
     secim = anlam_secimi_oku(os.path.join(a.listeler, "anlam_secimi.tsv"))
@@ -2264,7 +2516,8 @@ def main():
                             {s.kimlik: s.ingilizce for s in synsetler}, {s.kimlik: s.tanim for s in synsetler})
     yerler = yer_adlari(a.yerler, kume, yasak_tr, set(liste("yer_adlari_kalsin.txt")), aile)
     yalniz_kabul += diger_ilceler(a.yerler, set(butun), yasak_tr, yerler, aile)
-    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem)
+    soz_listesi = sozler(synsetler, sozluk, kume, yasak_tr, aile, yazim, tablo("soz_duzeltmeleri.tsv"), derlem,
+                         {k for k in turkce if aile.kelime(k)})
 
     varlik = os.path.join(a.cikti, "packages", "soru_bankasi", "assets")
     tr = os.path.join(varlik, "tr")

@@ -16,10 +16,14 @@ inline QString programKlasoru()
     return QCoreApplication::applicationDirPath();
 }
 
-// Pictures the tests write for a person to look at.
+// Pictures the tests write for a person to look at, the folder made when it
+// is not there yet: a test that hands it to another process to write in (the
+// room test peer's "resim") can't count on an earlier test having made it.
 inline QString ekranGoruntuleri()
 {
-    return QDir::cleanPath(programKlasoru() + QStringLiteral("/../ekran_goruntuleri"));
+    const QString klasor = QDir::cleanPath(programKlasoru() + QStringLiteral("/../ekran_goruntuleri"));
+    QDir().mkpath(klasor);
+    return klasor;
 }
 
 // The room test peer (`oda_esi`).

@@ -75,6 +75,12 @@ void WsBaglantisi::_bekleyeniDenetle()
         QMetaObject::invokeMethod(_soket, &QWebSocket::abort, Qt::QueuedConnection);
 }
 
+void WsBaglantisi::mesajSiniri(quint64 enUzunBayt)
+{
+    if (_soket)
+        mesajSiniriKoy(*_soket, enUzunBayt);
+}
+
 void WsBaglantisi::kapat(int kod)
 {
     if (!_soket)

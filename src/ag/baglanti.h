@@ -29,6 +29,9 @@ public:
     virtual void kapat(int kod = 1000) = 0;
     // The peer's address, the empty text when it has none.
     virtual QString adres() const = 0;
+    // What one received message may take, in UTF-8 bytes: a longer one ends
+    // the connection before it is gathered. Ends joined in process take any.
+    virtual void mesajSiniri(quint64 /*enUzunBayt*/) { }
 
     // A received text frame; binary frames never hold a message and are not reported.
     std::function<void(const QString& metin)> metinGeldi;
@@ -59,6 +62,7 @@ public:
     void gonder(const QString& metin) override;
     void kapat(int kod = 1000) override;
     QString adres() const override { return _adres; }
+    void mesajSiniri(quint64 enUzunBayt) override;
 
     // A peer that never answers the close is cut this long after it.
     static constexpr qint64 kapanisSiniriMs = 5000;

@@ -121,6 +121,8 @@ void OdaSunucusu::_koltugaOturt(const BaglantiRef& baglanti, const QString& iste
     baglanti->istemciId = istemciId;
     baglanti->oyuncu = oyuncu;
     baglanti->dogrulandi = true;
+    _beklemedenCikar(*baglanti);
+    baglanti->soket->mesajSiniri(enUzunMesajBayti);
     auto& token = _tokenlar[istemciId];
     if (token.isEmpty())
         token = rastgeleHex(32);

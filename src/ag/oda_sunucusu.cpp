@@ -5,6 +5,7 @@
 #include "ag/oda_sureleri.h"
 #include "ag/oyun_agi.h"
 #include "ag/protokol.h"
+#include "ag/tanimlayici_siniri.h"
 #include "oyun_cekirdegi/oyun_motoru.h"
 #include "uygulama/oturum.h"
 
@@ -157,6 +158,7 @@ void OdaSunucusu::durdur(std::function<void()> bitti)
     const auto kopya = _baglantilar;
     _baglantilar.clear();
     for (const auto& b : kopya) {
+        _beklemedenCikar(*b);
         _gonder(b, mesaj(QStringLiteral("oda_kapandi")));
         b->soket->kapat();
     }
@@ -221,12 +223,14 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
         return;
     }
     _dogrulanmamisaYerAc(adres);
+    soket->mesajSiniri(oda::katilmadanMesajBayti);
 
     auto baglanti = std::make_shared<BaglantiKaydi>();
     baglanti->soket = std::move(soket);
     baglanti->adres = adres;
     baglanti->sonGorulme = Zamanlayici::ben().simdi();
     _baglantilar.push_back(baglanti);
+    baglanti->bekleyenYeri = _bekleyenler.ekle(adres, baglanti);
     _gunluk.yaz(QStringLiteral("Bağlantı geldi: ") + gunlukMetni(adres));
     _gonder(baglanti, mesaj(QStringLiteral("meydan"), Json{{"surum", 1}, {"sifreli", _sifreli()}}));
 
@@ -250,65 +254,36 @@ void OdaSunucusu::yeniBaglanti(std::unique_ptr<Baglanti> soket)
     };
 }
 
+int OdaSunucusu::dogrulanmamisSiniri()
+{
+    return std::min(oda::dogrulanmamisSiniri, tanimlayiciSiniri() / 4);
+}
+
 // Sockets that never join hold the host's memory and time, and a cap that
 // refused newcomers would lock everyone out for whoever fills it. So a
 // newcomer is always let in, and at a cap a waiting socket is closed ("try
 // again later"): at the address's own cap its oldest, so whoever fills it
 // pushes out only his own; at the cap in all the oldest of an address drawn
 // at random among those that hold the most waiting sockets, the newcomer
-// counted with its own. Nothing an address did before counts and the draw
-// is unknown beforehand, so no sequence of openings steers it: a device's
-// live socket (its address's only one, or the newest beside one that
-// stalled, which goes first) is among the drawn only while every address
-// holds one, and then goes with a chance of one in the cap at each push.
-// Whoever would keep a device out must push many times the cap within the
-// time it takes to answer the greeting, and even then only lowers its chance.
+// counted with its own (AdresKurasi). A device's live socket (its address's
+// only one, or the newest beside one that stalled, which goes first) is
+// among the drawn only while every address holds one, which takes as many
+// addresses as the cap; and then it goes with a chance of one in the cap at
+// each push.
 void OdaSunucusu::_dogrulanmamisaYerAc(const QString& adres)
 {
-    int toplam = 0;
-    int kendi = 0;
-    for (const auto& b : _baglantilar) {
-        if (!b->dogrulandi) {
-            ++toplam;
-            kendi += b->adres == adres;
-        }
-    }
-    // The list is in order of arrival: the first one found is the oldest.
-    if (kendi >= oda::adresBasinaDogrulanmamis) {
-        const auto enEski = std::find_if(_baglantilar.begin(), _baglantilar.end(),
-                                         [&](const BaglantiRef& b) { return !b->dogrulandi && b->adres == adres; });
-        // A copy: closing takes it out of the list the iterator points into.
-        const BaglantiRef eski = *enEski;
-        _kapat(eski, 1013);
+    // Copies: closing takes them out of the lists they are read from.
+    if (_bekleyenler.sayi(adres) >= oda::adresBasinaDogrulanmamis) {
+        const BaglantiRef enEski = _bekleyenler.bekleyenler(adres).front();
+        _kapat(enEski, 1013);
         return;
     }
-    if (toplam < oda::dogrulanmamisSiniri)
+    if (_bekleyenler.toplam() < dogrulanmamisSiniri())
         return;
-    struct Adres {
-        int sayi = 0;
-        BaglantiRef enEski;
-    };
-    // Ordered by address, so that a seeded draw closes the same socket on every platform.
-    std::map<QString, Adres> adresler;
-    for (const auto& b : _baglantilar) {
-        if (b->dogrulandi)
-            continue;
-        Adres& a = adresler[b->adres];
-        if (a.sayi++ == 0)
-            a.enEski = b;
-    }
-    if (kendi > 0)
-        ++adresler[adres].sayi;
-    int enCok = 0;
-    for (const auto& [_, a] : adresler)
-        enCok = std::max(enCok, a.sayi);
-    std::vector<BaglantiRef> adaylar;
-    for (const auto& [_, a] : adresler)
-        if (a.sayi == enCok)
-            adaylar.push_back(a.enEski);
     if (!_kura)
         _kura.emplace();
-    _kapat(adaylar[static_cast<std::size_t>(_kura->sayi(static_cast<int>(adaylar.size())))], 1013);
+    if (const std::optional<BaglantiRef> cekilen = _bekleyenler.cek(adres, *_kura))
+        _kapat(*cekilen, 1013);
 }
 
 void OdaSunucusu::_dogrulanmadi(const std::weak_ptr<BaglantiKaydi>& zayif)
@@ -400,15 +375,29 @@ void OdaSunucusu::_gonder(const BaglantiRef& baglanti, const QString& metin)
 
 void OdaSunucusu::_kapat(const BaglantiRef& baglanti, int kod)
 {
-    std::erase(_baglantilar, baglanti);
+    _listedenCikar(baglanti);
     baglanti->soket->kapat(kod);
+}
+
+void OdaSunucusu::_listedenCikar(const BaglantiRef& baglanti)
+{
+    std::erase(_baglantilar, baglanti);
+    _beklemedenCikar(*baglanti);
+}
+
+void OdaSunucusu::_beklemedenCikar(BaglantiKaydi& baglanti)
+{
+    if (baglanti.bekleyenYeri) {
+        _bekleyenler.cikar(*baglanti.bekleyenYeri);
+        baglanti.bekleyenYeri.reset();
+    }
 }
 
 void OdaSunucusu::_koptu(const BaglantiRef& baglanti)
 {
     if (!_listede(baglanti))
         return;
-    std::erase(_baglantilar, baglanti);
+    _listedenCikar(baglanti);
     if (!baglanti->dogrulandi)
         return;
     const bool yeniSoketiVar = std::any_of(_baglantilar.begin(), _baglantilar.end(), [&](const BaglantiRef& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ag/adres_kurasi.h"
 #include "ag/baglanti.h"
 #include "ag/kesif.h"
 #include "altyapi/degisim_bildirici.h"
@@ -69,6 +70,11 @@ public:
     // Takes over a new connection: the "/ws" hook, and the ends that tests hand in.
     void yeniBaglanti(std::unique_ptr<Baglanti> soket);
 
+    // The cap in all of connections that have not joined: oda::dogrulanmamisSiniri,
+    // or less when the process may hold too few descriptors for it, so that
+    // it stays well under the HTTP server's cap, whatever the system allows.
+    static int dogrulanmamisSiniri();
+
 private:
     struct BaglantiKaydi {
         std::unique_ptr<Baglanti> soket;
@@ -86,6 +92,8 @@ private:
         int saniyedeki = 0;
         Sayac dogrulamaSayaci;
         Sayac redSayaci;
+        // Its place among those that wait to join, until it joins or goes.
+        std::optional<AdresKurasi<std::shared_ptr<BaglantiKaydi>>::Yer> bekleyenYeri;
     };
     using BaglantiRef = std::shared_ptr<BaglantiKaydi>;
 
@@ -98,6 +106,9 @@ private:
     void _kabulEdilmisMesaj(const BaglantiRef& baglanti, const Json& m, const QString& tip);
     void _gonder(const BaglantiRef& baglanti, const QString& metin);
     void _kapat(const BaglantiRef& baglanti, int kod = 1000);
+    // Out of the list, and of those that wait to join.
+    void _listedenCikar(const BaglantiRef& baglanti);
+    void _beklemedenCikar(BaglantiKaydi& baglanti);
     void _koptu(const BaglantiRef& baglanti);
     void _koltukBekle(const OyuncuRef& oyuncu, const QString& istemciId);
     void _koltukZamanlayicisiniKaldir(const QString& istemciId);
@@ -139,6 +150,8 @@ private:
     QMetaObject::Connection _oturumDinlemesi;
     // Refused joins per peer address, by monotonic time.
     std::map<QString, std::deque<qint64>> _katilimDenemeleri;
+    // The connections of _baglantilar that have not joined, by address.
+    AdresKurasi<BaglantiRef> _bekleyenler;
     // Draws the waiting socket that makes room at the cap in all; made at
     // the first draw, so that a room that never reaches the cap takes
     // nothing of a test's sequence of seeds from the games after it.

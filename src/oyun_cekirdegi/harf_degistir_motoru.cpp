@@ -40,34 +40,17 @@ Json HarfDegistirMotoru::durumJson() const
 
 QStringList HarfDegistirMotoru::ilkKelimeler(Sozluk& sozluk, int uzunluk)
 {
-    // Copies: building one index may move another.
+    // Each list is copied as it is returned: building the next index may
+    // move the ones built before.
+    for (int yol = ilkHamleYolu; yol >= 1; --yol) {
+        for (const int enAz : {3, 1}) {
+            const QStringList& liste = sozluk.komsulular(uzunluk, enAz, yol);
+            if (liste.size() >= ilkKelimeCesidi)
+                return liste;
+        }
+    }
     const QStringList secilmis = sozluk.komsulular(uzunluk, 3);
-    const QStringList genis = sozluk.komsulular(uzunluk, 1);
-    const QStringList ikiKomsulu = sozluk.komsulular(uzunluk, 2);
-    // A word with a single neighbour is a dead end once that neighbour is
-    // written, so the neighbour would end a game on its first move. Both
-    // lists keep dictionary order: the words with one neighbour are those of
-    // the first missing from the second.
-    QSet<QString> cikmazaAcilan;
-    qsizetype j = 0;
-    for (const QString& kelime : genis) {
-        if (j < ikiKomsulu.size() && ikiKomsulu.at(j) == kelime)
-            ++j;
-        else
-            cikmazaAcilan.insert(sozluk.komsular(kelime).constFirst());
-    }
-    const auto ilerleyenler = [&cikmazaAcilan](QStringList liste) {
-        liste.removeIf([&cikmazaAcilan](const QString& k) { return cikmazaAcilan.contains(k); });
-        return liste;
-    };
-    const QStringList ilerleyenSecilmis = ilerleyenler(secilmis);
-    const QStringList ilerleyen = ilerleyenler(genis);
-    for (const QStringList* liste :
-         std::array<const QStringList*, 4>{&ilerleyenSecilmis, &ilerleyen, &secilmis, &genis}) {
-        if (liste->size() >= ilkKelimeCesidi)
-            return *liste;
-    }
-    return secilmis.isEmpty() ? genis : secilmis;
+    return secilmis.isEmpty() ? sozluk.komsulular(uzunluk, 1) : secilmis;
 }
 
 QStringList HarfDegistirMotoru::kullanilmamisKomsular(const QString& kelime)

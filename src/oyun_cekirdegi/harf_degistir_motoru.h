@@ -29,14 +29,16 @@ public:
 
     // The first words of a length, in dictionary order: the first of these
     // that holds ilkKelimeCesidi words, so that a length does not keep
-    // starting from the same few: drawn words with at least three drawn
-    // neighbours, each of which has a drawn neighbour besides (the game can
-    // go several ways and its first move is never a dead end); then any
-    // number of such neighbours (long words: drawn seven-letter words seldom
-    // differ in one letter); then words with three drawn neighbours, then
-    // with any. When none holds that many, those with three, or when there
-    // are none, with any.
+    // starting from the same few. The drawn words each of whose drawn
+    // neighbours starts a path of at least ilkHamleYolu drawn words that
+    // does not come back through the word, so that whatever the first move
+    // the drawn words allow that many more; those with three or more
+    // neighbours first. Then the same with a path one word shorter, down to
+    // a path of one (any neighbour); from two up, no first move is a dead
+    // end. When none holds that many (a small dictionary), the words with
+    // three neighbours, or when there are none, with any.
     static QStringList ilkKelimeler(Sozluk& sozluk, int uzunluk);
+    static constexpr int ilkHamleYolu = 3;
     static constexpr qsizetype ilkKelimeCesidi = 50;
 
 private:

@@ -3,6 +3,8 @@
 #include "altyapi/varliklar.h"
 #include "soru_bankasi/metin.h"
 
+#include <algorithm>
+
 YasakListesi Sozluk::_yasak;
 
 namespace {
@@ -27,6 +29,25 @@ QHash<QString, QStringList> desenIndeksi(const QStringList& kelimeler, int n)
             desen[desenAnahtari(kelime, i)].append(kelime);
     }
     return desen;
+}
+
+// Whether a path of at least yol words one letter apart starts at kelime
+// and passes none of the words of yolda (which holds the way so far, and
+// is as it was on return). Deep at most yol words.
+bool yolVar(const QHash<QString, QStringList>& komsu, const QString& kelime, int yol, QSet<QString>& yolda)
+{
+    if (yol <= 1)
+        return true;
+    yolda.insert(kelime);
+    bool var = false;
+    for (const QString& sonraki : komsu.value(kelime)) {
+        if (!yolda.contains(sonraki) && yolVar(komsu, sonraki, yol - 1, yolda)) {
+            var = true;
+            break;
+        }
+    }
+    yolda.remove(kelime);
+    return var;
 }
 
 }  // namespace
@@ -135,22 +156,27 @@ QStringList Sozluk::komsular(const QString& kelime)
     return sonuc;
 }
 
-const QStringList& Sozluk::komsulular(int n, int enAz)
+const QStringList& Sozluk::komsulular(int n, int enAz, int yol)
 {
-    const auto bulunan = _komsulular.constFind({n, enAz});
+    // A path of one word is the neighbour itself: nothing more to ask.
+    const KomsuluAnahtar anahtar{n, enAz, yol < 2 ? 0 : yol};
+    const auto bulunan = _komsulular.constFind(anahtar);
     if (bulunan != _komsulular.cend())
         return *bulunan;
-    const auto& desen = _desen(n);
+    QHash<QString, QStringList> komsu;
+    for (const QString& kelime : uzunluga(n))
+        komsu.insert(kelime, komsular(kelime));
     QStringList sonuc;
     for (const QString& kelime : uzunluga(n)) {
-        // A neighbour differs in one position only, so no two patterns share one.
-        qsizetype sayi = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            sayi += desen.value(desenAnahtari(kelime, i)).size() - 1;
-        if (sayi >= enAz)
+        const QStringList yakinlar = komsu.value(kelime);
+        if (yakinlar.size() < enAz)
+            continue;
+        QSet<QString> yolda{kelime};
+        if (std::all_of(yakinlar.cbegin(), yakinlar.cend(),
+                        [&](const QString& k) { return yolVar(komsu, k, anahtar.yol, yolda); }))
             sonuc.append(kelime);
     }
-    return *_komsulular.insert({n, enAz}, std::move(sonuc));
+    return *_komsulular.insert(anahtar, std::move(sonuc));
 }
 
 const QStringList& Sozluk::onekle(const QString& bas)

@@ -9,12 +9,11 @@
 
 #include <atomic>
 #include <mutex>
-#include <utility>
 
 // The Turkish dictionary of the word games: one ordered set of words with
-// four indexes (by length, one letter apart, by neighbour count, by
-// beginning). It also keeps the
-// program-wide banned-word test. Always Turkish, whatever the device language.
+// four indexes (by length, one letter apart, by neighbour count and the
+// paths the neighbours start, by beginning). It also keeps the program-wide
+// banned-word test. Always Turkish, whatever the device language.
 class Sozluk {
 public:
     // The one dictionary of the run, created empty on first use, never freed.
@@ -44,10 +43,12 @@ public:
     // The words of the same length that differ in exactly one position,
     // ordered by that position, then by dictionary order; never the word.
     QStringList komsular(const QString& kelime);
-    // The words of exactly n UTF-16 units with at least enAz komsular, in
-    // dictionary order. A view of an index built per length and count on
-    // first use.
-    const QStringList& komsulular(int n, int enAz);
+    // The words of exactly n UTF-16 units with at least enAz komsular, each
+    // of which starts a path of at least yol words, one letter apart each,
+    // that does not come back through the word (yol 2: each neighbour has a
+    // neighbour besides; 1 or less asks nothing), in dictionary order. A
+    // view of an index built per length, count and path on first use.
+    const QStringList& komsulular(int n, int enAz, int yol = 0);
     // The words of 3 or more letters that begin with a beginning of 1 to 3
     // letters; empty for any other beginning. A view of the index.
     const QStringList& onekle(const QString& bas);
@@ -70,7 +71,15 @@ private:
     std::mutex _yukleme;
     QHash<int, QStringList> _uzunluklar;
     QHash<int, QHash<QString, QStringList>> _desenler;
-    QHash<std::pair<int, int>, QStringList> _komsulular;
+    // The key of a komsulular index.
+    struct KomsuluAnahtar {
+        int n;
+        int enAz;
+        int yol;
+        bool operator==(const KomsuluAnahtar&) const = default;
+        friend size_t qHash(const KomsuluAnahtar& a, size_t tohum = 0) { return qHashMulti(tohum, a.n, a.enAz, a.yol); }
+    };
+    QHash<KomsuluAnahtar, QStringList> _komsulular;
     QHash<QString, QStringList> _onekler;
 
     static YasakListesi _yasak;

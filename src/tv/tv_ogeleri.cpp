@@ -37,11 +37,6 @@ QString koltukAdi(const OyunGorunumu& oyun, int koltuk)
     return koltukVar(oyun, koltuk) ? oyun.oyuncular()[std::size_t(koltuk)]->ad : QString();
 }
 
-QString siraBasligi(const OyunGorunumu& oyun, const QString& ek)
-{
-    return oyun.bitti() ? oyun.mesaj() : koltukAdi(oyun, oyun.sira()) + ek;
-}
-
 void payliEkle(QBoxLayout* satir, QWidget* w, int pay)
 {
     w->setSizePolicy(QSizePolicy::Ignored, w->sizePolicy().verticalPolicy());

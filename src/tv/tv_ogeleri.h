@@ -46,11 +46,6 @@ constexpr int tvSonucTahtaGenisligi = (tvAlanGenisligi - tvSonucAra) * 6 / 10;
 // The name of a seat; empty for a seat the view has not.
 QString koltukAdi(const OyunGorunumu& oyun, int koltuk);
 
-// The title over a game's area: the seat in turn followed by ek while the
-// game runs; once it is over nobody is in turn, and the title is the game's
-// last message, empty (no title) without one.
-QString siraBasligi(const OyunGorunumu& oyun, const QString& ek);
-
 // Adds w to the row with the share pay of the row's width, however wide its
 // contents would like to be: the TV canvas has one size, and each part is
 // laid out for the width its share gives.

@@ -129,33 +129,113 @@ void baslikEkle(QBoxLayout* d, const QString& metin, qreal boyut)
         d->addWidget(baslikSatiri(metin, boyut));
 }
 
-// Room kept in a ladder row for its author's name beside the letters.
-constexpr int yazarYeri = 20 + 200;
+// The ladder's rows, oldest first, pushed to the bottom of the widget: a
+// tile per letter, then the author's name. The tiles take the size the
+// rule gives the longest word, or less: as large as the widget's height
+// holds every row and its width the longest word beside the widest name.
+// The names' column takes at most half the width; a name wider than its
+// place is drawn smaller, whole.
+class MerdivenSatirlari : public QWidget {
+public:
+    struct Satir {
+        QString kelime;
+        int degisen;
+        QString yazar;
+    };
 
-QWidget* merdiven(const HarfGorunumu& g, int genislik)
+    explicit MerdivenSatirlari(const std::vector<Satir>& satirlar)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        int enUzun = 4;
+        for (const Satir& s : satirlar)
+            enUzun = std::max<int>(enUzun, int(s.kelime.size()));
+        _kural = TvOyunSahnesi::merdivenKutusu(enUzun);
+        for (const Satir& s : satirlar) {
+            Sira sira;
+            for (int h = 0; h < int(s.kelime.size()); ++h)
+                sira.harfler.push_back(new HarfKutu(
+                    QString(s.kelime[h]), QColor(h == s.degisen ? tema::tohum : tema::kartBeyazi), {}, _kural, this));
+            sira.yazar =
+                new TekSatirYazi(s.yazar, tema::yazi(44, QColor::fromRgba(tema::griMurekkep)), Qt::AlignLeft, this);
+            sira.yazar->sigdirAyarla(true);
+            _siralar.push_back(std::move(sira));
+        }
+    }
+
+    QSize sizeHint() const override { return {0, _yukseklik(qRound(1.28 * _kural))}; }
+    QSize minimumSizeHint() const override { return {0, _yukseklik(0)}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (_siralar.empty())
+            return;
+        const int n = int(_siralar.size());
+        int harf = 1;
+        int yazarSutunu = 0;
+        for (const Sira& s : _siralar) {
+            harf = std::max(harf, int(s.harfler.size()));
+            yazarSutunu = std::max(yazarSutunu, s.yazar->sizeHint().width());
+        }
+        yazarSutunu = std::min(yazarSutunu, (width() - yazarAra) / 2);
+        int kutu = TvOyunSahnesi::sigan(_kural, harf, harfAra, width() - yazarAra - yazarSutunu);
+        kutu = std::min(kutu, int((height() - satirAra * (n - 1)) / (1.28 * n)));
+        while (kutu > 1 && _yukseklik(qRound(1.28 * kutu)) > height())
+            --kutu;
+        kutu = std::max(kutu, 1);
+        const int kutuBoyu = qRound(1.28 * kutu);
+        int y = height() - _yukseklik(kutuBoyu);
+        for (const Sira& s : _siralar) {
+            const int satir = std::max(kutuBoyu, s.yazar->sizeHint().height());
+            int x = 0;
+            for (HarfKutu* k : s.harfler) {
+                k->boyutAyarla(kutu);
+                k->move(x, y + (satir - k->height()) / 2);
+                x += kutu + harfAra;
+            }
+            x += yazarAra - (s.harfler.empty() ? 0 : harfAra);
+            const int yazarBoyu = s.yazar->sizeHint().height();
+            s.yazar->setGeometry(x, y + (satir - yazarBoyu) / 2, std::max(0, width() - x), yazarBoyu);
+            y += satir + satirAra;
+        }
+    }
+
+private:
+    static constexpr int harfAra = 6;
+    static constexpr int yazarAra = 20;
+    static constexpr int satirAra = 12;
+
+    struct Sira {
+        std::vector<HarfKutu*> harfler;
+        TekSatirYazi* yazar = nullptr;
+    };
+
+    // The rows' height with tiles kutuBoyu high.
+    int _yukseklik(int kutuBoyu) const
+    {
+        int y = 0;
+        for (const Sira& s : _siralar)
+            y += std::max(kutuBoyu, s.yazar->sizeHint().height());
+        return y + satirAra * std::max(0, int(_siralar.size()) - 1);
+    }
+
+    int _kural = 0;
+    std::vector<Sira> _siralar;
+};
+
+QWidget* merdiven(const HarfGorunumu& g, const TvTahtaGorunumu& t)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 12);
-    baslikEkle(d, siraBasligi(g, QStringLiteral(" sırada")), 64);
-    d->addStretch(1);
+    baslikEkle(d, t.siraBasligi(QStringLiteral(" sırada")), 64);
     const auto& adimlar = g.merdiven();
-    const std::size_t bas = adimlar.size() > 6 ? adimlar.size() - 6 : 0;
-    int enUzun = 4;
-    for (std::size_t i = bas; i < adimlar.size(); ++i)
-        enUzun = std::max<int>(enUzun, int(adimlar[i].kelime.size()));
-    const int kutu = TvOyunSahnesi::sigan(TvOyunSahnesi::merdivenKutusu(enUzun), enUzun, 6, genislik - yazarYeri);
-    for (std::size_t i = bas; i < adimlar.size(); ++i) {
+    std::vector<MerdivenSatirlari::Satir> satirlar;
+    for (std::size_t i = adimlar.size() > 6 ? adimlar.size() - 6 : 0; i < adimlar.size(); ++i) {
         const MerdivenAdimi& a = adimlar[i];
-        auto* satir = new QHBoxLayout;
-        satir->setSpacing(6);
-        for (int h = 0; h < int(a.kelime.size()); ++h)
-            satir->addWidget(new HarfKutu(QString(a.kelime[h]), QColor(h == a.degisen ? tema::tohum : tema::kartBeyazi),
-                                          {}, kutu));
-        satir->addSpacing(20);
-        const QString yazar = a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim);
-        satir->addWidget(new TekSatirYazi(yazar, tema::yazi(44, QColor::fromRgba(tema::griMurekkep))), 1);
-        d->addLayout(satir);
+        satirlar.push_back(
+            {a.kelime, a.degisen, a.kim == MerdivenAdimi::oyun ? QStringLiteral("başlangıç") : koltukAdi(g, a.kim)});
     }
+    d->addWidget(new MerdivenSatirlari(satirlar), 1);
     return w;
 }
 
@@ -193,8 +273,9 @@ QString yonerge(const SozGorunumu& g)
     return QStringLiteral("Herkes yazıyor: eksik harfleri bul, ilk bilen kazanır");
 }
 
-QWidget* soz(const SozGorunumu& g, int genislik)
+QWidget* soz(const SozGorunumu& g, const TvTahtaGorunumu& t)
 {
+    const int genislik = t.genislik;
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 16);
     auto* ust = new QHBoxLayout;
@@ -248,7 +329,7 @@ QWidget* soz(const SozGorunumu& g, int genislik)
     return w;
 }
 
-QWidget* asmaca(const AsmacaGorunumu& g)
+QWidget* asmaca(const AsmacaGorunumu& g, const TvTahtaGorunumu& t)
 {
     auto* w = new QWidget;
     auto* d = dikeyDuzen(w, 16);
@@ -292,7 +373,8 @@ QWidget* asmaca(const AsmacaGorunumu& g)
     sag->addWidget(sarmaliYazi(yanlis.isEmpty() ? QStringLiteral("Yanlış harf yok")
                                          : QStringLiteral("Yanlışlar: ") + yanlis.join(QLatin1Char(' ')),
                         tema::yazi(44, QColor::fromRgba(tema::griMurekkep))));
-    if (!g.mesaj().isEmpty())
+    // Beside the end view the last message is the result, which its column says.
+    if (!g.mesaj().isEmpty() && !t.sonucYaninda)
         sag->addWidget(sarmaliYazi(g.mesaj(), tema::yazi(40)));
     sag->addStretch(1);
     govde->addLayout(sag, 6);
@@ -308,7 +390,7 @@ QWidget* kareTahta(const QString& baslik, qreal baslikBoyu, OranliCizim::Cizim c
     return w;
 }
 
-QWidget* xox(const XoxGorunumu& g)
+QWidget* xox(const XoxGorunumu& g, const TvTahtaGorunumu&)
 {
     const QString tur = QStringLiteral("Tur %1 / %2").arg(g.tur()).arg(g.toplamTur());
     return kareTahta(g.turBitti() ? tur + QStringLiteral(" bitti")
@@ -316,20 +398,10 @@ QWidget* xox(const XoxGorunumu& g)
                      54, [&g](QPainter& p, QSizeF boyut) { XoxBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
 }
 
-QWidget* nokta(const NoktaGorunumu& g)
+QWidget* nokta(const NoktaGorunumu& g, const TvTahtaGorunumu& t)
 {
-    return kareTahta(siraBasligi(g, QStringLiteral(" oynuyor")), 60,
+    return kareTahta(t.siraBasligi(QStringLiteral(" oynuyor")), 60,
                      [&g](QPainter& p, QSizeF boyut) { NoktaBoyayici{.gorunum = g, .olcek = 2}.ciz(p, boyut); });
-}
-
-// The game area through the game's entry in the TV's table, laid out for
-// the width it gets.
-QWidget* tahta(OyunMotoru& oyun, int bitisMs, const std::optional<TvZarKare>& zarKare, TvSahneParcalari* parcalar,
-               int genislik = tvAlanGenisligi)
-{
-    return TvTahtaGorunumu{
-        .oyun = oyun, .zarKare = zarKare, .bitisMs = bitisMs, .parcalar = parcalar, .genislik = genislik}
-        .olustur();
 }
 
 QWidget* cark(const OyunGorunumu& oyun, int carkMs)
@@ -371,7 +443,13 @@ QWidget* sonuc(OyunMotoru& oyun, int ms, TvSahneParcalari* parcalar)
     auto* satir = new QHBoxLayout(w);
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(tvSonucAra);
-    QWidget* sonTahta = tahta(oyun, bitisDinlenme, std::nullopt, parcalar, tvSonucTahtaGenisligi);
+    QWidget* sonTahta = TvTahtaGorunumu{.oyun = oyun,
+                                        .zarKare = std::nullopt,
+                                        .bitisMs = bitisDinlenme,
+                                        .parcalar = parcalar,
+                                        .genislik = tvSonucTahtaGenisligi,
+                                        .sonucYaninda = true}
+                            .olustur();
     sonTahta->setObjectName(QStringLiteral("sonTahta"));
     payliEkle(satir, sutun, 4);
     payliEkle(satir, sonTahta, 6);
@@ -578,7 +656,10 @@ QWidget* TvOyunSahnesi::govde() const
     if (oyun.carkAktif())
         alan = cark(oyun, carkMs);
     else if (!oyun.bitti() || bitisMs < gecikme)
-        alan = tahta(oyun, oyun.bitti() ? bitisMs : -1, zarKare, parcalar);
+        alan =
+            TvTahtaGorunumu{
+                .oyun = oyun, .zarKare = zarKare, .bitisMs = oyun.bitti() ? bitisMs : -1, .parcalar = parcalar}
+                .olustur();
     else
         alan = sonuc(oyun, bitisMs - gecikme, parcalar);
     alan->setObjectName(alan->objectName().isEmpty() ? QStringLiteral("alan") : alan->objectName());
@@ -606,50 +687,43 @@ QWidget* TvOyunSahnesi::olustur() const
 
 namespace {
 
-// A word game's area, drawn from its view alone.
-template <typename Gorunum, QWidget* (*ciz)(const Gorunum&)>
+// A word game's area, drawn from its view for the area's place.
+template <typename Gorunum, QWidget* (*ciz)(const Gorunum&, const TvTahtaGorunumu&)>
 TvYapici gorunumden()
 {
-    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu&) { return ciz(g); });
-}
-
-// A word game's area drawn from its view for the area's width.
-template <typename Gorunum, QWidget* (*ciz)(const Gorunum&, int)>
-TvYapici genisligine()
-{
-    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu& t) { return ciz(g, t.genislik); });
+    return tvAlani<Gorunum>([](Gorunum& g, const TvTahtaGorunumu& t) { return ciz(g, t); });
 }
 
 }  // namespace
 
 TvKaydi tvKaydi_harf_degistir()
 {
-    return genisligine<HarfGorunumu, merdiven>();
+    return gorunumden<HarfGorunumu, merdiven>();
 }
 
 TvKaydi tvKaydi_son_harf()
 {
-    return genisligine<HarfGorunumu, merdiven>();
+    return gorunumden<HarfGorunumu, merdiven>();
 }
 
 TvKaydi tvKaydi_eksik_harf()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_eksik_kelime()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_joker_soz()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_karisik_sessiz()
 {
-    return genisligine<SozGorunumu, soz>();
+    return gorunumden<SozGorunumu, soz>();
 }
 
 TvKaydi tvKaydi_nokta_kutu()

@@ -143,7 +143,10 @@ QWidget* TvSahne::olustur() const
     auto* sol = new QVBoxLayout;
     sol->setSpacing(24);
     sol->addWidget(sarmaliYazi(QStringLiteral("Uygulamada \"Odaya katıl\" de, odayı seç"), tema::yazi(44, QColor::fromRgba(tema::griMurekkep))));
-    sol->addWidget(new TvKutu(new TekSatirYazi(odaAdi(oyuncular), tema::baslikYazi(120)), Qt::white, 6, 16, 16));
+    // The room's name whole however long the host's name: smaller, not cut.
+    auto* oda = new TekSatirYazi(odaAdi(oyuncular), tema::baslikYazi(120));
+    oda->sigdirAyarla(true);
+    sol->addWidget(new TvKutu(oda, Qt::white, 6, 16, 16));
     sol->addWidget(sarmaliYazi(adres, tema::yazi(40, QColor::fromRgba(tema::griMurekkep))));
     if (buyukYazi)
         sol->addWidget(new TvKutu(sarmaliYazi(*buyukYazi, tema::baslikYazi(130)), QColor(tema::yesil), 4, 16, 16));

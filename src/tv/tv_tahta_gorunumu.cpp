@@ -21,7 +21,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -151,15 +150,16 @@ TvYapici basligiyla(TvYapici tahta, const QString& sabitBaslik)
 
 QString TvTahtaGorunumu::baslik() const
 {
-    const QString& mesaj = oyun.mesaj();
-    if (oyun.bitti() || mesaj.isEmpty())
-        return siraBasligi(oyun, QStringLiteral(" oynuyor"));
-    const QString isim = koltukAdi(oyun, oyun.sira());
-    // "Ayşe 6 attı" under Ayşe's turn: her name once.
-    const QRegularExpression ad(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(isim)
-                                    + QStringLiteral("(?!\\w)"),
-                                QRegularExpression::UseUnicodePropertiesOption);
-    return !isim.isEmpty() && ad.match(mesaj).hasMatch() ? mesaj : isim + QStringLiteral(" · ") + mesaj;
+    if (oyun.bitti() || oyun.mesaj().isEmpty())
+        return siraBasligi(QStringLiteral(" oynuyor"));
+    return koltukAdi(oyun, oyun.sira()) + QStringLiteral(" · ") + oyun.mesaj();
+}
+
+QString TvTahtaGorunumu::siraBasligi(const QString& ek) const
+{
+    if (!oyun.bitti())
+        return koltukAdi(oyun, oyun.sira()) + ek;
+    return sonucYaninda ? QString() : oyun.mesaj();
 }
 
 QWidget* TvTahtaGorunumu::olustur() const

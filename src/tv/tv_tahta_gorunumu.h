@@ -30,12 +30,18 @@ struct TvTahtaGorunumu {
     // The width the area is laid out for: its rows wrap and its letters
     // shrink to stay inside it.
     int genislik = tvAlanGenisligi;
+    // The area stands beside the end view, whose column says the result:
+    // the area does not say it again.
+    bool sonucYaninda = false;
 
     QWidget* olustur() const;
-    // The player in turn with the message (the name once, when the message
-    // says it) or " oynuyor"; once the game is over its last message alone,
-    // and no title without one.
+    // A board game's title: the player in turn, " · " and the message, or
+    // " oynuyor" without one; once the game is over as siraBasligi.
     QString baslik() const;
+    // The title over a game's area: the seat in turn followed by ek while
+    // the game runs; once it is over nobody is in turn, and the title is the
+    // game's last message, none beside the end view (or without a message).
+    QString siraBasligi(const QString& ek) const;
 };
 
 // Makes a game's TV area.

@@ -2,6 +2,7 @@
 
 #include "ag/ag_gunlugu.h"
 #include "ag/protokol.h"
+#include "ag/tanimlayici_siniri.h"
 #include "altyapi/zamanlayici.h"
 #include "yayin/http_istek.h"
 #include "yayin/http_yanit.h"
@@ -17,9 +18,9 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 
-#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,7 +103,7 @@ public:
             return;
         basBekle(false);
         --_sayim->toplam;
-        if (--_adres->second.baglanti == 0)
+        if (--_adres->second == 0)
             _sayim->adresler.erase(_adres);
         if (gidince)
             gidince();
@@ -113,8 +114,7 @@ public:
         _adres = _sayim->adresler.try_emplace(adres).first;
         _sayildi = true;
         ++_sayim->toplam;
-        ++_adres->second.baglanti;
-        gelisSirasi = ++_sayim->gelisSirasi;
+        ++_adres->second;
         basBekle(true);
     }
 
@@ -126,20 +126,15 @@ public:
         if (bekliyor == _basBekliyor || !_sayildi)
             return;
         _basBekliyor = bekliyor;
-        auto& liste = _adres->second.basBekleyenler;
-        if (bekliyor) {
-            ++_sayim->basBekleyen;
-            _yer = liste.insert(liste.end(), this);
-        } else {
-            --_sayim->basBekleyen;
-            liste.erase(_yer);
-        }
+        if (bekliyor)
+            _yer = _sayim->basBekleyenler.ekle(adres(), this);
+        else
+            _sayim->basBekleyenler.cikar(_yer);
     }
 
     const QString& adres() const { return _adres->first; }
 
     Sayac sure;
-    quint64 gelisSirasi = 0;
     // Waiting, unread, for its address to have room to read one more head.
     // Qt reads a byte of it and then stops watching the socket, so bytes
     // dripped into it cost the host nothing meanwhile.
@@ -157,8 +152,8 @@ private:
     std::shared_ptr<KareSunucusu::Sayim> _sayim;
     // Its address's entry in the counts, once counted.
     bool _sayildi = false;
-    std::map<QString, KareSunucusu::Sayim::Adres>::iterator _adres;
-    std::list<QTcpSocket*>::iterator _yer;  // in the address's waiting list, while waiting
+    std::map<QString, int>::iterator _adres;
+    AdresKurasi<QTcpSocket*>::Yer _yer;  // among the waiting connections, while waiting
     bool _basBekliyor = false;
 };
 
@@ -237,12 +232,14 @@ int KareSunucusu::baglantiSayisi() const
     return _sayim->toplam;
 }
 
+int KareSunucusu::toplamSinir() const
+{
+    return std::min(ayarlar.enFazlaBaglanti, tanimlayiciSiniri() / 2);
+}
+
 int KareSunucusu::basBekleyenSayisi() const
 {
-    std::size_t sayi = 0;
-    for (const auto& [adres, kayit] : _sayim->adresler)
-        sayi += kayit.basBekleyenler.size();
-    return static_cast<int>(sayi);
+    return _sayim->basBekleyenler.toplam();
 }
 
 qint64 KareSunucusu::bekleyenBayt() const
@@ -313,7 +310,7 @@ void KareSunucusu::_kabulEt()
     const int dinleyen = static_cast<int>(_httpSunucu->socketDescriptor());
     // A bounded batch, so that a flood of connections leaves the UI its turn.
     for (int i = 0; i < 32; ++i) {
-        if (_sayim->toplam >= ayarlar.enFazlaBaglanti && _sayim->basBekleyen == 0) {
+        if (_sayim->toplam >= toplamSinir() && _sayim->basBekleyenler.toplam() == 0) {
             // Readiness at the first turn means a connection is waiting that
             // can't be taken; later turns leave that to the next readiness.
             if (i == 0)
@@ -351,25 +348,20 @@ void KareSunucusu::_kabulEt()
 
 // Connections that send no request head would otherwise fill the cap and
 // shut everyone out for as long as their sender keeps opening them: the
-// oldest waiting connection of the address that holds the most of them is
-// dropped for the newcomer, so that sender pushes out only his own.
-void KareSunucusu::_basBekleyeniBirak()
+// oldest waiting connection of an address drawn at random among those that
+// hold the most of them is dropped for the newcomer (AdresKurasi), so that
+// sender pushes out mostly his own, and no timing of his makes another's
+// the one that goes.
+void KareSunucusu::_basBekleyeniBirak(const QString& adres)
 {
-    QTcpSocket* enEski = nullptr;
-    std::size_t enCok = 0;
-    for (const auto& [adres, kayit] : _sayim->adresler) {
-        const auto& liste = kayit.basBekleyenler;
-        if (liste.empty() || liste.size() < enCok)
-            continue;
-        if (liste.size() > enCok || baglanti(liste.front())->gelisSirasi < baglanti(enEski)->gelisSirasi)
-            enEski = liste.front();
-        enCok = liste.size();
-    }
-    if (!enEski)
+    if (!_kura)
+        _kura.emplace();
+    const std::optional<QTcpSocket*> cekilen = _sayim->basBekleyenler.cek(adres, *_kura);
+    if (!cekilen)
         return;
-    enEski->abort();
+    (*cekilen)->abort();
     // Deleted now, so that it counts itself out at once.
-    delete enEski;
+    delete *cekilen;
 }
 
 void KareSunucusu::_kabuluDuraklat()
@@ -387,19 +379,16 @@ void KareSunucusu::_kabuluDuraklat()
 bool KareSunucusu::_yerVar(const QString& adres)
 {
     const auto bulunan = _sayim->adresler.find(adres);
-    if (bulunan != _sayim->adresler.end() && bulunan->second.baglanti >= ayarlar.adresBasinaBaglanti)
+    if (bulunan != _sayim->adresler.end() && bulunan->second >= ayarlar.adresBasinaBaglanti)
         return false;
-    if (_sayim->toplam < ayarlar.enFazlaBaglanti)
-        return true;
-    return bulunan == _sayim->adresler.end()
-        || std::ssize(bulunan->second.basBekleyenler) < ayarlar.adresBasinaBasOkuma;
+    return _sayim->toplam < toplamSinir() || _sayim->basBekleyenler.sayi(adres) < ayarlar.adresBasinaBasOkuma;
 }
 
 void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
 {
     // Taken at the cap in all: a waiting connection makes room.
-    if (_sayim->toplam >= ayarlar.enFazlaBaglanti)
-        _basBekleyeniBirak();
+    if (_sayim->toplam >= toplamSinir())
+        _basBekleyeniBirak(adres);
     HttpBaglantisi* b = baglanti(soket);
     b->say(adres);
     connect(soket, &QTcpSocket::disconnected, this, [soket] { soket->deleteLater(); });
@@ -424,10 +413,7 @@ void KareSunucusu::_baglantiGeldi(QTcpSocket* soket, const QString& adres)
 // for nothing.
 void KareSunucusu::_tutulanlariSal(const QString& adres)
 {
-    const auto kayit = _sayim->adresler.find(adres);
-    if (kayit == _sayim->adresler.end())
-        return;
-    const auto& liste = kayit->second.basBekleyenler;
+    const std::list<QTcpSocket*>& liste = _sayim->basBekleyenler.bekleyenler(adres);
     int okunan = static_cast<int>(
         std::count_if(liste.begin(), liste.end(), [](QTcpSocket* s) { return !baglanti(s)->tutuluyor; }));
     std::vector<QPointer<QTcpSocket>> salinanlar;

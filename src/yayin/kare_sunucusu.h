@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ag/adres_kurasi.h"
 #include "ag/protokol.h"
 #include "altyapi/json.h"
 #include "altyapi/kanca.h"
+#include "altyapi/rastgele.h"
 #include "altyapi/zamanlayici.h"
 #include "yayin/foto_deposu.h"
 #include "yayin/ts_dagitici.h"
@@ -16,7 +18,6 @@
 
 #include <deque>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +56,12 @@ public:
     struct Ayarlar {
         QHostAddress adres = QHostAddress::AnyIPv4;
         quint16 port = odaPortu;  // 0: the system picks one
-        int enFazlaBaglanti = 256;      // open connections in all, streams and WebSockets too
+        // Open connections in all, streams and WebSockets too: twice the
+        // room's cap of waiting sockets (oda::dogrulanmamisSiniri), which it
+        // holds as WebSockets, so that a room full of them leaves as many
+        // again for requests, devices and the TV. Taken as at most half the
+        // process's descriptors (toplamSinir).
+        int enFazlaBaglanti = 2048;
         int adresBasinaBaglanti = 24;   // open connections of one peer address
         // Connections of one peer address whose request heads are read at
         // once; the address's others wait, unread, for one of these to end.
@@ -82,6 +88,9 @@ public:
 
     // Open connections, and whether accepting waits for a limit to clear.
     int baglantiSayisi() const;
+    // The cap in all as it holds: ayarlar.enFazlaBaglanti, or half the
+    // descriptors the process may hold where that is less.
+    int toplamSinir() const;
     // Of those, the ones kept as waiting for their request heads (or a
     // WebSocket's handshake).
     int basBekleyenSayisi() const;
@@ -163,17 +172,12 @@ public:
     // Open connections in all and per peer address. Shared with each
     // connection, which counts itself out when deleted, also after the server.
     struct Sayim {
-        struct Adres {
-            int baglanti = 0;
-            // Its connections still waiting for their heads, oldest first;
-            // each takes itself out as it leaves that state or goes.
-            std::list<QTcpSocket*> basBekleyenler;
-        };
         int toplam = 0;
-        std::map<QString, Adres> adresler;
-        // Of all connections, those still waiting for their heads.
-        int basBekleyen = 0;
-        quint64 gelisSirasi = 0;  // the last connection's number of arrival
+        std::map<QString, int> adresler;
+        // Of all connections, those still waiting for their heads, per
+        // address and oldest first; each takes itself out as it leaves that
+        // state or goes.
+        AdresKurasi<QTcpSocket*> basBekleyenler;
     };
 
 private:
@@ -188,7 +192,8 @@ private:
     void _kabulEt();
     void _kabuluDuraklat();
     bool _bizimAdimiz(const QString& ad) const;
-    void _basBekleyeniBirak();
+    // At the cap in all: a connection still waiting for its head makes room for a newcomer of adres.
+    void _basBekleyeniBirak(const QString& adres);
     // Lets the address's held connections that have sent something be read
     // while it has room; each is read once it is let go.
     void _tutulanlariSal(const QString& adres);
@@ -228,6 +233,10 @@ private:
     QSocketNotifier* _kabulBildirici = nullptr;
     Sayac _kabulSayaci;
     std::shared_ptr<Sayim> _sayim = std::make_shared<Sayim>();
+    // Draws the waiting connection that makes room at the cap in all; made
+    // at the first draw, so that a server that never reaches the cap takes
+    // nothing of a test's sequence of seeds.
+    std::optional<Rastgele> _kura;
     QWebSocketServer* _wsSunucu = nullptr;
     // Bytes a client sent after its handshake, held back until the room has
     // its socket and the size caps are set.

@@ -22,11 +22,6 @@ QByteArray parca(char tur, const QByteArray& yuk)
     return QByteArray(1, tur) + yuk;
 }
 
-QByteArray yolu(const QString& url)
-{
-    return url.mid(url.indexOf(u'/', 7)).toLatin1();
-}
-
 void tsGonder(const QVariant& p)
 {
     YerelOlayKanali::yereldenOlay(QStringLiteral("kovirta/ts"), p);

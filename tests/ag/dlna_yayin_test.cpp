@@ -20,11 +20,6 @@
 
 namespace {
 
-QByteArray yolu(const QString& url)
-{
-    return url.mid(url.indexOf(u'/', 7)).toLatin1();
-}
-
 class DlnaYayinTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -285,6 +285,48 @@ TEST_F(HttpSinirlariTest, ToplamVeAdresBasinaBaglantiSiniri)
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
 }
 
+// A page's connection whose request comes a moment after it opened, while an
+// attacker holds the rest of the cap in all with one waiting connection from
+// each of its addresses, all younger than the page's, and pushes one more:
+// a rule that took the oldest would take the page's at every push. The one
+// that goes is drawn among the addresses that hold the most, so the page's
+// request is answered but for the one push in the cap that draws it.
+TEST_F(HttpSinirlariTest, EnCokTutanlardanBiriKuraylaCekilir)
+{
+    constexpr int sinir = 32;
+    constexpr int denemeler = 20;
+    sunucu.ayarlar.enFazlaBaglanti = sinir;
+    baslat();
+    int yanitlanan = 0;
+    for (int d = 0; d < denemeler; ++d) {
+        auto sayfa = baglan(port, "127.0.0.50");
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 1; }));
+        std::vector<std::unique_ptr<QTcpSocket>> saldiri;
+        for (int n = 0; n < sinir; ++n) {
+            saldiri.push_back(baglan(port, QStringLiteral("127.0.10.%1").arg(n + 1).toLatin1().constData()));
+            if (n + 2 == sinir) {
+                ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == sinir; }));
+            }
+        }
+        // The push has made room once one of the others is gone.
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            return kapandi(*sayfa)
+                   || std::any_of(saldiri.begin(), saldiri.end(), [](const auto& s) { return kapandi(*s); });
+        }));
+        sayfa->write("GET /oda HTTP/1.1\r\n\r\n");
+        QByteArray gelen;
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            gelen += sayfa->readAll();
+            return kapandi(*sayfa);
+        }));
+        yanitlanan += yanitiCoz(gelen).durum == 200;
+        saldiri.clear();
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    }
+    std::printf("the page's request was answered %d of %d times\n", yanitlanan, denemeler);
+    EXPECT_GE(yanitlanan, denemeler - 5);
+}
+
 // Of one address only so many request heads are read at a time: its other
 // connections wait unread, oldest first, until one of those is whole or
 // gone, with their deadlines running; another address is served meanwhile.

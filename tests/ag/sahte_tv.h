@@ -15,6 +15,13 @@ class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
 
+// The path of a URL sent to a renderer ("/yayin.ts"), without the scheme
+// and the host.
+inline QByteArray yolu(const QString& url)
+{
+    return url.mid(url.indexOf(u'/', 7)).toLatin1();
+}
+
 // A scripted DLNA renderer on loopback, for the checks a real renderer can't
 // run outside a network namespace: it answers an SSDP search sent to its UDP
 // port, serves its device description, and records and answers the SOAP

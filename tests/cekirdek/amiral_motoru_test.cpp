@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString bot = QStringLiteral("bot");
 const QString yerlesim = QStringLiteral("yerlesim");
 
 // Ships along rows 0, 2, 4, 6 and 8 from column 0: 0-4, 20-23, 40-42, 60-62, 80-81.

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString uzunluk = QStringLiteral("uzunluk");
-const QString tur = QStringLiteral("tur");
 const QString hata = QStringLiteral("hata");
 
 // Says letters for the seat to move and checks they are taken.

@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString tur = QStringLiteral("tur");
-const QString sure = QStringLiteral("sure");
 const QString ipucu = QStringLiteral("ipucu");
 
 // A data folder whose "Orta" list (the default difficulty) holds these words.

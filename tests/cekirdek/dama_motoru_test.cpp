@@ -12,13 +12,13 @@
 
 namespace {
 
-using Tahta = DamaGorunumu::Tahta;
+using DamaTahta = DamaGorunumu::Tahta;
 
 // Rows top (row 0) to bottom: '.' empty, 'x' / 'X' a man / king of seat 0,
 // 'o' / 'O' of seat 1.
-Tahta tahtaKur(const std::array<const char*, 8>& satirlar)
+DamaTahta tahtaKur(const std::array<const char*, 8>& satirlar)
 {
-    Tahta t;
+    DamaTahta t;
     for (int satir = 0; satir < 8; ++satir) {
         for (int sutun = 0; sutun < 8; ++sutun) {
             const char c = satirlar[static_cast<std::size_t>(satir)][sutun];
@@ -28,7 +28,7 @@ Tahta tahtaKur(const std::array<const char*, 8>& satirlar)
     return t;
 }
 
-std::array<int, 2> tasSayilari(const Tahta& t, bool damalar = false)
+std::array<int, 2> tasSayilari(const DamaTahta& t, bool damalar = false)
 {
     std::array<int, 2> n{};
     for (const int tas : t) {
@@ -58,7 +58,7 @@ public:
     void denetle()
     {
         EXPECT_TRUE(_m.kalan() >= 0 && _m.kalan() <= _m.sure());
-        const Tahta& t = _m.tahta();
+        const DamaTahta& t = _m.tahta();
         if (t == _onceki) {
             // Only a move passes the turn; the wheel gives the first one.
             _oncekiSira = _m.sira();
@@ -105,7 +105,7 @@ public:
     {
         EXPECT_TRUE(_m.bitti());
         EXPECT_TRUE(_m.hamleler().empty());
-        const Tahta& t = _m.tahta();
+        const DamaTahta& t = _m.tahta();
         const int kim = t[_m.sonSon()] & 1;  // made the last move
         if (_m.mesaj() == QStringLiteral("Berabere (60 hamlede yeme yok).")) {
             EXPECT_EQ(_m.yemesizHamle(), 60);
@@ -123,7 +123,7 @@ public:
 
 private:
     DamaMotoru& _m;
-    Tahta _onceki;
+    DamaTahta _onceki;
     int _oncekiSira = 0;
     int _oncekiYemesiz = 0;
     std::array<int, 2> _yenen{};
@@ -207,9 +207,9 @@ TEST(DamaKurallari, BoardsNoGameReachesHaveNoMoves)
 {
     struct Durum {
         const char* ad;
-        Tahta tahta;
+        DamaTahta tahta;
     };
-    Tahta bilinmeyen = damaBaslangic();
+    DamaTahta bilinmeyen = damaBaslangic();
     bilinmeyen[30] = 4;
     const Durum durumlar[] = {
         {"seventeen men of one side",
@@ -228,11 +228,13 @@ TEST(DamaKurallari, BoardsNoGameReachesHaveNoMoves)
 
 TEST(DamaKurallari, AMoveEndingOnTheFarRowCrownsTheMan)
 {
-    const Tahta t = tahtaKur({"..o.....", ".o......", ".x.o....", "........", "........", "........", "..x.....", "........"});
-    const Tahta sonra = damaUygula(t, {17, 3, {9, 2}});
+    const DamaTahta t =
+        tahtaKur({"..o.....", ".o......", ".x.o....", "........", "........", "........", "..x.....", "........"});
+    const DamaTahta sonra = damaUygula(t, {17, 3, {9, 2}});
     EXPECT_EQ(sonra, tahtaKur({"...X....", "........", "...o....", "........", "........", "........", "..x.....", "........"}));
 
-    const Tahta ikinci = tahtaKur({"........", "........", "........", "........", "........", "........", "o.......", "........"});
+    const DamaTahta ikinci =
+        tahtaKur({"........", "........", "........", "........", "........", "........", "o.......", "........"});
     EXPECT_EQ(damaUygula(ikinci, {48, 56, {}})[56], 3);
     EXPECT_EQ(damaUygula(ikinci, {48, 49, {}})[49], 1);
 }
@@ -260,7 +262,7 @@ TEST(DamaMotoru, StartOffersEachFrontManOneStepAndTheStateMapFollowsTheMoves)
     EXPECT_EQ(std::vector<std::string>(anahtarlar.end() - 4, anahtarlar.end()),
               (std::vector<std::string>{"t", "sb", "ss", "g"}));
     EXPECT_EQ(durum.at("oyun"), "dama");
-    EXPECT_EQ(durum.at("t").get<Tahta>(), m->tahta());
+    EXPECT_EQ(durum.at("t").get<DamaTahta>(), m->tahta());
     EXPECT_EQ(durum.at("sb"), 43);
     EXPECT_EQ(durum.at("ss"), 35);
     EXPECT_EQ(durum.at("g"), Json::parse("[27,59]"));

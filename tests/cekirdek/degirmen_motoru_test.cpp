@@ -11,9 +11,9 @@
 
 namespace {
 
-using Tahta = DegirmenGorunumu::Tahta;
+using DegirmenTahta = DegirmenGorunumu::Tahta;
 
-int tasSayisi(const Tahta& t, int kim)
+int tasSayisi(const DegirmenTahta& t, int kim)
 {
     return static_cast<int>(std::count(t.begin(), t.end(), kim));
 }
@@ -24,7 +24,7 @@ bool komsuMu(int a, int b)
     return std::find(k.begin(), k.end(), b) != k.end();
 }
 
-std::vector<int> bosKomsular(const Tahta& t, int nokta)
+std::vector<int> bosKomsular(const DegirmenTahta& t, int nokta)
 {
     std::vector<int> sonuc;
     for (const int k : degirmenKomsular(nokta)) {
@@ -57,7 +57,7 @@ public:
 
     void denetle()
     {
-        const Tahta& t = _m.tahta();
+        const DegirmenTahta& t = _m.tahta();
         const auto& e = _m.elde();
         if (t == _t && e == _elde && _m.almali() == _almali && _m.secili() == _secili && _m.sira() == _sira
             && !_m.bitti())
@@ -148,7 +148,7 @@ public:
         const int w = _m.mesaj() == _m.oyuncular()[0]->ad + QStringLiteral(" kazandı!") ? 0 : 1;
         EXPECT_EQ(_m.mesaj(), _m.oyuncular()[w]->ad + QStringLiteral(" kazandı!"));
         const int l = 1 - w;
-        const Tahta& t = _m.tahta();
+        const DegirmenTahta& t = _m.tahta();
         const int kalan = tasSayisi(t, l) + _m.elde()[l];
         bool oynayabilir = false;
         for (int p = 0; p < 24; ++p)
@@ -162,7 +162,7 @@ public:
 
 private:
     DegirmenMotoru& _m;
-    Tahta _t;
+    DegirmenTahta _t;
     std::array<int, 2> _elde;
     bool _almali = false;
     int _secili = -1;
@@ -235,7 +235,7 @@ TEST(DegirmenKurallari, NeighboursAndMillsFollowTheBoard)
         }
     }
     EXPECT_EQ(komsulukToplami, 64) << "32 lines between points";
-    Tahta t;
+    DegirmenTahta t;
     t.fill(-1);
     t[1] = t[9] = t[17] = 0;
     EXPECT_TRUE(degirmendeMi(t, 9, 0));
@@ -342,7 +342,7 @@ TEST(DegirmenMotoru, TimeOutAlwaysEndsTheTurnInTheMovingPhase)
         millsizYerlestir(*m);
         if (seciliyken)
             dokun(*m, {4});
-        const Tahta once = m->tahta();
+        const DegirmenTahta once = m->tahta();
         saat.ilerlet(10'000);
         EXPECT_EQ(m->sira(), 1) << seciliyken;
         EXPECT_EQ(m->kalan(), 10) << "seat 1's turn runs";

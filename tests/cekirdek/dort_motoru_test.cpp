@@ -12,11 +12,7 @@
 
 namespace {
 
-using Tahta = DortGorunumu::Tahta;
-
-const QString tur = QStringLiteral("tur");
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
+using DortTahta = DortGorunumu::Tahta;
 
 constexpr std::array<std::array<int, 2>, 4> yonler{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
 
@@ -24,7 +20,7 @@ bool icinde(int satir, int sutun) { return satir >= 0 && satir < 6 && sutun >= 0
 
 // The rules' first four written out cell by cell: rows from the top, cells
 // from the left, directions in order, four cells from the visited one.
-std::vector<int> referansDortHat(const Tahta& t)
+std::vector<int> referansDortHat(const DortTahta& t)
 {
     for (int satir = 0; satir < 6; ++satir) {
         for (int sutun = 0; sutun < 7; ++sutun) {
@@ -48,7 +44,7 @@ std::vector<int> referansDortHat(const Tahta& t)
 }
 
 // Drops a disc; false when the column is full.
-bool birak(Tahta& t, int sutun, int kim)
+bool birak(DortTahta& t, int sutun, int kim)
 {
     for (int h = sutun + 35; h >= 0; h -= 7) {
         if (t[h] == -1) {
@@ -60,7 +56,7 @@ bool birak(Tahta& t, int sutun, int kim)
 }
 
 // The level-2 bot as the rules give it, on board copies with no shortcut.
-int referansDeger(const Tahta& t, int p)
+int referansDeger(const DortTahta& t, int p)
 {
     int toplam = 0;
     for (int satir = 0; satir < 6; ++satir) {
@@ -84,7 +80,7 @@ int referansDeger(const Tahta& t, int p)
     return toplam;
 }
 
-int referansNegamax(const Tahta& t, int p, int derinlik, int alfa, int beta)
+int referansNegamax(const DortTahta& t, int p, int derinlik, int alfa, int beta)
 {
     if (!referansDortHat(t).empty())
         return -derinlik - 100000;
@@ -94,7 +90,7 @@ int referansNegamax(const Tahta& t, int p, int derinlik, int alfa, int beta)
         return referansDeger(t, p);
     int enIyi = -9999999;
     for (const int sutun : DortMotoru::merkezSirasi) {
-        Tahta kopya = t;
+        DortTahta kopya = t;
         if (!birak(kopya, sutun, p))
             continue;
         enIyi = std::max(enIyi, -referansNegamax(kopya, 1 - p, derinlik - 1, -beta, -alfa));
@@ -105,7 +101,7 @@ int referansNegamax(const Tahta& t, int p, int derinlik, int alfa, int beta)
     return enIyi;
 }
 
-int referansZor(const Tahta& t, int ben)
+int referansZor(const DortTahta& t, int ben)
 {
     std::vector<int> acik;
     for (int sutun = 0; sutun < 7; ++sutun) {
@@ -114,7 +110,7 @@ int referansZor(const Tahta& t, int ben)
     }
     for (const int kim : {ben, 1 - ben}) {
         for (const int sutun : acik) {
-            Tahta kopya = t;
+            DortTahta kopya = t;
             birak(kopya, sutun, kim);
             if (!referansDortHat(kopya).empty())
                 return sutun;
@@ -123,7 +119,7 @@ int referansZor(const Tahta& t, int ben)
     int secim = acik.front();
     int enIyi = -9999999;
     for (const int sutun : DortMotoru::merkezSirasi) {
-        Tahta kopya = t;
+        DortTahta kopya = t;
         if (!birak(kopya, sutun, ben))
             continue;
         const int v = -referansNegamax(kopya, 1 - ben, 4, -9999999, 9999999);
@@ -155,7 +151,7 @@ public:
 
     void denetle()
     {
-        const Tahta& t = _m.tahta();
+        const DortTahta& t = _m.tahta();
         std::array<int, 2> disk{};
         for (int h = 0; h < 42; ++h) {
             if (t[h] >= 0) {
@@ -169,7 +165,7 @@ public:
         if (t != _onceki && !bos) {
             const int h = _m.sonHamle();
             ASSERT_TRUE(h >= 0 && h < 42);
-            Tahta beklenen = _onceki;
+            DortTahta beklenen = _onceki;
             beklenen[h] = _oncekiSira;
             EXPECT_EQ(t, beklenen) << "one disc of the seat that had the turn";
         }
@@ -210,7 +206,7 @@ public:
     }
 
     // Four cells of one seat, each one step from the last in one direction.
-    static void gercekHat(const Tahta& t, const std::vector<int>& hat)
+    static void gercekHat(const DortTahta& t, const std::vector<int>& hat)
     {
         ASSERT_EQ(hat.size(), 4u);
         const int ds = hat[1] / 7 - hat[0] / 7;
@@ -225,7 +221,7 @@ public:
 
 private:
     DortMotoru& _m;
-    Tahta _onceki;
+    DortTahta _onceki;
     int _oncekiSira;
     bool _oncekiTurBitti = false;
 };
@@ -250,7 +246,7 @@ const std::vector<int> beraberlik{5, 1, 5, 1, 0, 5, 6, 0, 2, 1, 5, 5, 1, 6, 4, 5
 
 // Leaves of the game tree to a depth: a game won before the depth is not
 // played on; the last level is counted, not made.
-std::uint64_t perft(Tahta& t, int p, int derinlik)
+std::uint64_t perft(DortTahta& t, int p, int derinlik)
 {
     std::uint64_t n = 0;
     for (int sutun = 0; sutun < 7; ++sutun) {
@@ -298,7 +294,7 @@ TEST(DortMaratonu, RulesGiveThePublishedGameTreeCounts)
 {
     const std::array<std::uint64_t, 8> beklenen{7, 49, 343, 2401, 16807, 117649, 823536, 5673234};
     for (int derinlik = 1; derinlik <= 8; ++derinlik) {
-        Tahta t;
+        DortTahta t;
         t.fill(-1);
         EXPECT_EQ(perft(t, 0, derinlik), beklenen[derinlik - 1]) << "depth " << derinlik;
     }
@@ -326,7 +322,7 @@ TEST(DortMotoru, FirstFourInARowIsListedFromItsUpperEnd)
         {"no run across the board's edge", {{4, 0}, {5, 0}, {6, 0}, {7, 0}}, {}},
     };
     for (const auto& d : durumlar) {
-        Tahta t;
+        DortTahta t;
         t.fill(-1);
         for (const auto& [h, kim] : d.taslar)
             t[h] = kim;
@@ -504,7 +500,7 @@ TEST(DortMotoru, ZorBotMatchesTheRulesSearch)
         }
         if (m->turBitti())
             continue;
-        const Tahta once = m->tahta();
+        const DortTahta once = m->tahta();
         const int beklenen = referansZor(once, m->sira());
         ASSERT_TRUE(kosulaKadar(saat, [&] { return m->tahta() != once; }));
         EXPECT_EQ(m->sonHamle() % 7, beklenen) << "after " << hamleSayisi << " discs";

@@ -17,7 +17,6 @@
 namespace {
 
 const QString cift = QStringLiteral("cift");
-const QString bot = QStringLiteral("bot");
 
 // Watches a game of bots of one level card by card: the rules of a move, and
 // how often a bot that had seen both cards of a pair (or the partner of its

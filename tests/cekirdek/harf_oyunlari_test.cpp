@@ -1,6 +1,7 @@
 // The word ladder and the word chain: their checks and refusal texts, passes
 // and lives, the words the game writes itself, and whole bot games on the
 // real dictionary.
+#include "altyapi/rastgele.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
 #include "cekirdek/motor_surucusu.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-const QString uzunluk = QStringLiteral("uzunluk");
 const QString zincir = QStringLiteral("zincir");
-const QString can = QStringLiteral("can");
 const QString hedef = QStringLiteral("hedef");
 
 // A ladder around kale, the only word with three neighbours, so every game
@@ -369,6 +368,29 @@ QStringList yollar(int sayi)
     return kelimeler;
 }
 
+// Rings of eight: for two letters x and y, xxxx yxxx yyxx yyyx yyyy xyyy
+// xxyy xxxy, each word one letter from the next and the last from the
+// first, so from every word either way goes round the whole ring.
+QStringList donguler(int sayi)
+{
+    QStringList kelimeler;
+    const QString harfler = QStringLiteral("cdfghjklmnprstvy");
+    for (int i = 0; i < sayi; ++i) {
+        const QChar x = harfler.at(2 * i);
+        const QChar y = harfler.at(2 * i + 1);
+        for (int adim = 0; adim < 8; ++adim) {
+            QString kelime;
+            for (int konum = 0; konum < 4; ++konum) {
+                // y fills from the front on the way out, leaves from the front on the way back
+                const bool yMi = adim < 5 ? konum < adim : konum >= adim - 4;
+                kelime.append(yMi ? y : x);
+            }
+            kelimeler.append(kelime);
+        }
+    }
+    return kelimeler;
+}
+
 QStringList uclari(const QStringList& yol)
 {
     QStringList uclar = yol;
@@ -379,13 +401,15 @@ QStringList uclari(const QStringList& yol)
 }  // namespace
 
 // The first words of a length are the first kind that holds
-// ilkKelimeCesidi words: those with three or more neighbours, each of which
-// goes on; those whose neighbours all go on, however many; those with three
-// or more neighbours; those with any. Short of that many, the words with
-// three or more, or with any when none has three.
+// ilkKelimeCesidi words: those each of whose neighbours starts a path of
+// three words (not back through the word), with three or more neighbours,
+// then any; the same with paths of two (the first move is never a dead end)
+// and of one (any neighbour). Short of that many, the words with
+// three or more neighbours, or with any when none has three.
 TEST(HarfDegistirMotoru, TheFirstWordIsOneWhoseNeighboursGoOn)
 {
     ASSERT_EQ(HarfDegistirMotoru::ilkKelimeCesidi, 50);
+    ASSERT_EQ(HarfDegistirMotoru::ilkHamleYolu, 3);
     const QStringList yildiz{QStringLiteral("kale"), QStringLiteral("bale"), QStringLiteral("kule"),
                              QStringLiteral("kala")};
     struct Satir {
@@ -398,6 +422,8 @@ TEST(HarfDegistirMotoru, TheFirstWordIsOneWhoseNeighboursGoOn)
     const std::vector<Satir> tablo{
         // kale has three neighbours, each a dead end after it; its leaves go on to kale
         {"grid beside a star", izgara() + yildiz, izgara()},
+        {"rings beside paths: the rings", donguler(7) + yirmiBesYol, donguler(7)},
+        {"too few rings: every word that goes on", donguler(3) + yirmiBesYol, donguler(3) + uclari(yirmiBesYol)},
         {"paths: their ends", yirmiBesYol + yildiz, uclari(yirmiBesYol) + QStringList{yildiz.mid(1)}},
         {"too few that go on: three neighbours", onYol + yildiz, {QStringLiteral("kale")}},
         {"too few that go on, none with three: any", onYol, onYol},
@@ -700,80 +726,209 @@ const AyarTanimi* uzunlukAyari()
     return ayar == tanim->ayarlar.cend() ? nullptr : &*ayar;
 }
 
+// Whether the ladder can go on for kalan more drawn words after the words
+// of yol, none twice: the test's own search over the dictionary's
+// neighbours.
+bool devamEder(Sozluk& sozluk, QStringList& yol, int kalan)
+{
+    if (kalan == 0)
+        return true;
+    for (const QString& k : sozluk.komsular(yol.constLast())) {
+        if (yol.contains(k))
+            continue;
+        yol.append(k);
+        const bool olur = devamEder(sozluk, yol, kalan - 1);
+        yol.removeLast();
+        if (olur)
+            return true;
+    }
+    return false;
+}
+
+// What the games of one table at one length came to.
+struct MerdivenSayimi {
+    int oyun = 0;
+    // The words the seats wrote (all bots' at a table of bots), those the
+    // games do not draw, and the same for the first move alone.
+    int oyuncuKelimesi = 0;
+    int disarida = 0;
+    int ilkHamle = 0;
+    int ilkHamleDisarida = 0;
+    // Words the game wrote when everyone had passed.
+    int otomatik = 0;
+    // Games that ended at a dead end, those on the first and on the second
+    // move, and those left with no drawn word to go on (every seat passed
+    // to the end).
+    int cikmaz = 0;
+    int ilkHamlede = 0;
+    int ikinciHamlede = 0;
+    int tikali = 0;
+    // The words after the first, a game each, in order.
+    std::vector<int> uzunluklar;
+
+    int dilim(int yuzde) const { return uzunluklar.at((uzunluklar.size() - 1) * yuzde / 100); }
+    int medyan() const { return dilim(50); }
+    double oran(int sayi) const { return 100.0 * sayi / std::max(oyun, 1); }
+    // "median (quartiles, most)" of the words after the first.
+    std::string dagilim() const
+    {
+        char yazi[48];
+        std::snprintf(yazi, sizeof yazi, "%d (%d–%d, %d)", medyan(), dilim(25), dilim(75), uzunluklar.back());
+        return yazi;
+    }
+};
+
+// Whole games at one length on the real dictionary; botlar gives the seats
+// of each game (true a bot, levels mixed at a table). A person finds an
+// unused drawn neighbour three times in five and writes one at random,
+// else passes. Every word the program writes itself must be one the games
+// draw.
+MerdivenSayimi merdivenOyunlari(SanalSaat& saat, int n, int oyunlar,
+                                const std::function<std::vector<bool>(int)>& botlar)
+{
+    Sozluk& sozluk = Sozluk::ben();
+    const QSet<QString> cekilen(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend());
+    Rastgele kisi;
+    MerdivenSayimi s;
+    for (int i = 0; i < oyunlar; ++i) {
+        const std::vector<bool> koltuklar = botlar(i);
+        HarfDegistirMotoru m({{uzunluk, n}, {can, 1 + i % 3}}, testOyunculari(koltuklar));
+        EXPECT_FALSE(m.bitti()) << m.mesaj().toStdString();
+        std::vector<int> seviye;
+        for (std::size_t k = 0; k < koltuklar.size(); ++k)
+            seviye.push_back((i + static_cast<int>(k)) % 3);
+        seviyeleriDagit(m, seviye);
+        for (;;) {
+            if (!kosulaKadar(saat, [&m] { return m.bitti() || m.benimSiram(); })) {
+                ADD_FAILURE() << "game " << i << " stopped";
+                return s;
+            }
+            if (m.bitti())
+                break;
+            const QStringList adaylar = m.kullanilmamisKomsular(m.sonKelime());
+            if (!adaylar.isEmpty() && kisi.sayi(5) < 3)
+                EXPECT_EQ(m.gonder(adaylar.at(kisi.sayi(static_cast<int>(adaylar.size())))), std::nullopt);
+            else
+                m.pas();
+        }
+        ++s.oyun;
+        const auto& merdiven = m.merdiven();
+        for (std::size_t a = 0; a < merdiven.size(); ++a) {
+            const MerdivenAdimi& adim = merdiven[a];
+            const bool icerde = cekilen.contains(adim.kelime);
+            EXPECT_TRUE(a > 0 || icerde) << "first word " << adim.kelime.toStdString();
+            if (adim.kim == MerdivenAdimi::oyun) {
+                s.otomatik += a > 0 ? 1 : 0;
+                EXPECT_TRUE(icerde) << "written by the game: " << adim.kelime.toStdString();
+                continue;
+            }
+            ++s.oyuncuKelimesi;
+            s.disarida += icerde ? 0 : 1;
+            s.ilkHamle += a == 1 ? 1 : 0;
+            s.ilkHamleDisarida += a == 1 && !icerde ? 1 : 0;
+        }
+        const bool cikmazda = m.mesaj().contains(QStringLiteral("çıkmaza"));
+        s.cikmaz += cikmazda ? 1 : 0;
+        s.ilkHamlede += cikmazda && merdiven.size() == 2 ? 1 : 0;
+        s.ikinciHamlede += cikmazda && merdiven.size() == 3 ? 1 : 0;
+        s.tikali += !cikmazda && m.kullanilmamisKomsular(m.sonKelime()).isEmpty() ? 1 : 0;
+        s.uzunluklar.push_back(static_cast<int>(merdiven.size()) - 1);
+    }
+    std::sort(s.uzunluklar.begin(), s.uzunluklar.end());
+    return s;
+}
+
 }  // namespace
 
 // Whole bot games at every word length the menu offers, on the real
 // dictionary: every word the program writes itself (the first word, the
 // bots' words, the words written when everyone passed) is one the games
-// draw, never one only a player may write, every length starts from enough
-// first words, and few games end on their first move. A row per length:
-// the first words, the games, the bots' words, the game's own words, the
-// games that ended at a dead end, those that ended on the first move, and
-// those left with no drawn word to go on (every seat passed to the end).
+// draw, never one only a player may write; every length starts from enough
+// first words, and from each of them, whatever the first move, the drawn
+// words allow a ladder of at least four words; few games end on their
+// first or second move, and the median game has three words or more after
+// the first. A row per length: the first words, the games, the bots'
+// words, the game's own words, the games that ended at a dead end, those
+// that ended on the first and on the second move, those left with no drawn
+// word to go on (every seat passed to the end), and the words after the
+// first: median (quartiles, most).
 TEST(HarfDegistirMaratonu, TheProgramWritesOnlyWordsTheGamesDrawAtEveryLength)
 {
     Sozluk& sozluk = Sozluk::ben();
     ASSERT_TRUE(sozluk.yukle());
-    const QSet<QString> cekilen(sozluk.kelimeler().cbegin(), sozluk.kelimeler().cend());
     const AyarTanimi* ayar = uzunlukAyari();
     ASSERT_NE(ayar, nullptr);
     SanalSaat saat;
     const int oyunlar = maratonOyunSayisi(1000);
     std::printf("uzunluk  ilk kelime  oyun  bot kelimesi (çekilmeyen; ilkinde)  otomatik  çıkmaz  ilk hamlede  "
-                "tıkalı\n");
+                "ikinci hamlede  tıkalı  sonraki kelime\n");
     for (int n = ayar->min; n <= ayar->max; ++n) {
         SCOPED_TRACE(n);
-        const qsizetype ilkler = HarfDegistirMotoru::ilkKelimeler(sozluk, n).size();
-        EXPECT_GE(ilkler, HarfDegistirMotoru::ilkKelimeCesidi);
-        int botKelimesi = 0;
-        int disarida = 0;
-        int ilkBot = 0;
-        int ilkBotDisarida = 0;
-        int otomatik = 0;
-        int cikmaz = 0;
-        int ilkHamlede = 0;
-        int tikali = 0;
-        for (int i = 0; i < oyunlar; ++i) {
-            const int koltuk = 2 + i % 3;
-            HarfDegistirMotoru m({{uzunluk, n}, {can, 1 + i % 3}},
-                                 testOyunculari(std::vector<bool>(static_cast<std::size_t>(koltuk), true)));
-            ASSERT_FALSE(m.bitti()) << m.mesaj().toStdString();
-            std::vector<int> seviye;
-            for (int k = 0; k < koltuk; ++k)
-                seviye.push_back((i + k) % 3);
-            seviyeleriDagit(m, seviye);
-            ASSERT_TRUE(sonunaKadarOyna(saat, m)) << "game " << i;
-            const auto& merdiven = m.merdiven();
-            for (std::size_t a = 0; a < merdiven.size(); ++a) {
-                const MerdivenAdimi& adim = merdiven[a];
-                const bool icerde = cekilen.contains(adim.kelime);
-                EXPECT_TRUE(a > 0 || icerde) << "first word " << adim.kelime.toStdString();
-                if (adim.kim == MerdivenAdimi::oyun) {
-                    otomatik += a > 0 ? 1 : 0;
-                    EXPECT_TRUE(icerde) << "written by the game: " << adim.kelime.toStdString();
-                    continue;
-                }
-                ++botKelimesi;
-                disarida += icerde ? 0 : 1;
-                ilkBot += a == 1 ? 1 : 0;
-                ilkBotDisarida += a == 1 && !icerde ? 1 : 0;
+        const QStringList ilkler = HarfDegistirMotoru::ilkKelimeler(sozluk, n);
+        EXPECT_GE(ilkler.size(), HarfDegistirMotoru::ilkKelimeCesidi);
+        for (const QString& ilk : ilkler) {
+            for (const QString& hamle : sozluk.komsular(ilk)) {
+                QStringList yol{ilk, hamle};
+                EXPECT_TRUE(devamEder(sozluk, yol, 2)) << ilk.toStdString() << " > " << hamle.toStdString();
             }
-            const bool cikmazda = m.mesaj().contains(QStringLiteral("çıkmaza"));
-            cikmaz += cikmazda ? 1 : 0;
-            ilkHamlede += cikmazda && merdiven.size() == 2 ? 1 : 0;
-            QStringList devam = sozluk.komsular(m.sonKelime());
-            devam.removeIf([&](const QString& k) {
-                return std::any_of(merdiven.cbegin(), merdiven.cend(),
-                                   [&](const MerdivenAdimi& adim) { return adim.kelime == k; });
-            });
-            tikali += !cikmazda && devam.isEmpty() ? 1 : 0;
         }
-        std::printf("%7d  %10lld  %4d  %5d (%d, %.0f%%; %.0f%%)  %8d  %6d  %11d  %6d\n", n,
-                    static_cast<long long>(ilkler), oyunlar, botKelimesi, disarida,
-                    100.0 * disarida / std::max(botKelimesi, 1), 100.0 * ilkBotDisarida / std::max(ilkBot, 1), otomatik,
-                    cikmaz, ilkHamlede, tikali);
-        EXPECT_EQ(disarida, 0) << "bot words the games do not draw";
-        EXPECT_LE(ilkHamlede, oyunlar * 15 / 100) << "games that ended on the first move";
+        const MerdivenSayimi s = merdivenOyunlari(
+            saat, n, oyunlar, [](int i) { return std::vector<bool>(static_cast<std::size_t>(2 + i % 3), true); });
+        ASSERT_EQ(s.oyun, oyunlar);
+        std::printf("%7d  %10lld  %4d  %5d (%d, %.0f%%; %.0f%%)  %8d  %6d  %11d  %13.0f%%  %6d  %s\n", n,
+                    static_cast<long long>(ilkler.size()), s.oyun, s.oyuncuKelimesi, s.disarida,
+                    100.0 * s.disarida / std::max(s.oyuncuKelimesi, 1),
+                    100.0 * s.ilkHamleDisarida / std::max(s.ilkHamle, 1), s.otomatik, s.cikmaz, s.ilkHamlede,
+                    s.oran(s.ikinciHamlede), s.tikali, s.dagilim().c_str());
+        EXPECT_EQ(s.disarida, 0) << "bot words the games do not draw";
+        EXPECT_LE(s.ilkHamlede, oyunlar * 15 / 100) << "games that ended on the first move";
+        EXPECT_LE(s.oran(s.ikinciHamlede), 15.0) << "games that ended on the second move";
+        EXPECT_GE(s.medyan(), 3) << "words after the first";
+    }
+}
+
+// Tables of people, and of people and bots, at every length: the share of
+// games that end at a dead end on the second move and of those where the
+// table is left passing on a word with no drawn way on. A row per length
+// and table: the games, the seats' words, the game's own words, the games
+// that ended at a dead end, on the first and the second move, those left
+// with no way on, and the words after the first.
+TEST(HarfDegistirMaratonu, TablesOfPeopleSeldomEndOnTheSecondMoveOrJam)
+{
+    ASSERT_TRUE(Sozluk::ben().yukle());
+    const AyarTanimi* ayar = uzunlukAyari();
+    ASSERT_NE(ayar, nullptr);
+    SanalSaat saat;
+    const int oyunlar = maratonOyunSayisi(1000);
+    const struct {
+        const char* ad;
+        std::function<std::vector<bool>(int)> botlar;
+    } masalar[] = {
+        {"üç kişi",
+         [](int) {
+             return std::vector<bool>{false, false, false};
+         }},
+        // a person beside two bots, or two people beside two
+        {"kişi ve bot",
+         [](int i) {
+             return i % 2 == 0 ? std::vector<bool>{false, true, true} : std::vector<bool>{false, true, false, true};
+         }},
+    };
+    std::printf("uzunluk  masa         oyun  kelime  otomatik  çıkmaz  ilk hamlede  ikinci hamlede  tıkalı  "
+                "sonraki kelime\n");
+    for (int n = ayar->min; n <= ayar->max; ++n) {
+        SCOPED_TRACE(n);
+        for (const auto& masa : masalar) {
+            SCOPED_TRACE(masa.ad);
+            const MerdivenSayimi s = merdivenOyunlari(saat, n, oyunlar, masa.botlar);
+            ASSERT_EQ(s.oyun, oyunlar);
+            std::printf("%7d  %-11s  %4d  %6d  %8d  %6d  %11d  %13.0f%%  %5.0f%%  %s\n", n, masa.ad, s.oyun,
+                        s.oyuncuKelimesi, s.otomatik, s.cikmaz, s.ilkHamlede, s.oran(s.ikinciHamlede), s.oran(s.tikali),
+                        s.dagilim().c_str());
+            EXPECT_EQ(s.disarida, 0);
+            EXPECT_LE(s.oran(s.ikinciHamlede), 15.0) << "games that ended on the second move";
+            EXPECT_LE(s.oran(s.tikali), 10.0) << "tables left with no way on";
+        }
     }
 }
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
-
 bool iceriyor(const std::vector<int>& liste, int deger)
 {
     return std::find(liste.begin(), liste.end(), deger) != liste.end();

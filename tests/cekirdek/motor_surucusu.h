@@ -30,6 +30,24 @@ constexpr int maratonOyunSayisi(int tam)
 #endif
 }
 
+// The settings' keys the engine tests set, as the catalogue names them.
+inline const QString sure = QStringLiteral("sure");
+inline const QString bot = QStringLiteral("bot");
+inline const QString tur = QStringLiteral("tur");
+inline const QString uzunluk = QStringLiteral("uzunluk");
+inline const QString can = QStringLiteral("can");
+
+// n seats, all people or all bots, for testOyunculari and the engines' makers.
+inline std::vector<bool> insanlar(int n)
+{
+    return std::vector<bool>(static_cast<std::size_t>(n), false);
+}
+
+inline std::vector<bool> botlar(int n)
+{
+    return std::vector<bool>(static_cast<std::size_t>(n), true);
+}
+
 // One record per entry: true seats a bot. Names are "Oyuncu 1", "Oyuncu 2", …
 inline OyuncuListesi testOyunculari(const std::vector<bool>& botlar)
 {

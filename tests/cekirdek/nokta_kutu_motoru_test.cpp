@@ -14,8 +14,6 @@
 namespace {
 
 const QString izgara = QStringLiteral("izgara");
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
 
 using Izgara = NoktaGorunumu::Izgara;
 

@@ -12,21 +12,18 @@
 
 namespace {
 
-using Tahta = ReversiGorunumu::Tahta;
+using ReversiTahta = ReversiGorunumu::Tahta;
 
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
-
-Tahta baslangic()
+ReversiTahta baslangic()
 {
-    Tahta t;
+    ReversiTahta t;
     t.fill(-1);
     t[27] = t[36] = 1;
     t[28] = t[35] = 0;
     return t;
 }
 
-Tahta koy(Tahta t, int hucre, int kim)
+ReversiTahta koy(ReversiTahta t, int hucre, int kim)
 {
     for (const int h : reversiCevrilecek(t, hucre, kim))
         t[h] = kim;
@@ -34,7 +31,7 @@ Tahta koy(Tahta t, int hucre, int kim)
     return t;
 }
 
-std::vector<int> diskSayilari(const Tahta& t)
+std::vector<int> diskSayilari(const ReversiTahta& t)
 {
     std::vector<int> n(2, 0);
     for (const int h : t) {
@@ -71,7 +68,7 @@ public:
 
     void denetle()
     {
-        const Tahta& t = _m.tahta();
+        const ReversiTahta& t = _m.tahta();
         EXPECT_EQ(_m.puan(), diskSayilari(t));
         if (t != _onceki) {
             ++hamleler;
@@ -110,13 +107,13 @@ private:
     QString zamanAsimi(int kim) const { return _m.oyuncular()[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."); }
 
     ReversiMotoru& _m;
-    Tahta _onceki;
+    ReversiTahta _onceki;
     int _oncekiSira;
     bool _oncekiCark = true;
 };
 
 // The level-2 search written out plainly on board copies, as the rules give it.
-int referansDeger(const Tahta& t, int p)
+int referansDeger(const ReversiTahta& t, int p)
 {
     static constexpr std::array<int, 64> agirlik{
         100, -20, 10, 5,  5,  10, -20, 100,
@@ -138,7 +135,7 @@ int referansDeger(const Tahta& t, int p)
     return toplam;
 }
 
-int referansAb(const Tahta& t, int sira, int derinlik, int alfa, int beta, int kok)
+int referansAb(const ReversiTahta& t, int sira, int derinlik, int alfa, int beta, int kok)
 {
     const auto legal = reversiGecerli(t, sira);
     if (derinlik > 0 && !legal.empty()) {
@@ -165,7 +162,7 @@ int referansAb(const Tahta& t, int sira, int derinlik, int alfa, int beta, int k
 
 // Leaves of the game tree to a depth, a pass counting as a move and a game
 // over before the depth as one leaf; the last level is counted, not made.
-std::uint64_t perft(const Tahta& t, int sira, int derinlik, bool paslandi)
+std::uint64_t perft(const ReversiTahta& t, int sira, int derinlik, bool paslandi)
 {
     const auto legal = reversiGecerli(t, sira);
     if (legal.empty()) {
@@ -253,7 +250,7 @@ TEST(ReversiMotoru, DiscsTurnedByAPlacement)
         {"cell 64", {}, 64, 0, {}},
     };
     for (const auto& d : durumlar) {
-        Tahta t;
+        ReversiTahta t;
         t.fill(-1);
         for (const auto& [h, kim] : d.taslar)
             t[h] = kim;
@@ -401,7 +398,7 @@ TEST(ReversiMotoru, GreedyBotTurnsMostAndSearchingBotMatchesTheRulesSearch)
         }
         if (m->bitti())
             continue;
-        const Tahta once = m->tahta();
+        const ReversiTahta once = m->tahta();
         const int kim = m->sira();
         ASSERT_TRUE(kosulaKadar(saat, [&] { return m->tahta() != once; }));
         const auto legal = reversiGecerli(once, kim);

@@ -16,11 +16,8 @@ using satranc::Renk;
 
 namespace {
 
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
-
 // The screens' square of a name: a8 is 0, h1 63.
-int kare(std::string_view ad)
+int ekranKaresi(std::string_view ad)
 {
     return (8 - (ad[1] - '0')) * 8 + (ad[0] - 'a');
 }
@@ -29,8 +26,8 @@ int kare(std::string_view ad)
 bool hamleYap(SatrancMotoru& m, std::string_view ad)
 {
     if (ad.size() == 5)
-        return m.hamle(kare(ad.substr(0, 2)), kare(ad.substr(2, 2)), QString(QLatin1Char(ad[4])));
-    return m.hamle(kare(ad.substr(0, 2)), kare(ad.substr(2, 2)));
+        return m.hamle(ekranKaresi(ad.substr(0, 2)), ekranKaresi(ad.substr(2, 2)), QString(QLatin1Char(ad[4])));
+    return m.hamle(ekranKaresi(ad.substr(0, 2)), ekranKaresi(ad.substr(2, 2)));
 }
 
 void oyna(SatrancMotoru& m, std::initializer_list<std::string_view> hamleler)
@@ -227,8 +224,8 @@ TEST(SatrancMotoru, WheelSeatPlaysWhiteAndStateMapKeepsItsKeys)
                                 6, 2, 4, 8, 10, 4, -1, 6}));
     EXPECT_EQ(d["g"].get<std::vector<int>>(), m.hamleler());
     EXPECT_EQ(m.hamleler().size(), 2 * 29u);
-    EXPECT_EQ(d["sb"], kare("g1"));
-    EXPECT_EQ(d["ss"], kare("f3"));
+    EXPECT_EQ(d["sb"], ekranKaresi("g1"));
+    EXPECT_EQ(d["ss"], ekranKaresi("f3"));
     EXPECT_EQ(d["sk"], -1);
     EXPECT_EQ(d["by"], beyaz);
     EXPECT_TRUE(d["sb"].is_number_integer() && d["sk"].is_number_integer() && d["by"].is_number_integer());
@@ -247,17 +244,17 @@ TEST(SatrancMotoru, PromotionIsOnePairAndTakesTheLetter)
         m->konumuKur(konum("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
         int ciftler = 0;
         for (std::size_t i = 0; i < m->hamleler().size(); i += 2)
-            ciftler += m->hamleler()[i] == kare("a7") && m->hamleler()[i + 1] == kare("a8");
+            ciftler += m->hamleler()[i] == ekranKaresi("a7") && m->hamleler()[i + 1] == ekranKaresi("a8");
         EXPECT_EQ(ciftler, 1);
-        const bool kabul = d.harf ? m->hamle(kare("a7"), kare("a8"), QString::fromLatin1(d.harf))
-                                  : m->hamle(kare("a7"), kare("a8"));
+        const bool kabul = d.harf ? m->hamle(ekranKaresi("a7"), ekranKaresi("a8"), QString::fromLatin1(d.harf))
+                                  : m->hamle(ekranKaresi("a7"), ekranKaresi("a8"));
         EXPECT_EQ(kabul, d.tas >= 0) << (d.harf ? d.harf : "no letter");
-        EXPECT_EQ(m->tahta()[kare("a8")], kabul ? d.tas : -1);
-        EXPECT_EQ(m->tahta()[kare("a7")], kabul ? -1 : 0);
+        EXPECT_EQ(m->tahta()[ekranKaresi("a8")], kabul ? d.tas : -1);
+        EXPECT_EQ(m->tahta()[ekranKaresi("a7")], kabul ? -1 : 0);
     }
     // A move that promotes nothing ignores the letter.
     auto m = carkiSecen<SatrancMotoru>(0, {}, testOyunculari({false, false}));
-    EXPECT_TRUE(m->hamle(kare("e2"), kare("e4"), QStringLiteral("x")));
+    EXPECT_TRUE(m->hamle(ekranKaresi("e2"), ekranKaresi("e4"), QStringLiteral("x")));
 }
 
 TEST(SatrancMotoru, CapturesScoreAndNameThePieceUnlessTheyCheck)
@@ -268,7 +265,7 @@ TEST(SatrancMotoru, CapturesScoreAndNameThePieceUnlessTheyCheck)
     oyna(*m, {"e2e4", "a7a6", "e4e5", "d7d5", "e5d6"});
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 2 piyon aldı")) << "en passant";
     EXPECT_EQ(m->puan(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(m->tahta()[kare("d5")], -1);
+    EXPECT_EQ(m->tahta()[ekranKaresi("d5")], -1);
     oyna(*m, {"c7d6"});
     EXPECT_EQ(m->mesaj(), QStringLiteral("Oyuncu 1 piyon aldı"));
     oyna(*m, {"f1a6"});
@@ -286,7 +283,7 @@ TEST(SatrancMotoru, CapturesScoreAndNameThePieceUnlessTheyCheck)
     oyna(*sah, {"e2e4", "e7e5", "f1c4", "b8c6", "c4f7"});
     EXPECT_EQ(sah->mesaj(), QStringLiteral("Şah!"));
     EXPECT_EQ(sah->puan(), (std::vector<int>{1, 0})) << "the capture still scores";
-    EXPECT_EQ(sah->sahKare(), kare("e8"));
+    EXPECT_EQ(sah->sahKare(), ekranKaresi("e8"));
     oyna(*sah, {"e8f7"});
     EXPECT_EQ(sah->mesaj(), QStringLiteral("Oyuncu 2 fil aldı"));
     EXPECT_EQ(sah->sahKare(), -1);
@@ -322,7 +319,7 @@ TEST(SatrancMotoru, MateEndsTheGameAndLiftsTheWinnerAboveTheLoser)
         EXPECT_TRUE(m->bitti()) << d.ad;
         EXPECT_EQ(m->mesaj(), d.mesaj) << d.ad;
         EXPECT_EQ(m->puan(), d.puan) << d.ad;
-        EXPECT_EQ(m->sahKare(), kare(d.sah)) << d.ad;
+        EXPECT_EQ(m->sahKare(), ekranKaresi(d.sah)) << d.ad;
         EXPECT_TRUE(m->hamleler().empty());
         EXPECT_EQ(saat.bekleyenSayisi(), 0u) << "no timer is left";
         EXPECT_FALSE(hamleYap(*m, "a2a3")) << "the game is over";
@@ -402,8 +399,8 @@ TEST(SatrancMotoru, TimeOutPlaysARandomMoveAndSaysSoUnlessTheMoveSpeaks)
         auto t = carkiSecen<SatrancMotoru>(0, AyarHaritasi{{sure, 15}}, testOyunculari({false, false}));
         t->konumuKur(konum("8/P7/8/8/8/8/k7/2K5 w - - 0 1"));
         saat.ilerlet(15'000);
-        if (t->sonSon() == kare("a8"))
-            terfiler.insert(t->tahta()[kare("a8")]);
+        if (t->sonSon() == ekranKaresi("a8"))
+            terfiler.insert(t->tahta()[ekranKaresi("a8")]);
     }
     EXPECT_EQ(terfiler, (std::set<int>{2, 4, 6, 8}));
 }
@@ -422,12 +419,12 @@ TEST(SatrancMotoru, RefusedMovesChangeNothing)
         EXPECT_FALSE(m->hamle(bas, son)) << neden;
         EXPECT_EQ(jsonYaz(m->durumJson()), once) << neden;
     };
-    reddedilir(kare("e2"), kare("e5"), "no such move");
-    reddedilir(kare("e7"), kare("e5"), "the other side's piece");
-    reddedilir(kare("e4"), kare("e5"), "an empty square");
-    reddedilir(-1, kare("e4"), "off the board");
-    reddedilir(kare("e2"), 64, "off the board");
-    reddedilir(kare("e1"), kare("g1"), "castling through pieces");
+    reddedilir(ekranKaresi("e2"), ekranKaresi("e5"), "no such move");
+    reddedilir(ekranKaresi("e7"), ekranKaresi("e5"), "the other side's piece");
+    reddedilir(ekranKaresi("e4"), ekranKaresi("e5"), "an empty square");
+    reddedilir(-1, ekranKaresi("e4"), "off the board");
+    reddedilir(ekranKaresi("e2"), 64, "off the board");
+    reddedilir(ekranKaresi("e1"), ekranKaresi("g1"), "castling through pieces");
 }
 
 TEST(SatrancMotoru, BoardTurnsOnlyForAKnownBlackSeat)
@@ -478,8 +475,8 @@ TEST(SatrancMotoru, BotsTakeTheObviousMove)
             oyuncular[0]->bot = true;
             m->konumuKur(konum(d.fen));
             ASSERT_TRUE(kosulaKadar(saat, [&] { return !m->oyun().gecmis().empty(); }));
-            EXPECT_EQ(m->sonBas(), kare(std::string_view(d.hamle).substr(0, 2))) << d.ad;
-            EXPECT_EQ(m->sonSon(), kare(std::string_view(d.hamle).substr(2, 2))) << d.ad;
+            EXPECT_EQ(m->sonBas(), ekranKaresi(std::string_view(d.hamle).substr(0, 2))) << d.ad;
+            EXPECT_EQ(m->sonSon(), ekranKaresi(std::string_view(d.hamle).substr(2, 2))) << d.ad;
         }
     }
 }

@@ -1,9 +1,9 @@
-#include "ses_kaydedici.h"
-
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
 #include "altyapi/varliklar.h"
+#include "metin_yazimi.h"
 #include "ortak/ses.h"
+#include "ses_kaydedici.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,12 +17,6 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
-
-// Readable failure messages for the logs compared below.
-inline void PrintTo(const QString& metin, std::ostream* cikti)
-{
-    *cikti << '"' << metin.toStdString() << '"';
-}
 
 namespace {
 

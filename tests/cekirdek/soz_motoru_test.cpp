@@ -28,10 +28,7 @@ void PrintTo(SozKip kip, std::ostream* os)
 namespace {
 
 const QString kategori = QStringLiteral("kategori");
-const QString tur = QStringLiteral("tur");
-const QString sure = QStringLiteral("sure");
 const QString joker = QStringLiteral("joker");
-const QString can = QStringLiteral("can");
 const QString deneme = QStringLiteral("deneme");
 const QString kipAyari = QStringLiteral("kip");
 

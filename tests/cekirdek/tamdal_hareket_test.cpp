@@ -21,11 +21,6 @@
 
 namespace {
 
-std::vector<bool> insanlar(int n)
-{
-    return std::vector<bool>(static_cast<std::size_t>(n), false);
-}
-
 // People only, in the move phase of the first round on an empty board, with
 // no gold: tests place the seats they need.
 std::unique_ptr<TamdalMotoru> hareketteki(SanalSaat& saat, int n, int mod = 0, int sira = 0)

@@ -28,16 +28,6 @@
 
 namespace {
 
-std::vector<bool> insanlar(int n)
-{
-    return std::vector<bool>(static_cast<std::size_t>(n), false);
-}
-
-std::vector<bool> botlar(int n)
-{
-    return std::vector<bool>(static_cast<std::size_t>(n), true);
-}
-
 // Every string value anywhere in a JSON value.
 void metinleriTopla(const Json& j, std::set<std::string>& metinler)
 {

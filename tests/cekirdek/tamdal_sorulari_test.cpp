@@ -1,8 +1,8 @@
 // Tamdal's bank choice, category tree and multiple-choice builder.
-#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
-
 #include "altyapi/cihaz_dili.h"
 #include "altyapi/sanal_saat.h"
+#include "metin_yazimi.h"
+#include "oyun_cekirdegi/tamdal/tamdal_sorulari.h"
 #include "soru_bankasi/banka.h"
 
 #include <QHash>
@@ -19,22 +19,7 @@
 
 using namespace tamdal_sorulari;
 
-static std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << '"' << s.toStdString() << '"';
-}
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << s;
-}
-
 namespace {
-
-QString q(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
 
 void turkce()
 {

@@ -1,5 +1,6 @@
 // Tamdal's question generators: every answer is recomputed from the numbers
 // and names read back out of the question text.
+#include "metin_yazimi.h"
 #include "oyun_cekirdegi/tamdal/tamdal_ureticileri.h"
 
 #include <QHash>
@@ -15,25 +16,9 @@
 #include <optional>
 #include <string>
 
-// Readable Turkish text in failure messages.
-static std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << '"' << s.toStdString() << '"';
-}
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << s;
-}
-
 namespace {
 
 constexpr int tohumSayisi = 1000;
-
-QString q(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
 
 const SoruUretici& uretici(int sira)
 {

@@ -12,13 +12,10 @@
 
 namespace {
 
-using Tahta = UltimateGorunumu::Tahta;
+using UltimateTahta = UltimateGorunumu::Tahta;
 using Dokuz = std::array<int, 9>;
 
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
-
-Dokuz kucukTahta(const Tahta& t, int b)
+Dokuz kucukTahta(const UltimateTahta& t, int b)
 {
     Dokuz d;
     std::copy_n(t.begin() + b * 9, 9, d.begin());
@@ -59,7 +56,7 @@ public:
 
     void denetle()
     {
-        const Tahta& t = _m.tahta();
+        const UltimateTahta& t = _m.tahta();
         const auto& k = _m.kazananlar();
         std::array<int, 2> puan{};
         std::array<int, 2> isaret{};
@@ -96,7 +93,7 @@ public:
             const int kim = _oncekiSira;
             const int h = _m.son();
             ASSERT_TRUE(h >= 0 && h < 81);
-            Tahta beklenen = _onceki;
+            UltimateTahta beklenen = _onceki;
             beklenen[h] = kim;
             EXPECT_EQ(t, beklenen) << "one mark of the seat that had the turn";
             EXPECT_EQ(_onceki[h], -1);
@@ -129,7 +126,7 @@ private:
     QString zamanAsimi(int kim) const { return _m.oyuncular()[kim]->ad + QStringLiteral(": süre doldu, otomatik hamle."); }
 
     UltimateMotoru& _m;
-    Tahta _onceki;
+    UltimateTahta _onceki;
     UltimateGorunumu::Kazananlar _oncekiKazananlar;
     int _oncekiHedef;
     int _oncekiSira;

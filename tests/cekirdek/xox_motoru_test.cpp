@@ -13,10 +13,6 @@
 
 namespace {
 
-const QString tur = QStringLiteral("tur");
-const QString sure = QStringLiteral("sure");
-const QString bot = QStringLiteral("bot");
-
 // Checks the rules after every change of a running game: cells, one new mark
 // per change by the seat that had the turn, the round starter, the winning
 // line, and scores equal to the rounds won.

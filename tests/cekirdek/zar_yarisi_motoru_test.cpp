@@ -17,7 +17,6 @@ namespace {
 
 const QString kaz = QStringLiteral("kaz");
 const QString yilan = QStringLiteral("yilan_merdiven");
-const QString sure = QStringLiteral("sure");
 const QString bekliyor = QStringLiteral(" bu tur bekliyor, sıra atlandı.");
 
 // Rolls loaded dice for the seat to move.

@@ -14,6 +14,7 @@
 #include "ekranlar/oyun/sira_bandi.h"
 #include "kelime_oyuncusu.h"
 #include "oyun_cekirdegi/harf_degistir_motoru.h"
+#include "oyun_cekirdegi/motor_fabrikasi.h"
 #include "oyun_cekirdegi/zincir_motoru.h"
 #include "oyun_ekrani_yardimcisi.h"
 #include "soru_bankasi/banka.h"
@@ -25,6 +26,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -197,6 +200,18 @@ protected:
     }
     // The fill of a tile as painted, at its middle left of the letter.
     static QRgb dolgu(QWidget* w) { return w->grab().toImage().pixel(7, w->height() / 2); }
+    // The word list's rows built under kok, top to bottom.
+    static std::vector<QWidget*> listeSatirlari(QWidget* kok)
+    {
+        std::vector<QWidget*> s;
+        for (QWidget* w : kok->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
+            if (w->isVisibleTo(kok))
+                s.push_back(w);
+        }
+        std::sort(s.begin(), s.end(),
+                  [&](QWidget* a, QWidget* b) { return a->mapTo(kok, QPoint()).y() < b->mapTo(kok, QPoint()).y(); });
+        return s;
+    }
 
     // Both sizes of the window, then back to landscape.
     void resimler(const QString& ad)
@@ -398,15 +413,7 @@ TEST_F(KelimeGorunumTesti, LadderRowsAndTheirMeanings)
     h.oyuncularKur({0, 1});
     h.adimlar = {{QStringLiteral("kara"), MerdivenAdimi::oyun, -1}, {QStringLiteral("kora"), 0, 1}};
     auto* v = goster(new HarfDegistirGorunum(h, true));
-    auto satirlar = [&] {
-        std::vector<QWidget*> s;
-        for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
-            if (w->isVisibleTo(v))
-                s.push_back(w);
-        }
-        std::sort(s.begin(), s.end(), [&](QWidget* a, QWidget* b) { return a->mapTo(v, QPoint()).y() < b->mapTo(v, QPoint()).y(); });
-        return s;
-    };
+    auto satirlar = [&] { return listeSatirlari(v); };
     ASSERT_EQ(satirlar().size(), 2u);
     QWidget* yeni = satirlar().back();
     const auto yeniKutular = yeni->findChildren<HarfKutu*>();
@@ -514,13 +521,7 @@ TEST_F(KelimeGorunumTesti, ChainLettersColourTheLinks)
                  {QStringLiteral("tavuk"), 0, MerdivenAdimi::serbestKelime},
                  {QStringLiteral("ukala"), 1, -1}};
     auto* v = goster(new ZincirGorunum(h, true));
-    std::vector<QWidget*> satirlar;
-    for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
-        if (w->isVisibleTo(v))
-            satirlar.push_back(w);
-    }
-    std::sort(satirlar.begin(), satirlar.end(),
-              [&](QWidget* a, QWidget* b) { return a->mapTo(v, QPoint()).y() < b->mapTo(v, QPoint()).y(); });
+    const std::vector<QWidget*> satirlar = listeSatirlari(v);
     ASSERT_EQ(satirlar.size(), 5u);
     const QStringList beklenen{QStringLiteral("...TT"), QStringLiteral("TT.TT"), QStringLiteral("TT..."),
                                QStringLiteral("...TT"), QStringLiteral("TT...")};
@@ -539,10 +540,11 @@ TEST_F(KelimeGorunumTesti, ChainLettersColourTheLinks)
     EXPECT_EQ(gorunen<AnlamSatiri>(v), nullptr);
 }
 
-// A chain of 2,500 steps: the list builds the newest rows, a new word builds
-// its row and the one above it (whose marks it changes) and keeps the rest,
-// a state that changes no step builds nothing, and scrolling to the top adds
-// older rows above while the rows in view stay where they were.
+// A chain of 2,500 steps: the list builds the newest rows, those in view and
+// a few above them, a new word builds its row and the one above it (whose
+// marks it changes) and keeps the rest, a state that changes no step builds
+// nothing, and scrolling up to the top built row adds older rows above while
+// the rows in view stay where they were.
 TEST_F(KelimeGorunumTesti, ALongChainBuildsOnlyTheRowsItShowsAndChanges)
 {
     SahteHarf h;
@@ -557,14 +559,7 @@ TEST_F(KelimeGorunumTesti, ALongChainBuildsOnlyTheRowsItShowsAndChanges)
     auto* v = goster(new ZincirGorunum(h, true), {600, 900});
     const auto satirlar = [&] {
         isle();
-        std::vector<QWidget*> s;
-        for (QWidget* w : v->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
-            if (w->isVisibleTo(v))
-                s.push_back(w);
-        }
-        std::sort(s.begin(), s.end(),
-                  [&](QWidget* a, QWidget* b) { return a->mapTo(v, QPoint()).y() < b->mapTo(v, QPoint()).y(); });
-        return s;
+        return listeSatirlari(v);
     };
     const auto renkler = [](QWidget* satir) {
         QString r;
@@ -572,9 +567,16 @@ TEST_F(KelimeGorunumTesti, ALongChainBuildsOnlyTheRowsItShowsAndChanges)
             r += dolgu(k) == turuncu ? QLatin1Char('T') : QLatin1Char('.');
         return r;
     };
+    QWidget* pencereIci = v->findChild<QScrollArea*>()->viewport();
+    const auto gorunurde = [&](QWidget* satir) {
+        return QRect(satir->mapTo(pencereIci, QPoint()), satir->size()).intersects(pencereIci->rect());
+    };
     const auto ilk = satirlar();
-    ASSERT_GE(ilk.size(), MerdivenListesi::parca);
-    ASSERT_LE(ilk.size(), 2 * MerdivenListesi::parca);
+    const auto gorunen = std::size_t(std::count_if(ilk.begin(), ilk.end(), gorunurde));
+    ASSERT_GE(ilk.size(), gorunen + MerdivenListesi::kucukParca);
+    ASSERT_LE(ilk.size(), gorunen + MerdivenListesi::parca);
+    EXPECT_FALSE(gorunurde(ilk.front()));
+    EXPECT_TRUE(gorunurde(ilk.back()));
     EXPECT_EQ(renkler(ilk.back()), QStringLiteral("TT....."));
 
     // A timer's tick: nothing is built.
@@ -591,18 +593,15 @@ TEST_F(KelimeGorunumTesti, ALongChainBuildsOnlyTheRowsItShowsAndChanges)
     EXPECT_EQ(renkler(sonra[sonra.size() - 2]), QStringLiteral("TT...TT"));
     EXPECT_EQ(renkler(sonra.back()), QStringLiteral("TT...."));
 
-    // Scrolled to the top: older rows come above, the top row stays put.
+    // Scrolled up to the top built row: older rows come above, the row
+    // stays at the top of the view.
     auto* cubuk = v->findChild<QScrollArea*>()->verticalScrollBar();
     QWidget* ust = sonra.front();
-    cubuk->setValue(cubuk->minimum());
-    const int y = ust->mapTo(v, QPoint()).y();
-    for (int i = 0; i < 100 && cubuk->value() == cubuk->minimum(); ++i)
-        isle(10);
+    cubuk->setValue(ust->y());
     const auto eskiler = satirlar();
-    EXPECT_GE(eskiler.size(), sonra.size() + MerdivenListesi::parca);
-    EXPECT_TRUE(std::find(eskiler.begin(), eskiler.end(), ust) != eskiler.end());
-    EXPECT_EQ(ust->mapTo(v, QPoint()).y(), y);
-    EXPECT_GT(cubuk->value(), cubuk->minimum());
+    EXPECT_GE(eskiler.size(), sonra.size() + MerdivenListesi::kenar);
+    EXPECT_GE(std::find(eskiler.begin(), eskiler.end(), ust) - eskiler.begin(), std::ptrdiff_t(MerdivenListesi::kenar));
+    EXPECT_EQ(ust->mapTo(pencereIci, QPoint()).y(), 0);
 }
 
 // Long lists paged from the newest word up to the first and back down, a
@@ -641,18 +640,7 @@ TEST_F(KelimeGorunumTesti, ALongListPagedToItsFirstWordAndBack)
         QWidget* pencereIci = liste->findChild<QScrollArea*>()->viewport();
         QScrollBar* cubuk = liste->findChild<QScrollArea*>()->verticalScrollBar();
 
-        // The built rows top to bottom.
-        const auto satirlar = [&] {
-            std::vector<QWidget*> s;
-            for (QWidget* w : liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"))) {
-                if (w->isVisibleTo(liste))
-                    s.push_back(w);
-            }
-            std::sort(s.begin(), s.end(), [&](QWidget* a, QWidget* b) {
-                return a->mapTo(liste, QPoint()).y() < b->mapTo(liste, QPoint()).y();
-            });
-            return s;
-        };
+        const auto satirlar = [&] { return listeSatirlari(liste); };
         const auto gorunurde = [&](QWidget* satir) {
             return QRect(satir->mapTo(pencereIci, QPoint()), satir->size()).intersects(pencereIci->rect());
         };
@@ -672,12 +660,13 @@ TEST_F(KelimeGorunumTesti, ALongListPagedToItsFirstWordAndBack)
         std::map<QWidget*, std::size_t> okunan;
         bool asagi = false;
         qsizetype enFazlaOge = 0;
-        // The rows in view against their steps; the first fault found.
+        // The rows in view against their steps (no more than 120 built on
+        // a page of this size); the first fault found.
         const auto denetle = [&]() -> std::optional<std::string> {
             const auto s = satirlar();
             const auto [bas, son] = liste->kurulanlar();
             enFazlaOge = std::max(enFazlaOge, v->findChildren<QWidget*>().size());
-            if (s.size() != son - bas || son - bas > MerdivenListesi::enFazlaSatir)
+            if (s.size() != son - bas || son - bas > 120)
                 return "rows " + std::to_string(s.size()) + " for steps " + std::to_string(bas) + ".." + std::to_string(son);
             for (std::size_t k = 0; k < s.size(); ++k) {
                 if (!gorunurde(s[k]))
@@ -795,31 +784,310 @@ TEST_F(KelimeGorunumTesti, ALongListPagedToItsFirstWordAndBack)
     }
 }
 
-// A list nearly as tall as the most rows it builds, at its newest word: the
-// rows fill it once and then stay, none built and dropped again and again.
-TEST_F(KelimeGorunumTesti, AVeryTallListSettlesOnItsRows)
+// --- Long lists on a joined device's page ------------------------------------
+
+// The word chain's page of a joined device (Bora in seat 1 of Ece's room),
+// opened on a state the host sent before, as on a device that comes back to
+// a game: the list of the mirror, its scroll bar and the rows it builds.
+class UzunListeTesti : public KelimeGorunumTesti {
+protected:
+    // The rows the word lists build, each counted when first shown.
+    class SatirSayaci : public QObject {
+    public:
+        SatirSayaci() { qApp->installEventFilter(this); }
+        ~SatirSayaci() override { qApp->removeEventFilter(this); }
+        int sayi = 0;
+
+    protected:
+        bool eventFilter(QObject* nesne, QEvent* olay) override
+        {
+            if (olay->type() == QEvent::Polish && nesne->objectName() == QLatin1String("merdivenSatiri"))
+                ++sayi;
+            return false;
+        }
+    };
+
+    // The steps in view, first and last (-1: none) and how many; whether
+    // rows fill the view: no gap between them wider than the list's spacing
+    // of 2, nor at the view's top and bottom unless the first or newest step
+    // shows there; the view's top row.
+    struct Gorunum {
+        long ilk = -1;
+        long son = -1;
+        int satir = 0;
+        bool dolu = false;
+        QWidget* ust = nullptr;
+        int ustY = 0;
+    };
+
+    void sayfaAc(QSize boyut, int adim)
+    {
+        if (pencere) {
+            // The window of an earlier case goes, and its mirror.
+            pencere.reset();
+            OyunAgi::ben().istemciKapandi();
+        } else {
+            Oturum& o = Oturum::ben();
+            o.oyuncular.push_back(yeniOyuncu({.ad = QStringLiteral("Bora"), .renk = 1}));
+            o.mod = OdaModu::katilimci;
+            o.koltuk = 1;
+        }
+        baslat(boyut);
+        const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+        auto host = motorOlustur(QStringLiteral("son_harf"), {}, iki);
+        host->carkBitir();
+        _durum = host->durumJson();
+        host->dispose();
+        OyunAgi::ben().istemciBaslat(QStringLiteral("son_harf"));
+        durumGonder(adim);
+        auto* ekran = new OyunEkrani(OyunAgi::ben().uzakOyunuPaylas());
+        gezgin().itele(ekran);
+        isle();
+        if (NasilOynanirDiyalogu* d = oyun_ekrani_testi::kuralDiyalogu())
+            tikla(d->buton());
+        liste = ekran->findChild<MerdivenListesi*>();
+        ASSERT_NE(liste, nullptr);
+        alan = liste->findChild<QScrollArea*>();
+        cubuk = alan->verticalScrollBar();
+        isle();
+    }
+
+    // The host's state with adim chain steps, the first the game's, reaches
+    // the mirror.
+    void durumGonder(int adim)
+    {
+        Json merdiven = Json::array();
+        for (int i = 0; i < adim; ++i) {
+            const int d = i % 7 == 3 ? MerdivenAdimi::serbestKelime : -1;
+            merdiven.push_back(
+                MerdivenAdimi{QStringLiteral("kalemci").left(3 + i % 5), i == 0 ? MerdivenAdimi::oyun : i % 2, d}
+                    .json());
+        }
+        _durum["merdiven"] = std::move(merdiven);
+        _adim = adim;
+        OyunAgi::ben().istemciDurum(_durum);
+        isle();
+    }
+
+    Gorunum gorunum() const
+    {
+        QWidget* ic = alan->viewport();
+        const std::vector<QWidget*> satirlar = listeSatirlari(liste);
+        Gorunum g;
+        int alt = 0;
+        bool aralik = false;
+        for (std::size_t k = 0; k < satirlar.size(); ++k) {
+            const QRect r(satirlar[k]->mapTo(ic, QPoint()), satirlar[k]->size());
+            if (!r.intersects(ic->rect()))
+                continue;
+            const long f = long(liste->kurulanlar().first + k);
+            if (g.ilk < 0) {
+                g.ilk = f;
+                g.ust = satirlar[k];
+                g.ustY = r.top();
+            } else if (r.top() > alt + 1 + 2) {
+                aralik = true;
+            }
+            g.son = f;
+            alt = r.bottom();
+            ++g.satir;
+        }
+        g.dolu =
+            g.ilk >= 0 && !aralik && (g.ustY <= 2 || g.ilk == 0) && (alt + 1 + 2 >= ic->height() || g.son + 1 == _adim);
+        return g;
+    }
+
+    // The scroll bar's thumb or groove as its style lays it out.
+    QRect cubukParcasi(QStyle::SubControl parca) const
+    {
+        QStyleOptionSlider o;
+        o.initFrom(cubuk);
+        o.orientation = Qt::Vertical;
+        o.minimum = cubuk->minimum();
+        o.maximum = cubuk->maximum();
+        o.sliderPosition = cubuk->sliderPosition();
+        o.sliderValue = cubuk->value();
+        o.singleStep = cubuk->singleStep();
+        o.pageStep = cubuk->pageStep();
+        return cubuk->style()->subControlRect(QStyle::CC_ScrollBar, &o, parca, cubuk);
+    }
+
+    // The thumb dragged by the mouse to y on the bar in hareketler moves;
+    // after each, the thumb lies where the pointer holds it (as far as the
+    // groove lets it) and the rows fill the view.
+    void surukle(int y, int hareketler)
+    {
+        const QRect tutamak = cubukParcasi(QStyle::SC_ScrollBarSlider);
+        ASSERT_TRUE(tutamak.isValid());
+        const QPoint tutulan = tutamak.center();
+        QTest::mousePress(cubuk, Qt::LeftButton, {}, tutulan);
+        for (int k = 1; k <= hareketler; ++k) {
+            const QPoint p(tutulan.x(), tutulan.y() + (y - tutulan.y()) * k / hareketler);
+            QMouseEvent hareket(QEvent::MouseMove, p, cubuk->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(cubuk, &hareket);
+            isle();
+            const QRect oluk = cubukParcasi(QStyle::SC_ScrollBarGroove);
+            const QRect simdi = cubukParcasi(QStyle::SC_ScrollBarSlider);
+            const int beklenen =
+                std::clamp(p.y() - (tutulan.y() - tutamak.top()), oluk.top(), oluk.bottom() + 1 - simdi.height());
+            EXPECT_NEAR(simdi.top(), beklenen, 1) << "move " << k << " to " << p.y();
+            const Gorunum g = gorunum();
+            EXPECT_TRUE(g.dolu) << "move " << k << ": steps " << g.ilk << ".." << g.son;
+            const auto [bas, son] = liste->kurulanlar();
+            EXPECT_LE(son - bas, std::size_t(g.satir) + 2 * MerdivenListesi::parca + 2) << "move " << k;
+        }
+        QTest::mouseRelease(cubuk, Qt::LeftButton, {}, QPoint(tutulan.x(), y));
+        isle();
+    }
+
+    // One notch of the mouse wheel over the list, up (1) or down (-1).
+    void centik(int yon)
+    {
+        const QPointF orta = QRectF(alan->viewport()->rect()).center();
+        QWheelEvent teker(orta, alan->viewport()->mapToGlobal(orta), {}, {0, 120 * yon}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(alan->viewport(), &teker);
+        isle();
+    }
+
+    MerdivenListesi* liste = nullptr;
+    QScrollArea* alan = nullptr;
+    QScrollBar* cubuk = nullptr;
+
+private:
+    Json _durum;
+    long _adim = 0;
+};
+
+// Pages taller than the rows a list would build for an ordinary one, up to
+// taller than any screen, at the newest word, then moved by the wheel and by
+// a drag of the scroll bar: the rows fill the view and stay, none built
+// while nobody touches the list.
+TEST_F(UzunListeTesti, AVeryTallListSettlesOnItsRows)
 {
-    SahteHarf h;
-    h.oyuncularKur({0, 1});
-    for (int i = 0; i < 2000; ++i)
-        h.adimlar.push_back({QStringLiteral("kalem"), i == 0 ? MerdivenAdimi::oyun : i % 2, -1});
-    auto* v = goster(new ZincirGorunum(h, true), {1200, 5000});
-    auto* liste = v->findChild<MerdivenListesi*>();
-    QScrollBar* cubuk = liste->findChild<QScrollArea*>()->verticalScrollBar();
-    ASSERT_GT(cubuk->pageStep(), 3000);
-    for (int i = 0; i < 20; ++i)
-        isle(10);
-    const auto satirlar = liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"));
-    const auto kurulan = liste->kurulanlar();
-    EXPECT_EQ(kurulan.second, h.adimlar.size());
-    EXPECT_GT(cubuk->maximum(), 0) << "the rows fill the list";
-    for (int i = 0; i < 20; ++i)
-        isle(10);
-    EXPECT_EQ(liste->kurulanlar(), kurulan);
-    EXPECT_EQ(liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri")), satirlar);
+    struct Durum {
+        QSize boyut;
+        int centikler;
+    };
+    for (const Durum d : {Durum{{1200, 5000}, 0}, Durum{{1440, 2560}, 29}, Durum{{1200, 9000}, 0}}) {
+        SCOPED_TRACE(std::to_string(d.boyut.height()) + " px high");
+        sayfaAc(d.boyut, 2500);
+        ASSERT_GT(cubuk->pageStep(), 1900);
+        Gorunum g = gorunum();
+        EXPECT_TRUE(g.dolu) << g.ilk << ".." << g.son;
+        EXPECT_EQ(g.son, 2499);
+        EXPECT_EQ(liste->kurulanlar().second, 2500u);
+        EXPECT_GT(cubuk->maximum(), 0);
+        EXPECT_EQ(cubuk->value(), cubuk->maximum());
+
+        for (int i = 0; i < d.centikler; ++i)
+            centik(1);
+        surukle(cubukParcasi(QStyle::SC_ScrollBarSlider).center().y() - cubuk->height() / 8, 1);
+        g = gorunum();
+        EXPECT_TRUE(g.dolu) << g.ilk << ".." << g.son;
+        EXPECT_LT(g.son, 2499) << "the drag moved the view";
+        if (d.centikler > 0)
+            kaydet(resim(), QStringLiteral("son_harf_uzun_liste_surukle_1440x2560"));
+        const auto kurulan = liste->kurulanlar();
+        const auto satirlar = liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri"));
+        SatirSayaci sayac;
+        for (int i = 0; i < 10; ++i)
+            isle(100);
+        EXPECT_EQ(sayac.sayi, 0) << "rows built with no input";
+        EXPECT_EQ(liste->kurulanlar(), kurulan);
+        EXPECT_EQ(liste->findChildren<QWidget*>(QStringLiteral("merdivenSatiri")), satirlar);
+    }
+}
+
+// A 4K page opened on a long chain: rows fill its view, and paging up by the
+// keyboard reaches the first step, each page filled.
+TEST_F(UzunListeTesti, AFourKPageReachesItsFirstStep)
+{
+    sayfaAc({3840, 2160}, 2500);
+    ASSERT_GT(alan->viewport()->height(), 1900);
+    Gorunum g = gorunum();
+    EXPECT_TRUE(g.dolu) << g.ilk << ".." << g.son;
+    EXPECT_EQ(g.son, 2499);
+    alan->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), alan);
+    for (int i = 0; i < 500 && g.ilk != 0; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        isle();
+        g = gorunum();
+        ASSERT_TRUE(g.dolu) << "page " << i << ": " << g.ilk << ".." << g.son;
+    }
+    EXPECT_EQ(g.ilk, 0);
+    EXPECT_EQ(g.ustY, 0);
+    kaydet(resim(), QStringLiteral("son_harf_uzun_liste_ilk_adim_3840x2160"));
+}
+
+// A state many steps ahead of the list, as a device that missed states
+// gets: the list builds the rows it shows, not the steps between, whether it
+// showed its newest word (it moves on to the new newest) or its first (its
+// rows stay where they are).
+TEST_F(UzunListeTesti, AStateFarAheadBuildsOnlyTheRowsItShows)
+{
+    struct Durum {
+        int once;
+        int sonra;
+        bool basta;
+    };
+    for (const Durum d :
+         {Durum{100, 3000, false}, Durum{450, 1360, false}, Durum{500, 8000, false}, Durum{100, 3000, true}}) {
+        SCOPED_TRACE(std::to_string(d.once) + " to " + std::to_string(d.sonra) + (d.basta ? " at the first" : ""));
+        sayfaAc({1280, 720}, d.once);
+        if (d.basta)
+            cubuk->triggerAction(QAbstractSlider::SliderToMinimum);
+        isle();
+        const Gorunum once = gorunum();
+        ASSERT_EQ(once.son == d.once - 1, !d.basta);
+        SatirSayaci sayac;
+        durumGonder(d.sonra);
+        const Gorunum g = gorunum();
+        EXPECT_TRUE(g.dolu) << g.ilk << ".." << g.son;
+        EXPECT_LE(sayac.sayi, g.satir + int(MerdivenListesi::parca)) << g.satir << " rows in view";
+        if (d.basta) {
+            EXPECT_EQ(sayac.sayi, 0);
+            EXPECT_EQ(g.ust, once.ust);
+            EXPECT_EQ(g.ustY, once.ustY);
+        } else {
+            EXPECT_EQ(g.son, d.sonra - 1);
+            EXPECT_EQ(cubuk->value(), cubuk->maximum());
+        }
+    }
+}
+
+// The scroll bar stands for the whole list of a game's most steps: Home and
+// End on the list's keyboard focus reach its first and newest words at once,
+// and so does one drag of the thumb, which stays under the pointer.
+TEST_F(UzunListeTesti, HomeEndAndADragReachBothEndsOfTheWholeList)
+{
+    sayfaAc({1280, 720}, 7999);
+    alan->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), alan);
+    const auto tus = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        isle();
+        return gorunum();
+    };
+    Gorunum g = tus(Qt::Key_Home);
+    EXPECT_EQ(g.ilk, 0);
+    EXPECT_EQ(g.ustY, 0);
+    EXPECT_TRUE(g.dolu);
+    g = tus(Qt::Key_End);
+    EXPECT_EQ(g.son, 7998);
+    EXPECT_TRUE(g.dolu);
     EXPECT_EQ(cubuk->value(), cubuk->maximum());
-    pencere->resize(1280, 720);
-    isle();
+
+    surukle(cubukParcasi(QStyle::SC_ScrollBarGroove).top() - 20, 20);
+    g = gorunum();
+    EXPECT_EQ(g.ilk, 0);
+    EXPECT_EQ(g.ustY, 0);
+    surukle(cubukParcasi(QStyle::SC_ScrollBarGroove).bottom() + 20, 20);
+    g = gorunum();
+    EXPECT_EQ(g.son, 7998);
+    EXPECT_EQ(cubuk->value(), cubuk->maximum());
 }
 
 // A meaning row, or the screen, gone before the lookup came back: nothing

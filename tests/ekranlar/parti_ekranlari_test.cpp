@@ -40,6 +40,8 @@
 
 namespace {
 
+struct Surus;
+
 class PartiTesti : public EkranTesti {
 protected:
     void TearDown() override
@@ -108,6 +110,11 @@ protected:
     }
 
     int calinan(const QString& yol) const { return int(ses.calinanlar().count(yol)); }
+
+    // Draws the hand's strokes on the drawer's canvas with the mouse's
+    // events on the virtual clock, then holds the picture to the picture of
+    // every move.
+    void surusuCiz(const CizMotoru& m, QWidget* tuval, const Surus& surus);
 
     std::unique_ptr<OyunMotoru> motor;
 };
@@ -725,72 +732,202 @@ TEST_F(PartiTesti, DrawAndGuessPaletteWrapsAndTheLayoutFollowsTheView)
     EXPECT_GT(palet->mapTo(ekran, QPoint()).x(), tuval->mapTo(ekran, QPoint()).x() + tuval->width());
 }
 
-// A 1,000 Hz mouse moving slowly (under 200 px a second, with sub-pixel
-// places) for two minutes, in strokes of ten seconds. The canvas keeps a
-// point once it has moved far enough to show: the picture stays well within
-// its limit, every stroke starts where the button went down and ends where
-// it was lifted, and it looks as the picture of every move does.
-TEST_F(PartiTesti, DrawAndGuessASlowThousandHertzMouseStaysWithinThePicturesLimit)
+// A closed path in thousandths of the canvas side, f(u) for u in [0, 1),
+// walked at an even speed: the place after sn seconds at hiz thousandths a
+// second.
+std::function<QPointF(double)> boyunca(const std::function<QPointF(double)>& f, double hiz)
 {
-    std::unique_ptr<CizMotoru> yeni;
-    do {
-        if (yeni)
-            yeni->dispose();
-        yeni = std::make_unique<CizMotoru>(AyarHaritasi{{QStringLiteral("sure"), 120}}, testOyunculari({false, false}));
-    } while (yeni->cizen() != 0);
-    CizMotoru& m = hostMotoru(std::move(yeni));
-    QWidget* g = goster(m);
-    auto* tuval = g->findChild<QWidget*>(QStringLiteral("tuval"));
-    ASSERT_NE(tuval, nullptr);
-    const qreal kenar = tuval->width();
-    ASSERT_GT(kenar, 300);
-
-    constexpr int hz = 1000;
-    constexpr int saniye = 120;
-    constexpr int cizgiSn = 10;
-    const auto yer = [kenar](int ms) {
-        const double t = ms / 1000.0;
-        return QPointF(kenar * (0.5 + 0.4 * std::sin(0.5 * t)), kenar * (0.5 + 0.4 * std::sin(0.7 * t + 1)));
+    constexpr int adimlar = 20'000;
+    std::vector<QPointF> yerler;
+    std::vector<double> uzunluk{0};
+    for (int i = 0; i <= adimlar; ++i) {
+        yerler.push_back(f(double(i) / adimlar));
+        if (i > 0)
+            uzunluk.push_back(uzunluk.back() + QLineF(yerler[std::size_t(i) - 1], yerler.back()).length());
+    }
+    return [yerler, uzunluk, hiz](double sn) {
+        const double s = std::fmod(hiz * sn, uzunluk.back());
+        const auto i = std::size_t(std::upper_bound(uzunluk.begin(), uzunluk.end(), s) - uzunluk.begin());
+        const std::size_t j = std::clamp<std::size_t>(i, 1, uzunluk.size() - 1);
+        const double pay = uzunluk[j] - uzunluk[j - 1];
+        const double t = pay > 0 ? (s - uzunluk[j - 1]) / pay : 0;
+        return yerler[j - 1] + t * (yerler[j] - yerler[j - 1]);
     };
+}
+
+// Hands on the canvas: a place in thousandths of the side at each second,
+// reported by a mouse at hz, for saniye seconds in strokes of cizgiMs with
+// the button up for araMs after each; with dinlenir the hand rests at the
+// end of a stroke for a while before it lifts the button. The picture
+// holds at most enFazla coordinates after it, and every inked pixel of it
+// or of the picture of every move has ink of the other within yakinlik
+// pixels (1.5: beside it).
+struct Surus {
+    const char* ad;
+    int hz;
+    int saniye;
+    int cizgiMs;
+    int araMs;
+    std::function<QPointF(double)> yer;
+    int enFazla;
+    double yakinlik = 2;
+    bool dinlenir = false;
+};
+
+// Brisk scribbling: big arcs with small loops at their turns.
+QPointF karalama(double u)
+{
+    const double a = 2 * M_PI * u;
+    return QPointF(500, 500) + 330 * QPointF(std::cos(a), std::sin(a))
+           + 110 * QPointF(std::cos(-4 * a), std::sin(-4 * a));
+}
+
+// A signature: a row of sharp zigzags across the canvas and back.
+QPointF imza(double u)
+{
+    constexpr int uclar = 28;
+    const auto uc = [](int i) {
+        const int k = i % (2 * uclar);
+        const int x = 150 + 25 * (k < uclar ? k : 2 * uclar - k);
+        return QPointF(x, (i % 2 ? 420 : 580) + (k < uclar ? 0 : 120));
+    };
+    const double t = u * 2 * uclar;
+    const int i = int(t);
+    return uc(i) + (t - i) * (uc(i + 1) - uc(i));
+}
+
+// A small circle, 40 thousandths across the radius.
+QPointF daire(double u)
+{
+    return QPointF(500, 500) + 40 * QPointF(std::cos(2 * M_PI * u), std::sin(2 * M_PI * u));
+}
+
+// The part alan of the picture at a size, in grey.
+QImage cizimParcasi(const std::vector<CizCizgi>& cizgiler, QSize boyut, QRect alan)
+{
+    QImage r(alan.size(), QImage::Format_RGB32);
+    QPainter p(&r);
+    p.translate(-alan.topLeft());
+    CizBoyayici{.cizgiler = cizgiler}.ciz(p, boyut);
+    p.end();
+    return r.convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool murekkepVar(const QImage& r, int x, int y)
+{
+    return r.constScanLine(y)[x] < 128;
+}
+
+// The part of the picture at a size that a stroke's pen can ink.
+QRect cizgiAlani(const CizCizgi& cizgi, QSize boyut)
+{
+    QPolygonF noktalar;
+    for (std::size_t i = 0; i + 1 < cizgi.noktalar.size(); i += 2)
+        noktalar << QPointF(cizgi.noktalar[i] * boyut.width() / 1000.0,
+                            cizgi.noktalar[i + 1] * boyut.height() / 1000.0);
+    const int pay = boyut.width() / 55 + 4;
+    return noktalar.boundingRect().toAlignedRect().adjusted(-pay, -pay, pay, pay) & QRect(QPoint(), boyut);
+}
+
+// Inked pixels of a with no ink of b within yaricap pixels; two pictures of
+// a size.
+int yalnizMurekkep(const QImage& a, const QImage& b, double yaricap)
+{
+    const int g = a.width();
+    const int y = a.height();
+    const int r = int(yaricap);
+    int n = 0;
+    for (int py = 0; py < y; ++py) {
+        const uchar* sa = a.constScanLine(py);
+        const uchar* sb = b.constScanLine(py);
+        for (int px = 0; px < g; ++px) {
+            if (sa[px] >= 128 || sb[px] < 128)
+                continue;
+            bool yaninda = false;
+            for (int dy = -r; dy <= r && !yaninda; ++dy) {
+                for (int dx = -r; dx <= r && !yaninda; ++dx) {
+                    const int x2 = px + dx;
+                    const int y2 = py + dy;
+                    yaninda = dx * dx + dy * dy <= yaricap * yaricap && x2 >= 0 && y2 >= 0 && x2 < g && y2 < y
+                              && murekkepVar(b, x2, y2);
+                }
+            }
+            n += yaninda ? 0 : 1;
+        }
+    }
+    return n;
+}
+
+int koordinatlar(const std::vector<CizCizgi>& cizgiler)
+{
+    int n = 0;
+    for (const CizCizgi& c : cizgiler)
+        n += static_cast<int>(c.noktalar.size());
+    return n;
+}
+
+void PartiTesti::surusuCiz(const CizMotoru& m, QWidget* tuval, const Surus& surus)
+{
+    const qreal kenar = tuval->width();
     const auto olay = [&](QEvent::Type tur, QPointF p, Qt::MouseButton dugme, Qt::MouseButtons dugmeler) {
         QMouseEvent e(tur, p, tuval->mapToGlobal(p), dugme, dugmeler, Qt::NoModifier);
         QApplication::sendEvent(tuval, &e);
     };
+    const qint64 bas = saat.simdi();
+    // The mouse's place on the canvas at a time from the start, in pixels.
+    const auto yer = [&](double ms) { return surus.yer(ms / 1000) * kenar / 1000; };
     // Every move as a point: the picture the canvas would make without a step.
     std::vector<CizCizgi> hepsi;
     std::vector<std::pair<int, int>> basUc;
-    int sinirMs = -1;
-    for (int ms = 0; ms < saniye * 1000; ms += 1000 / hz) {
-        const QPointF p = yer(ms);
-        const auto [x, y] = CizGorunum::nokta(p, kenar);
-        if (ms % (cizgiSn * 1000) == 0) {
-            olay(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-            hepsi.push_back({0, {x, y}});
-            basUc.push_back({x, y});
-            continue;
+    qint64 sinirMs = -1;
+    const auto saatiKur = [&](double ms) {
+        const qint64 hedef = bas + qint64(ms);
+        if (hedef > saat.simdi())
+            saat.ilerlet(hedef - saat.simdi());
+    };
+    const double aralik = 1000.0 / surus.hz;
+    const int donem = surus.cizgiMs + surus.araMs;
+    for (int cizgiBasi = 0; cizgiBasi < surus.saniye * 1000; cizgiBasi += donem) {
+        saatiKur(cizgiBasi);
+        QPointF p = yer(cizgiBasi);
+        olay(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        auto [x, y] = CizGorunum::nokta(p, kenar);
+        hepsi.push_back({0, {x, y}});
+        basUc.push_back({x, y});
+        const double son = std::min(cizgiBasi + surus.cizgiMs, surus.saniye * 1000);
+        for (double ms = std::floor(cizgiBasi / aralik + 1) * aralik; ms < son; ms += aralik) {
+            saatiKur(ms);
+            p = yer(ms);
+            olay(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            std::tie(x, y) = CizGorunum::nokta(p, kenar);
+            hepsi.back().noktalar.push_back(x);
+            hepsi.back().noktalar.push_back(y);
+            if (sinirMs < 0 && koordinatlar(m.cizgiler()) >= CizDurumu::noktaSiniri)
+                sinirMs = qint64(ms);
         }
-        olay(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-        hepsi.back().noktalar.push_back(x);
-        hepsi.back().noktalar.push_back(y);
-        if ((ms + 1) % (cizgiSn * 1000) == 0) {
-            olay(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-            basUc.push_back({x, y});
+        if (surus.dinlenir && !hepsi.back().noktalar.empty()) {
+            // The place it rests at shows before the button goes up.
+            saatiKur(son + surus.araMs / 2);
+            const std::vector<int>& n = m.cizgiler().back().noktalar;
+            EXPECT_LT(CizGorunum::adim({n[n.size() - 2], n.back()}, {x, y}), CizGorunum::enAzAdim(kenar))
+                << "stroke " << hepsi.size() - 1;
         }
-        int nokta = 0;
-        for (const CizCizgi& c : m.cizgiler())
-            nokta += static_cast<int>(c.noktalar.size());
-        if (sinirMs < 0 && nokta >= CizDurumu::noktaSiniri)
-            sinirMs = ms;
+        olay(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        basUc.push_back({x, y});
     }
     ASSERT_FALSE(m.turBitti());
-    int nokta = 0;
-    for (const CizCizgi& c : m.cizgiler())
-        nokta += static_cast<int>(c.noktalar.size());
-    std::printf("a %d Hz mouse for %d s on a %g px canvas: %d coordinates kept of %d moves; limit %s\n", hz, saniye,
-                kenar, nokta, saniye * hz,
+    const int nokta = koordinatlar(m.cizgiler());
+    qint64 murekkep = 0;
+    for (const CizCizgi& c : m.cizgiler()) {
+        for (std::size_t i = 2; i + 1 < c.noktalar.size(); i += 2)
+            murekkep +=
+                std::max(std::abs(c.noktalar[i] - c.noktalar[i - 2]), std::abs(c.noktalar[i + 1] - c.noktalar[i - 1]));
+    }
+    std::printf("%s: a %d Hz mouse for %d s on a %g px canvas: %d coordinates kept of %d; ink %lld; limit %s\n",
+                surus.ad, surus.hz, surus.saniye, kenar, nokta, koordinatlar(hepsi), static_cast<long long>(murekkep),
                 sinirMs < 0 ? "not reached" : qPrintable(QString::number(sinirMs / 1000.0) + " s"));
     EXPECT_LT(sinirMs, 0);
-    EXPECT_LE(nokta, CizDurumu::noktaSiniri / 2) << "room left for a quicker hand";
+    EXPECT_LE(nokta, surus.enFazla);
     ASSERT_EQ(m.cizgiler().size(), hepsi.size());
     for (std::size_t i = 0; i < hepsi.size(); ++i) {
         const std::vector<int>& n = m.cizgiler()[i].noktalar;
@@ -798,48 +935,100 @@ TEST_F(PartiTesti, DrawAndGuessASlowThousandHertzMouseStaysWithinThePicturesLimi
         EXPECT_EQ(std::make_pair(n[n.size() - 2], n.back()), basUc[2 * i + 1]) << "stroke " << i;
     }
 
-    // The two pictures at the canvas's size: every inked pixel of either has
-    // ink beside it in the other, and they hold about as much ink (every
-    // move rounded to the grid wobbles the pen's edges a little outwards).
+    // The two pictures at the canvas's size, whole and stroke by stroke (a
+    // stroke crosses itself less than the picture does): every inked pixel
+    // of either has ink near it in the other, and they hold about as much
+    // ink (every move rounded to the grid wobbles the pen's edges a little
+    // outwards).
     const QSize boyut{int(kenar), int(kenar)};
-    const auto murekkep = [&](const std::vector<CizCizgi>& cizgiler) {
-        QImage r(boyut, QImage::Format_RGB32);
-        QPainter p(&r);
-        CizBoyayici{.cizgiler = cizgiler}.ciz(p, boyut);
-        p.end();
-        std::vector<bool> m(std::size_t(boyut.width() * boyut.height()));
-        for (int y = 0; y < boyut.height(); ++y) {
-            for (int x = 0; x < boyut.width(); ++x)
-                m[std::size_t(y * boyut.width() + x)] = qGray(r.pixel(x, y)) < 128;
-        }
-        kaydet(r, QStringLiteral("ciz_tahmin_yavas_fare_%1").arg(&cizgiler == &hepsi ? "butun" : "tutulan"));
-        return m;
-    };
-    const std::vector<bool> tutulan = murekkep(m.cizgiler());
-    const std::vector<bool> butun = murekkep(hepsi);
-    const auto yalniz = [&](const std::vector<bool>& a, const std::vector<bool>& b) {
+    const QString ad = QStringLiteral("ciz_tahmin_") + QLatin1String(surus.ad);
+    const QImage tutulan = cizimParcasi(m.cizgiler(), boyut, QRect(QPoint(), boyut));
+    const QImage butun = cizimParcasi(hepsi, boyut, QRect(QPoint(), boyut));
+    kaydet(tutulan, ad + QStringLiteral("_tutulan"));
+    kaydet(butun, ad + QStringLiteral("_butun"));
+    const auto say = [](const QImage& r) {
         int n = 0;
-        for (int y = 1; y + 1 < boyut.height(); ++y) {
-            for (int x = 1; x + 1 < boyut.width(); ++x) {
-                if (!a[std::size_t(y * boyut.width() + x)])
-                    continue;
-                bool yaninda = false;
-                for (int dy = -1; dy <= 1 && !yaninda; ++dy) {
-                    for (int dx = -1; dx <= 1 && !yaninda; ++dx)
-                        yaninda = b[std::size_t((y + dy) * boyut.width() + x + dx)];
-                }
-                n += yaninda ? 0 : 1;
-            }
+        for (int y = 0; y < r.height(); ++y) {
+            for (int x = 0; x < r.width(); ++x)
+                n += murekkepVar(r, x, y) ? 1 : 0;
         }
         return n;
     };
-    const auto say = [](const std::vector<bool>& a) { return int(std::count(a.begin(), a.end(), true)); };
-    std::printf("inked pixels: %d kept, %d of every move; with no ink beside them in the other: %d, %d\n", say(tutulan),
-                say(butun), yalniz(tutulan, butun), yalniz(butun, tutulan));
-    EXPECT_GT(say(butun), boyut.width() * boyut.height() / 20);
+    std::printf("inked pixels: %d kept, %d of every move\n", say(tutulan), say(butun));
+    EXPECT_GT(say(butun), boyut.width() * boyut.height() / 200);
     EXPECT_NEAR(say(tutulan), say(butun), say(butun) / 20);
-    EXPECT_EQ(yalniz(tutulan, butun), 0);
-    EXPECT_EQ(yalniz(butun, tutulan), 0);
+    EXPECT_EQ(yalnizMurekkep(tutulan, butun, surus.yakinlik), 0);
+    EXPECT_EQ(yalnizMurekkep(butun, tutulan, surus.yakinlik), 0);
+    // Stroke by stroke, every fourth and the last: a hand repeats itself, and
+    // a picture cut short shows in its last stroke.
+    for (std::size_t i = 0; i < hepsi.size(); ++i) {
+        if (i % 4 != 0 && i + 1 != hepsi.size())
+            continue;
+        // Every point kept is one of the moves: the part that holds them all.
+        const QRect alan = cizgiAlani(hepsi[i], boyut);
+        const QImage cizgi = cizimParcasi({m.cizgiler()[i]}, boyut, alan);
+        const QImage butunCizgi = cizimParcasi({hepsi[i]}, boyut, alan);
+        EXPECT_EQ(yalnizMurekkep(cizgi, butunCizgi, surus.yakinlik), 0) << "stroke " << i;
+        EXPECT_EQ(yalnizMurekkep(butunCizgi, cizgi, surus.yakinlik), 0) << "stroke " << i;
+    }
+}
+
+// The mice and hands a drawer has, through the canvas on the virtual clock.
+// The canvas keeps a point once it has moved far enough to show and no
+// more often than the picture needs: the picture stays within its limit,
+// every stroke starts where the button went down and ends where it was
+// lifted, and it looks as the picture of every move does, to two pixels at
+// speed and a pixel for a careful hand. The quickest hand lifts the pen
+// between strokes, as the picture's ink holds less than two minutes of
+// scribbling at its speed.
+TEST_F(PartiTesti, DrawAndGuessFastMiceStayWithinThePicturesLimitAndKeepTheirShape)
+{
+    const auto yavas = [](double sn) {
+        return QPointF(1000 * (0.5 + 0.4 * std::sin(0.5 * sn)), 1000 * (0.5 + 0.4 * std::sin(0.7 * sn + 1)));
+    };
+    const Surus suruslar[] = {
+        // Slowly (under 200 px a second on the canvas, with sub-pixel places).
+        {"yavas_fare", 1000, 120, 10'000, 0, yavas, CizDurumu::noktaSiniri / 2, 1.5},
+        // Briskly: one and a half, and three and a half canvas sides a second.
+        {"karalama_1500", 1000, 120, 2000, 0, boyunca(karalama, 1500), CizDurumu::noktaSiniri - 1},
+        {"karalama_3600", 1000, 120, 1000, 500, boyunca(karalama, 3600), CizDurumu::noktaSiniri - 1, 2, true},
+        {"karalama_3600_120hz", 120, 120, 1000, 500, boyunca(karalama, 3600), CizDurumu::noktaSiniri - 1},
+        // A gaming mouse: eight moves to a tick of the clock.
+        {"karalama_3600_8000hz", 8000, 20, 1000, 500, boyunca(karalama, 3600), CizDurumu::noktaSiniri - 1},
+        {"imza_hizli", 1000, 20, 2000, 500, boyunca(imza, 2500), CizDurumu::noktaSiniri - 1, 2, true},
+        // Careful hands: a signature and a small circle.
+        {"imza_yavas", 1000, 20, 3000, 500, boyunca(imza, 300), CizDurumu::noktaSiniri - 1, 1.5},
+        {"imza_60hz", 60, 20, 3000, 500, boyunca(imza, 300), CizDurumu::noktaSiniri - 1, 1.5},
+        {"daire", 1000, 20, 1500, 500, boyunca(daire, 150), CizDurumu::noktaSiniri - 1, 1.5},
+        {"daire_60hz", 60, 20, 1500, 500, boyunca(daire, 150), CizDurumu::noktaSiniri - 1, 1.5},
+        // Dots, and taps that barely move.
+        {"noktalar", 1000, 10, 0, 250, boyunca(karalama, 3600), CizDurumu::noktaSiniri - 1, 1.5},
+        {"dokunuslar", 1000, 10, 6, 250, boyunca(karalama, 300), CizDurumu::noktaSiniri - 1, 1.5},
+    };
+    for (const Surus& surus : suruslar) {
+        SCOPED_TRACE(surus.ad);
+        // The last hand's window and game go first.
+        pencere.reset();
+        if (motor)
+            motor->dispose();
+        motor.reset();
+        std::unique_ptr<CizMotoru> yeni;
+        do {
+            if (yeni)
+                yeni->dispose();
+            yeni = std::make_unique<CizMotoru>(AyarHaritasi{{QStringLiteral("sure"), 120}},
+                                               testOyunculari({false, false}));
+        } while (yeni->cizen() != 0);
+        CizMotoru& m = hostMotoru(std::move(yeni));
+        QWidget* g = goster(m);
+        auto* tuval = g->findChild<QWidget*>(QStringLiteral("tuval"));
+        ASSERT_NE(tuval, nullptr);
+        const qreal kenar = tuval->width();
+        ASSERT_GT(kenar, 300);
+        surusuCiz(m, tuval, surus);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST_F(PartiTesti, DrawAndGuessRoundFromTheDrawersStrokesToTheRightGuess)

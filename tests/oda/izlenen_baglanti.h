@@ -35,6 +35,7 @@ public:
     }
     void kapat(int kod = 1000) override { _ic->kapat(kod); }
     QString adres() const override { return _ic->adres(); }
+    void mesajSiniri(quint64 enUzunBayt) override { _ic->mesajSiniri(enUzunBayt); }
 
 private:
     std::unique_ptr<Baglanti> _ic;

@@ -344,6 +344,32 @@ TEST_F(OdaSaldirisi, FramesOfManyKeysAreRefusedOnEveryPath)
     istemci.ayril();
 }
 
+// A socket that has not joined is closed for a frame longer than a join
+// request needs, so a room full of waiting sockets gathers little of each;
+// once joined, a device sends frames up to the room's cap.
+TEST_F(OdaSaldirisi, AFrameLongerThanAJoinRequestClosesAnUnjoinedSocket)
+{
+    const auto dolgulu = [](qsizetype uzunluk) {
+        const QString bas = QStringLiteral(R"({"tip":"nabiz","t":5,"d":")");
+        return bas + QString(uzunluk - bas.size() - 2, u'x') + QStringLiteral("\"}");
+    };
+    HamCihaz bekleyen(port, QHostAddress(QStringLiteral("127.0.0.2")));
+    ASSERT_TRUE(bekleyen.selamlandi());
+    bekleyen.gonder(dolgulu(static_cast<qsizetype>(oda::katilmadanMesajBayti) + 1));
+    ASSERT_TRUE(olanaKadarBekle([&] { return bekleyen.kapandi; }));
+    // Closed for the frame ("too big"), not at the first message's deadline.
+    const WsIstemcisi::Cerceve& kapanis = bekleyen.ws.cerceveler.back();
+    ASSERT_EQ(kapanis.opkod, 8);
+    ASSERT_GE(kapanis.veri.size(), 2);
+    EXPECT_EQ(static_cast<quint8>(kapanis.veri[0]) << 8 | static_cast<quint8>(kapanis.veri[1]), 1009);
+
+    HamCihaz katilan(port, QHostAddress(QStringLiteral("127.0.0.3")));
+    ASSERT_TRUE(katilan.katil(kimlik(12)));
+    katilan.gonder(dolgulu(enUzunMesaj));
+    ASSERT_TRUE(olanaKadarBekle([&] { return !katilan.tipler("nabiz_yanit").empty() || katilan.kapandi; }));
+    EXPECT_FALSE(katilan.kapandi);
+}
+
 // During a game, a "katil" with a connected player's client id and what every
 // guest knows (the password, the room key) neither takes her seat and token
 // nor closes her socket. Once her device is gone, the password may take the
@@ -636,8 +662,11 @@ TEST_F(OdaSaldirisi, TheProgramsClientJoinsByTheDevicesName)
     Oturum konukOturumu;
     OdaIstemcisi istemci(konukOturumu);
     istemci.baglan(ad, port);
+    // The host seats the device before its answer reaches the client: wait
+    // for both ends.
     ASSERT_TRUE(olanaKadarBekle([&] {
-        return oturum.oyuncular.size() == 2 || istemci.durum() == OdaIstemcisi::BaglantiDurumu::koptu;
+        return (oturum.oyuncular.size() == 2 && istemci.durum() == OdaIstemcisi::BaglantiDurumu::bagli) ||
+               istemci.durum() == OdaIstemcisi::BaglantiDurumu::koptu;
     }));
     EXPECT_EQ(oturum.oyuncular.size(), 2u);
     EXPECT_EQ(istemci.durum(), OdaIstemcisi::BaglantiDurumu::bagli);

@@ -408,8 +408,8 @@ TEST_F(OdaTesti, SocketsThatNeverJoinAreCappedAndTheOldestMakesRoom)
     bekleyenler.clear();
     saat.ilerlet(1);
     auto sessiz = std::make_unique<Istemci>(oda, QStringLiteral("127.0.0.8"));
-    constexpr int adresler = oda::dogrulanmamisSiniri / oda::adresBasinaDogrulanmamis;
-    for (int n = 1; n < oda::dogrulanmamisSiniri; ++n)
+    const int adresler = OdaSunucusu::dogrulanmamisSiniri() / oda::adresBasinaDogrulanmamis;
+    for (int n = 1; n < OdaSunucusu::dogrulanmamisSiniri(); ++n)
         bekleyenler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.1.%1").arg(n % adresler)));
     saat.ilerlet(1);
     const auto kapananlar = [&] {
@@ -433,7 +433,7 @@ struct DonguKusatmasi {
     static constexpr qint64 adim = 10;
     OdaSunucusu& oda;
     SanalSaat& saat;
-    std::vector<std::unique_ptr<Istemci>> soketler;
+    std::vector<std::unique_ptr<SessizSoket>> soketler;
 
     DonguKusatmasi(OdaSunucusu& o, SanalSaat& s, std::size_t adresler)
         : oda(o)
@@ -446,7 +446,7 @@ struct DonguKusatmasi {
         for (qint64 t = 0; t < ms; t += adim) {
             for (std::size_t a = 0; a < soketler.size(); ++a)
                 if (!soketler[a] || soketler[a]->kapandi)
-                    soketler[a] = std::make_unique<Istemci>(oda, QStringLiteral("127.0.2.%1").arg(a + 1));
+                    soketler[a] = std::make_unique<SessizSoket>(oda, QStringLiteral("127.0.2.%1").arg(a + 1));
             saat.ilerlet(adim);
         }
     }
@@ -525,7 +525,7 @@ struct DonenSaldiri {
     OdaSunucusu& oda;
     SanalSaat& saat;
     int adresler;
-    std::deque<std::unique_ptr<Istemci>> soketler;
+    std::deque<std::unique_ptr<SessizSoket>> soketler;
     int acilan = 0;
     // Of its sockets, those the host closed.
     int kapatilan = 0;
@@ -540,7 +540,7 @@ struct DonenSaldiri {
     }
     void ac()
     {
-        soketler.push_back(std::make_unique<Istemci>(oda, QStringLiteral("127.0.4.%1").arg(acilan++ % adresler + 1)));
+        soketler.push_back(std::make_unique<SessizSoket>(oda, QStringLiteral("127.0.4.%1").arg(acilan++ % adresler + 1)));
     }
     // Runs the clock on a millisecond at a time.
     void surdur(qint64 ms)
@@ -574,7 +574,8 @@ TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets
         {"six addresses, never four on one", 6, 15, true},
         {"one socket per address", 30, 15, true},
         {"two sockets per address", 8, 15, true},
-        {"two sockets per address, at the cap in all", oda::dogrulanmamisSiniri / 2, oda::dogrulanmamisSiniri, true},
+        {"two sockets per address, at the cap in all", OdaSunucusu::dogrulanmamisSiniri() / 2,
+         OdaSunucusu::dogrulanmamisSiniri(), true},
         {"a device that never stalled", 6, 15, false},
     };
     int cihazNo = 0;
@@ -588,7 +589,7 @@ TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets
         }
         auto saldiri = std::make_unique<DonenSaldiri>(oda, saat, d.adresler, d.soketler);
         saldiri->surdur(2000);
-        if (d.soketler < oda::dogrulanmamisSiniri) {
+        if (d.soketler < OdaSunucusu::dogrulanmamisSiniri()) {
             ASSERT_EQ(saldiri->kapatilan, 0);
         }
         // Each try at another moment of the attacker's cycle.
@@ -625,34 +626,41 @@ TEST_F(OdaTesti, ADeviceThatOnceStalledJoinsPastAnAttackerWhoCyclesItsOwnSockets
 // - tazeler: the same, and when a newcomer arrives closes all of its
 //   sockets, refills them from new addresses, each younger than the
 //   newcomer, and opens one more;
-// - capta: holds the cap in all and opens one more each millisecond, never
-//   closing one of its own: each opening makes the host close one.
+// - capta: holds the cap in all and opens msBasina more each millisecond,
+//   never closing one of its own: each opening makes the host close one.
+//   With adresler set it has only that many addresses and opens from them
+//   in turn, holding more than one on each where it takes more to fill the
+//   cap.
 struct KuralBilenSaldiri {
     enum class Bicim { altinda, isaretli, tazeler, capta };
     OdaSunucusu& oda;
     SanalSaat& saat;
     Bicim bicim;
-    std::deque<std::unique_ptr<Istemci>> soketler;
-    std::unique_ptr<Istemci> isaretli;
+    int msBasina;
+    int adresler;  // 0: as many as it takes
+    std::deque<std::unique_ptr<SessizSoket>> soketler;
+    std::unique_ptr<SessizSoket> isaretli;
     int acilan = 0;
 
-    KuralBilenSaldiri(OdaSunucusu& o, SanalSaat& s, Bicim b)
+    KuralBilenSaldiri(OdaSunucusu& o, SanalSaat& s, Bicim b, int msBasinaAcilan = 1, int adresSayisi = 0)
         : oda(o)
         , saat(s)
         , bicim(b)
+        , msBasina(msBasinaAcilan)
+        , adresler(adresSayisi)
     {
-        while (canli() < hedef())
+        for (int n = 0; n < hedef(); ++n)
             ac();
     }
-    int hedef() const { return oda::dogrulanmamisSiniri - (bicim == Bicim::capta ? 0 : 1); }
+    int hedef() const { return OdaSunucusu::dogrulanmamisSiniri() - (bicim == Bicim::capta ? 0 : 1); }
     int canli() const
     {
         return static_cast<int>(std::count_if(soketler.begin(), soketler.end(), [](const auto& i) { return !i->kapandi; }));
     }
     void ac()
     {
-        const int n = acilan++;
-        soketler.push_back(std::make_unique<Istemci>(
+        const int n = adresler > 0 ? acilan++ % adresler : acilan++;
+        soketler.push_back(std::make_unique<SessizSoket>(
             oda, QStringLiteral("127.%1.%2.%3").arg(20 + n / 62500).arg(n / 250 % 250).arg(n % 250 + 1)));
     }
     // Runs the clock on a millisecond at a time.
@@ -660,11 +668,12 @@ struct KuralBilenSaldiri {
     {
         for (qint64 t = 0; t < ms; ++t) {
             std::erase_if(soketler, [](const auto& i) { return i->kapandi; });
-            ac();
+            for (int n = 0; n < msBasina; ++n)
+                ac();
             if (bicim != Bicim::capta && canli() > hedef())
                 soketler.pop_front();
             if (bicim == Bicim::isaretli && (!isaretli || isaretli->kapandi))
-                isaretli = std::make_unique<Istemci>(oda, QStringLiteral("127.19.0.1"));
+                isaretli = std::make_unique<SessizSoket>(oda, QStringLiteral("127.19.0.1"));
             saat.ilerlet(1);
         }
     }
@@ -757,6 +766,62 @@ TEST_F(OdaTesti, DevicesJoinPastAnAttackerWhoKnowsTheAdmissionRule)
         std::printf("%s: %d of %d devices joined, %d of %d tries; the attacker opened %.0f sockets a second\n", d.ad,
                     katilimlar, cihazlar, katilimlar, denemeler,
                     static_cast<double>(saldiri->acilan - acilan) / saniye);
+        saldiri.reset();
+        saat.ilerlet(oda::dogrulamaSuresiMs);
+    }
+}
+
+// An attacker who holds the cap in all and pushes from addresses of its
+// own at a rate (pushes a second), and a device that says "katil" 30 ms
+// after its socket opened, 200 tries at each row. From fresh addresses every
+// address holds one, the device's too, and each push closes the device's
+// socket with a chance of one in the cap; an attacker with fewer addresses
+// than the cap (a home network's 253, or two short of the cap) holds more
+// than one on some of them, which are drawn instead. Printed: the tries
+// that joined.
+TEST_F(OdaTesti, ADeviceJoinsPastAnAttackerWhoPushesAtTheCap)
+{
+    const int sinir = OdaSunucusu::dogrulanmamisSiniri();
+    if (sinir < oda::dogrulanmamisSiniri)
+        GTEST_SKIP() << "the process may hold too few descriptors for the room's whole cap: " << sinir;
+    struct Satir {
+        const char* ad;
+        int adresler;
+        int hiz;
+        int enAz;  // tries that join, of 200
+    };
+    const Satir satirlar[] = {
+        {"fresh addresses", 0, 1000, 180},
+        {"fresh addresses", 0, 2000, 180},
+        {"fresh addresses", 0, 5000, 150},
+        {"fresh addresses", 0, 10000, 120},
+        {"a /24 network's 253 addresses", 253, 2000, 200},
+        {"two addresses short of the cap", sinir - 2, 2000, 200},
+    };
+    constexpr int denemeler = 200;
+    constexpr qint64 katilBeklemesi = 30;
+    int cihazNo = 0;
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(testing::Message() << s.ad << ", " << s.hiz << " pushes a second");
+        auto saldiri =
+            std::make_unique<KuralBilenSaldiri>(oda, saat, KuralBilenSaldiri::Bicim::capta, s.hiz / 1000, s.adresler);
+        const QString adres = QStringLiteral("127.0.7.%1").arg(++cihazNo);
+        const QString id = QStringLiteral("cihaz-%1").arg(cihazNo, 4, 10, QLatin1Char('0'));
+        int katildi = 0;
+        for (int deneme = 0; deneme < denemeler; ++deneme) {
+            Istemci cihaz(oda, adres);
+            saldiri->surdur(katilBeklemesi);
+            if (!cihaz.kapandi)
+                cihaz.gonder(katilIstegi(id));
+            saldiri->surdur(1);
+            if (cihaz.son("katil_kabul")) {
+                ++katildi;
+                cihaz.gonder(Json{{"tip", "ayril"}});
+                saldiri->surdur(1);
+            }
+        }
+        std::printf("%s, %d pushes a second: %d of %d tries joined\n", s.ad, s.hiz, katildi, denemeler);
+        EXPECT_GE(katildi, s.enAz);
         saldiri.reset();
         saat.ilerlet(oda::dogrulamaSuresiMs);
     }

@@ -54,6 +54,21 @@ struct Istemci {
     }
 };
 
+// An attacker's socket that never reads what it is sent; by the thousand,
+// it costs the test little.
+struct SessizSoket {
+    std::unique_ptr<DonguBaglantisi> uc;
+    bool kapandi = false;
+
+    SessizSoket(OdaSunucusu& oda, const QString& adres)
+    {
+        auto [soketUcu, odaUcu] = DonguBaglantisi::cift(adres, QStringLiteral("127.0.0.1"));
+        uc = std::move(soketUcu);
+        uc->kapandi = [this] { kapandi = true; };
+        oda.yeniBaglanti(std::move(odaUcu));
+    }
+};
+
 inline Json katilIstegi(const QString& id, Json ek = Json::object())
 {
     Json m{{"tip", "katil"}, {"istemciId", id}, {"ad", "Konuk"}, {"avatar", 3}, {"renk", 1}};

@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString tr = QStringLiteral("packages/soru_bankasi/assets/tr/");
 const QString en = QStringLiteral("packages/soru_bankasi/assets/en/");
 
 // A meaning of exactly n characters.

@@ -106,6 +106,34 @@ std::vector<Soz> sozler()
     return sonuc;
 }
 
+// A word the family review refuses: not accepted, never drawn, without a meaning.
+void reddedilir(const Sozluk& sozluk, const char* neden, const char* kelime)
+{
+    const QString k = QString::fromUtf8(kelime);
+    EXPECT_FALSE(sozluk.icerir(k)) << neden << ": " << kelime;
+    EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
+    EXPECT_FALSE(Anlamlar::ben().bul(k).result().has_value()) << "defined: " << kelime;
+}
+
+// A fine word: accepted, drawn when cekilir, shown by a meaning that holds icerir.
+struct UygunKelime {
+    const char* kelime;
+    const char* icerir;
+    bool cekilir;
+};
+
+void anlamiylaKabul(const Sozluk& sozluk, const UygunKelime& u)
+{
+    const QString k = QString::fromUtf8(u.kelime);
+    EXPECT_TRUE(sozluk.icerir(k)) << u.kelime;
+    if (u.cekilir) {
+        EXPECT_TRUE(sozluk.kelimeler().contains(k)) << "not drawn: " << u.kelime;
+    }
+    const auto anlam = Anlamlar::ben().bul(k).result();
+    ASSERT_TRUE(anlam.has_value()) << u.kelime;
+    EXPECT_TRUE(anlam->contains(QString::fromUtf8(u.icerir))) << u.kelime << ": " << anlam->toStdString();
+}
+
 class KelimeVerisi : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(sozluk.yukle()); }
@@ -189,10 +217,13 @@ TEST_F(KelimeVerisi, EveryKeyIsNormalisedAndNoWordIsBanned)
 TEST_F(KelimeVerisi, BannedListCatchesInsultsButNoOrdinaryWord)
 {
     // A banned stem under Turkish endings too, in a name or a chat line.
-    for (const char* metin : {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER",
-                              "yarrak", "Taşaklı", "çıfıt", "ne piçlik", "boklu", "boklamak"}) {
+    for (const char* metin :
+         {"Orospu!", "siktir git", "AMK", "götveren", "sen bir piç", "amcıklar", "PEZEVENKLER", "yarrak", "Taşaklı",
+          "çıfıt", "ne piçlik", "boklu", "boklamak", "sen piçsin", "şerefsizlenecek", "şerefsizlenir", "boklanacak"}) {
         EXPECT_TRUE(Sozluk::yasakli(QString::fromUtf8(metin))) << metin;
     }
+    // a form that reads as a longer word's is that word's: boks + un
+    EXPECT_FALSE(Sozluk::yasakli(QStringLiteral("boksun kuralları")));
     // Near misses: ordinary words that begin like a banned one. Each is a
     // word of the dictionary, so no banned beginning removed it.
     for (const char* kelime :
@@ -467,51 +498,150 @@ TEST_F(KelimeVerisi, WordsAStemCatchesAndUnfitMeaningsInOtherWordsAreDecided)
     } uygunsuz[] = {
         {"kökün biçimi", {"yıldırı", "yıldırıcılık", "manyaklık", "içkici", "tokatlama", "kafasızlık", "soysuz"}},
         {"akılsızın anlamı", {"akılsız", "anlayışsız", "gerzek", "ebleh", "hırt", "kafasız", "bön", "darkafalı"}},
-        {"cinsel", {"himen", "dölyolu", "şıllık", "zilli", "garsoniyer", "maslahat"}},
+        {"cinsel", {"himen", "dölyolu", "şıllık", "garsoniyer"}},
         {"listedekinin ilk anlamı", {"matuh", "kaltaban", "saloz", "gabavet", "inançsız", "terörizm"}},
-        {"kişiye vurmak", {"dövmek", "şamar", "tokatlamak", "yumruklamak", "yumruklaşmak", "gırtlaklamak",
-                           "süngülemek"}},
+        {"kişiye vurmak",
+         {"dövmek", "şamar", "tokatlamak", "yumruklamak", "yumruklaşmak", "gırtlaklamak", "süngülemek"}},
     };
     for (const auto& s : uygunsuz) {
-        for (const char* kelime : s.kelimeler) {
-            const QString k = QString::fromUtf8(kelime);
-            EXPECT_FALSE(sozluk.icerir(k)) << s.neden << ": " << kelime;
-            EXPECT_FALSE(sozluk.kelimeler().contains(k)) << "drawn: " << kelime;
-            EXPECT_FALSE(Anlamlar::ben().bul(k).result().has_value()) << "defined: " << kelime;
-        }
+        for (const char* kelime : s.kelimeler)
+            reddedilir(sozluk, s.neden, kelime);
     }
     // word, a piece of the meaning shown, and whether a game draws it
-    const struct {
-        const char* kelime;
-        const char* icerir;
-        bool cekilir;
-    } uygun[] = {{"yıldırım", "elektrik", true},      {"babalık", "Öz olmayan baba", true},
-                 {"şaşkın", "ne yapacağını", true},   {"balkabağı", "sebze", false},
-                 {"bayırturpu", "bitki", false},      {"sarkıtmak", "aşağıya", false},
-                 {"sallandırmak", "iki yana", false}, {"içkin", "varlığın", false},
-                 {"dayaklık", "Destek", false},       {"hergeleci", "at", false},
-                 {"kılıçlama", "Çapraz", false},      {"yıldırıcı", "Yıldıran", false},
-                 {"sersem", "bilinci", false},        {"habis", "hastalık", false},
-                 {"ansızın", "sırada", false},        {"kadın", "dişi insan", true},
-                 {"zalim", "Acıma", true},            {"saldırı", "kimseye karşı", true},
-                 {"ölmek", "Yaşamaz olmak", true},    {"sersemlik", "Başın dönmesi", true},
-                 {"savaşmak", "silahlı kuvvet", true}};
-    for (const auto& u : uygun) {
-        const QString k = QString::fromUtf8(u.kelime);
-        EXPECT_TRUE(sozluk.icerir(k)) << u.kelime;
-        if (u.cekilir) {
-            EXPECT_TRUE(sozluk.kelimeler().contains(k)) << "not drawn: " << u.kelime;
-        }
-        const auto anlam = Anlamlar::ben().bul(k).result();
-        ASSERT_TRUE(anlam.has_value()) << u.kelime;
-        EXPECT_TRUE(anlam->contains(QString::fromUtf8(u.icerir))) << u.kelime << ": " << anlam->toStdString();
-    }
+    const UygunKelime uygun[] = {{"yıldırım", "elektrik", true},
+                                 {"babalık", "Öz olmayan baba", true},
+                                 {"şaşkın", "ne yapacağını", true},
+                                 {"balkabağı", "sebze", false},
+                                 {"bayırturpu", "bitki", false},
+                                 {"sarkıtmak", "aşağıya", false},
+                                 {"sallandırmak", "iki yana", false},
+                                 {"içkin", "varlığın", false},
+                                 {"dayaklık", "Destek", false},
+                                 {"hergeleci", "at", false},
+                                 {"kılıçlama", "Çapraz", false},
+                                 {"yıldırıcı", "Yıldıran", false},
+                                 {"sersem", "bilinci", false},
+                                 {"habis", "hastalık", false},
+                                 {"ansızın", "sırada", false},
+                                 {"kadın", "dişi insan", true},
+                                 {"zalim", "Acıma", true},
+                                 {"saldırı", "kimseye karşı", true},
+                                 {"ölmek", "Yaşamaz olmak", true},
+                                 {"sersemlik", "Başın dönmesi", true},
+                                 {"savaşmak", "silahlı kuvvet", true}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
     QSet<QString> metinler;
     for (const auto& soz : sozler())
         metinler.insert(soz.metin);
     for (const char* soz : {"Yıldırım çarpmışa dönmek", "Yıldırımla vurulmuşa dönmek", "Yıldırımları üstüne çekmek",
                             "Yıldırım aşkı", "Yıldırım nikâhı"})
         EXPECT_TRUE(metinler.contains(QString::fromUtf8(soz))) << soz;
+}
+
+// A word is decided by its own senses: the everyday words whose first sense
+// is fine (though a later one is a listed word's) are words with that sense.
+// And a saying is decided like a word: those a listed word dropped where it
+// has its plain sense (a wife, regret, a profit) are back, and idioms whose
+// meaning is a beating are left out.
+TEST_F(KelimeVerisi, WordsAreDecidedByTheirOwnSenses)
+{
+    // word, a piece of the meaning shown, and whether a game draws it
+    const UygunKelime uygun[] = {{"pilaki", "zeytinyağıyla", false},
+                                 {"boğuşmak", "uğraşmak", false},
+                                 {"pençeleşmek", "uğraşmak", false},
+                                 {"esrarlı", "Gizli yönleri", false},
+                                 {"dövüşken", "dövüşen", false},
+                                 {"vuruşkan", "dövüşen", false},
+                                 {"maslahat", "Mesele", false},
+                                 {"zilli", "zili bulunan", false},
+                                 {"zamazingo", "değersiz bir şey", false},
+                                 {"zamkinos", "değersiz bir şey", false},
+                                 {"gümbürdemek", "Gümbür", false},
+                                 {"köçekçe", "oyun havası", false}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
+    QSet<QString> metinler;
+    for (const auto& soz : sozler())
+        metinler.insert(soz.metin);
+    const struct {
+        const char* soz;
+        bool icinde;
+    } sozTablosu[] = {{"Bekâra karı boşaması kolaydır", true},
+                      {"Dizini dövmek", true},
+                      {"Kısa günün kârı", true},
+                      {"Kafasını kırmak", false},
+                      {"Ayağının altına almak", false},
+                      {"Sırtı kaşınmak", false}};
+    for (const auto& s : sozTablosu)
+        EXPECT_EQ(metinler.contains(QString::fromUtf8(s.soz)), s.icinde) << s.soz;
+}
+
+// The review by class: a blow with a thing or the foot beside the hand, the
+// base a listed word is made of, insults and sexual words told by their
+// definitions (made of a listed or banned word, a person named by low
+// character, desire and seduction): each refused, never drawn and without a
+// meaning; and the everyday words those rules read are words with their
+// everyday sense.
+TEST_F(KelimeVerisi, UnfitWordsOfEveryClassAreRefused)
+{
+    const struct {
+        const char* neden;
+        std::vector<const char*> kelimeler;
+    } uygunsuz[] = {
+        {"araçla, ayakla vurmak",
+         {"kırbaçlamak", "kamçılamak", "tekmelemek", "falaka", "değneklemek", "dipçiklemek", "muştalamak", "sille",
+          "şaplak", "tartaklamak", "darp"}},
+        {"listedekinin kökü", {"oynaş"}},
+        {"tanımıyla hakaret",
+         {"cadaloz", "şirret", "kaknem", "lavuk", "hafifmeşrep", "fingirdek", "haysiyetsiz", "hıyarağa", "hıyarağası",
+          "konsomatris", "deni", "kakıntı", "kofti"}},
+        {"cinsel", {"ereksiyon", "vamp", "odalık", "iğfal", "askıntı", "iktidarsızlık"}},
+        {"içki ve şiddet", {"zom", "körkandil", "sakatlamak", "kanlamak", "madrup", "pogrom"}},
+    };
+    for (const auto& s : uygunsuz) {
+        for (const char* kelime : s.kelimeler)
+            reddedilir(sozluk, s.neden, kelime);
+    }
+    // word, a piece of the meaning shown, and whether a game draws it
+    const UygunKelime uygun[] = {{"tekme", "Ayakla", true},       {"yumruk", "Parmakları", true},
+                                 {"kavga", "çekişme", true},      {"sakat", "engelli", true},
+                                 {"yapıştırmak", "tutkal", true}, {"neşe", "coşku", true},
+                                 {"azgın", "Azmış", false},       {"geyik", "Geyikgillerden", false}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
+}
+
+// A sense whose definition names a listed word is shown last, but not for a
+// word that reads as a noun under the possessive of the third person, which
+// names a thing by its relation to another (a marquis's wife, an ear's lobe,
+// a bird's genus; karı is also snow's); the reviewed list chooses the
+// everyday sense where the definition names a listed word in its plain sense
+// (a stern, a teat, a prop) and keeps aldatmak's deceit before infidelity.
+TEST_F(KelimeVerisi, SensesNamingAListedWordInItsPlainSenseAreShown)
+{
+    // word, a piece of the meaning shown, and whether a game draws it
+    const UygunKelime uygun[] = {{"yenge", "amcasının karısı", true},
+                                 {"boşanmak", "mahkeme kararı", false},
+                                 {"küpe", "Kulak memelerine", false},
+                                 {"markiz", "Markinin karısı", false},
+                                 {"arşidüşes", "Arşidükün", false},
+                                 {"atmaca", "kuş cinsi", false},
+                                 {"ince", "kalınlığı az", true},
+                                 {"sıyırga", "karı küremeye", false},
+                                 {"kızlık", "kız çocuk", false},
+                                 {"gondol", "Venedik", false},
+                                 {"emzik", "kauçuk meme", false},
+                                 {"bastırık", "ağaç dayak", false},
+                                 {"abaşo", "Gemiyi baştan", false},
+                                 {"paçalık", "Pantolon, şalvar", false},
+                                 {"amentü", "inandım", false},
+                                 {"aldatmak", "dikkatsizliğinden", true},
+                                 // a drink or a killing named bare stays behind
+                                 {"arak", "Derinin", false},
+                                 {"kefaret", "günahı", false}};
+    for (const auto& u : uygun)
+        anlamiylaKabul(sozluk, u);
 }
 
 // A short word is explained by the sense it is used in: a letter's name or a
@@ -813,7 +943,9 @@ TEST_F(KelimeVerisi, NamedFaultsOfTheReviewAreGone)
                       {"Canına ezan okumak", '-'},
                       {"Evvela can sonra canan", 'A'},
                       {"Başını nâra yakmak", '-'},
-                      {"Başı nâra yanmak", '-'}};
+                      {"Başı nâra yanmak", '-'},
+                      {"Kavanoz dipli dünya", '-'},
+                      {"El aman çekmek", '-'}};
     for (const auto& s : sozTablosu)
         EXPECT_EQ(kategori.value(QString::fromUtf8(s.soz), u'-'), QChar::fromLatin1(s.beklenen)) << s.soz;
     for (const auto& soz : sozler()) {
@@ -896,7 +1028,8 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                    {"true of the other", "mürettebat", "personel"}, {"true of the other", "piyasa", "dükkan"},
                    {"true of the other", "porte", "düzey"},       {"true of the other", "porte", "kapsam"},
                    {"a kind of the other", "billur", "cam"},      {"true of the other", "mesaj", "mektup"},
-                   {"true of the other", "geçiş", "değişim"}};
+                   {"true of the other", "geçiş", "değişim"},     {"true of the other", "başarı", "performans"},
+                   {"true of the other", "bülten", "röportaj"}};
     for (const auto& c : ciftler) {
         const QString a = QString::fromUtf8(c.a);
         const QString b = QString::fromUtf8(c.b);
@@ -950,7 +1083,6 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"tren", "vagonlardan", "oluşturdukları"},
                     {"tebrik", "kutlama", "kutlulama"},
                     {"getirmek", "bulunduğu yere", "Gelmesini"},
-                    {"portakal", "meyve", "ağaç"},
                     {"fenni", "bilimlerine", "biyoloji ilgili"},
                     {"kirlenmek", "Lekelenmek", "döl yatağından"},
                     {"vefat", "kimsenin", "bitkide"},
@@ -958,14 +1090,28 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
                     {"düzlem", "yüzey", "Üzerinde girinti"},
                     {"laubali", "senli benli", "Dostça"},
                     {"yar", "Sevgili", "Deniz, göl"},
-                    {"fındık", "meyve", "Kayıngillerden"},
                     {"nağme", "ezgi", "Belli bir kurallara"},
                     {"madam", "unvan", "verilen san"},
                     {"kayıt", "deftere", "mal ederek"},
                     {"billur", "cam", "geometrik"},
                     {"mesaj", "ileti", "devlet büyüğünün"},
                     {"kavram", "nosyon", "fehva"},
-                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"}};
+                    {"geçiş", "Bir yerden öbür yana", "Herhangi bir durumdaki"},
+                    // grammatical and not of animals alone; the kinship, not a
+                    // form of address; the saddler, not the saddle
+                    {"ısırmak", "Dişleriyle", "hayvanlar"},
+                    {"yenge", "amcasının karısı", "seslenme"},
+                    {"semerci", "Semer yapan", "At, eşek"},
+                    // fixes from a fresh sample (seed 20270301): a question,
+                    // not an exam's; laying down beside investing; combing,
+                    // not searching; giving up, not a low voice; an insurance
+                    // policy, not a bill of exchange; an escape from custody
+                    {"sual", "Bir şey öğrenmek", "sınavda"},
+                    {"yatırmak", "uzanır", "işletmek amacıyla"},
+                    {"taramak", "tellerini", "sıkı bir biçimde"},
+                    {"pes", "Yenilgiyi", "ince karşıtı"},
+                    {"poliçe", "Sigorta", "alacaklının"},
+                    {"firar", "gözcülerin", "Bir yerden, bir şeyden"}};
     for (const auto& a : anlamlar) {
         const QString kelime = QString::fromUtf8(a.kelime);
         const auto zincirde = Anlamlar::ben().bul(kelime).result();
@@ -975,4 +1121,59 @@ TEST_F(KelimeVerisi, QuizFaultsOfAReaderAreMended)
             EXPECT_FALSE(anlam.contains(QString::fromUtf8(a.icermez))) << a.kelime << ": " << anlam.toStdString();
         }
     }
+}
+
+// A plant's word is shown by what it bears where the source has that sense:
+// an apple is the fruit, not the tree, a lentil the seed, and the sense reads
+// on its own, by the plant's family ("Gülgillerden bir ağacın ... meyvesi").
+// The quiz asks the fruits it asked before with three wrong options, the
+// other fruits among them (elma's fruit is too long a meaning to ask).
+TEST_F(KelimeVerisi, FruitsAndSeedsAreShownAsWhatThePlantBears)
+{
+    const struct {
+        const char* kelime;
+        const char* aile;
+        const char* urun;
+    } tablo[] = {{"elma", "Gülgillerden", "meyvesi"},
+                 {"armut", "Gülgillerden", "meyvesi"},
+                 {"dut", "Dutgillerden", "meyvesi"},
+                 {"nar", "Nargillerden", "yemişi"},
+                 {"çilek", "Gülgillerden", "meyvesi"},
+                 {"hurma", "Palmiyegillerden", "meyvesi"},
+                 {"muz", "Muzgillerden", "meyvesi"},
+                 {"badem", "Gülgillerden", "yemişi"},
+                 {"zeytin", "Zeytingillerden", "meyvesi"},
+                 {"mercimek", "Baklagillerden", "tohumu"},
+                 {"pirinç", "Buğdaygillerden", "taneleri"},
+                 {"mısır", "Buğdaygillerden", "ürünü"},
+                 {"arpa", "Buğdaygillerden", "taneleri"},
+                 {"buğday", "Buğdaygillerden", "tanesi"},
+                 {"bakla", "Baklagillerden", "tanesi"},
+                 {"sumak", "Antep fıstığıgillerden", "meyvesi"},
+                 {"portakal", "Turunçgillerden", "meyvesi"},
+                 {"fındık", "Kayıngillerden", "ürünü"},
+                 // the fruit, not the colour of its second sense
+                 {"kestane", "Kayıngillerden", "meyvesi"}};
+    for (const auto& s : tablo) {
+        const auto anlam = Anlamlar::ben().bul(QString::fromUtf8(s.kelime)).result();
+        ASSERT_TRUE(anlam.has_value()) << s.kelime;
+        EXPECT_TRUE(anlam->startsWith(QString::fromUtf8(s.aile)) && anlam->endsWith(QString::fromUtf8(s.urun)))
+            << s.kelime << ": " << anlam->toStdString();
+    }
+
+    Banka& banka = Banka::al(QStringLiteral("tr"));
+    ASSERT_TRUE(banka.hazirla().result());
+    Rastgele rastgele(3512);
+    for (const char* kelime :
+         {"armut", "çilek", "hurma", "badem", "mercimek", "pirinç", "arpa", "sumak", "portakal", "fındık"}) {
+        const QString k = QString::fromUtf8(kelime);
+        EXPECT_TRUE(banka.adaylar().contains(k)) << kelime;
+        EXPECT_EQ(banka.yakinlar(k, rastgele).size(), 3) << kelime;
+    }
+    int meyveSecenegi = 0;
+    for (int i = 0; i < 50; ++i) {
+        for (const QString& c : banka.yakinlar(QStringLiteral("portakal"), rastgele))
+            meyveSecenegi += banka.anlamlar().value(c).contains(QStringLiteral("meyvesi")) ? 1 : 0;
+    }
+    EXPECT_EQ(meyveSecenegi, 150) << "portakal's wrong options are fruits";
 }

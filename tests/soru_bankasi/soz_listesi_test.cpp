@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString tr = QStringLiteral("packages/soru_bankasi/assets/tr/");
 const QString sozler = QStringLiteral("assets/sozler/sozler.txt");
 
 class SozListesiTest : public ::testing::Test {

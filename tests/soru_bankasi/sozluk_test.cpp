@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString tr = QStringLiteral("packages/soru_bankasi/assets/tr/");
-
 class SozlukTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,6 +67,12 @@ TEST_F(SozlukTest, NeighboursAndBeginnings)
     EXPECT_EQ(sozluk.komsulular(4, 2), (QStringList{QStringLiteral("kedi")}));
     EXPECT_TRUE(sozluk.komsulular(4, 3).isEmpty());
     EXPECT_EQ(sozluk.komsulular(4, 0), sozluk.uzunluga(4));
+    // By the ways on from each neighbour, never back through the word: from
+    // kede and kadi the line goes on through kedi to its other end, while
+    // kedi's neighbours lead only back to it.
+    EXPECT_EQ(sozluk.komsulular(4, 1, 2), (QStringList{QStringLiteral("kede"), QStringLiteral("kadi")}));
+    EXPECT_TRUE(sozluk.komsulular(4, 1, 3).isEmpty());
+    EXPECT_EQ(sozluk.komsulular(4, 1, 1), sozluk.komsulular(4, 1));
 
     EXPECT_EQ(sozluk.onekle(QStringLiteral("ke")),
               (QStringList{QStringLiteral("kedi"), QStringLiteral("kede"), QStringLiteral("kediler")}));

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+// Where the Turkish word data lies in a data folder.
+inline const QString tr = QStringLiteral("packages/soru_bankasi/assets/tr/");
+
 // A data folder of the test's own, put in place of the real one for the
 // lifetime of the object. The swaps wait for the loads running on the pool,
 // which read the folder (a Tamdal engine starts its bank's).

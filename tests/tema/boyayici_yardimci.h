@@ -47,6 +47,10 @@ QImage tvSahnesi(const Boyayici& b, qreal oran, qreal olcek = 2)
     return resim;
 }
 
+// The theme's red of refusals and its grey ink, as the painters draw them.
+inline constexpr QRgb kirmizi = tema::kirmizi;
+inline constexpr QRgb gri = tema::griMurekkep;
+
 // Pixels of the region close to the colour.
 inline int renkSay(const QImage& resim, const QRect& bolge, QRgb renk, int pay = 12)
 {

@@ -20,9 +20,7 @@ protected:
     void SetUp() override { temaKur(); }
 };
 
-constexpr QRgb kirmizi = 0xFFE8453C;  // colour 0
-constexpr QRgb mavi = 0xFF2F7FD1;     // colour 1
-constexpr QRgb gri = 0xFF7A7366;
+constexpr QRgb mavi = 0xFF2F7FD1;  // colour 1
 constexpr QRgb soluk = 0xFFFFF3B0;
 constexpr QRgb delik = 0xFFFBF7E8;
 

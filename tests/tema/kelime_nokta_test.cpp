@@ -17,9 +17,6 @@ protected:
     void SetUp() override { temaKur(); }
 };
 
-constexpr QRgb kirmizi = 0xFFE8453C;
-constexpr QRgb gri = 0xFF7A7366;
-
 TEST_F(KelimeNoktaTest, AsmacaParcalariHerHataSinirinda)
 {
     struct Satir {

@@ -32,7 +32,6 @@ constexpr QRgb batik = 0xFF5A5A5A;
 constexpr QRgb isabet = 0xFFF4B6B0;
 constexpr QRgb isabetCarpisi = 0xFFC0392B;
 constexpr QRgb sonAtisRengi = 0xFFE8453C;
-constexpr QRgb gri = 0xFF7A7366;
 constexpr QRgb beyaz = 0xFFFFFFFF;
 
 // ------------------------------------------------------- rock-paper-scissors
@@ -94,7 +93,7 @@ TEST_F(PartiTest, MakasSimgeleri)
 
 // ----------------------------------------------------------------- battleship
 
-struct Dokunus {
+struct AlanliDokunus {
     QPointF yer;
     QSizeF alan;
     std::optional<int> sonuc;
@@ -103,16 +102,16 @@ struct Dokunus {
 TEST_F(PartiTest, AmiralHucreBul)
 {
     const QSizeF kare(300, 300);
-    const Dokunus tablo[] = {
+    const AlanliDokunus tablo[] = {
         {{0, 0}, kare, 0},
         {{299.99, 299.99}, kare, 99},
-        {{300, 10}, kare, std::nullopt},      // the right edge
-        {{10, 300}, kare, std::nullopt},      // the bottom edge
+        {{300, 10}, kare, std::nullopt},  // the right edge
+        {{10, 300}, kare, std::nullopt},  // the bottom edge
         {{300, 300}, kare, std::nullopt},
         {{-0.01, 5}, kare, std::nullopt},
         {{5, -0.01}, kare, std::nullopt},
-        {{30, 0}, kare, 1},                   // on a grid line: the cell to its right
-        {{0, 30}, kare, 10},                  // … and below it
+        {{30, 0}, kare, 1},  // on a grid line: the cell to its right
+        {{0, 30}, kare, 10},  // … and below it
         {{29.99, 29.99}, kare, 0},
         {{270, 270}, kare, 99},
         {{150, 150}, kare, 55},
@@ -125,7 +124,7 @@ TEST_F(PartiTest, AmiralHucreBul)
         {{350, 10}, {400, 300}, std::nullopt},
         {{0, 0}, {0, 0}, std::nullopt},
     };
-    for (const Dokunus& d : tablo)
+    for (const AlanliDokunus& d : tablo)
         EXPECT_EQ(AmiralBoyayici::hucreBul(d.yer, d.alan), d.sonuc)
             << d.yer.x() << "," << d.yer.y() << " in " << d.alan.width() << "x" << d.alan.height();
 

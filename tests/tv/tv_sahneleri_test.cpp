@@ -14,6 +14,7 @@
 #include "oyun_cekirdegi/asmaca_motoru.h"
 #include "oyun_cekirdegi/ciz_motoru.h"
 #include "oyun_cekirdegi/dama_motoru.h"
+#include "oyun_cekirdegi/dort_motoru.h"
 #include "oyun_cekirdegi/hafiza_motoru.h"
 #include "oyun_cekirdegi/harf_gorunumu.h"
 #include "oyun_cekirdegi/ludo_motoru.h"
@@ -77,6 +78,16 @@ bool yaziyor(QWidget* sahne, const QString& parca)
         if (m.contains(parca))
             return true;
     return false;
+}
+
+// Players whose names are as long as a name may be (16 letters).
+OyuncuListesi uzunAdliOyuncular(int n)
+{
+    static const QStringList adlar{"Abdurrahman Ünlü", "Muhammed Çağatay", "Zehra Gül Işıkçı"};
+    OyuncuListesi oyuncular = karakterliOyuncular(n);
+    for (int i = 0; i < n; ++i)
+        oyuncular[std::size_t(i)]->ad = adlar[i % adlar.size()];
+    return oyuncular;
 }
 
 // The game scene of the engine at the given times.
@@ -201,11 +212,15 @@ TEST_F(TvSahneTest, LobbyShowsTheRoomItsAddressAndItsPlayers)
         QString oda;
         int boy;
         const char* resim;
+        bool uzunAdli = false;
     };
-    for (const Durum& d : {Durum{0, "Oda", 330, "tv_lobi_bos"}, Durum{3, "Ayşe odası", 330, "tv_lobi_uc_kisi"},
-                           Durum{5, "Ayşe odası", 250, "tv_lobi_bes_kisi"},
-                           Durum{8, "Ayşe odası", 200, "tv_lobi_sekiz_kisi"}}) {
-        const OyuncuListesi oyuncular = karakterliOyuncular(d.n);
+    // A host's name of 16 letters, the longest a name may be, still leaves
+    // the whole room name.
+    for (const Durum& d :
+         {Durum{0, "Oda", 330, "tv_lobi_bos"}, Durum{3, "Ayşe odası", 330, "tv_lobi_uc_kisi"},
+          Durum{5, "Ayşe odası", 250, "tv_lobi_bes_kisi"}, Durum{8, "Ayşe odası", 200, "tv_lobi_sekiz_kisi"},
+          Durum{2, "Abdurrahman Ünlü odası", 330, "tv_lobi_uzun_ad", true}}) {
+        const OyuncuListesi oyuncular = d.uzunAdli ? uzunAdliOyuncular(d.n) : karakterliOyuncular(d.n);
         resimleriYukle(oyuncular);
         const KarakterHareketi& h = karakterHareketleri()[2];
         QWidget* sahne = TvSahne{.oyuncular = oyuncular,
@@ -219,6 +234,12 @@ TEST_F(TvSahneTest, LobbyShowsTheRoomItsAddressAndItsPlayers)
                              .olustur();
         ciz(sahne, QString::fromLatin1(d.resim));
         EXPECT_TRUE(yaziyor(sahne, d.oda)) << d.n;
+        for (const TekSatirYazi* t : sahne->findChildren<TekSatirYazi*>()) {
+            if (t->metin() == d.oda) {
+                EXPECT_EQ(t->gorunen(), d.oda) << "the room's name whole";
+                EXPECT_LE(t->sizeHint().width() * t->olcek(), t->width() + 2) << "in its box";
+            }
+        }
         EXPECT_TRUE(yaziyor(sahne, QStringLiteral("http://192.168.1.20:33820/")));
         EXPECT_EQ(TvSahne::kisiBoyu(d.n), d.boy);
         const auto figurler = sahne->findChildren<KarakterBoy*>();
@@ -556,10 +577,11 @@ TEST_F(TvSahneTest, SayingGameEndShowsThePodiumBesideTheBoardWithWholeNames)
     }
 }
 
-// The knockout's end on the TV: the title says the champion once, and the
-// final's table beside the podium puts each side on a line of its own across
-// the board's part, both names whole, the seat out's faded picture showing.
-TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndTitlesTheChampionOnce)
+// The knockout's end on the TV: the champion is said once (by the board's
+// title, then by the end view's column), and the final's table beside the
+// podium puts each side on a line of its own across the board's part, both
+// names whole, the seat out's faded picture showing.
+TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndSaysTheChampionOnce)
 {
     OyuncuListesi oyuncular = adliOyuncular(2);
     std::swap(oyuncular[0], oyuncular[1]);  // İlkay Işık in seat 0 wins
@@ -578,14 +600,14 @@ TEST_F(TvSahneTest, KnockoutEndTableUsesItsPlaceAndTitlesTheChampionOnce)
         SCOPED_TRACE(bitisMs);
         QWidget* sahne = oyunSahnesi(makas, -1, bitisMs);
         const QImage resim = ciz(sahne, bitisMs > gecikme ? QStringLiteral("tv_tas_kagit_makas_bitis") : QString());
-        int basliklar = 0;
-        for (const TekSatirYazi* t : sahne->findChildren<TekSatirYazi*>()) {
-            if (t->metin().contains(QStringLiteral("şampiyon"))) {
-                EXPECT_EQ(t->metin(), sampiyon);
-                ++basliklar;
+        int diyen = 0;
+        for (const QString& metin : metinler(sahne)) {
+            if (metin.contains(QStringLiteral("şampiyon"))) {
+                EXPECT_EQ(metin, sampiyon);
+                ++diyen;
             }
         }
-        EXPECT_EQ(basliklar, 1) << "the area's title";
+        EXPECT_EQ(diyen, 1) << "the board's title, then the end view's column";
         hepsiButun(sahne);
         if (bitisMs < gecikme)
             continue;
@@ -623,7 +645,8 @@ public:
         _ortak.puan.assign(oyuncular.size(), 0);
     }
     std::vector<MerdivenAdimi> adimlar;
-    QString oyunKodu() const override { return QStringLiteral("harf_degistir"); }
+    QString kod = QStringLiteral("harf_degistir");
+    QString oyunKodu() const override { return kod; }
     Json durumJson() const override { return temelJson(); }
     int uzunluk() const override { return 4; }
     const std::vector<MerdivenAdimi>& merdiven() const override { return adimlar; }
@@ -688,34 +711,224 @@ TEST_F(TvSahneTest, GamesOverHaveNoTurnLine)
     merdiven.dispose();
 }
 
-// The title over a board: the player in turn and the message, the name said
-// once when the message says it; after the end nobody is in turn, and the
-// title is the last message alone.
-TEST_F(TvSahneTest, BoardTitleSaysANameOnceAndNoTurnAfterTheEnd)
+// The title over a board while the game runs: the player in turn, " · " and
+// the message, however the message names the players (the seat in turn
+// among them), or " oynuyor" without one. Once it is over nobody is in
+// turn: the title is the last message alone while the board shows by
+// itself, and none beside the end view, whose column says the result.
+TEST_F(TvSahneTest, BoardTitleNamesThePlayerInTurnThenSaysTheResult)
 {
     ElleMotor m(2);
     m._ortak.oyuncular = adliOyuncular(2);
     struct Durum {
         bool bitti;
+        bool sonucYaninda;
         int sira;
         const char* mesaj;
         const char* baslik;
     };
     for (const Durum& d : {
-             Durum{false, 0, "", "Deniz Ağaç oynuyor"},
-             Durum{false, 1, "Deniz Ağaç 2 taş yedi!", "İlkay Işık · Deniz Ağaç 2 taş yedi!"},
-             Durum{false, 0, "Deniz Ağaç 6 attı, tekrar atar.", "Deniz Ağaç 6 attı, tekrar atar."},
-             Durum{false, 0, "Sıra yine Deniz Ağaç'ta.", "Sıra yine Deniz Ağaç'ta."},
-             Durum{false, 0, "Deniz Ağaçlık yerde oynar.", "Deniz Ağaç · Deniz Ağaçlık yerde oynar."},
-             Durum{true, 1, "Deniz Ağaç kazandı!", "Deniz Ağaç kazandı!"},
-             Durum{true, 0, "Berabere!", "Berabere!"},
-             Durum{true, 0, "", ""},
+             Durum{false, false, 0, "", "Deniz Ağaç oynuyor"},
+             Durum{false, false, 1, "Deniz Ağaç 2 taş yedi!", "İlkay Işık · Deniz Ağaç 2 taş yedi!"},
+             Durum{false, false, 0, "Deniz Ağaç 6 attı, tekrar atar.", "Deniz Ağaç · Deniz Ağaç 6 attı, tekrar atar."},
+             Durum{false, false, 0, "Deniz Ağaç, İlkay Işık'ı eledi.", "Deniz Ağaç · Deniz Ağaç, İlkay Işık'ı eledi."},
+             Durum{false, false, 1, "Deniz Ağaç, İlkay Işık'ı eledi.", "İlkay Işık · Deniz Ağaç, İlkay Işık'ı eledi."},
+             Durum{true, false, 1, "Deniz Ağaç kazandı!", "Deniz Ağaç kazandı!"},
+             Durum{true, false, 0, "", ""},
+             Durum{true, true, 1, "Deniz Ağaç kazandı!", ""},
          }) {
         m._ortak.bitti = d.bitti;
         m._ortak.sira = d.sira;
         m._ortak.mesaj = QString::fromUtf8(d.mesaj);
-        EXPECT_EQ(TvTahtaGorunumu{.oyun = m}.baslik(), QString::fromUtf8(d.baslik)) << d.mesaj;
+        const TvTahtaGorunumu alan{.oyun = m,
+                                   .zarKare = std::nullopt,
+                                   .bitisMs = d.bitti ? bitisDinlenme : -1,
+                                   .parcalar = nullptr,
+                                   .genislik = d.sonucYaninda ? tvSonucTahtaGenisligi : tvAlanGenisligi,
+                                   .sonucYaninda = d.sonucYaninda};
+        EXPECT_EQ(alan.baslik(), QString::fromUtf8(d.baslik)) << d.mesaj;
     }
+}
+
+// The k-th test word of n letters.
+QString kelimesi(int n, int k)
+{
+    static const QString harfler = QStringLiteral("kalemşüğiöçrtbnyzpdsovh");
+    QString kelime;
+    for (int i = 0; i < n; ++i)
+        kelime += harfler[(k * 5 + i * 3) % harfler.size()];
+    return kelime;
+}
+
+// The lowest row of a letter tile's picture that is ink across the middle
+// half of its width, from the tile's bottom up through its last quarter
+// (the outline's lower edge); -1 when the tile's picture has none there.
+int altKenar(const QImage& resim, QRect kutu)
+{
+    const int sol = kutu.left() + kutu.width() / 4, sag = kutu.right() - kutu.width() / 4;
+    for (int y = std::min(kutu.bottom(), resim.height() - 1); y >= kutu.bottom() - kutu.height() / 4; --y) {
+        int murekkep = 0;
+        for (int x = sol; x <= sag; ++x)
+            murekkep += qGray(resim.pixel(x, y)) < 128;
+        if (murekkep >= (sag - sol + 1) * 8 / 10)
+            return y;
+    }
+    return -1;
+}
+
+// The word ladder's and chain's last six rows under the wrong words' strip:
+// the rows fit the height the strip leaves and the width the authors' names
+// leave, so that on the picture every tile's outline shows whole inside
+// the area and every name shows whole. The tallest tiles (short words) under
+// one short wrong word and under the tallest strip (the four longest
+// entries), and the widest rows (words of 16 letters); names of 16 letters,
+// and a name as wide as 16 letters make one, which keeps the words their
+// half of the row.
+TEST_F(TvSahneTest, WordRowsFitTheAreaUnderTheWrongWordStrip)
+{
+    struct Durum {
+        const char* kod;
+        int harf;
+        int yanlis;
+        int yanlisUzunlugu;
+        const char* resim;
+        const char* genisAd = nullptr;
+    };
+    const int enUzunYanlis = int(OrtakDurum::yanlisMetniSiniri);
+    for (const Durum& d : {Durum{"harf_degistir", 7, 1, 5, "tv_harf_degistir_yanlisli"},
+                           Durum{"son_harf", 4, 1, 5, "tv_son_harf_yanlisli"},
+                           Durum{"son_harf", 4, 4, enUzunYanlis, "tv_son_harf_uzun_yanlislar"},
+                           Durum{"son_harf", 16, 4, enUzunYanlis, "tv_son_harf_uzun_kelimeler"},
+                           Durum{"son_harf", 16, 1, 5, "tv_son_harf_genis_ad", "WWWWWWWWWWWWWWWW"}}) {
+        SCOPED_TRACE(d.resim);
+        const OyuncuListesi oyuncular = uzunAdliOyuncular(2);
+        if (d.genisAd)
+            oyuncular[1]->ad = QString::fromLatin1(d.genisAd);
+        resimleriYukle(oyuncular);
+        ElleMerdiven m(oyuncular);
+        m.kod = QString::fromLatin1(d.kod);
+        // The ladder's changed letter; the chain changes none.
+        const bool merdivenMi = m.kod == QStringLiteral("harf_degistir");
+        for (int i = 0; i < 8; ++i)
+            m.adimlar.push_back(
+                {kelimesi(d.harf, i), i == 0 ? MerdivenAdimi::oyun : i % 2, i > 0 && merdivenMi ? i % d.harf : -1});
+        m._ortak.sira = 1;
+        m._ortak.mesaj = QStringLiteral("Bu kelime zaten yazıldı.");
+        for (int i = 0; i < d.yanlis; ++i)
+            m._ortak.yl << oyuncular[std::size_t(i % 2)]->ad + QStringLiteral(": ") + kelimesi(d.yanlisUzunlugu, i);
+        QWidget* sahne = oyunSahnesi(m);
+        const QImage resim = ciz(sahne, QString::fromLatin1(d.resim));
+        const QRect serit = tuvalde(sahne, sahne->findChild<QWidget*>(QStringLiteral("yanlislar")));
+        auto* alan = sahne->findChild<QWidget*>(QStringLiteral("alan"));
+        ASSERT_TRUE(alan);
+        const QRect alanYeri = tuvalde(sahne, alan);
+        ASSERT_GT(alanYeri.top(), serit.bottom()) << "the strip shows over the area";
+
+        const auto kutular = alan->findChildren<HarfKutu*>();
+        ASSERT_EQ(kutular.size(), 6 * d.harf) << "the last six words";
+        int ust = alanYeri.bottom(), alt = 0, kutuSag = 0;
+        for (HarfKutu* k : kutular) {
+            const QRect r = tuvalde(sahne, k);
+            EXPECT_TRUE(alanYeri.contains(r)) << "a tile at " << r.x() << ", " << r.y();
+            ust = std::min(ust, r.top());
+            alt = std::max(alt, r.bottom());
+            kutuSag = std::max(kutuSag, r.right());
+        }
+        // Every tile of the bottom row shows its lower edge, at the tile's
+        // bottom, in the picture.
+        int altSira = 0;
+        for (HarfKutu* k : kutular) {
+            if (tuvalde(sahne, k).bottom() != alt)
+                continue;
+            ++altSira;
+            const QRect r = yeri(sahne, k);
+            const int kenar = altKenar(resim, r);
+            EXPECT_GE(kenar, r.bottom() - 3)
+                << "the outline's lower edge at " << kenar << " of a tile ending at " << r.bottom();
+            EXPECT_LT(kenar, resim.height());
+        }
+        EXPECT_EQ(altSira, d.harf);
+
+        // Each name whole (a name too wide for its place drawn smaller),
+        // after its row's letters inside the area.
+        int yazarlar = 0, sag = 0;
+        for (TekSatirYazi* t : alan->findChildren<TekSatirYazi*>()) {
+            EXPECT_EQ(t->gorunen(), t->metin());
+            EXPECT_LE(t->sizeHint().width() * t->olcek(), t->width() + 2) << t->metin().toStdString();
+            const QRect r = tuvalde(sahne, t);
+            EXPECT_TRUE(alanYeri.contains(r)) << t->metin().toStdString();
+            sag = std::max(sag, r.x() + int(t->sizeHint().width() * t->olcek()));
+            yazarlar += oyuncular[0]->ad == t->metin() || oyuncular[1]->ad == t->metin();
+        }
+        EXPECT_EQ(yazarlar, 6);
+        // The tiles are as large as the rule lets them, or as the area's
+        // height or width allows; a wide name leaves the words half the row.
+        const int enBuyuk = TvOyunSahnesi::merdivenKutusu(d.harf);
+        const int kutu = kutular.front()->width();
+        EXPECT_TRUE(kutu >= enBuyuk || ust - alanYeri.top() < 1.28 * kutu + 120 || sag > alanYeri.right() - 80)
+            << "tiles of " << kutu << " from y " << ust << " to the right at " << sag;
+        if (d.genisAd) {
+            EXPECT_GE(kutuSag - alanYeri.left(), alanYeri.width() / 2 - 20 - kutu) << "tiles of " << kutu;
+        }
+        cizici.birak();
+        m.dispose();
+    }
+}
+
+// A game over says its result once, in its end view's column under "Oyun
+// bitti", not again over the last board beside the podium; before the end
+// view the board's title says it (once). A board game's winner, the
+// hangman's last word, the chain's winner of 16 letters (whose names in the
+// part beside the podium show whole).
+TEST_F(TvSahneTest, EndViewsSayTheResultOnce)
+{
+    const OyuncuListesi oyuncular = adliOyuncular(2);
+    const OyuncuListesi uzunAdlilar = uzunAdliOyuncular(2);
+    resimleriYukle(oyuncular);
+    resimleriYukle(uzunAdlilar);
+
+    auto dort = carkiSecen<DortMotoru>(0, AyarHaritasi{{QStringLiteral("tur"), 1}}, oyuncular);
+    for (const int sutun : {0, 1, 0, 1, 0, 1, 0})
+        ASSERT_TRUE(dort->birak(sutun));
+    OzelSozluk veri(QStringLiteral("kalem\n"));
+    auto asmaca = carkiSecen<AsmacaMotoru>(0, AyarHaritasi{{QStringLiteral("tur"), 1}, {QStringLiteral("uzunluk"), 5}},
+                                           oyuncular, std::ref(veri.sozluk));
+    for (const char* harf : {"k", "a", "l", "e", "m"})
+        ASSERT_TRUE(asmaca->harfSoyle(QString::fromLatin1(harf)));
+    ElleMerdiven zincir(uzunAdlilar);
+    zincir.kod = QStringLiteral("son_harf");
+    for (int i = 0; i < 8; ++i)
+        zincir.adimlar.push_back({kelimesi(16, i), i == 0 ? MerdivenAdimi::oyun : i % 2, -1});
+    zincir._ortak.bitti = true;
+    zincir._ortak.mesaj = uzunAdlilar[0]->ad + QStringLiteral(" 100 puana ilk ulaştı!");
+
+    struct Durum {
+        OyunMotoru& oyun;
+        const char* resim;
+    };
+    for (const Durum& d : {Durum{*dort, "tv_dort_baglanti_bitis"}, Durum{*asmaca, "tv_adam_asmaca_bitis"},
+                           Durum{zincir, "tv_son_harf_bitis"}}) {
+        SCOPED_TRACE(d.resim);
+        ASSERT_TRUE(d.oyun.bitti());
+        const QString sonuc = d.oyun.mesaj();
+        ASSERT_FALSE(sonuc.isEmpty());
+        const int gecikme = bitisGecikmesi(d.oyun);
+        for (const int bitisMs : {gecikme / 2, gecikme + 6000}) {
+            QWidget* sahne = oyunSahnesi(d.oyun, -1, bitisMs);
+            ciz(sahne, bitisMs > gecikme ? QString::fromLatin1(d.resim) : QString());
+            const QStringList yazilar = metinler(sahne);
+            const auto diyen =
+                std::count_if(yazilar.begin(), yazilar.end(), [&](const QString& m) { return m.contains(sonuc); });
+            EXPECT_EQ(diyen, 1) << bitisMs << ": " << yazilar.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(yazilar.count(QStringLiteral("Oyun bitti")), bitisMs >= gecikme ? 1 : 0);
+            if (bitisMs >= gecikme)
+                hepsiButun(sahne->findChild<QWidget*>(QStringLiteral("sonTahta")));
+        }
+        cizici.birak();
+    }
+    dort->dispose();
+    asmaca->dispose();
+    zincir.dispose();
 }
 
 // A widget that paints the draw-and-guess picture: through the kept parts,

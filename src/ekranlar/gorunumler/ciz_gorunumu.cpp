@@ -1,6 +1,7 @@
 #include "ekranlar/gorunumler/ciz_gorunumu.h"
 
 #include "altyapi/degisim_bildirici.h"
+#include "altyapi/zamanlayici.h"
 #include "ekranlar/gorunumler/gorunum_kaydi.h"
 #include "ekranlar/gorunumler/parti_ogeleri.h"
 #include "ekranlar/kabuk/sayfa_ogeleri.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -71,22 +73,43 @@ protected:
             return;
         const auto [x, y] = nokta(olay->position(), width());
         _ekran._oyun.cizBasla(_ekran._renk, x, y);
-        _son = {x, y};
-        _bekleyen.reset();
+        _koyuldu({x, y});
     }
     void mouseMoveEvent(QMouseEvent* olay) override
     {
         if (!_ekran._cizebilir() || olay->buttons() == Qt::NoButton)
             return;
         const auto yeni = nokta(olay->position(), width());
-        // A move too small to show waits: a fast mouse moving slowly would
-        // fill the picture's points in seconds. The next move far enough,
-        // or the release, carries the pointer's place on.
-        if (_son && adim(*_son, yeni) < enAzAdim(width())) {
-            _bekleyen = yeni == *_son ? std::nullopt : std::optional(yeni);
+        if (!_son) {
+            _ekle(yeni);
             return;
         }
-        _ekle(yeni);
+        // A quick mouse reports the same place many times.
+        if (yeni == _bekleyen)
+            return;
+        // A turn: the straight piece to the new place would pass a move that
+        // waited more than a pixel away, so the last of those goes down
+        // first; so it does when as many waited as are weighed at once.
+        if (_tutulan.size() >= enFazlaTutulan || _sapar(yeni))
+            _ekle(_tutulan.back());
+        // A move too small to show waits: a fast mouse moving slowly would
+        // fill the picture's points in seconds. One far enough waits too
+        // until the stroke's last point is old enough, or a fast mouse
+        // moving briskly would. The next move that may go down, that age or
+        // the release carries the pointer's place on.
+        const qint64 simdi = Zamanlayici::ben().simdi();
+        const bool uzak = adim(*_son, yeni) >= enAzAdim(width());
+        if (uzak && simdi - _sonZaman >= enAzAralikMs) {
+            _ekle(yeni);
+            return;
+        }
+        _bekleyen = yeni == *_son ? std::nullopt : std::optional(yeni);
+        // Only a move more than a pixel from the last point can lie off a
+        // straight piece from it.
+        if (_uzaklik2(QPointF(yeni.first - _son->first, yeni.second - _son->second)) > _piksel2())
+            _tutulan.push_back(yeni);
+        if (uzak && !_dinlenme.aktif())
+            _dinlenme.birKez(_sonZaman + enAzAralikMs - simdi, [this] { _dinlendi(); });
     }
     void mouseReleaseEvent(QMouseEvent*) override
     {
@@ -96,6 +119,7 @@ protected:
         if (_bekleyen)
             _ekle(*_bekleyen);
         _son.reset();
+        _dinlenme.iptal();
         _ekran._oyun.cizBitir();
     }
 
@@ -105,17 +129,56 @@ private:
         if (yer == _son)
             return;
         _ekran._oyun.cizEkle(yer.first, yer.second);
+        _koyuldu(yer);
+    }
+    // The stroke's last point is now this one.
+    void _koyuldu(std::pair<int, int> yer)
+    {
         _son = yer;
+        _sonZaman = Zamanlayici::ben().simdi();
         _bekleyen.reset();
+        _tutulan.clear();
+        _dinlenme.iptal();
+    }
+    // The stroke's last point is old enough: the pointer's place goes down
+    // when it is far enough, so a pointer that rests leaves none behind.
+    void _dinlendi()
+    {
+        if (_ekran._cizebilir() && _son && _bekleyen && adim(*_son, *_bekleyen) >= enAzAdim(width()))
+            _ekle(*_bekleyen);
+    }
+    // Whether a move that waited lies more than a pixel from the straight
+    // piece between the stroke's last point and the place.
+    bool _sapar(std::pair<int, int> yer) const
+    {
+        const QPointF a(_son->first, _son->second);
+        const QPointF ab = QPointF(yer.first, yer.second) - a;
+        const double boy2 = _uzaklik2(ab);
+        return std::any_of(_tutulan.begin(), _tutulan.end(), [&](std::pair<int, int> n) {
+            const QPointF an = QPointF(n.first, n.second) - a;
+            const double t = boy2 > 0 ? std::clamp(QPointF::dotProduct(an, ab) / boy2, 0.0, 1.0) : 0;
+            return _uzaklik2(an - t * ab) > _piksel2();
+        });
+    }
+    static double _uzaklik2(QPointF d) { return QPointF::dotProduct(d, d); }
+    // A pixel of the canvas in thousandths, squared.
+    double _piksel2() const
+    {
+        const double piksel = width() > 0 ? 1000.0 / width() : 1;
+        return piksel * piksel;
     }
 
     CizGorunum& _ekran;
     CizimResmi _resim;
     int _kenar = 90;
-    // The last point given to the stroke, and the pointer's place since when
-    // it has not moved far enough from it.
+    // The last point given to the stroke and when; the pointer's place since
+    // then when it is not that point; the moves since then more than a
+    // pixel from it, in order; the wait for the point's age.
     std::optional<std::pair<int, int>> _son;
+    qint64 _sonZaman = 0;
     std::optional<std::pair<int, int>> _bekleyen;
+    std::vector<std::pair<int, int>> _tutulan;
+    Sayac _dinlenme;
 };
 
 // One colour of the palette as a circle, the chosen one with a heavy ring,

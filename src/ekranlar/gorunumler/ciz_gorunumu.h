@@ -35,6 +35,16 @@ public:
     // under what the eye tells from a straight piece.
     static constexpr int enAzBinde = 4;
     static int enAzAdim(qreal kenar);
+    // A move far enough waits, besides, until the stroke's last point is this
+    // old on the scheduler's clock: a brisk hand on a 1,000 Hz mouse would
+    // give the picture a point a millisecond. A turn doesn't wait: when the
+    // straight piece to a move would pass one that waited more than a pixel
+    // away, the last of those goes down first, as it does once
+    // enFazlaTutulan wait (a mouse quicker than the clock). The pointer's
+    // place goes down once the point is that old (a pointer that rests
+    // leaves none behind) and at the release.
+    static constexpr qint64 enAzAralikMs = 8;
+    static constexpr std::size_t enFazlaTutulan = 32;
     // The larger of the two axes' distances between two points.
     static int adim(std::pair<int, int> a, std::pair<int, int> b);
 

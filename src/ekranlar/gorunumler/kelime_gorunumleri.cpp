@@ -19,12 +19,14 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using tahta_ekranlari::griYazi;
@@ -33,6 +35,8 @@ namespace {
 
 constexpr QRgb turuncu = tema::tohum;
 constexpr QRgb kagitRengi = tema::kartBeyazi;
+// The space between the word list's rows.
+constexpr int satirAraligi = 2;
 
 // The hint and the tiles of the word being written, in the yellow box.
 QWidget* yazilanKutusu(QLabel* ipucu, Akis* kutular)
@@ -221,13 +225,19 @@ MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeve
     : QWidget(ebeveyn)
     , _oyun(oyun)
     , _zincir(zincir)
+    , _ustBosluk(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
+    , _altBosluk(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     setObjectName(QStringLiteral("merdivenListesi"));
     auto* icerik = new QWidget;
     _dizi = new QVBoxLayout(icerik);
     _dizi->setContentsMargins(0, 0, 8, 0);
-    _dizi->setSpacing(2);
+    _dizi->setSpacing(satirAraligi);
+    // A short list sits at the bottom; the rows go between the spaces of
+    // the steps not built.
     _dizi->addStretch(1);
+    _dizi->addItem(_ustBosluk);
+    _dizi->addItem(_altBosluk);
     _alan = sayfa::kaydirmaAlani(icerik);
     auto* y = new QVBoxLayout(this);
     y->setContentsMargins(0, 0, 0, 0);
@@ -235,21 +245,24 @@ MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeve
     // The list takes what the input leaves, two rows at least.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     setMinimumHeight(90);
-    // The list keeps to its newest word while it shows it; at either end of
-    // the built rows (or while they don't fill it) it builds the next ones.
+    // The list keeps to its end while it shows it, and builds the rows the
+    // view comes to.
     QScrollBar* cubuk = _alan->verticalScrollBar();
-    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int, int enCok) {
+    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int enAz, int enCok) {
         if (_duzenleniyor)
             return;
-        if (_sonuIzliyor())
+        if (_altta)
             cubuk->setValue(enCok);
-        _uclariDenetle();
+        else if (_ustte)
+            cubuk->setValue(enAz);
+        _yerlestir();
     });
     connect(cubuk, &QScrollBar::valueChanged, this, [this, cubuk](int deger) {
         if (_duzenleniyor)
             return;
         _altta = deger >= cubuk->maximum();
-        _uclariDenetle();
+        _ustte = deger <= cubuk->minimum();
+        _yerlestir();
     });
     yenile();
 }
@@ -281,6 +294,7 @@ void MerdivenListesi::yenile()
     _gosterilen = merdiven;
     _yazarlar = std::move(yazarlar);
     _yerindeDegistir([this, ayni] { _kur(ayni > 0 ? ayni - 1 : 0); });
+    _yerlestir();
 }
 
 void MerdivenListesi::kapat()
@@ -318,10 +332,12 @@ MerdivenListesi::Satir* MerdivenListesi::_satir(std::size_t f)
     return new Satir(this, int(f), kutular, _acik.contains(int(f)));
 }
 
-void MerdivenListesi::_ekle(std::size_t f, int konum)
+void MerdivenListesi::_ekle(std::size_t f, bool uste)
 {
     _satirlar[f] = _satir(f);
-    _dizi->insertWidget(konum, _satirlar[f]);
+    // Right below the stretch and the upper space, or right above the lower
+    // space.
+    _dizi->insertWidget(uste ? 2 : _dizi->count() - 1, _satirlar[f]);
     // Shown now (not on the next turn, as a layout shows what it is given),
     // so the layout made at once counts it.
     _satirlar[f]->show();
@@ -341,118 +357,177 @@ void MerdivenListesi::_sil(std::size_t f)
 void MerdivenListesi::_kur(std::size_t ilk)
 {
     const std::size_t n = _gosterilen.size();
-    // The window reached the newest step: it still does.
-    const bool sonda = _son == _satirlar.size();
-    const bool hepsi = ilk <= _bas;
-    for (std::size_t f = hepsi ? _bas : std::min(ilk, _son); f < _son; ++f)
+    const std::size_t son = std::min(_son, n);
+    // The rows before the changed steps stay.
+    const std::size_t kalan = std::max(_bas, std::min(ilk, son));
+    for (std::size_t f = kalan; f < _son; ++f)
         _sil(f);
     _satirlar.resize(n, nullptr);
-    if (hepsi) {
-        // None of the rows kept: the newest are built, as the list first opens.
-        _bas = ilk = n > parca ? n - parca : 0;
-        _son = n;
-    } else {
-        _son = sonda ? n : std::min(_son, n);
-    }
-    for (std::size_t f = std::max(ilk, _bas); f < _son; ++f)
-        _ekle(f, -1);
-}
-
-void MerdivenListesi::_eskileriEkle(std::size_t adet)
-{
-    _yerindeDegistir([this, adet] {
-        const std::size_t yeniBas = _bas > adet ? _bas - adet : 0;
-        for (std::size_t f = _bas; f-- > yeniBas;)
-            _ekle(f, 1);
-        _bas = yeniBas;
-    });
-}
-
-void MerdivenListesi::_yenileriEkle(std::size_t adet)
-{
-    _yerindeDegistir([this, adet] {
-        const std::size_t yeniSon = std::min(_son + adet, _satirlar.size());
-        for (; _son < yeniSon; ++_son)
-            _ekle(_son, -1);
-    });
-}
-
-void MerdivenListesi::_uclariDenetle()
-{
-    // How many rows to add, above (negative) or below: a few while the view
-    // comes within a page of an end of the built rows (and is nearer that
-    // end, so the rows that go are on the other side), so scrolling goes on
-    // without a wait; parca when it reached the end.
-    const auto gerekli = [this]() -> std::ptrdiff_t {
-        const QScrollBar* cubuk = _alan->verticalScrollBar();
-        if (!_alan->isVisible())
-            return 0;
-        const int ust = cubuk->value() - cubuk->minimum();
-        const int alt = cubuk->maximum() - cubuk->value();
-        const auto adet = [cubuk](int uzaklik, int oteki) {
-            if (uzaklik <= 0)
-                return std::ptrdiff_t(parca);
-            return std::ptrdiff_t(uzaklik < cubuk->pageStep() && uzaklik <= oteki ? kucukParca : 0);
-        };
-        if (_bas > 0) {
-            if (const std::ptrdiff_t n = adet(ust, alt))
-                return -n;
-        }
-        return _son < _satirlar.size() ? adet(alt, ust) : 0;
-    };
-    if (_eklemeBekliyor || gerekli() == 0)
+    if (_bas >= son) {
+        _bas = _son = std::min(_bas, n);
         return;
-    _eklemeBekliyor = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, gerekli] {
-            _eklemeBekliyor = false;
-            if (const std::ptrdiff_t n = gerekli(); n < 0)
-                _eskileriEkle(std::size_t(-n));
-            else if (n > 0)
-                _yenileriEkle(std::size_t(n));
-        },
-        Qt::QueuedConnection);
+    }
+    for (_son = kalan; _son < son; ++_son)
+        _ekle(_son, false);
+}
+
+void MerdivenListesi::_pencere(std::size_t bas, std::size_t son)
+{
+    if (bas >= _son || son <= _bas) {
+        for (std::size_t f = _bas; f < _son; ++f)
+            _sil(f);
+        _bas = _son = bas;
+    }
+    for (; _bas < bas; ++_bas)
+        _sil(_bas);
+    while (_son > son)
+        _sil(--_son);
+    while (_bas > bas)
+        _ekle(--_bas, true);
+    for (; _son < son; ++_son)
+        _ekle(_son, false);
+}
+
+int MerdivenListesi::_boy() const
+{
+    // Before any row was measured: a row of tiles with its margins.
+    return _satirBoyu > 0 ? _satirBoyu : 38;
+}
+
+void MerdivenListesi::_bosluklar()
+{
+    _ustBosluk->changeSize(0, int(_bas) * _boy(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _altBosluk->changeSize(0, int(_satirlar.size() - _son) * _boy(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _dizi->invalidate();
+}
+
+void MerdivenListesi::_yerlestir()
+{
+    if (_duzenleniyor || !_alan->isVisible())
+        return;
+    const std::size_t n = _satirlar.size();
+    const QScrollBar* cubuk = _alan->verticalScrollBar();
+    // Each round builds or drops rows the view's position asks for and none
+    // that it keeps, so the rounds end; the bound is only a guard.
+    for (int tur = 0; tur < 100 && n > 0; ++tur) {
+        const int ust = cubuk->value();
+        const int alt = ust + _alan->viewport()->height();
+        const int boy = _boy();
+        // Rows in a length, at the estimated height: whole ones, or
+        // counting a part.
+        const auto tam = [boy](int uzunluk) { return std::size_t(std::max(0, uzunluk) / boy); };
+        const auto adet = [boy](int uzunluk) { return std::size_t(std::max(0, uzunluk + boy - 1) / boy); };
+        std::size_t bas = _bas;
+        std::size_t son = _son;
+        const int pencereUstu = _bas < _son ? _satirlar[_bas]->y() : 0;
+        const int pencereAlti = _bas < _son ? _satirlar[_son - 1]->geometry().bottom() + 1 : 0;
+        if (_bas == _son || alt + int(parca) * boy < pencereUstu || ust > pencereAlti + int(parca) * boy) {
+            // Far from the built rows: the window is built anew at an end
+            // the view keeps to, or at the step the view's top stands for.
+            const std::size_t gorunen = adet(alt - ust);
+            std::size_t f = 0;
+            if (_altta)
+                f = n > gorunen ? n - gorunen : 0;
+            else if (!_ustte && _bas < _son && ust >= pencereAlti)
+                f = std::min(n - 1, _son + tam(ust - pencereAlti));
+            else if (!_ustte)
+                f = std::min(n - 1, tam(ust - _ustBosluk->geometry().y()));
+            bas = f > kenar ? f - kenar : 0;
+            son = std::min(n, f + gorunen + kenar);
+        } else {
+            // The rows wholly above the view and wholly below it.
+            std::size_t yukarida = 0;
+            while (_bas + yukarida < _son && _satirlar[_bas + yukarida]->geometry().bottom() < ust)
+                ++yukarida;
+            std::size_t asagida = 0;
+            while (asagida < _son - _bas && _satirlar[_son - 1 - asagida]->y() >= alt)
+                ++asagida;
+            // Too few beyond the view on a side (or a gap): kenar more than
+            // the gap; too many: the farthest go.
+            if (_bas > 0 && yukarida < kucukParca)
+                bas -= std::min(_bas, adet(pencereUstu - ust) + kenar - yukarida);
+            else if (yukarida > parca)
+                bas += yukarida - parca;
+            if (_son < n && asagida < kucukParca)
+                son = std::min(n, _son + adet(alt - pencereAlti) + kenar - asagida);
+            else if (asagida > parca)
+                son -= asagida - parca;
+        }
+        if (bas == _bas && son == _son)
+            return;
+        _yerindeDegistir([this, bas, son] { _pencere(bas, son); });
+    }
 }
 
 void MerdivenListesi::_yerindeDegistir(const std::function<void()>& degisim)
 {
     QScrollBar* cubuk = _alan->verticalScrollBar();
-    const bool izliyor = _sonuIzliyor();
-    // The row at the top of the view and how far below its top the view
-    // starts; the row in the middle of the view.
+    // The row at the top of the view (the last one when the view is below
+    // them all) and how far below its top the view starts.
     std::optional<std::pair<std::size_t, int>> dayanak;
-    std::size_t orta = _son;
-    for (std::size_t f = _bas; f < _son && orta == _son; ++f) {
+    for (std::size_t f = _bas; f < _son && !dayanak; ++f) {
         const QRect r = _satirlar[f]->geometry();
-        if (!dayanak && r.bottom() >= cubuk->value())
+        if (r.bottom() >= cubuk->value() || f + 1 == _son)
             dayanak = {f, cubuk->value() - r.y()};
-        if (r.bottom() >= cubuk->value() + cubuk->pageStep() / 2)
-            orta = f;
     }
     degisim();
-    // The rows beyond the window's size go on the side away from the view.
-    const std::size_t odak = std::clamp(izliyor ? _son : orta, _bas, _son);
-    while (_son - _bas > enFazlaSatir) {
-        if (odak - _bas > _son - odak)
-            _sil(_bas++);
-        else
-            _sil(--_son);
-    }
+    _bosluklar();
     if (!_alan->isVisible())
         return;
     // Laid out now, so the view is put right before anything is painted.
     _duzenleniyor = true;
-    _dizi->activate();
-    QEvent istek(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(_alan, &istek);
-    if (izliyor)
+    const auto yerlestir = [this] {
+        _dizi->activate();
+        QEvent istek(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(_alan, &istek);
+    };
+    yerlestir();
+    // The height of the steps not built, measured on the built rows when
+    // they first show and whenever the width changes (and the rows wrap
+    // otherwise).
+    if (const int genislik = _alan->viewport()->width(); genislik != _olculenGenislik && _bas < _son) {
+        _olculenGenislik = genislik;
+        const int yukseklik = _satirlar[_son - 1]->geometry().bottom() + 1 - _satirlar[_bas]->y() + satirAraligi;
+        _satirBoyu = std::max(1, int(std::lround(double(yukseklik) / double(_son - _bas))));
+        _bosluklar();
+        yerlestir();
+    }
+    if (_altta)
         cubuk->setValue(cubuk->maximum());
-    else if (dayanak && dayanak->first < _satirlar.size() && _satirlar[dayanak->first])
+    else if (_ustte)
+        cubuk->setValue(cubuk->minimum());
+    else if (dayanak && dayanak->first >= _bas && dayanak->first < _son)
         cubuk->setValue(_satirlar[dayanak->first]->y() + dayanak->second);
     _duzenleniyor = false;
     _altta = cubuk->value() >= cubuk->maximum();
-    _uclariDenetle();
+    _ustte = cubuk->value() <= cubuk->minimum();
+}
+
+void MerdivenListesi::showEvent(QShowEvent* olay)
+{
+    QWidget::showEvent(olay);
+    _yerlestir();
+}
+
+void MerdivenListesi::resizeEvent(QResizeEvent* olay)
+{
+    QWidget::resizeEvent(olay);
+    // A new width wraps the rows otherwise: their height is measured again.
+    if (_alan->viewport()->width() != _olculenGenislik && _bas < _son && _alan->isVisible())
+        _yerindeDegistir([] {});
+    _yerlestir();
+}
+
+void MerdivenListesi::keyPressEvent(QKeyEvent* olay)
+{
+    // The scroll area pages; Home and End reach the ends of the whole list.
+    QScrollBar* cubuk = _alan->verticalScrollBar();
+    if (olay->key() == Qt::Key_Home)
+        cubuk->triggerAction(QAbstractSlider::SliderToMinimum);
+    else if (olay->key() == Qt::Key_End)
+        cubuk->triggerAction(QAbstractSlider::SliderToMaximum);
+    else
+        QWidget::keyPressEvent(olay);
 }
 
 // --- Word ladder --------------------------------------------------------------

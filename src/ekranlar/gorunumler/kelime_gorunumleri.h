@@ -16,6 +16,7 @@ class Akis;
 class KalemButon;
 class QKlavye;
 class QScrollArea;
+class QSpacerItem;
 class QVBoxLayout;
 
 // The meaning of a word under its row, in grey: "…" while the lookup runs
@@ -33,21 +34,22 @@ public:
 // second tap closes it. The chain's rows wrap and mark the letters each word
 // chained on.
 // A game holds thousands of steps and its state changes every second, so
-// only a window of rows is built, at most enFazlaSatir of them: the newest
-// parca at first; kucukParca more above them while the view comes within a
-// page of the window's top, parca when it reached it, and so below while the
-// window stops short of the newest, rows on the far side of the view going
-// so the window keeps its size; and on a change only the rows of the steps
-// that changed, with the one before them (a chain row's marks depend on the
-// next step). Rows come and go without moving the rows in view, and while the
-// list shows its newest word it keeps to it.
+// only a window of rows is built, decided by the view's position alone: the
+// rows in view with at least kucukParca more on either side (kenar are built
+// when fewer are left) and at most parca (the farther ones go). The steps
+// not built stand in the list at the rows' measured height, so the scroll
+// bar stands for the whole list: wherever it is moved, the rows there are
+// built, and Home and End reach either end. A list left alone builds
+// nothing. On a change only the rows of the steps that changed are built
+// again, with the one before them (a chain row's marks depend on the next
+// step). Rows come and go without moving the rows in view, and while the
+// list shows its newest word (or its first) it keeps to it.
 class MerdivenListesi : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::size_t parca = 40;
-    static constexpr std::size_t enFazlaSatir = 3 * parca;
-    // The rows added at a time while the view nears an end of the window.
-    static constexpr std::size_t kucukParca = parca / 8;
+    static constexpr std::size_t kucukParca = 5;
+    static constexpr std::size_t kenar = 2 * kucukParca;
 
     MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeveyn = nullptr);
 
@@ -59,25 +61,34 @@ public:
     // The steps whose rows are built: from first up to (not including) second.
     std::pair<std::size_t, std::size_t> kurulanlar() const { return {_bas, _son}; }
 
+protected:
+    void showEvent(QShowEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+
 private:
     class Satir;
-    // The rows from step ilk on are built again.
+    // The rows of the window from step ilk on are built again; those of
+    // steps gone go.
     void _kur(std::size_t ilk);
     Satir* _satir(std::size_t f);
-    // The row of step f into the list at konum (-1: the end), or out of it.
-    void _ekle(std::size_t f, int konum);
+    // The row of step f into the list above the built rows or below them,
+    // or out of it.
+    void _ekle(std::size_t f, bool uste);
     void _sil(std::size_t f);
-    // adet more rows above the built ones, or below them.
-    void _eskileriEkle(std::size_t adet);
-    void _yenileriEkle(std::size_t adet);
-    // When the view nears an end of the built rows and more steps lie
-    // beyond it, their rows come on the next turn of the event loop.
-    void _uclariDenetle();
+    // The window becomes [bas, son): the rows outside it go, the missing
+    // ones are built.
+    void _pencere(std::size_t bas, std::size_t son);
+    // The spaces standing for the steps above and below the window.
+    void _bosluklar();
+    // The window the view's position asks for, until it holds.
+    void _yerlestir();
     // Runs degisim on the rows, then lays them out at once and scrolls so
     // that the row at the top of the view stays where it was, or the list to
-    // its newest word while it showed it.
+    // its end while it showed it.
     void _yerindeDegistir(const std::function<void()>& degisim);
-    bool _sonuIzliyor() const { return _altta && _son == _satirlar.size(); }
+    // A row's height with the space after it, as measured on the built rows.
+    int _boy() const;
     void _ac(int indeks);
     QString _yazar(int kim) const;
     // Letter i of step f is part of a chain link.
@@ -87,6 +98,8 @@ private:
     const bool _zincir;
     QScrollArea* _alan;
     QVBoxLayout* _dizi;
+    QSpacerItem* _ustBosluk;
+    QSpacerItem* _altBosluk;
     // By step index; none outside [_bas, _son).
     std::vector<Satir*> _satirlar;
     std::size_t _bas = 0;
@@ -94,9 +107,12 @@ private:
     std::vector<MerdivenAdimi> _gosterilen;
     QStringList _yazarlar;
     QSet<int> _acik;
-    // The view is at the bottom of the built rows.
+    // The measured row height and the width it was measured at.
+    int _satirBoyu = 0;
+    int _olculenGenislik = -1;
+    // The view is at the bottom of the list, or at its top.
     bool _altta = true;
-    bool _eklemeBekliyor = false;
+    bool _ustte = false;
     // While the list moves its own rows and view: the scroll bar's signals
     // are its own.
     bool _duzenleniyor = false;

@@ -66,11 +66,17 @@ HarfKutu::HarfKutu(std::optional<QString> harf, QColor renk, std::function<void(
     , _harf(std::move(harf))
     , _renk(renk)
     , _dokun(std::move(dokun))
-    , _boyut(boyut)
 {
-    setFixedSize(QSizeF(boyut, 1.28 * boyut).toSize());
+    boyutAyarla(boyut);
     if (_dokun)
         setCursor(Qt::PointingHandCursor);
+}
+
+void HarfKutu::boyutAyarla(qreal boyut)
+{
+    _boyut = boyut;
+    setFixedSize(QSizeF(boyut, 1.28 * boyut).toSize());
+    update();
 }
 
 void HarfKutu::ciz(QPainter& p, const QRectF& r, const std::optional<QString>& harf, QColor renk, qreal boyut)

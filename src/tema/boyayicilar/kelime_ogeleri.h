@@ -35,6 +35,9 @@ public:
     HarfKutu(std::optional<QString> harf, QColor renk, std::function<void()> dokun, qreal boyut,
              QWidget* ebeveyn = nullptr);
 
+    // The box at another size, its letter with it.
+    void boyutAyarla(qreal boyut);
+
     // The box's picture in r.
     static void ciz(QPainter& p, const QRectF& r, const std::optional<QString>& harf, QColor renk, qreal boyut);
 
@@ -47,5 +50,5 @@ private:
     std::optional<QString> _harf;
     QColor _renk;
     std::function<void()> _dokun;
-    qreal _boyut;
+    qreal _boyut = 0;
 };

@@ -33,13 +33,28 @@ void TekSatirYazi::stilAyarla(const tema::YaziStili& stil)
     update();
 }
 
+void TekSatirYazi::sigdirAyarla(bool sigdir)
+{
+    _sigdir = sigdir;
+    update();
+}
+
 QString TekSatirYazi::gorunen() const
 {
+    if (_sigdir)
+        return _metin;
     const Olcu& olcu = _olcu();
     const qreal yer = width() - olcu.tasma;
     if (olcu.genislik <= yer)
         return _metin;
     return QFontMetricsF(_stil.font).elidedText(_metin, Qt::ElideRight, yer);
+}
+
+qreal TekSatirYazi::olcek() const
+{
+    const Olcu& olcu = _olcu();
+    const qreal tam = olcu.genislik + olcu.tasma;
+    return !_sigdir || tam <= width() ? 1.0 : width() / tam;
 }
 
 const TekSatirYazi::Olcu& TekSatirYazi::_olcu() const
@@ -71,7 +86,13 @@ void TekSatirYazi::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setFont(_stil.font);
     p.setPen(_stil.renk);
+    // A text made to fit shrinks about the line's middle.
+    const qreal s = olcek();
+    if (s <= 0)
+        return;
+    p.translate(0, height() * (1 - s) / 2);
+    p.scale(s, s);
     // The glyphs' overhang stays free on the right.
-    p.drawText(QRectF(rect()).adjusted(0, 0, -_olcu().tasma, 0), int(_hiza | Qt::AlignVCenter | Qt::TextDontClip),
+    p.drawText(QRectF(0, 0, width() / s - _olcu().tasma, height()), int(_hiza | Qt::AlignVCenter | Qt::TextDontClip),
                gorunen());
 }

@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// One line of text in a theme style, cut with an ellipsis to its width.
+// One line of text in a theme style, cut with an ellipsis to its width, or
+// made to fit: drawn whole at a smaller scale.
 class TekSatirYazi : public QWidget {
     Q_OBJECT
 public:
@@ -18,8 +19,14 @@ public:
     void metinAyarla(const QString& metin);
     const tema::YaziStili& stil() const { return _stil; }
     void stilAyarla(const tema::YaziStili& stil);
+    // A text wider than the widget is drawn whole, scaled down to the
+    // width (never up), instead of cut.
+    void sigdirAyarla(bool sigdir);
     // The text as drawn in the current width.
     QString gorunen() const;
+    // The scale it is drawn at in the current width: 1 but for a text made
+    // to fit.
+    qreal olcek() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,5 +46,6 @@ private:
     QString _metin;
     tema::YaziStili _stil;
     Qt::Alignment _hiza;
+    bool _sigdir = false;
     mutable std::optional<Olcu> _olculen;
 };
