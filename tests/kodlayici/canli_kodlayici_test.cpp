@@ -5,21 +5,18 @@
 // and, in the network namespaces of
 // tests/ag/dlna_ad_alani.sh, handed to a real renderer (gmediarender), which
 // fetches and plays it. Real time: the encoder keeps to its own clock.
-#include "ornek_resim.h"
-#include "ts_denetimi.h"
-
 #include "ag/dis_program.h"
 #include "ag/ham_istemci.h"
+#include "ag/oyun_agi.h"
 #include "ag/tv_gunlugu.h"
 #include "ag/yerel_sunucu.h"
 #include "cekirdek/motor_surucusu.h"
-#include "tv/resim_farki.h"
-
-#include "ag/oyun_agi.h"
-#include "kodlayici/kodlama_iscisi.h"
 #include "kodlayici/masaustu_kodlayici.h"
+#include "ornek_resim.h"
 #include "oyun_cekirdegi/xox_motoru.h"
+#include "ts_denetimi.h"
 #include "tv/kare_uretici.h"
+#include "tv/resim_farki.h"
 #include "tv/tv_kare_uretici.h"
 #include "uygulama/oturum.h"
 #include "yayin/dlna_zarflari.h"
@@ -35,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <iostream>
 
 namespace {
@@ -44,14 +40,9 @@ const QString tvAdi = QStringLiteral("Kovirta Test TV");
 
 // The pictures handed to the encoder, kept on their way: while it lives it
 // takes the native-side hook's place and passes every call on to the side
-// that held it (the desktop's encoder), which it puts back when it goes. The
-// last few are kept, and every one while izle() asks.
+// that held it (the desktop's encoder), which it puts back when it goes.
 class KodlayiciyaGidenler {
 public:
-    // The encoder's picture at a frame of the stream: one of its queue, or
-    // the last it showed when the queue is empty.
-    static constexpr std::size_t sondanTutulan = KodlamaIscisi::kuyrukSiniri + 2;
-
     KodlayiciyaGidenler()
         : _kodlayici([yerelTaraf = YerelKanal::yerelTaraf](const QString& kanal, const QString& yontem,
                                                            const QVariant& argumanlar, YanitIslevi yanit) {
@@ -60,8 +51,8 @@ public:
     {
         YerelKanal::yerelTaraf.kur(
             [this](const QString& kanal, const QString& yontem, const QVariant& argumanlar, YanitIslevi yanit) {
-                if (kanal == u"kovirta/kodlayici" && yontem == u"kare")
-                    _kaydet(argumanlar.toMap());
+                if (_izleniyor && kanal == u"kovirta/kodlayici" && yontem == u"kare")
+                    _kareler.push_back({argumanlar.toMap(), {}});
                 _kodlayici(kanal, yontem, argumanlar, std::move(yanit));
             });
     }
@@ -69,38 +60,41 @@ public:
     KodlayiciyaGidenler(const KodlayiciyaGidenler&) = delete;
     KodlayiciyaGidenler& operator=(const KodlayiciyaGidenler&) = delete;
 
-    // Keeps every picture from now on, with the last few before.
-    void izle(bool hepsi) { _hepsi = hepsi; }
+    // Keeps every picture handed from now on (forgetting those before), or none.
+    void izle(bool izlensin)
+    {
+        _izleniyor = izlensin;
+        if (izlensin)
+            _kareler.clear();
+    }
 
     // The TV page's picture of each kept, oldest first: the JPEG that the
-    // producer makes of it too.
-    std::vector<QImage> tvResimleri() const
+    // producer makes of it for the page.
+    std::vector<QImage> tvResimleri()
     {
         std::vector<QImage> resimler;
-        for (const auto& [rgba, g, y] : _kareler)
-            resimler.push_back(QImage::fromData(kare_uretici::rgbaJpeg(rgba, g, y, TvKareUretici::jpegKalitesi), "JPEG")
-                                   .convertToFormat(QImage::Format_RGB32));
+        for (Kare& kare : _kareler) {
+            if (kare.tvResmi.isNull()) {
+                const QByteArray jpeg = kare_uretici::rgbaJpeg(kare.arguman.value(QStringLiteral("rgba")).toByteArray(),
+                                                               kare.arguman.value(QStringLiteral("g")).toInt(),
+                                                               kare.arguman.value(QStringLiteral("y")).toInt(),
+                                                               TvKareUretici::jpegKalitesi);
+                kare.tvResmi = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+            }
+            resimler.push_back(kare.tvResmi);
+        }
         return resimler;
     }
 
 private:
     struct Kare {
-        QByteArray rgba;  // shared with the producer's: no copy
-        int g;
-        int y;
+        QVariantMap arguman;  // its bytes shared with the producer's: no copy
+        QImage tvResmi;  // made when first asked for
     };
 
-    void _kaydet(const QVariantMap& kare)
-    {
-        _kareler.push_back({kare.value(QStringLiteral("rgba")).toByteArray(), kare.value(QStringLiteral("g")).toInt(),
-                            kare.value(QStringLiteral("y")).toInt()});
-        while (!_hepsi && _kareler.size() > sondanTutulan)
-            _kareler.pop_front();
-    }
-
     decltype(YerelKanal::yerelTaraf)::Islev _kodlayici;
-    std::deque<Kare> _kareler;
-    bool _hepsi = false;
+    std::vector<Kare> _kareler;
+    bool _izleniyor = false;
 };
 
 // The host's game and its TV picture over the service: the producer sends
@@ -241,24 +235,35 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
     }
     EXPECT_FALSE(cozulen.hata.contains("error while decoding")) << cozulen.hata.toStdString();
 
-    // A frame of the stream is one of the TV frames that the producer handed
-    // to the encoder around it, to within the codec's own error. Which ones:
-    // the encoder shows a picture of its queue (or the last it showed), which
-    // on a busy machine lags the TV page's by a frame or more while the
-    // picture moves on (its turn clock each second, the seat's highlight all
-    // the time). How close: the key frame a new viewer begins at may come
-    // right behind others that drained the rate control's buffer, and be
-    // coarser; the frames after it refine the picture, so the nearest of the
-    // stream's first second is taken. The board before the moves is told
-    // apart.
+    // The stream shows the TV frames that the producer handed to the encoder
+    // after the move, to within the codec's own error. Its first second,
+    // from the key frame a new viewer makes the encoder send, is read once
+    // the TV page shows one of them: the page gets a frame only once the
+    // encoder has taken it, so the encoder shows it within its queue's few
+    // frames. Each frame of the stream is held against the nearest of those
+    // it could have been made from, not against the page at some moment: on
+    // a busy machine the encoder's picture lags the page's while the picture
+    // moves on (its turn clock each second, the seat's highlight all the
+    // time). The best of that second counts: the key frame may come right
+    // behind others that drained the rate control's buffer, and be coarser;
+    // the frames after it refine the picture. The board before the move, and
+    // before any move, are told apart. (The page has a picture again once a
+    // browser asks for it.)
+    QImage onceki;
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        onceki = tvKaresi().convertToFormat(QImage::Format_RGB32);
+        return !onceki.isNull();
+    }));
     oyna(8);
-    ASSERT_TRUE(olanaKadarBekle([&] { return farkOrani(tvKaresi(), bos) > 0.01; }));
     gidenler.izle(true);
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        const QImage tv = tvKaresi().convertToFormat(QImage::Format_RGB32);
+        return std::ranges::count(gidenler.tvResimleri(), tv) > 0;
+    })) << "the TV page never showed a picture handed to the encoder after the move";
     const std::vector<QImage> kareler = akistanKareler(int(servis.fps));
     const std::vector<QImage> adaylar = gidenler.tvResimleri();
     gidenler.izle(false);
     ASSERT_FALSE(kareler.empty());
-    ASSERT_FALSE(adaylar.empty());
     // Each frame of the stream: how far from the TV frame nearest to it.
     std::vector<double> farklar;
     for (const QImage& kare : kareler) {
@@ -268,9 +273,11 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
             enAz = std::min(enAz, farkOrani(kare, aday));
         farklar.push_back(enAz);
     }
-    const auto enYakin = std::min_element(farklar.begin(), farklar.end());
+    const auto enYakin = std::ranges::min_element(farklar);
+    const QImage& enYakinKare = kareler[enYakin - farklar.begin()];
     EXPECT_LT(*enYakin, 0.005) << ::testing::PrintToString(farklar);
-    EXPECT_GT(farkOrani(kareler[enYakin - farklar.begin()], bos), 3 * *enYakin);
+    EXPECT_GT(farkOrani(enYakinKare, onceki), 3 * *enYakin);
+    EXPECT_GT(farkOrani(enYakinKare, bos), 3 * *enYakin);
     EXPECT_EQ(servis.hataSayisi, 0) << servis.sonHata.toStdString();
 
     // Stopping ends the encoder's run and frees it.
