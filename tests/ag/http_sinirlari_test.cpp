@@ -489,11 +489,12 @@ TEST_F(HttpSinirlariTest, HicYazmayanBaglantilarIstegiBekletmez)
 }
 
 // What the server keeps of the connections waiting for their request heads
-// follows each one out, in whatever order they leave, while their address
-// keeps a connection open past its head (so its entry, list and all, stays):
-// idle ones and half heads that close, and half heads that end as streams.
-// Then connections that each carry one request, by the thousand, beside an
-// open one of their address: none stays behind.
+// follows each one out, in whatever order they leave, while each address
+// keeps a connection open past its head (so the address itself stays known
+// to the server): idle ones and half heads that close, and half heads that
+// end as streams, the waiting count checked after each. Then connections
+// that each carry one request, by the thousand, beside an open one of their
+// address: none stays behind.
 TEST_F(HttpSinirlariTest, BitenBaglantilardanBekleyenKalmaz)
 {
     baslat();
