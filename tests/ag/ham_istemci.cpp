@@ -155,13 +155,18 @@ void MjpegIstemcisi::_oku()
     }
 }
 
-AkisIstemcisi::AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem)
+AkisIstemcisi::AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem, int alisTamponu)
 {
     QObject::connect(&soket, &QTcpSocket::readyRead, [this] { _oku(); });
     QObject::connect(&soket, &QTcpSocket::disconnected, [this] {
         _oku();
         kapandi = true;
     });
+    if (alisTamponu > 0) {
+        // Bound first, so the socket exists to take the option.
+        soket.bind(QHostAddress(QHostAddress::LocalHost));
+        soket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, alisTamponu);
+    }
     soket.connectToHost(QHostAddress::LocalHost, port);
     soket.write(yontem + ' ' + hedef + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
 }

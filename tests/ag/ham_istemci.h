@@ -69,7 +69,10 @@ private:
 // come, until the server closes.
 class AkisIstemcisi {
 public:
-    AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET");
+    // alisTamponu: when above 0, the receive buffer, set before the
+    // connection is made, so the kernel keeps it at that size (as far as it
+    // allows) rather than growing it while the client keeps up.
+    AkisIstemcisi(quint16 port, const QByteArray& hedef, const QByteArray& yontem = "GET", int alisTamponu = 0);
     ~AkisIstemcisi();
 
     QTcpSocket soket;

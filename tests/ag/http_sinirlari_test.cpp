@@ -19,10 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <netinet/in.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -486,19 +488,79 @@ TEST_F(HttpSinirlariTest, HicYazmayanBaglantilarIstegiBekletmez)
     }
 }
 
-// Connections that each carry one request, by the thousand, from a few
-// addresses at a time: nothing of them stays behind in what the server keeps
-// of connections waiting for their heads.
+// What the server keeps of the connections waiting for their request heads
+// follows each one out, in whatever order they leave, while each address
+// keeps a connection open past its head (so the address itself stays known
+// to the server): idle ones and half heads that close, and half heads that
+// end as streams, the waiting count checked after each. Then connections
+// that each carry one request, by the thousand, beside an open one of their
+// address: none stays behind.
 TEST_F(HttpSinirlariTest, BitenBaglantilardanBekleyenKalmaz)
 {
+    baslat();
+    const char* kaynaklar[] = {"127.0.0.2", "127.0.0.3"};
+    // An address's connections send in turn nothing, half a request's head
+    // and half a stream's, and no more of them than it may read at once, so
+    // none is held (a held one's close is seen only once it is let go).
+    const QByteArray baslar[] = {"", "GET /oda HTTP/1.1\r\n", "GET /tv-akis.mjpg HTTP/1.1\r\n"};
+    const auto bas = [&](int i) -> const QByteArray& { return baslar[i / 2 % 3]; };
+    constexpr int sayi = 14;
+    std::vector<std::vector<int>> siralar(2);
+    for (int i = 0; i < sayi; ++i) {
+        siralar[0].push_back(i);
+        siralar[1].insert(siralar[1].begin(), i);
+    }
+    for (const unsigned tohum : {1u, 2u, 3u}) {
+        siralar.push_back(siralar[0]);
+        std::shuffle(siralar.back().begin(), siralar.back().end(), std::mt19937(tohum));
+    }
+    for (const std::vector<int>& sira : siralar) {
+        SCOPED_TRACE(::testing::PrintToString(sira));
+        std::vector<std::unique_ptr<QTcpSocket>> acik;
+        for (const char* kaynak : kaynaklar) {
+            acik.push_back(baglan(port, kaynak));
+            acik.back()->write("GET /tv-akis.mjpg HTTP/1.1\r\n\r\n");
+        }
+        ASSERT_TRUE(olanaKadarBekle([&] {
+            return std::all_of(acik.begin(), acik.end(), [](const auto& a) { return a->bytesAvailable() > 0; });
+        }));
+        // Arriving by turns from the two addresses.
+        std::vector<std::unique_ptr<QTcpSocket>> bekleyenler;
+        for (int i = 0; i < sayi; ++i) {
+            bekleyenler.push_back(baglan(port, kaynaklar[i % 2]));
+            bekleyenler.back()->write(bas(i));
+            ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 2 + i + 1; }));
+        }
+        int kalan = sayi;
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.basBekleyenSayisi() == kalan; }));
+        for (const int i : sira) {
+            if (bas(i).contains("mjpg")) {
+                // Its head ends: a stream, open past its head.
+                bekleyenler[i]->write("\r\n");
+                acik.push_back(std::move(bekleyenler[i]));
+            } else {
+                bekleyenler[i].reset();
+            }
+            --kalan;
+            ASSERT_TRUE(olanaKadarBekle([&] {
+                return sunucu.baglantiSayisi() == std::ssize(acik) + kalan && sunucu.basBekleyenSayisi() == kalan;
+            })) << "after "
+                << i << " left: " << sunucu.basBekleyenSayisi() << " kept as waiting of " << kalan;
+        }
+        acik.clear();
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    }
+
 #ifdef KOVIRTA_SANITIZE_DERLEMESI
     constexpr int toplam = 4000;
 #else
     constexpr int toplam = 20000;
 #endif
-    // One address's cap, all at once: most wait for a place to be read.
-    constexpr int kume = 24;
-    baslat();
+    auto akis = baglan(port, "127.0.0.1");
+    akis->write("GET /tv-akis.mjpg HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(olanaKadarBekle([&] { return akis->bytesAvailable() > 0; }));
+    // The rest of the address's cap, all at once: most wait for a place to be read.
+    const int kume = sunucu.ayarlar.adresBasinaBaglanti - 1;
     for (int n = 0; n < toplam; n += kume) {
         std::vector<std::unique_ptr<PosixIstemci>> istemciler;
         for (int i = 0; i < kume; ++i) {
@@ -510,7 +572,7 @@ TEST_F(HttpSinirlariTest, BitenBaglantilardanBekleyenKalmaz)
             ASSERT_TRUE(istemci->sonunaKadarOku());
             ASSERT_EQ(yanitiCoz(istemci->gelen).durum, 200) << n;
         }
-        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 0; }));
+        ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.baglantiSayisi() == 1; }));
         ASSERT_EQ(sunucu.basBekleyenSayisi(), 0) << n;
     }
 }

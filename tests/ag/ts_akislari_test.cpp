@@ -8,6 +8,7 @@
 #include "yayin/ts_dagitici.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -79,6 +80,22 @@ private:
     QByteArray _bekleyen;
     qint64 _oda = 0;
 };
+
+// The most the kernel may hold of what the server has written to its
+// connections: a connection's send buffer now, or as far as the kernel grows
+// one (tcp_wmem's largest), whichever is more.
+qint64 gonderimTamponuSiniri(const KareSunucusu& sunucu)
+{
+    qint64 sinir = 0;
+    for (QTcpSocket* soket : sunucu.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        sinir = std::max(sinir, soket->socketOption(QAbstractSocket::SendBufferSizeSocketOption).toLongLong());
+    QFile ayar(QStringLiteral("/proc/sys/net/ipv4/tcp_wmem"));
+    if (ayar.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> alanlar = ayar.readAll().simplified().split(' ');
+        sinir = std::max(sinir, alanlar.back().toLongLong());
+    }
+    return sinir;
+}
 
 class TsAkislariTest : public ::testing::Test {
 protected:
@@ -450,16 +467,21 @@ TEST_F(TsAkislariTest, CekirdeginAldigiIzleyiciBirTurdakiParcalardaAtlanmaz)
 // too.
 TEST_F(TsAkislariTest, MesgulIzleyicininDolgusuYazimBitinceGider)
 {
-    AkisIstemcisi a(port, "/yayin.ts");
+    // A viewer with a small receive buffer of a fixed size (else the kernel
+    // grows it up to tcp_rmem's largest while the reader keeps up, as this
+    // one does below).
+    AkisIstemcisi a(port, "/yayin.ts", "GET", 64 * 1024);
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsIstemciSayisi() == 1 && !a.bas.isEmpty(); }));
 
-    // More than the loopback buffers hold, while it doesn't read: the
-    // receive buffer grows by itself up to 32 MB (tcp_rmem) once a reader
-    // has kept up with a fast stream, as this one does below, and the
-    // sender's holds 4 MB more.
-    const QByteArray buyuk = desenli(64 * 1024 * 1024);
+    // More than the kernel holds of it while it doesn't read: its receive
+    // buffer as the kernel gave it and the server's send buffer at the
+    // largest it may grow to, and a megabyte on top.
+    const qint64 alis = a.soket.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toLongLong();
+    ASSERT_GT(alis, 0);
+    const QByteArray buyuk = desenli(alis + gonderimTamponuSiniri(sunucu) + 1024 * 1024);
     a.okumayiDurdur();
     sunucu.tsParcaDagit(parca(1, buyuk));
+    ASSERT_GT(sunucu.bekleyenBayt(), 0) << "the kernel took all " << buyuk.size() << " bytes: the viewer is not busy";
     sunucu.tsParcaDagit(parca(2, "d1"));
     sunucu.tsParcaDagit(parca(2, "d2"));
     a.okumayaDevam();
@@ -477,6 +499,8 @@ TEST_F(TsAkislariTest, MesgulIzleyicininDolgusuYazimBitinceGider)
     a.okumayaDevam();
     beklenen += buyuk;
     ASSERT_TRUE(olanaKadarBekle([&] { return sunucu.tsGonderilen() == beklenen.size(); }));
+    ASSERT_TRUE(olanaKadarBekle([&] { return a.govde.size() >= beklenen.size(); }));
+    // Nothing follows it: the fill kept for it went when the next frame came.
     oturt();
     EXPECT_EQ(a.govde, beklenen);
 

@@ -52,6 +52,8 @@ SesSunucusu& sunucu()
     if (!yer) {
         yer = std::make_unique<SesSunucusu>();
         yer->yanitsiz = [] { ADD_FAILURE() << "the sound server did not answer pactl"; };
+        if (yer->calisiyor() && !yer->akislariIzle())
+            ADD_FAILURE() << "the sound server's announcements could not be followed";
     }
     return *yer;
 }
@@ -268,8 +270,12 @@ TEST(GercekSes, EveryGeneratedSoundDecodesAsAudibleSoundOfItsLength)
 // neither playing silence nor corked: an idle program keeps no sound
 // hardware awake. A short click, a compressed file's WAV copy at a volume of
 // its own, a voice line cut short by the next, and the podium's applause,
-// which loops until it is stopped. The stream is there until its sound has
-// played and gone within 10 s of its end (the player lets it go 3 s after).
+// which loops until it is stopped. The stream of the sound that plays out
+// lives at least as long as that sound, from when the server announced it
+// to when it announced it gone: it is there when the sound ends, however
+// late it began (a click's comes well after the click would have ended).
+// All are gone within 10 s of the sound's end (the player lets one go 3 s
+// after).
 TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
 {
     SES_SUNUCUSU_GEREK();
@@ -281,37 +287,34 @@ TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
     struct Durum {
         const char* ad;
         std::function<void()> cal;
-        // The files it plays, under assets/ses/; none for a loop.
-        QStringList dosyalar;
+        // The file that plays out, under assets/ses/; none for a loop.
+        QString dosya;
         std::function<void()> bitir;  // what ends a sound that would not end
     };
-    const QStringList sesler[] = {
-        {QStringLiteral("tik.wav")},
-        {QStringLiteral("cihaz/sira.wav")},
-        // The second line cuts the first; either language's.
-        {QStringLiteral("konus_tr_erkek_kazandi.wav"), QStringLiteral("konus_en_erkek_kazandi.wav")},
-    };
     const Durum durumlar[] = {
-        {"click", [&] { ses.tik(); }, sesler[0], {}},
-        {"turn sound", [&] { ses.siraSesi(); }, sesler[1], {}},
+        {"click", [&] { ses.tik(); }, QStringLiteral("tik.wav"), {}},
+        {"turn sound", [&] { ses.siraSesi(); }, QStringLiteral("cihaz/sira.wav"), {}},
+        // The second line cuts the first.
         {"voice lines",
          [&] {
              ses.konus(QStringLiteral("selam"), 0);
              ses.konus(QStringLiteral("kazandi"), 1);
          },
-         sesler[2],
+         QStringLiteral("konus_%1_erkek_kazandi.wav").arg(Ses::dil()),
          {}},
         {"podium applause", [&] { ses.podyumSesi(); }, {}, [&] { ses.podyumSesiniDurdur(); }},
     };
     constexpr qint64 birakmaSiniriMs = 10'000;
+    const std::vector<SesSunucusu::AkisOmru>& omurler = sunucu().omurler();
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         qint64 sesMs = 0;
-        for (const QString& dosya : d.dosyalar) {
-            const Cozum cozum = coz(Varliklar::ben().dosyaYolu(QStringLiteral("assets/ses/") + dosya));
-            ASSERT_TRUE(cozum.bitti && !cozum.hata) << dosya.toStdString() << ": " << cozum.hataMetni;
-            sesMs = std::max(sesMs, cozum.sureMs);
+        if (!d.dosya.isEmpty()) {
+            const Cozum cozum = coz(Varliklar::ben().dosyaYolu(QStringLiteral("assets/ses/") + d.dosya));
+            ASSERT_TRUE(cozum.bitti && !cozum.hata) << d.dosya.toStdString() << ": " << cozum.hataMetni;
+            sesMs = cozum.sureMs;
         }
+        const std::size_t oncekiler = omurler.size();
         QElapsedTimer gecen;
         gecen.start();
         d.cal();
@@ -325,16 +328,21 @@ TEST(GercekSes, AStreamLivesOnlyWhileItsSoundPlays)
             EXPECT_EQ(sunucu().calanAkislar(), 2);  // the applause and the fireworks
             d.bitir();
             gecen.restart();
-        } else if (gecen.elapsed() < sesMs) {
-            // Reached the server while it plays: still there as it ends.
-            saatleBekle(
-                saat, [&] { return gecen.elapsed() >= sesMs; }, int(sesMs) + 1000);
-            EXPECT_FALSE(sunucu().akislar().empty()) << "the stream went before its sound of " << sesMs << " ms ended";
         }
         const qint64 sinir = sesMs + birakmaSiniriMs;
         EXPECT_TRUE(saatleBekle(
             saat, [] { return sunucu().akislar().empty(); }, int(std::max<qint64>(sinir - gecen.elapsed(), 0))))
             << "streams left " << sinir << " ms after the sound began: " << sunucu().akislar().size();
+        if (!d.bitir) {
+            // The newest stream is the sound's that played out.
+            EXPECT_TRUE(saatleBekle(
+                saat, [&] { return omurler.size() > oncekiler && omurler.back().gidisMs; }, 30'000))
+                << "no stream of it was announced coming and going";
+            if (omurler.size() > oncekiler && omurler.back().gidisMs) {
+                EXPECT_GE(*omurler.back().gidisMs - omurler.back().gelisMs, sesMs)
+                    << "the stream went before its sound of " << sesMs << " ms ended";
+            }
+        }
         // The next case starts with none.
         AKIS_YOK(saat);
     }

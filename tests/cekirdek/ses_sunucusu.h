@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 class SesSunucusu {
 public:
@@ -64,6 +66,8 @@ public:
 
     ~SesSunucusu()
     {
+        _izleyici.kill();
+        _izleyici.waitForFinished(10'000);
         if (_daemon.state() == QProcess::NotRunning)
             return;
         _daemon.terminate();
@@ -104,6 +108,46 @@ public:
         return kimlikler;
     }
 
+    // A stream's life as the server announced it: when it came and, once it
+    // has gone, when it went, in ms on one clock read as each announcement
+    // arrives, so that its lifetime does not wait for anyone to look.
+    struct AkisOmru {
+        int kimlik;
+        qint64 gelisMs;
+        std::optional<qint64> gidisMs;
+    };
+
+    // Starts taking the server's announcements; false when it could not.
+    // The streams that come from then on are in omurler() as the event loop
+    // reads the announcements.
+    bool akislariIzle()
+    {
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("PULSE_SERVER"), _adres);
+        ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        _izleyici.setProcessEnvironment(ortam);
+        QObject::connect(&_izleyici, &QProcess::readyReadStandardOutput, [this] { _duyuruOku(); });
+        // Each announcement with the time it was read, by a shell of its own.
+        _izleyici.start(
+            QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("pactl subscribe | while IFS= read -r satir; do "
+                                                  "printf '%s %s\\n' \"$EPOCHREALTIME\" \"$satir\"; done")});
+        if (!_izleyici.waitForStarted(10'000))
+            return false;
+        // Subscribed once it announces a client (pactl itself), which it
+        // does from some moment after it starts.
+        QDeadlineTimer son(30'000);
+        while (!_duyuruGeldi && !son.hasExpired()) {
+            if (!pactl({QStringLiteral("info")}))
+                return false;
+            _izleyici.waitForReadyRead(100);
+        }
+        return _duyuruGeldi;
+    }
+
+    // The streams announced so far, oldest first.
+    const std::vector<AkisOmru>& omurler() const { return _omurler; }
+
     // How many of those streams are running (not corked); 0 when the server
     // does not answer.
     int calanAkislar() const
@@ -121,6 +165,27 @@ private:
     {
         if (yanitsiz)
             yanitsiz();
+    }
+
+    void _duyuruOku()
+    {
+        static const QRegularExpression duyuru(
+            QStringLiteral("^(\\d+)\\.(\\d{6}) Event '(\\w+)' on sink-input #(\\d+)$"));
+        while (_izleyici.canReadLine()) {
+            _duyuruGeldi = true;
+            const QRegularExpressionMatch m = duyuru.match(QString::fromUtf8(_izleyici.readLine()).trimmed());
+            if (!m.hasMatch())
+                continue;
+            const qint64 ms = m.captured(1).toLongLong() * 1000 + m.captured(2).toLongLong() / 1000;
+            const int kimlik = m.captured(4).toInt();
+            if (m.captured(3) == u"new") {
+                _omurler.push_back({kimlik, ms, std::nullopt});
+            } else if (m.captured(3) == u"remove") {
+                for (AkisOmru& omur : _omurler)
+                    if (omur.kimlik == kimlik)
+                        omur.gidisMs = ms;
+            }
+        }
     }
 
     std::optional<QByteArray> pactl(const QStringList& argumanlar) const
@@ -141,4 +206,7 @@ private:
     QProcess _daemon;
     QString _hata;
     bool _calisiyor = false;
+    QProcess _izleyici;
+    bool _duyuruGeldi = false;
+    std::vector<AkisOmru> _omurler;
 };

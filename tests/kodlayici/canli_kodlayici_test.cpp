@@ -5,19 +5,18 @@
 // and, in the network namespaces of
 // tests/ag/dlna_ad_alani.sh, handed to a real renderer (gmediarender), which
 // fetches and plays it. Real time: the encoder keeps to its own clock.
-#include "ornek_resim.h"
-#include "ts_denetimi.h"
-
 #include "ag/dis_program.h"
 #include "ag/ham_istemci.h"
+#include "ag/oyun_agi.h"
 #include "ag/tv_gunlugu.h"
 #include "ag/yerel_sunucu.h"
 #include "cekirdek/motor_surucusu.h"
-#include "tv/resim_farki.h"
-
-#include "ag/oyun_agi.h"
 #include "kodlayici/masaustu_kodlayici.h"
+#include "ornek_resim.h"
 #include "oyun_cekirdegi/xox_motoru.h"
+#include "ts_denetimi.h"
+#include "tv/kare_uretici.h"
+#include "tv/resim_farki.h"
 #include "tv/tv_kare_uretici.h"
 #include "uygulama/oturum.h"
 #include "yayin/dlna_zarflari.h"
@@ -38,6 +37,65 @@
 namespace {
 
 const QString tvAdi = QStringLiteral("Kovirta Test TV");
+
+// The pictures handed to the encoder, kept on their way: while it lives it
+// takes the native-side hook's place and passes every call on to the side
+// that held it (the desktop's encoder), which it puts back when it goes.
+class KodlayiciyaGidenler {
+public:
+    KodlayiciyaGidenler()
+        : _kodlayici([yerelTaraf = YerelKanal::yerelTaraf](const QString& kanal, const QString& yontem,
+                                                           const QVariant& argumanlar, YanitIslevi yanit) {
+            yerelTaraf(kanal, yontem, argumanlar, std::move(yanit));
+        })
+    {
+        YerelKanal::yerelTaraf.kur(
+            [this](const QString& kanal, const QString& yontem, const QVariant& argumanlar, YanitIslevi yanit) {
+                if (_izleniyor && kanal == u"kovirta/kodlayici" && yontem == u"kare")
+                    _kareler.push_back({argumanlar.toMap(), {}});
+                _kodlayici(kanal, yontem, argumanlar, std::move(yanit));
+            });
+    }
+    ~KodlayiciyaGidenler() { YerelKanal::yerelTaraf.kur(std::move(_kodlayici)); }
+    KodlayiciyaGidenler(const KodlayiciyaGidenler&) = delete;
+    KodlayiciyaGidenler& operator=(const KodlayiciyaGidenler&) = delete;
+
+    // Keeps every picture handed from now on (forgetting those before), or none.
+    void izle(bool izlensin)
+    {
+        _izleniyor = izlensin;
+        if (izlensin)
+            _kareler.clear();
+    }
+
+    // The TV page's picture of each kept, oldest first: the JPEG that the
+    // producer makes of it for the page.
+    std::vector<QImage> tvResimleri()
+    {
+        std::vector<QImage> resimler;
+        for (Kare& kare : _kareler) {
+            if (kare.tvResmi.isNull()) {
+                const QByteArray jpeg = kare_uretici::rgbaJpeg(kare.arguman.value(QStringLiteral("rgba")).toByteArray(),
+                                                               kare.arguman.value(QStringLiteral("g")).toInt(),
+                                                               kare.arguman.value(QStringLiteral("y")).toInt(),
+                                                               TvKareUretici::jpegKalitesi);
+                kare.tvResmi = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+            }
+            resimler.push_back(kare.tvResmi);
+        }
+        return resimler;
+    }
+
+private:
+    struct Kare {
+        QVariantMap arguman;  // its bytes shared with the producer's: no copy
+        QImage tvResmi;  // made when first asked for
+    };
+
+    decltype(YerelKanal::yerelTaraf)::Islev _kodlayici;
+    std::vector<Kare> _kareler;
+    bool _izleniyor = false;
+};
 
 // The host's game and its TV picture over the service: the producer sends
 // every frame it draws to the encoder while the live run is on.
@@ -109,19 +167,27 @@ protected:
         return resim;
     }
 
-    // The first frame that ffmpeg decodes from the live stream: the key frame
-    // that a new viewer makes the encoder send, a picture of now.
-    QImage akistanKare()
+    // The first frames that ffmpeg decodes from the live stream, from the key
+    // frame that a new viewer makes the encoder send, a picture of now.
+    std::vector<QImage> akistanKareler(int sayi)
     {
-        const QString yol = klasor.filePath(QStringLiteral("kare.png"));
-        QFile::remove(yol);
-        const Cikti c = calistir(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-analyzeduration", "200000",
-                                                             "-i", adres("/yayin.ts?s=1"), "-frames:v", "1", "-y", yol});
+        const Cikti c =
+            calistir(QStringLiteral("ffmpeg"),
+                     {"-nostdin", "-v", "error", "-analyzeduration", "200000", "-i", adres("/yayin.ts?s=1"),
+                      "-frames:v", QString::number(sayi), "-y", klasor.filePath(QStringLiteral("kare%03d.png"))});
         EXPECT_EQ(c.kod, 0) << c.hata.toStdString();
-        return QImage(yol).convertToFormat(QImage::Format_RGB32);
+        std::vector<QImage> kareler;
+        for (int i = 1; i <= sayi; ++i) {
+            const QImage kare(klasor.filePath(QStringLiteral("kare%1.png").arg(i, 3, 10, QLatin1Char('0'))));
+            if (kare.isNull())
+                break;
+            kareler.push_back(kare.convertToFormat(QImage::Format_RGB32));
+        }
+        return kareler;
     }
 
     QTemporaryDir klasor;
+    KodlayiciyaGidenler gidenler;
 };
 
 }  // namespace
@@ -169,27 +235,49 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
     }
     EXPECT_FALSE(cozulen.hata.contains("error while decoding")) << cozulen.hata.toStdString();
 
-    // A frame of the stream is the TV frame of the same moment: taken while
-    // the TV picture stays about the same before and after it (its turn
-    // clock moves each second, the seat's highlight all the time). The board
-    // before the moves is told apart.
+    // The stream shows the TV frames that the producer handed to the encoder
+    // after the move, to within the codec's own error. Its first second,
+    // from the key frame a new viewer makes the encoder send, is read once
+    // the TV page shows one of them: the page gets a frame only once the
+    // encoder has taken it, so the encoder shows it within its queue's few
+    // frames. Each frame of the stream is held against the nearest of those
+    // it could have been made from, not against the page at some moment: on
+    // a busy machine the encoder's picture lags the page's while the picture
+    // moves on (its turn clock each second, the seat's highlight all the
+    // time). The best of that second counts: the key frame may come right
+    // behind others that drained the rate control's buffer, and be coarser;
+    // the frames after it refine the picture. The board before the move, and
+    // before any move, are told apart. (The page has a picture again once a
+    // browser asks for it.)
+    QImage onceki;
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        onceki = tvKaresi().convertToFormat(QImage::Format_RGB32);
+        return !onceki.isNull();
+    }));
     oyna(8);
-    ASSERT_TRUE(olanaKadarBekle([&] { return farkOrani(tvKaresi(), bos) > 0.01; }));
-    std::optional<double> fark;
-    double bostanFark = 0;
-    for (int deneme = 0; deneme < 20 && !fark; ++deneme) {
-        const QImage tvOnce = tvKaresi().convertToFormat(QImage::Format_RGB32);
-        const QImage akista = akistanKare();
-        const QImage tvSonra = tvKaresi().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(akista.size(), QSize(960, 540));
-        if (farkOrani(tvOnce, tvSonra) > 0.002)
-            continue;
-        fark = std::min(farkOrani(akista, tvOnce), farkOrani(akista, tvSonra));
-        bostanFark = farkOrani(akista, bos);
+    gidenler.izle(true);
+    ASSERT_TRUE(olanaKadarBekle([&] {
+        const QImage tv = tvKaresi().convertToFormat(QImage::Format_RGB32);
+        return std::ranges::count(gidenler.tvResimleri(), tv) > 0;
+    })) << "the TV page never showed a picture handed to the encoder after the move";
+    const std::vector<QImage> kareler = akistanKareler(int(servis.fps));
+    const std::vector<QImage> adaylar = gidenler.tvResimleri();
+    gidenler.izle(false);
+    ASSERT_FALSE(kareler.empty());
+    // Each frame of the stream: how far from the TV frame nearest to it.
+    std::vector<double> farklar;
+    for (const QImage& kare : kareler) {
+        ASSERT_EQ(kare.size(), QSize(960, 540));
+        double enAz = 1;
+        for (const QImage& aday : adaylar)
+            enAz = std::min(enAz, farkOrani(kare, aday));
+        farklar.push_back(enAz);
     }
-    ASSERT_TRUE(fark.has_value()) << "the TV picture never held still";
-    EXPECT_LT(*fark, 0.005);
-    EXPECT_GT(bostanFark, 3 * *fark);
+    const auto enYakin = std::ranges::min_element(farklar);
+    const QImage& enYakinKare = kareler[enYakin - farklar.begin()];
+    EXPECT_LT(*enYakin, 0.005) << ::testing::PrintToString(farklar);
+    EXPECT_GT(farkOrani(enYakinKare, onceki), 3 * *enYakin);
+    EXPECT_GT(farkOrani(enYakinKare, bos), 3 * *enYakin);
     EXPECT_EQ(servis.hataSayisi, 0) << servis.sonHata.toStdString();
 
     // Stopping ends the encoder's run and frees it.
