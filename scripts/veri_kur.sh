@@ -29,8 +29,13 @@ if [ "$#" -ge 1 ]; then
   # everything it reads (this script with the packages' pins, the converter,
   # its lists, the notice and Debian's WordNet): the second build of a test
   # run, and every later clone, copies it.
-  ozet="$(find "$0" "$BURASI/veri_donustur.py" "$BURASI/veri" "$BURASI/../NOTICE" /usr/share/wordnet \
-    -type f -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-32)"
+  # Each file by its name within its folder, so the digest is the same for a
+  # checkout in any folder.
+  ozet="$({
+    cd "$BURASI" && sha256sum veri_kur.sh veri_donustur.py ../NOTICE
+    find veri -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
+    cd /usr/share/wordnet && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum
+  } | sha256sum | cut -c1-32)"
   onbellek="${KOVIRTA_VERI_ONBELLEK:-${XDG_CACHE_HOME:-$HOME/.cache}/kovirta/veri}"
   if [ ! -d "$onbellek/$ozet" ]; then
     mkdir -p "$onbellek"
