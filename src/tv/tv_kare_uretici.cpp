@@ -229,7 +229,11 @@ void TvKareUretici::_ciz(OyunMotoru* oyun, int hareketKoltuk, int hareketPoz, in
             }
             _sonKare = Zamanlayici::ben().simdi();
             ++_cizilen;
-            const auto jpegVer = [this, kare = *kare, aktif, donem, oyun, zayif] {
+            // The live encoder answers even when this producer went
+            // meanwhile (the room closed): then the frame reaches nobody.
+            const auto jpegVer = [this, bekci = QPointer<QObject>(&_baglam), kare = *kare, aktif, donem, oyun, zayif] {
+                if (!bekci)
+                    return;
                 if (!aktif) {
                     _bitir();
                     return;

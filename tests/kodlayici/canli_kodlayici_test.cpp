@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -51,8 +52,13 @@ public:
     {
         YerelKanal::yerelTaraf.kur(
             [this](const QString& kanal, const QString& yontem, const QVariant& argumanlar, YanitIslevi yanit) {
-                if (_izleniyor && kanal == u"kovirta/kodlayici" && yontem == u"kare")
+                const bool kare = kanal == u"kovirta/kodlayici" && yontem == u"kare";
+                if (_izleniyor && kare)
                     _kareler.push_back({argumanlar.toMap(), {}});
+                if (kare && _yanitlarTutuluyor) {
+                    _tutulanlar.push_back(std::move(yanit));
+                    yanit = [](const KanalYaniti&) {};
+                }
                 _kodlayici(kanal, yontem, argumanlar, std::move(yanit));
             });
     }
@@ -66,6 +72,17 @@ public:
         _izleniyor = izlensin;
         if (izlensin)
             _kareler.clear();
+    }
+
+    // From now on the encoder's answers to pictures wait until yanitla():
+    // an encoder slow to answer.
+    void yanitlariTut() { _yanitlarTutuluyor = true; }
+    std::size_t tutulanYanit() const { return _tutulanlar.size(); }
+    void yanitla()
+    {
+        _yanitlarTutuluyor = false;
+        for (YanitIslevi& yanit : std::exchange(_tutulanlar, {}))
+            yanit(KanalYaniti{});
     }
 
     // The TV page's picture of each kept, oldest first: the JPEG that the
@@ -95,6 +112,8 @@ private:
     decltype(YerelKanal::yerelTaraf)::Islev _kodlayici;
     std::vector<Kare> _kareler;
     bool _izleniyor = false;
+    std::vector<YanitIslevi> _tutulanlar;
+    bool _yanitlarTutuluyor = false;
 };
 
 // The host's game and its TV picture over the service: the producer sends
@@ -295,6 +314,20 @@ TEST_F(CanliKodlayici, OyunAkistaAyarlananBicimdeVeTvKaresininAynisi)
 // key frame (a reader starved on a busy machine, by design) misses bytes
 // that the clock doesn't, and resumes with a counter jump: the rate is taken
 // over the longest stretch it got whole, once one spans two seconds.
+// The encoder answers a picture after the producer that sent it went (the
+// room closed meanwhile): the answer reaches no producer, and the service
+// takes the next picture.
+TEST_F(CanliKodlayici, AnAnswerAfterTheProducerWentReachesNoProducer)
+{
+    oyunuBaslat();
+    ASSERT_TRUE(canliBaslat());
+    gidenler.yanitlariTut();
+    ASSERT_TRUE(olanaKadarBekle([&] { return gidenler.tutulanYanit() > 0; }));
+    uretici.reset();
+    gidenler.yanitla();
+    EXPECT_TRUE(olanaKadarBekle([&] { return !servis.kodlayiciMesgul; }));
+}
+
 TEST_F(CanliKodlayici, DolguIzleyiciyeSecilenHizdaUlasir)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
