@@ -132,6 +132,7 @@ void OdaIstemcisi::_baglan(const QString& host, int port, std::optional<QString>
 void OdaIstemcisi::_baglantiAc(std::function<void()> bitti)
 {
     const quint64 nesil = ++_acmaNesli;
+    _aciliyor = true;
     auto sonuc = [this, nesil, bitti = std::move(bitti)](std::unique_ptr<Baglanti> baglanti, const QString& hata) {
         if (nesil != _acmaNesli) {
             // Given up meanwhile: its end must not disturb the current one.
@@ -141,6 +142,7 @@ void OdaIstemcisi::_baglantiAc(std::function<void()> bitti)
                 baglanti->kapat();
             }
         } else {
+            _aciliyor = false;
             if (baglanti)
                 _acildi(std::move(baglanti));
             else
@@ -153,6 +155,12 @@ void OdaIstemcisi::_baglantiAc(std::function<void()> bitti)
         acmaKancasi(_host, _port, std::move(sonuc));
     else
         wsAc(_host, _port, std::move(sonuc));
+}
+
+void OdaIstemcisi::_acmayiBirak()
+{
+    ++_acmaNesli;
+    _aciliyor = false;
 }
 
 void OdaIstemcisi::_acildi(std::unique_ptr<Baglanti> baglanti)
@@ -431,13 +439,14 @@ void OdaIstemcisi::_yenidenDene()
         return;
     }
     if (_kopmaZamani && simdi() - *_kopmaZamani <= oda::geriDonusSiniriMs) {
-        if (!_kanal)
+        // One attempt at a time: one still opening ends by its own deadline.
+        if (!_kanal && !_aciliyor)
             _baglantiAc({});
         return;
     }
     _yenidenZamanlayici.iptal();
     // An attempt still opening is given up with the room.
-    ++_acmaNesli;
+    _acmayiBirak();
     _kanaliBirak();
     _izleZamanlayici.iptal();
     _yanitZamanlayici.iptal();
@@ -462,7 +471,7 @@ void OdaIstemcisi::_ayril(bool sessiz)
     _izleZamanlayici.iptal();
     _yanitZamanlayici.iptal();
     // An attempt still opening is abandoned; its late connection is closed.
-    ++_acmaNesli;
+    _acmayiBirak();
     if (_kanal)
         _gonder(::mesaj(QStringLiteral("ayril")));
     _kanaliBirak();

@@ -79,6 +79,8 @@ private:
     void _ayril(bool sessiz);
     void _linkiBirak();
     void _baglantiAc(std::function<void()> bitti);
+    // The attempt still opening, if any, is given up: its late connection is closed.
+    void _acmayiBirak();
     void _acildi(std::unique_ptr<Baglanti> baglanti);
     void _acilamadi(const QString& hata);
     void _mesajGeldi(const QString& cerceve);
@@ -132,6 +134,8 @@ private:
     // Every open attempt, join and link join is a generation: a late answer
     // of an older one changes nothing.
     quint64 _acmaNesli = 0;
+    // The current generation's connection is still opening.
+    bool _aciliyor = false;
     quint64 _qrNesli = 0;
     Sayac _izleZamanlayici;
     Sayac _yenidenZamanlayici;

@@ -300,6 +300,40 @@ TEST_F(OdaIstemcisiTesti, DropThenRejoinWithTheTokenKeepsTheSeat)
     EXPECT_EQ(denenen.size(), 4);
 }
 
+// A rejoin whose connection takes longer to open than the pause between
+// tries (a slow network, a busy device) is still the one that gets back: the
+// next try waits for it instead of abandoning it.
+TEST_F(OdaIstemcisiTesti, ARejoinStillOpeningIsNotAbandonedByTheNextTry)
+{
+    baglanVeBekle();
+    const int koltuk = istemci.koltuk();
+    adresler[QStringLiteral("127.0.0.1")] = Adres::acilmaz;
+    hattiKes();
+    saat.ilerlet(1);
+    ASSERT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    denenen.clear();
+    saat.ilerlet(oda::yenidenAraligiMs);
+    ASSERT_EQ(denenen.size(), 1);
+    saat.ilerlet(oda::acmaSiniriMs);
+    EXPECT_EQ(denenen.size(), 1);
+
+    bekleyenler.at(0)(roleKur(), {});
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(istemci.koltuk(), koltuk);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Odaya geri dönüldü")));
+
+    // An attempt that failed is followed by the next one.
+    hattiKes();
+    saat.ilerlet(1);
+    denenen.clear();
+    saat.ilerlet(oda::yenidenAraligiMs);
+    bekleyenler.at(1)(nullptr, QStringLiteral("zaman aşımı"));
+    saat.ilerlet(oda::yenidenAraligiMs);
+    EXPECT_EQ(denenen.size(), 2);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+}
+
 TEST_F(OdaIstemcisiTesti, SilentHostIsNoticedByTheWatchdog)
 {
     baglanVeBekle();
