@@ -27,6 +27,15 @@ qint64 simdi()
     return Zamanlayici::ben().simdi();
 }
 
+// A deadline falls due on the counter and is judged on it a turn later, after
+// what waited meanwhile has been read: a device whose own loop stood still (a
+// busy machine, a long page build) must not blame the other side for frames
+// that came in time and that it had not read yet.
+void sureDolunca(Sayac& sayac, qint64 ms, std::function<void()> karar)
+{
+    sayac.birKez(ms, [&sayac, karar = std::move(karar)]() mutable { sayac.birKez(0, std::move(karar)); });
+}
+
 // The platform's WebSocket client. The socket deletes itself at its end, so a
 // connection handed on or given up never outlives its close for long.
 void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
@@ -65,7 +74,7 @@ void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
     durum->acildi = QObject::connect(soket, &QWebSocket::connected, [bitir] { bitir(true, {}); });
     durum->hata = QObject::connect(soket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                                    [bitir, soket](QAbstractSocket::SocketError) { bitir(false, soket->errorString()); });
-    durum->sinir.birKez(oda::acmaSiniriMs, [bitir] { bitir(false, QStringLiteral("zaman aşımı")); });
+    sureDolunca(durum->sinir, oda::acmaSiniriMs, [bitir] { bitir(false, QStringLiteral("zaman aşımı")); });
     soket->open(adres);
 }
 
@@ -171,9 +180,9 @@ void OdaIstemcisi::_acildi(std::unique_ptr<Baglanti> baglanti)
     _sonMesaj = simdi();
     _kanal->metinGeldi = [this](const QString& metin) { _mesajGeldi(metin); };
     _kanal->kapandi = [this, kanal] { _koptu(kanal); };
-    _izleZamanlayici.periyodik(oda::izlemeAraligiMs, [this] { _izle(); });
+    _izlemeyiKur();
     // An open connection that is never greeted or answered must not wait forever.
-    _yanitZamanlayici.birKez(oda::yanitSiniriMs, [this] { _yanitSuresiDoldu(); });
+    sureDolunca(_yanitZamanlayici, oda::yanitSiniriMs, [this] { _yanitSuresiDoldu(); });
 }
 
 void OdaIstemcisi::_acilamadi(const QString& hata)
@@ -402,10 +411,19 @@ void OdaIstemcisi::_nabizYaniti(const Json& m, bool)
     notifyListeners();
 }
 
+void OdaIstemcisi::_izlemeyiKur()
+{
+    sureDolunca(_izleZamanlayici, oda::izlemeAraligiMs, [this] { _izle(); });
+}
+
 void OdaIstemcisi::_izle()
 {
-    if (_durum != BaglantiDurumu::bagli || !_kanal || simdi() - _sonMesaj <= oda::sessizlikSiniriMs)
+    if (!_kanal)
         return;
+    if (_durum != BaglantiDurumu::bagli || simdi() - _sonMesaj <= oda::sessizlikSiniriMs) {
+        _izlemeyiKur();
+        return;
+    }
     _gunluk.yaz(QStringLiteral("Host nabzı yok"));
     Baglanti* kanal = _kanal.get();
     _kanal->kapat();

@@ -104,6 +104,8 @@ private:
     void _nabizYaniti(const Json& m, bool katilinca);
     // The room is left for good: by the host's word or this device's kick.
     void _odaBitti(const QString& gunluk, const QString& mesaj);
+    // The watchdog's next tick.
+    void _izlemeyiKur();
     void _izle();
     void _yanitSuresiDoldu();
     void _koptu(Baglanti* baglanti);

@@ -351,6 +351,36 @@ TEST_F(OdaIstemcisiTesti, SilentHostIsNoticedByTheWatchdog)
     EXPECT_TRUE(gunlukteVar(QStringLiteral("Host nabzı yok")));
 }
 
+// A device whose own loop stood still finds the host's frame waiting when its
+// watchdog falls due: the frame is read before the silence is judged.
+TEST_F(OdaIstemcisiTesti, AFrameWaitingWhenTheWatchdogFallsDueKeepsTheLink)
+{
+    const qint64 acilis = saat.simdi();
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    // Nothing of the host reaches the device any more, not even its close.
+    for (auto& role : roller) {
+        role->odaTarafi->metinGeldi = nullptr;
+        role->odaTarafi->kapandi = nullptr;
+    }
+    // The first tick past the silence limit; the host's frame is handed on at
+    // that moment, queued before the tick.
+    const qint64 sonMesaj = saat.simdi();
+    qint64 tik = acilis;
+    while (tik - sonMesaj <= oda::sessizlikSiniriMs)
+        tik += oda::izlemeAraligiMs;
+    Zamanlayici::ben().birKez(tik - saat.simdi(), [this] {
+        roller.at(0)->istemciTarafi->gonder(::mesaj(QStringLiteral("nabiz"), Json{{"t", 1}}));
+    });
+    saat.ilerlet(tik - saat.simdi());
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_FALSE(gunlukteVar(QStringLiteral("Host nabzı yok")));
+    // Still silent after it: dropped at the next tick.
+    saat.ilerlet(oda::sessizlikSiniriMs + oda::izlemeAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+}
+
 TEST_F(OdaIstemcisiTesti, HostThatNeverReturnsIsGivenUpAfterThirtySeconds)
 {
     baglanVeBekle();
