@@ -27,6 +27,15 @@ qint64 simdi()
     return Zamanlayici::ben().simdi();
 }
 
+// A deadline falls due on the counter and is judged on it a turn later, after
+// what waited meanwhile has been read: a device whose own loop stood still (a
+// busy machine, a long page build) must not blame the other side for frames
+// that came in time and that it had not read yet.
+void sureDolunca(Sayac& sayac, qint64 ms, std::function<void()> karar)
+{
+    sayac.birKez(ms, [&sayac, karar = std::move(karar)]() mutable { sayac.birKez(0, std::move(karar)); });
+}
+
 // The platform's WebSocket client. The socket deletes itself at its end, so a
 // connection handed on or given up never outlives its close for long.
 void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
@@ -65,7 +74,7 @@ void wsAc(const QString& host, int port, OdaIstemcisi::AcmaSonucu bitti)
     durum->acildi = QObject::connect(soket, &QWebSocket::connected, [bitir] { bitir(true, {}); });
     durum->hata = QObject::connect(soket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                                    [bitir, soket](QAbstractSocket::SocketError) { bitir(false, soket->errorString()); });
-    durum->sinir.birKez(oda::acmaSiniriMs, [bitir] { bitir(false, QStringLiteral("zaman aşımı")); });
+    sureDolunca(durum->sinir, oda::acmaSiniriMs, [bitir] { bitir(false, QStringLiteral("zaman aşımı")); });
     soket->open(adres);
 }
 
@@ -132,6 +141,7 @@ void OdaIstemcisi::_baglan(const QString& host, int port, std::optional<QString>
 void OdaIstemcisi::_baglantiAc(std::function<void()> bitti)
 {
     const quint64 nesil = ++_acmaNesli;
+    _aciliyor = true;
     auto sonuc = [this, nesil, bitti = std::move(bitti)](std::unique_ptr<Baglanti> baglanti, const QString& hata) {
         if (nesil != _acmaNesli) {
             // Given up meanwhile: its end must not disturb the current one.
@@ -141,6 +151,7 @@ void OdaIstemcisi::_baglantiAc(std::function<void()> bitti)
                 baglanti->kapat();
             }
         } else {
+            _aciliyor = false;
             if (baglanti)
                 _acildi(std::move(baglanti));
             else
@@ -155,6 +166,12 @@ void OdaIstemcisi::_baglantiAc(std::function<void()> bitti)
         wsAc(_host, _port, std::move(sonuc));
 }
 
+void OdaIstemcisi::_acmayiBirak()
+{
+    ++_acmaNesli;
+    _aciliyor = false;
+}
+
 void OdaIstemcisi::_acildi(std::unique_ptr<Baglanti> baglanti)
 {
     _kanaliBirak();
@@ -163,9 +180,9 @@ void OdaIstemcisi::_acildi(std::unique_ptr<Baglanti> baglanti)
     _sonMesaj = simdi();
     _kanal->metinGeldi = [this](const QString& metin) { _mesajGeldi(metin); };
     _kanal->kapandi = [this, kanal] { _koptu(kanal); };
-    _izleZamanlayici.periyodik(oda::izlemeAraligiMs, [this] { _izle(); });
+    _izlemeyiKur();
     // An open connection that is never greeted or answered must not wait forever.
-    _yanitZamanlayici.birKez(oda::yanitSiniriMs, [this] { _yanitSuresiDoldu(); });
+    sureDolunca(_yanitZamanlayici, oda::yanitSiniriMs, [this] { _yanitSuresiDoldu(); });
 }
 
 void OdaIstemcisi::_acilamadi(const QString& hata)
@@ -394,10 +411,19 @@ void OdaIstemcisi::_nabizYaniti(const Json& m, bool)
     notifyListeners();
 }
 
+void OdaIstemcisi::_izlemeyiKur()
+{
+    sureDolunca(_izleZamanlayici, oda::izlemeAraligiMs, [this] { _izle(); });
+}
+
 void OdaIstemcisi::_izle()
 {
-    if (_durum != BaglantiDurumu::bagli || !_kanal || simdi() - _sonMesaj <= oda::sessizlikSiniriMs)
+    if (!_kanal)
         return;
+    if (_durum != BaglantiDurumu::bagli || simdi() - _sonMesaj <= oda::sessizlikSiniriMs) {
+        _izlemeyiKur();
+        return;
+    }
     _gunluk.yaz(QStringLiteral("Host nabzı yok"));
     Baglanti* kanal = _kanal.get();
     _kanal->kapat();
@@ -431,13 +457,14 @@ void OdaIstemcisi::_yenidenDene()
         return;
     }
     if (_kopmaZamani && simdi() - *_kopmaZamani <= oda::geriDonusSiniriMs) {
-        if (!_kanal)
+        // One attempt at a time: one still opening ends by its own deadline.
+        if (!_kanal && !_aciliyor)
             _baglantiAc({});
         return;
     }
     _yenidenZamanlayici.iptal();
     // An attempt still opening is given up with the room.
-    ++_acmaNesli;
+    _acmayiBirak();
     _kanaliBirak();
     _izleZamanlayici.iptal();
     _yanitZamanlayici.iptal();
@@ -462,7 +489,7 @@ void OdaIstemcisi::_ayril(bool sessiz)
     _izleZamanlayici.iptal();
     _yanitZamanlayici.iptal();
     // An attempt still opening is abandoned; its late connection is closed.
-    ++_acmaNesli;
+    _acmayiBirak();
     if (_kanal)
         _gonder(::mesaj(QStringLiteral("ayril")));
     _kanaliBirak();

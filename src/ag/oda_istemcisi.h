@@ -79,6 +79,8 @@ private:
     void _ayril(bool sessiz);
     void _linkiBirak();
     void _baglantiAc(std::function<void()> bitti);
+    // The attempt still opening, if any, is given up: its late connection is closed.
+    void _acmayiBirak();
     void _acildi(std::unique_ptr<Baglanti> baglanti);
     void _acilamadi(const QString& hata);
     void _mesajGeldi(const QString& cerceve);
@@ -102,6 +104,8 @@ private:
     void _nabizYaniti(const Json& m, bool katilinca);
     // The room is left for good: by the host's word or this device's kick.
     void _odaBitti(const QString& gunluk, const QString& mesaj);
+    // The watchdog's next tick.
+    void _izlemeyiKur();
     void _izle();
     void _yanitSuresiDoldu();
     void _koptu(Baglanti* baglanti);
@@ -132,6 +136,8 @@ private:
     // Every open attempt, join and link join is a generation: a late answer
     // of an older one changes nothing.
     quint64 _acmaNesli = 0;
+    // The current generation's connection is still opening.
+    bool _aciliyor = false;
     quint64 _qrNesli = 0;
     Sayac _izleZamanlayici;
     Sayac _yenidenZamanlayici;

@@ -300,6 +300,40 @@ TEST_F(OdaIstemcisiTesti, DropThenRejoinWithTheTokenKeepsTheSeat)
     EXPECT_EQ(denenen.size(), 4);
 }
 
+// A rejoin whose connection takes longer to open than the pause between
+// tries (a slow network, a busy device) is still the one that gets back: the
+// next try waits for it instead of abandoning it.
+TEST_F(OdaIstemcisiTesti, ARejoinStillOpeningIsNotAbandonedByTheNextTry)
+{
+    baglanVeBekle();
+    const int koltuk = istemci.koltuk();
+    adresler[QStringLiteral("127.0.0.1")] = Adres::acilmaz;
+    hattiKes();
+    saat.ilerlet(1);
+    ASSERT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+    denenen.clear();
+    saat.ilerlet(oda::yenidenAraligiMs);
+    ASSERT_EQ(denenen.size(), 1);
+    saat.ilerlet(oda::acmaSiniriMs);
+    EXPECT_EQ(denenen.size(), 1);
+
+    bekleyenler.at(0)(roleKur(), {});
+    saat.ilerlet(1);
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_EQ(istemci.koltuk(), koltuk);
+    EXPECT_TRUE(gunlukteVar(QStringLiteral("Odaya geri dönüldü")));
+
+    // An attempt that failed is followed by the next one.
+    hattiKes();
+    saat.ilerlet(1);
+    denenen.clear();
+    saat.ilerlet(oda::yenidenAraligiMs);
+    bekleyenler.at(1)(nullptr, QStringLiteral("zaman aşımı"));
+    saat.ilerlet(oda::yenidenAraligiMs);
+    EXPECT_EQ(denenen.size(), 2);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
+}
+
 TEST_F(OdaIstemcisiTesti, SilentHostIsNoticedByTheWatchdog)
 {
     baglanVeBekle();
@@ -315,6 +349,36 @@ TEST_F(OdaIstemcisiTesti, SilentHostIsNoticedByTheWatchdog)
     saat.ilerlet(oda::izlemeAraligiMs);
     EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
     EXPECT_TRUE(gunlukteVar(QStringLiteral("Host nabzı yok")));
+}
+
+// A device whose own loop stood still finds the host's frame waiting when its
+// watchdog falls due: the frame is read before the silence is judged.
+TEST_F(OdaIstemcisiTesti, AFrameWaitingWhenTheWatchdogFallsDueKeepsTheLink)
+{
+    const qint64 acilis = saat.simdi();
+    baglanVeBekle();
+    ASSERT_EQ(istemci.durum(), Durum::bagli);
+    saat.ilerlet(oda::lobiGecikmesiMs);
+    // Nothing of the host reaches the device any more, not even its close.
+    for (auto& role : roller) {
+        role->odaTarafi->metinGeldi = nullptr;
+        role->odaTarafi->kapandi = nullptr;
+    }
+    // The first tick past the silence limit; the host's frame is handed on at
+    // that moment, queued before the tick.
+    const qint64 sonMesaj = saat.simdi();
+    qint64 tik = acilis;
+    while (tik - sonMesaj <= oda::sessizlikSiniriMs)
+        tik += oda::izlemeAraligiMs;
+    Zamanlayici::ben().birKez(tik - saat.simdi(), [this] {
+        roller.at(0)->istemciTarafi->gonder(::mesaj(QStringLiteral("nabiz"), Json{{"t", 1}}));
+    });
+    saat.ilerlet(tik - saat.simdi());
+    EXPECT_EQ(istemci.durum(), Durum::bagli);
+    EXPECT_FALSE(gunlukteVar(QStringLiteral("Host nabzı yok")));
+    // Still silent after it: dropped at the next tick.
+    saat.ilerlet(oda::sessizlikSiniriMs + oda::izlemeAraligiMs);
+    EXPECT_EQ(istemci.durum(), Durum::yenidenBaglaniyor);
 }
 
 TEST_F(OdaIstemcisiTesti, HostThatNeverReturnsIsGivenUpAfterThirtySeconds)
