@@ -75,7 +75,9 @@ std::optional<qint64> wavSuresiMs(const QString& dosya)
 // short. The release is timed from the file's own length as well as from the
 // effect's end: when files change faster than they load, Qt 6.4 can hand an
 // effect an empty sample whose sink fails to start, and that effect then
-// reports that it plays for good while its stream runs on.
+// reports that it plays for good while its stream runs on. The length counts
+// from when the sound can start: the call, or the file's load when that ends
+// later (a busy machine took seconds), so a late start keeps its tail.
 class QtSesCalar final : public SesCalar {
 public:
     ~QtSesCalar() override { _birak(); }
@@ -116,12 +118,13 @@ public:
         auto& efekt = _efektHazirla();
         if (efekt.source() != adres)
             efekt.setSource(adres);
+        _sureMs = wavSuresiMs(dosya).value_or(0);
         efekt.play();
         // A loop plays until it is stopped.
         if (_dongu)
             _birakma.iptal();
         else
-            _birakma.birKez(wavSuresiMs(dosya).value_or(0) + birakmaMs, [this] { _birak(); });
+            _sonundaBirak();
     }
 
 private:
@@ -131,14 +134,29 @@ private:
             _efekt = std::make_unique<QSoundEffect>();
             _efekt->setVolume(static_cast<float>(_seviye));
             _efekt->setLoopCount(_dongu ? QSoundEffect::Infinite : 1);
+            // Started (a play that waited): the length counts from here.
             // Ended before its time (a shorter file than its header says, a
             // stop from the sink): released sooner.
             QObject::connect(_efekt.get(), &QSoundEffect::playingChanged, [this] {
-                if (!_efekt->isPlaying() && !_dongu)
+                if (_dongu)
+                    return;
+                if (_efekt->isPlaying())
+                    _sonundaBirak();
+                else
                     _birakma.birKez(birakmaMs, [this] { _birak(); });
+            });
+            // A play asked for while the file loaded starts now.
+            QObject::connect(_efekt.get(), &QSoundEffect::statusChanged, [this] {
+                if (_efekt->status() == QSoundEffect::Ready && _birakma.aktif() && !_dongu)
+                    _sonundaBirak();
             });
         }
         return *_efekt;
+    }
+
+    void _sonundaBirak()
+    {
+        _birakma.birKez(_sureMs + birakmaMs, [this] { _birak(); });
     }
 
     // Drops the effect and with it its stream; its own stop on the way out
@@ -153,6 +171,7 @@ private:
 
     double _seviye = 1.0;
     bool _dongu = false;
+    qint64 _sureMs = 0;  // the file playing, by its header
     std::unique_ptr<QSoundEffect> _efekt;
     Sayac _birakma;
 };
