@@ -27,31 +27,30 @@ static mode_t kip(int bayrak, va_list ek)
     return (bayrak & O_CREAT) ? (mode_t)va_arg(ek, int) : 0;
 }
 
-int open(const char* yol, int bayrak, ...)
+typedef int (*Acici)(const char*, int, ...);
+
+static int gercegiyle(Acici* gercek, const char* ad, const char* yol, int bayrak, mode_t m)
 {
-    static int (*gercek)(const char*, int, ...);
-    if (!gercek)
-        gercek = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
-    va_list ek;
-    va_start(ek, bayrak);
-    const mode_t m = kip(bayrak, ek);
-    va_end(ek);
+    if (!*gercek)
+        *gercek = (Acici)dlsym(RTLD_NEXT, ad);
     bekle(yol);
-    return gercek(yol, bayrak, m);
+    return (*gercek)(yol, bayrak, m);
 }
 
-int open64(const char* yol, int bayrak, ...)
-{
-    static int (*gercek)(const char*, int, ...);
-    if (!gercek)
-        gercek = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
-    va_list ek;
-    va_start(ek, bayrak);
-    const mode_t m = kip(bayrak, ek);
-    va_end(ek);
-    bekle(yol);
-    return gercek(yol, bayrak, m);
-}
+// open and open64 take the same arguments.
+#define ACICI_SARMALA(ad)                                                                                              \
+    int ad(const char* yol, int bayrak, ...)                                                                           \
+    {                                                                                                                  \
+        static Acici gercek;                                                                                           \
+        va_list ek;                                                                                                    \
+        va_start(ek, bayrak);                                                                                          \
+        const mode_t m = kip(bayrak, ek);                                                                              \
+        va_end(ek);                                                                                                    \
+        return gercegiyle(&gercek, #ad, yol, bayrak, m);                                                               \
+    }
+
+ACICI_SARMALA(open)
+ACICI_SARMALA(open64)
 
 int openat(int klasor, const char* yol, int bayrak, ...)
 {
