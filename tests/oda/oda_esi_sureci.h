@@ -8,6 +8,7 @@
 #include "ag/olay_dongusu.h"
 #include "altyapi/json.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ public:
     // For a failure message: what the peer logged and its last events.
     std::string dokum() const
     {
-        std::string metin = "--- " + _secenekler.ad.toStdString() + " log\n" + _gunluk.right(4000).toStdString()
+        std::string metin = "--- " + _secenekler.ad.toStdString() + " log\n" + _gunlukMetni().right(4000).toStdString()
             + "--- events\n";
         for (std::size_t i = _olaylar.size() > 30 ? _olaylar.size() - 30 : 0; i < _olaylar.size(); ++i)
             metin += jsonYaz(_olaylar[i]).substr(0, 300) + "\n";
@@ -140,6 +141,17 @@ public:
     }
 
 private:
+    // What it wrote to its error output, from its log file when it has one.
+    QString _gunlukMetni() const
+    {
+        if (_secenekler.gunlukDosyasi.isEmpty())
+            return _gunluk;
+        QFile dosya(_secenekler.gunlukDosyasi);
+        if (!dosya.open(QIODevice::ReadOnly))
+            return QStringLiteral("(%1 could not be read)\n").arg(_secenekler.gunlukDosyasi);
+        return QString::fromUtf8(dosya.readAll());
+    }
+
     void _oku()
     {
         while (_surec.canReadLine()) {
