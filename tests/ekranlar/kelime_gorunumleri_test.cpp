@@ -833,7 +833,8 @@ protected:
             o.koltuk = 1;
         }
         baslat(boyut);
-        const OyuncuListesi iki{yeniOyuncu({.ad = QStringLiteral("Ece")}), yeniOyuncu({.ad = QStringLiteral("Bora")})};
+        const OyuncuListesi iki{yeniOyuncu({.ad = uzun ? QStringLiteral("Ayşegülkaraoğlan") : QStringLiteral("Ece")}),
+                                yeniOyuncu({.ad = uzun ? QStringLiteral("Mehmetalikaragöz") : QStringLiteral("Bora")})};
         auto host = motorOlustur(QStringLiteral("son_harf"), {}, iki);
         host->carkBitir();
         _durum = host->durumJson();
@@ -859,9 +860,9 @@ protected:
         Json merdiven = Json::array();
         for (int i = 0; i < adim; ++i) {
             const int d = i % 7 == 3 ? MerdivenAdimi::serbestKelime : -1;
-            merdiven.push_back(
-                MerdivenAdimi{QStringLiteral("kalemci").left(3 + i % 5), i == 0 ? MerdivenAdimi::oyun : i % 2, d}
-                    .json());
+            const QString kelime =
+                uzun ? QStringLiteral("kalemcilikleriyle").left(12 + i % 5) : QStringLiteral("kalemci").left(3 + i % 5);
+            merdiven.push_back(MerdivenAdimi{kelime, i == 0 ? MerdivenAdimi::oyun : i % 2, d}.json());
         }
         _durum["merdiven"] = std::move(merdiven);
         _adim = adim;
@@ -951,9 +952,31 @@ protected:
         isle();
     }
 
+    // The view's top fark pixels below the top of step adim's row, moved
+    // there as a reader does: the scroll bar near it, then on the rows.
+    void adimaGit(long adim, int fark)
+    {
+        for (int i = 0; i < 40; ++i) {
+            const Gorunum g = gorunum();
+            const auto [bas, son] = liste->kurulanlar();
+            if (g.ilk == adim && g.ustY == -fark)
+                return;
+            if (std::size_t(adim) >= bas && std::size_t(adim) < son) {
+                QWidget* satir = listeSatirlari(liste).at(std::size_t(adim) - bas);
+                cubuk->setValue(cubuk->value() + satir->mapTo(alan->viewport(), QPoint()).y() + fark);
+            } else {
+                cubuk->setValue(int(double(cubuk->maximum()) * double(adim) / double(_adim)));
+            }
+            isle();
+        }
+        FAIL() << "step " << adim << " not brought to the top";
+    }
+
     MerdivenListesi* liste = nullptr;
     QScrollArea* alan = nullptr;
     QScrollBar* cubuk = nullptr;
+    // 16-letter names and words of 12 to 16 letters, which wrap.
+    bool uzun = false;
 
 private:
     Json _durum;
@@ -1088,6 +1111,72 @@ TEST_F(UzunListeTesti, HomeEndAndADragReachBothEndsOfTheWholeList)
     g = gorunum();
     EXPECT_EQ(g.son, 7998);
     EXPECT_EQ(cubuk->value(), cubuk->maximum());
+}
+
+// A page turned to landscape and back, again and again, at phones' and
+// tablets' sizes, with long words and names whose rows wrap otherwise at
+// each width and with ordinary ones: the step at the top of the view stays
+// there, as far below its row's top as the reader left it, also when a word
+// comes while the page is turned; the newest word and the first stay in
+// view when the reader was at either end; and a list left alone after the
+// turns builds nothing.
+TEST_F(UzunListeTesti, ATurnOfThePageKeepsTheStepAtTheTop)
+{
+    struct Durum {
+        QSize boyut;
+        int adim;
+    };
+    // The largest ends at the most steps a game holds, with the words that
+    // come during the turns.
+    for (const bool uzunMu : {true, false}) {
+        uzun = uzunMu;
+        for (const Durum d :
+             {Durum{{360, 640}, 2500}, Durum{{480, 800}, 2500}, Durum{{1080, 1920}, 2500}, Durum{{1440, 2560}, 7997}}) {
+            const std::string durum = std::to_string(d.boyut.width()) + "x" + std::to_string(d.boyut.height())
+                                      + (uzun ? ", long words and names" : ", ordinary words");
+            SCOPED_TRACE(durum);
+            int adimSayisi = d.adim;
+            sayfaAc(d.boyut, adimSayisi);
+            const QSize yatay = d.boyut.transposed();
+            for (const long adim : {long(d.adim / 2 - 15), 481L, long(d.adim) - 60}) {
+                const int fark = 7;
+                adimaGit(adim, fark);
+                for (int tur = 0; tur < 3; ++tur) {
+                    for (const QSize b : {yatay, d.boyut}) {
+                        pencere->resize(b);
+                        isle();
+                        if (tur == 1 && b == yatay)
+                            durumGonder(++adimSayisi);
+                        const Gorunum g = gorunum();
+                        EXPECT_EQ(g.ilk, adim) << b.width() << "x" << b.height() << ", turn " << tur;
+                        EXPECT_EQ(g.ustY, -fark) << b.width() << "x" << b.height() << ", turn " << tur;
+                        EXPECT_TRUE(g.dolu) << g.ilk << ".." << g.son;
+                    }
+                }
+            }
+            SatirSayaci sayac;
+            for (int i = 0; i < 10; ++i)
+                isle(100);
+            EXPECT_EQ(sayac.sayi, 0) << "rows built with no input";
+            // At the newest word and at the first.
+            for (const auto ucu : {QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderToMinimum}) {
+                cubuk->triggerAction(ucu);
+                isle();
+                for (const QSize b : {yatay, d.boyut}) {
+                    pencere->resize(b);
+                    isle();
+                    const Gorunum g = gorunum();
+                    if (ucu == QAbstractSlider::SliderToMaximum)
+                        EXPECT_EQ(g.son, adimSayisi - 1) << b.width() << "x" << b.height();
+                    else
+                        EXPECT_EQ(g.ilk, 0) << b.width() << "x" << b.height();
+                    EXPECT_TRUE(g.dolu) << g.ilk << ".." << g.son;
+                }
+            }
+            if (d.boyut == QSize(1080, 1920) && uzun)
+                kaydet(resim(), QStringLiteral("son_harf_uzun_liste_dondurulen_1080x1920"));
+        }
+    }
 }
 
 // A meaning row, or the screen, gone before the lookup came back: nothing

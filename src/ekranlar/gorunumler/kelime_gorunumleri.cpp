@@ -245,16 +245,16 @@ MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeve
     // The list takes what the input leaves, two rows at least.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     setMinimumHeight(90);
-    // The list keeps to its end while it shows it, and builds the rows the
-    // view comes to.
+    // A new range comes with a layout (a resize, rows that grew): the view
+    // goes back to the reader's place before the scroll bar bounds the old
+    // value to it. A move of the view at any other time is the reader's.
     QScrollBar* cubuk = _alan->verticalScrollBar();
-    connect(cubuk, &QScrollBar::rangeChanged, this, [this, cubuk](int enAz, int enCok) {
+    connect(cubuk, &QScrollBar::rangeChanged, this, [this] {
         if (_duzenleniyor)
             return;
-        if (_altta)
-            cubuk->setValue(enCok);
-        else if (_ustte)
-            cubuk->setValue(enAz);
+        _duzenleniyor = true;
+        _yerineKoy();
+        _duzenleniyor = false;
         _yerlestir();
     });
     connect(cubuk, &QScrollBar::valueChanged, this, [this, cubuk](int deger) {
@@ -262,6 +262,7 @@ MerdivenListesi::MerdivenListesi(HarfGorunumu& oyun, bool zincir, QWidget* ebeve
             return;
         _altta = deger >= cubuk->maximum();
         _ustte = deger <= cubuk->minimum();
+        _yer = _gorunenYer();
         _yerlestir();
     });
     yenile();
@@ -413,9 +414,7 @@ void MerdivenListesi::_yerlestir()
         const int ust = cubuk->value();
         const int alt = ust + _alan->viewport()->height();
         const int boy = _boy();
-        // Rows in a length, at the estimated height: whole ones, or
-        // counting a part.
-        const auto tam = [boy](int uzunluk) { return std::size_t(std::max(0, uzunluk) / boy); };
+        // Rows in a length at the estimated height, counting a part.
         const auto adet = [boy](int uzunluk) { return std::size_t(std::max(0, uzunluk + boy - 1) / boy); };
         std::size_t bas = _bas;
         std::size_t son = _son;
@@ -423,15 +422,13 @@ void MerdivenListesi::_yerlestir()
         const int pencereAlti = _bas < _son ? _satirlar[_son - 1]->geometry().bottom() + 1 : 0;
         if (_bas == _son || alt + int(parca) * boy < pencereUstu || ust > pencereAlti + int(parca) * boy) {
             // Far from the built rows: the window is built anew at an end
-            // the view keeps to, or at the step the view's top stands for.
+            // the view keeps to, or at the reader's place.
             const std::size_t gorunen = adet(alt - ust);
             std::size_t f = 0;
             if (_altta)
                 f = n > gorunen ? n - gorunen : 0;
-            else if (!_ustte && _bas < _son && ust >= pencereAlti)
-                f = std::min(n - 1, _son + tam(ust - pencereAlti));
             else if (!_ustte)
-                f = std::min(n - 1, tam(ust - _ustBosluk->geometry().y()));
+                f = std::min(n - 1, _yer.adim);
             bas = f > kenar ? f - kenar : 0;
             son = std::min(n, f + gorunen + kenar);
         } else {
@@ -459,23 +456,69 @@ void MerdivenListesi::_yerlestir()
     }
 }
 
-void MerdivenListesi::_yerindeDegistir(const std::function<void()>& degisim)
+MerdivenListesi::Yer MerdivenListesi::_gorunenYer() const
+{
+    const std::size_t n = _satirlar.size();
+    if (n == 0)
+        return {};
+    const int ust = _alan->verticalScrollBar()->value();
+    const int boy = _boy();
+    // In a space: whole rows at the measured height from its top.
+    const auto boslukta = [&](std::size_t ilk, int bosluk) {
+        const int uzunluk = std::max(0, ust - bosluk);
+        const std::size_t f = std::min(n - 1, ilk + std::size_t(uzunluk / boy));
+        return Yer{f, uzunluk - int(f - ilk) * boy};
+    };
+    const int ustBosluk = _ustBosluk->geometry().y();
+    if (_bas == _son || ust < ustBosluk + int(_bas) * boy)
+        return boslukta(0, ustBosluk);
+    // The first row not wholly above the view, or the last one.
+    for (std::size_t f = _bas; f < _son; ++f) {
+        const QRect r = _satirlar[f]->geometry();
+        if (r.bottom() + satirAraligi >= ust || f + 1 == _son) {
+            if (f + 1 == _son && r.bottom() + satirAraligi < ust)
+                return boslukta(_son, r.bottom() + 1 + satirAraligi);
+            return {f, ust - r.y()};
+        }
+    }
+    return {};
+}
+
+void MerdivenListesi::_yerineKoy()
 {
     QScrollBar* cubuk = _alan->verticalScrollBar();
-    // The row at the top of the view (the last one when the view is below
-    // them all) and how far below its top the view starts.
-    std::optional<std::pair<std::size_t, int>> dayanak;
-    for (std::size_t f = _bas; f < _son && !dayanak; ++f) {
-        const QRect r = _satirlar[f]->geometry();
-        if (r.bottom() >= cubuk->value() || f + 1 == _son)
-            dayanak = {f, cubuk->value() - r.y()};
+    const std::size_t n = _satirlar.size();
+    if (_altta || n == 0) {
+        cubuk->setValue(cubuk->maximum());
+        return;
     }
+    if (_ustte) {
+        cubuk->setValue(cubuk->minimum());
+        return;
+    }
+    const std::size_t f = std::min(n - 1, _yer.adim);
+    const int boy = _boy();
+    if (f >= _bas && f < _son) {
+        const QRect r = _satirlar[f]->geometry();
+        // A row that wraps into fewer lines keeps its top in view.
+        cubuk->setValue(r.y() + std::min(_yer.fark, r.height() + satirAraligi - 1));
+    } else if (f < _bas || _bas == _son) {
+        cubuk->setValue(_ustBosluk->geometry().y() + int(f) * boy + std::clamp(_yer.fark, 0, boy - 1));
+    } else {
+        const int pencereAlti = _satirlar[_son - 1]->geometry().bottom() + 1 + satirAraligi;
+        cubuk->setValue(pencereAlti + int(f - _son) * boy + std::clamp(_yer.fark, 0, boy - 1));
+    }
+}
+
+void MerdivenListesi::_yerindeDegistir(const std::function<void()>& degisim)
+{
     degisim();
     _bosluklar();
     if (!_alan->isVisible())
         return;
-    // Laid out now, so the view is put right before anything is painted.
-    _duzenleniyor = true;
+    // Laid out now, so the view is put right before anything is painted. A
+    // layout inside may resize the list again and come back here.
+    const bool disarida = !std::exchange(_duzenleniyor, true);
     const auto yerlestir = [this] {
         _dizi->activate();
         QEvent istek(QEvent::LayoutRequest);
@@ -492,15 +535,9 @@ void MerdivenListesi::_yerindeDegistir(const std::function<void()>& degisim)
         _bosluklar();
         yerlestir();
     }
-    if (_altta)
-        cubuk->setValue(cubuk->maximum());
-    else if (_ustte)
-        cubuk->setValue(cubuk->minimum());
-    else if (dayanak && dayanak->first >= _bas && dayanak->first < _son)
-        cubuk->setValue(_satirlar[dayanak->first]->y() + dayanak->second);
-    _duzenleniyor = false;
-    _altta = cubuk->value() >= cubuk->maximum();
-    _ustte = cubuk->value() <= cubuk->minimum();
+    _yerineKoy();
+    if (disarida)
+        _duzenleniyor = false;
 }
 
 void MerdivenListesi::showEvent(QShowEvent* olay)

@@ -43,7 +43,12 @@ public:
 // nothing. On a change only the rows of the steps that changed are built
 // again, with the one before them (a chain row's marks depend on the next
 // step). Rows come and go without moving the rows in view, and while the
-// list shows its newest word (or its first) it keeps to it.
+// list shows its newest word (or its first) it keeps to it. The reader's
+// place, the step at the top of the view and how far below its row's top
+// the view starts, is taken from the view only when the reader moves it, and
+// put back after anything else moved it: a new width that wraps the rows
+// otherwise (a turn of the page), a new height, rows built or measured
+// again, and every layout a resize goes through on its way.
 class MerdivenListesi : public QWidget {
     Q_OBJECT
 public:
@@ -83,10 +88,19 @@ private:
     void _bosluklar();
     // The window the view's position asks for, until it holds.
     void _yerlestir();
-    // Runs degisim on the rows, then lays them out at once and scrolls so
-    // that the row at the top of the view stays where it was, or the list to
-    // its end while it showed it.
+    // Runs degisim on the rows, then lays them out at once and puts the
+    // view back at the reader's place.
     void _yerindeDegistir(const std::function<void()>& degisim);
+    // The step at the top of the view and how far below its row's top the
+    // view starts: on a built row, or at the rows' measured height in the
+    // spaces of the steps not built.
+    struct Yer {
+        std::size_t adim = 0;
+        int fark = 0;
+    };
+    Yer _gorunenYer() const;
+    // The view at the reader's place, or at the end the reader keeps to.
+    void _yerineKoy();
     // A row's height with the space after it, as measured on the built rows.
     int _boy() const;
     void _ac(int indeks);
@@ -110,7 +124,9 @@ private:
     // The measured row height and the width it was measured at.
     int _satirBoyu = 0;
     int _olculenGenislik = -1;
-    // The view is at the bottom of the list, or at its top.
+    // The reader's place, and whether the reader left the view at the
+    // bottom of the list or at its top.
+    Yer _yer;
     bool _altta = true;
     bool _ustte = false;
     // While the list moves its own rows and view: the scroll bar's signals
