@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -279,10 +280,13 @@ TEST(OdaSaldirisiIstemci, DeeplyNestedFrameIsRefusedByAJoinedDevice)
 // outside JSON: a joined device's frame to the host, a host's frame to a
 // joined device and a discovery request to the host's UDP port. It is refused
 // like any undecodable frame (so it costs the reader no more than its first
-// keys); the well-formed message behind it is answered once.
+// keys); the well-formed message behind it is answered once. The raw device
+// connects when its path opens, after the frames are made: the server's
+// deadline for a request head runs from the connect, and building a
+// megabyte of keys on a busy machine must not count against it.
 TEST_F(OdaSaldirisi, FramesOfManyKeysAreRefusedOnEveryPath)
 {
-    HamCihaz cihaz(port);
+    std::optional<HamCihaz> cihaz;
     SahteEv ev;
     Oturum konukOturumu;
     OdaIstemcisi istemci(konukOturumu);
@@ -300,10 +304,11 @@ TEST_F(OdaSaldirisi, FramesOfManyKeysAreRefusedOnEveryPath)
     const Yol yollar[] = {
         {"to the host", cokAnahtarliNabiz(enUzunMesaj), nabiz,
          [&] {
-             EXPECT_TRUE(cihaz.katil(kimlik(12)));
-             return Gonderici([&](const QString& m) { cihaz.gonder(m); });
+             cihaz.emplace(port);
+             EXPECT_TRUE(cihaz->katil(kimlik(12)));
+             return Gonderici([&](const QString& m) { cihaz->gonder(m); });
          },
-         [&] { return static_cast<int>(cihaz.tipler("nabiz_yanit").size()); }},
+         [&] { return static_cast<int>(cihaz->tipler("nabiz_yanit").size()); }},
         {"to a joined device", cokAnahtarliNabiz(enUzunSunucuMesaji), nabiz,
          [&] {
              istemci.baglan(QStringLiteral("127.0.0.1"), ev.sunucu.serverPort());
@@ -339,7 +344,7 @@ TEST_F(OdaSaldirisi, FramesOfManyKeysAreRefusedOnEveryPath)
                     static_cast<long long>(y.agir.size()), static_cast<long long>(sure.elapsed()));
         EXPECT_EQ(y.yanitlar(), 1);
     }
-    EXPECT_EQ(cihaz.tipler("nabiz_yanit")[0]["t"], 7);
+    EXPECT_EQ(cihaz->tipler("nabiz_yanit")[0]["t"], 7);
     EXPECT_EQ(ev.tipler("nabiz_yanit")[0]["t"], 7);
     istemci.ayril();
 }
