@@ -71,7 +71,7 @@ void MdnsMotoru::_yanitGeldi(void* baglam, const MdnsYanit* y)
 bool MdnsMotoru::ac(QString* hata)
 {
     if (!_sarmal) {
-        *hata = QStringLiteral("bellek yetmedi");
+        *hata = QString::fromUtf8(mdns_yeni_hatasi());
         return false;
     }
     _soket = new QUdpSocket(this);

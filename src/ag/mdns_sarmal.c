@@ -4,7 +4,6 @@
 
 #include <stdlib.h>
 #include <string.h>
-#include <strings.h>
 #include <time.h>
 
 enum {
@@ -179,6 +178,11 @@ MdnsSarmal* mdns_yeni(MdnsYanitIslevi islev, void* baglam)
     return s;
 }
 
+const char* mdns_yeni_hatasi(void)
+{
+    return "bellek yetmedi";
+}
+
 void mdns_sil(MdnsSarmal* s)
 {
     if (!s)
@@ -193,6 +197,11 @@ void mdns_sil(MdnsSarmal* s)
     free(s);
 }
 
+static char asciiKucuk(char c)
+{
+    return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
+}
+
 /* Two names alike but for ASCII case and a final dot. */
 static int adlarAyni(const char* a, const char* b)
 {
@@ -200,7 +209,13 @@ static int adlarAyni(const char* a, const char* b)
     size_t nb = strlen(b);
     na -= na > 0 && a[na - 1] == '.';
     nb -= nb > 0 && b[nb - 1] == '.';
-    return na == nb && strncasecmp(a, b, na) == 0;
+    if (na != nb)
+        return 0;
+    for (size_t i = 0; i < na; ++i) {
+        if (asciiKucuk(a[i]) != asciiKucuk(b[i]))
+            return 0;
+    }
+    return 1;
 }
 
 /* An answer that gives the advert's name other data than ours: another host

@@ -30,9 +30,11 @@ typedef struct {
 
 typedef void (*MdnsYanitIslevi)(void* baglam, const MdnsYanit* yanit);
 
-/* NULL when out of memory. The callback runs inside mdns_gelen, mdns_giden
- * and mdns_sor only. */
+/* NULL when out of memory, or in a build without libmdnsd. The callback runs
+ * inside mdns_gelen, mdns_giden and mdns_sor only. */
 MdnsSarmal* mdns_yeni(MdnsYanitIslevi islev, void* baglam);
+/* Why mdns_yeni gives NULL, for the network log (UTF-8). */
+const char* mdns_yeni_hatasi(void);
 void mdns_sil(MdnsSarmal* s);
 
 /* 1 when the library's parser stays inside the datagram on these bytes:

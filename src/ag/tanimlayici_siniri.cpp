@@ -1,7 +1,19 @@
 #include "ag/tanimlayici_siniri.h"
 
-#include <algorithm>
 #include <limits>
+
+#ifdef _WIN32
+
+int tanimlayiciSiniri()
+{
+    // Windows sets no count of sockets per process (Qt's event dispatcher
+    // there waits on them without select's fixed set): the caps stand alone.
+    return std::numeric_limits<int>::max();
+}
+
+#else
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -22,3 +34,5 @@ int tanimlayiciSiniri()
     }();
     return sinir;
 }
+
+#endif

@@ -18,11 +18,17 @@
 #include <QWebSocketServer>
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <cerrno>
 
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -162,12 +168,60 @@ HttpBaglantisi* baglanti(QTcpSocket* soket)
     return static_cast<HttpBaglantisi*>(soket);
 }
 
-// accept() failures that say the process or the system has no room for
-// another connection now; any other failure concerns one connection only.
-bool kaynakTukendi(int hata)
+// What taking a connection off the listening socket came to: one taken,
+// none waiting, no room for another in the process or the system now, or a
+// failure of that one connection only.
+enum class Kabul { alindi, bekleyenYok, kaynakYok, tekil };
+
+// One waiting connection, non-blocking and kept from child processes; its
+// descriptor goes to tanitici, its peer to uzak.
+#ifdef _WIN32
+Kabul baglantiAl(qintptr dinleyen, sockaddr_storage& uzak, qintptr& tanitici)
 {
-    return hata == EMFILE || hata == ENFILE || hata == ENOBUFS || hata == ENOMEM;
+    int uzunluk = static_cast<int>(sizeof uzak);
+    const SOCKET soket = ::accept(static_cast<SOCKET>(dinleyen), reinterpret_cast<sockaddr*>(&uzak), &uzunluk);
+    if (soket == INVALID_SOCKET) {
+        const int hata = ::WSAGetLastError();
+        if (hata == WSAEWOULDBLOCK)
+            return Kabul::bekleyenYok;
+        return hata == WSAEMFILE || hata == WSAENOBUFS ? Kabul::kaynakYok : Kabul::tekil;
+    }
+    u_long bloklamaz = 1;
+    if (::ioctlsocket(soket, FIONBIO, &bloklamaz) != 0
+        || !::SetHandleInformation(reinterpret_cast<HANDLE>(soket), HANDLE_FLAG_INHERIT, 0)) {
+        ::closesocket(soket);
+        return Kabul::tekil;
+    }
+    tanitici = static_cast<qintptr>(soket);
+    return Kabul::alindi;
 }
+
+void taniticiKapat(qintptr tanitici)
+{
+    ::closesocket(static_cast<SOCKET>(tanitici));
+}
+#else
+Kabul baglantiAl(qintptr dinleyen, sockaddr_storage& uzak, qintptr& tanitici)
+{
+    socklen_t uzunluk = sizeof uzak;
+    const int soket = ::accept4(static_cast<int>(dinleyen), reinterpret_cast<sockaddr*>(&uzak), &uzunluk,
+                                SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (soket < 0) {
+        const int hata = errno;
+        if (hata == EAGAIN || hata == EWOULDBLOCK)
+            return Kabul::bekleyenYok;
+        const bool tukendi = hata == EMFILE || hata == ENFILE || hata == ENOBUFS || hata == ENOMEM;
+        return tukendi ? Kabul::kaynakYok : Kabul::tekil;
+    }
+    tanitici = soket;
+    return Kabul::alindi;
+}
+
+void taniticiKapat(qintptr tanitici)
+{
+    ::close(static_cast<int>(tanitici));
+}
+#endif
 
 bool ozelIpv4(const QHostAddress& adres)
 {
@@ -307,7 +361,7 @@ std::optional<QString> KareSunucusu::canliAdres(const QString& m) const
 
 void KareSunucusu::_kabulEt()
 {
-    const int dinleyen = static_cast<int>(_httpSunucu->socketDescriptor());
+    const qintptr dinleyen = _httpSunucu->socketDescriptor();
     // A bounded batch, so that a flood of connections leaves the UI its turn.
     for (int i = 0; i < 32; ++i) {
         if (_sayim->toplam >= toplamSinir() && _sayim->basBekleyenler.toplam() == 0) {
@@ -318,27 +372,24 @@ void KareSunucusu::_kabulEt()
             return;
         }
         sockaddr_storage uzak{};
-        socklen_t uzunluk = sizeof uzak;
-        const int tanitici =
-            ::accept4(dinleyen, reinterpret_cast<sockaddr*>(&uzak), &uzunluk, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (tanitici < 0) {
-            const int hata = errno;
-            if (kaynakTukendi(hata))
-                _kabuluDuraklat();
-            if (hata == EAGAIN || hata == EWOULDBLOCK || kaynakTukendi(hata))
-                return;
+        qintptr tanitici = -1;
+        const Kabul kabul = baglantiAl(dinleyen, uzak, tanitici);
+        if (kabul == Kabul::kaynakYok)
+            _kabuluDuraklat();
+        if (kabul == Kabul::bekleyenYok || kabul == Kabul::kaynakYok)
+            return;
+        if (kabul == Kabul::tekil)
             continue;
-        }
         const QString adres = QHostAddress(reinterpret_cast<const sockaddr*>(&uzak)).toString();
         // Closed before anything is built for it: a sender who reopens them
         // as fast as they are closed costs the host little.
         if (!_yerVar(adres)) {
-            ::close(tanitici);
+            taniticiKapat(tanitici);
             continue;
         }
         auto* soket = new HttpBaglantisi(this, _sayim);
         if (!soket->setSocketDescriptor(tanitici)) {
-            ::close(tanitici);
+            taniticiKapat(tanitici);
             delete soket;
             continue;
         }

@@ -15,9 +15,12 @@ nftables rules in the scanner's namespace leave one way open at a time:
   zc_yay   the program lists a service that python3-zeroconf publishes
   ayni_ad  a second host with the same room name renames its advert, and
            python3-zeroconf lists both rooms, the first under its own name
+  mdnssiz  a build without mDNS (the Windows build that found no libmdnsd):
+           host and scanner say why in their logs, and the room is listed
+           from UDP, every way open
 
 Needs root, iproute2 and nftables; exits 77 (skipped) where namespaces can't be
-made. Usage: ad_alani_testi.py <kesif_esi>
+made. Usage: ad_alani_testi.py <kesif_esi> <kesif_esi built without mDNS>
 """
 import json
 import os
@@ -293,10 +296,25 @@ def ayni_adli_iki_oda(cift, esi, zc):
         raise AssertionError("ilk kurucu adını bıraktı:\n  " + "\n  ".join(ilk.gecmis))
 
 
+def mdnssiz(cift, esi, mdnssiz_esi):
+    h = kurucu(cift, mdnssiz_esi, "Ali", 34001, 3, "1")
+    h.bekle(lambda s: s == "BASLADI")
+    t = tarayici(cift, mdnssiz_esi)
+    oda = {"ad": "Ali odası", "ip": cift.h_ip, "port": 34001, "n": 3, "sifreli": True}
+    t.bekle(oda_var(oda), neden=f"oda UDP ile listelenmedi: {oda}")
+    for surec, satir in ((h, "mDNS duyuru hatası: bu yapıda mDNS yok"), (t, "mDNS tarama hatası: bu yapıda mDNS yok")):
+        if not any(s.startswith("GUNLUK ") and satir in s for s in surec.gecmis):
+            raise AssertionError(f"{surec.ad} günlüğünde '{satir}' yok:\n  " + "\n  ".join(surec.gecmis))
+    h.yaz("dur")
+    h.bekle(lambda s: s == "DURDU")
+    t.bekle(ip_yok(cift.h_ip), neden="kurucu durunca oda kalkmadı")
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
     esi = os.path.abspath(sys.argv[1])
+    mdnssiz_esi = os.path.abspath(sys.argv[2])
     if os.geteuid() != 0:
         atla("ağ ad alanları için root gerekir")
     for arac in ("ip", "nft", "socat"):
@@ -313,7 +331,7 @@ def main():
     senaryolar = [
         ("mdns", yol_mdns, ()), ("udp", yol_udp, ()), ("tarama", yol_tarama, ()),
         ("hemen", hemen_durdur, (zc,)), ("zc_bul", zeroconf_bulur, (zc,)), ("zc_yay", zeroconf_yayinlar, (zc,)),
-        ("ayni_ad", ayni_adli_iki_oda, (zc,)),
+        ("ayni_ad", ayni_adli_iki_oda, (zc,)), ("mdnssiz", mdnssiz, (mdnssiz_esi,)),
     ]
     ciftler = []
     try:
