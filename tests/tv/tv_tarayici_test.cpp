@@ -87,8 +87,9 @@ TEST_F(TvSayfasiChromium, ShowsTheLobbyThenTheGameAndFollowsAMove)
     agi.hostBaslat(oyun);
     const QImage basta = sayfa();
     EXPECT_GT(farkOrani(lobi, basta), 0.05) << "the game scene replaced the lobby";
-    // The page's buttons leave the turn clock at the top right alone and sit
-    // at the bottom right.
+    // In a window of the picture's shape the page's buttons stand in the
+    // picture's top band, left of the turn clock at the top right, and leave
+    // the clock and the score column's foot alone.
     ASSERT_GT(oyun.sure(), 0);
     const auto say = [&basta](QRect alan, QRgb renk) {
         int n = 0;
@@ -102,13 +103,17 @@ TEST_F(TvSayfasiChromium, ShowsTheLobbyThenTheGameAndFollowsAMove)
     };
     const QRgb saatYesili = 0xFFA9E0B4;
     const QRgb dugmeGrisi = 0xFF444444;
-    const QRect sagUst(1000, 0, 280, 110);
+    // The clock's box of two digits (x 1118 to 1227, y 16 to 87 at this
+    // size), the band left of it, and the score column's foot.
+    const QRect saatKutusu(1110, 0, 170, 100);
+    const QRect ustBant(760, 0, 350, 100);
     const QRect sagAlt(1000, 610, 280, 110);
-    EXPECT_GT(say(sagUst, saatYesili), 2000) << "the clock box shows whole";
+    EXPECT_GT(say(saatKutusu, saatYesili), 2000) << "the clock box shows whole";
     // The clock's digits change every second and their anti-aliased edges
     // pass for grey by a few hundred pixels; a button is over 2000.
-    EXPECT_LT(say(sagUst, dugmeGrisi), 1000) << "ink edges only, no button";
-    EXPECT_GT(say(sagAlt, dugmeGrisi), 2000) << "the buttons show";
+    EXPECT_LT(say(saatKutusu, dugmeGrisi), 1000) << "ink edges only, no button";
+    EXPECT_LT(say(sagAlt, dugmeGrisi), 1000) << "no button over the score column";
+    EXPECT_GT(say(ustBant, dugmeGrisi), 4000) << "both buttons show";
 
     ASSERT_TRUE(oyun.hamle(4));
     const QImage sonra = sayfa();
