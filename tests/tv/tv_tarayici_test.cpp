@@ -481,8 +481,9 @@ protected:
     std::vector<QRect> dugmeler;
 };
 
-// A TV's window, of the picture's shape, by its width: one browser for each
-// size, each a test of its own.
+// A TV's window, of the picture's shape, by its width (960 × 540 is what
+// many TV browsers give a page): one browser for each size, each a test of
+// its own.
 class TvPenceresindeDugmeler : public TvSayfasiDugmeleri, public ::testing::WithParamInterface<int> { };
 
 // From two to eight players, with and without the wrong-word strip that
@@ -548,7 +549,7 @@ TEST_P(TvPenceresindeDugmeler, CoverNothingOfTheScenesAtTwoToEightPlayers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TvBoyutlari, TvPenceresindeDugmeler, ::testing::Values(1280, 1920),
+INSTANTIATE_TEST_SUITE_P(TvBoyutlari, TvPenceresindeDugmeler, ::testing::Values(960, 1280, 1920),
                          [](const ::testing::TestParamInfo<int>& bilgi) {
                              return std::to_string(bilgi.param) + "x" + std::to_string(bilgi.param * 9 / 16);
                          });
