@@ -1114,7 +1114,7 @@ TEST_F(UzunListeTesti, HomeEndAndADragReachBothEndsOfTheWholeList)
 }
 
 // A page turned to landscape and back, again and again, at phones' and
-// tablets' sizes, with long words and names whose rows wrap otherwise at
+// tablets' sizes, the smallest window and a 4K page, with long words and names whose rows wrap otherwise at
 // each width and with ordinary ones: the step at the top of the view stays
 // there, as far below its row's top as the reader left it, also when a word
 // comes while the page is turned; the newest word and the first stay in
@@ -1130,15 +1130,15 @@ TEST_F(UzunListeTesti, ATurnOfThePageKeepsTheStepAtTheTop)
     // come during the turns.
     for (const bool uzunMu : {true, false}) {
         uzun = uzunMu;
-        for (const Durum d :
-             {Durum{{360, 640}, 2500}, Durum{{480, 800}, 2500}, Durum{{1080, 1920}, 2500}, Durum{{1440, 2560}, 7997}}) {
+        for (const Durum d : {Durum{{360, 640}, 2500}, Durum{{480, 800}, 2500}, Durum{{1080, 1920}, 2500},
+                              Durum{{1440, 2560}, 7997}, Durum{{2160, 3840}, 2500}, Durum{{320, 480}, 2500}}) {
             const std::string durum = std::to_string(d.boyut.width()) + "x" + std::to_string(d.boyut.height())
                                       + (uzun ? ", long words and names" : ", ordinary words");
             SCOPED_TRACE(durum);
             int adimSayisi = d.adim;
             sayfaAc(d.boyut, adimSayisi);
             const QSize yatay = d.boyut.transposed();
-            for (const long adim : {long(d.adim / 2 - 15), 481L, long(d.adim) - 60}) {
+            for (const long adim : {long(d.adim / 2 - 15), 481L, long(d.adim) - 150}) {
                 const int fark = 7;
                 adimaGit(adim, fark);
                 for (int tur = 0; tur < 3; ++tur) {
