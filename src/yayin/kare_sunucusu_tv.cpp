@@ -20,6 +20,7 @@ struct KareSunucusu::TvAkisIstemci {
     bool mesgul = false;  // a part is written and not yet flushed
     qint64 saat = 0;      // monotonic ms when the last part began
     bool kaldirildi = false;
+    QString anahtar;  // the request's "t", by which its page asks after it
 };
 
 namespace {
@@ -178,6 +179,7 @@ void KareSunucusu::_tvAkisi(QTcpSocket* soket, const HttpIstek& istek)
     _sureyiKaldir(soket);
     auto istemci = std::make_shared<TvAkisIstemci>();
     istemci->soket = soket;
+    istemci->anahtar = istek.sorguDegeri(QStringLiteral("t")).value_or(QString());
     if (soket->write(mjpegBasi) < 0) {
         _tvAkisKaldir(istemci);
         return;
@@ -231,6 +233,12 @@ void KareSunucusu::_sesOlaylariYaz(QTcpSocket* soket, const HttpIstek& istek)
     Json govde = Json::object();
     govde["n"] = _sesSayac;
     govde["o"] = std::move(liste);
+    // A page whose stream was dropped (busy too long) is told, so it opens
+    // another: a browser fires no error for a stream that ends after its
+    // first frames, and would keep showing the last one.
+    if (const std::optional<QString> akis = istek.sorguDegeri(QStringLiteral("akis")))
+        govde["akis"] = std::any_of(_mjpegIstemcileri.begin(), _mjpegIstemcileri.end(),
+                                    [&](const auto& istemci) { return istemci->anahtar == *akis; });
 
     HttpYanit yanit;
     yanit.baslik("Content-Type", "application/json; charset=utf-8").baslik("Cache-Control", "no-store");

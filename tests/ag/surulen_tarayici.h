@@ -39,6 +39,8 @@ public:
     // processes would go on writing into the profile while it is removed.
     ~SurulenTarayici()
     {
+        if (_tarayici.donuk())
+            _tarayici.devamEttir();
         if (_soket.state() == QAbstractSocket::ConnectedState) {
             _soket.sendTextMessage(QString::fromStdString(jsonYaz({{"id", ++_sonNo}, {"method", "Browser.close"}})));
             _tarayici.bitir();
@@ -137,6 +139,11 @@ public:
             return {};
         return QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(yanit->value("data", ""))), "PNG");
     }
+
+    // The browser stopped, as one that hangs, and let run again; no command
+    // reaches it meanwhile.
+    void dondur() { _tarayici.dondur(); }
+    void devamEttir() { _tarayici.devamEttir(); }
 
 private:
     // Sends one command (to the page, or to the browser) and waits for its

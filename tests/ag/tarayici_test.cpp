@@ -1,9 +1,11 @@
 // The landing page and the TV page in a real browser: headless Chromium on loopback.
 
 #include "ham_istemci.h"
+#include "surulen_tarayici.h"
 #include "tarayici.h"
 #include "yerel_sunucu.h"
 
+#include "altyapi/sanal_saat.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/web_sayfalari.h"
 
@@ -107,6 +109,65 @@ TEST_F(TarayiciTest, TvSayfasiAkistakiSonKareyiGosterir)
     const QString sayfa = dom.bitir();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("<div id=\"durum\"></div>"))) << sayfa.toStdString();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("src=\"/tv-akis.mjpg?t="))) << sayfa.toStdString();
+}
+
+// A TV whose browser stops reading for longer than the server waits on a
+// busy viewer (a browser that hangs, a slow link) is dropped from the
+// stream; once it runs again its page opens another stream and shows the
+// frames that follow, not the last one it had.
+TEST_F(TarayiciTest, TvSayfasiDusurulenAkisiYenidenAcar)
+{
+    // The server's clock: the busy time passes when the test says.
+    SanalSaat saat;
+    KareSunucusu sunucu;
+    const quint16 port = baslat(sunucu);
+    QByteArray akistaki = renkliKare(QColor(30, 200, 60));
+    QTimer uretici;
+    QObject::connect(&uretici, &QTimer::timeout, [&] { sunucu.yeniKare(akistaki); });
+    uretici.start(100);
+    SurulenTarayici tarayici(QSize(640, 360), adres(port, "/tv"));
+    ASSERT_TRUE(tarayici.baglan());
+    const auto ortasi = [&](QColor renk) {
+        const QImage ekran = tarayici.resim();
+        if (ekran.isNull())
+            return false;
+        const QRgb orta = ekran.pixel(ekran.width() / 2, ekran.height() / 2);
+        return std::abs(qRed(orta) - renk.red()) < 30 && std::abs(qGreen(orta) - renk.green()) < 30
+               && std::abs(qBlue(orta) - renk.blue()) < 30;
+    };
+    ASSERT_TRUE(olanaKadarBekle([&] { return ortasi(QColor(30, 200, 60)); }, 60000));
+    ASSERT_EQ(sunucu.mjpegIstemciSayisi(), 1);
+
+    uretici.stop();
+    tarayici.dondur();
+    // Frames of noise, large as a full-screen picture's, fill what the
+    // kernel holds for the stopped browser; then a frame more than the busy
+    // time after the last part began drops it.
+    QImage gurultu(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < gurultu.height(); ++y)
+        for (int x = 0; x < gurultu.width(); ++x)
+            gurultu.setPixel(x, y, 0xff000000 | ((x * 2654435761u) ^ (y * 40503u)));
+    QByteArray buyuk;
+    QBuffer tampon(&buyuk);
+    tampon.open(QIODevice::WriteOnly);
+    gurultu.save(&tampon, "JPEG", 100);
+    ASSERT_TRUE(olanaKadarBekle(
+        [&] {
+            saat.ilerlet(KareSunucusu::mesgulSiniriMs + 1);
+            sunucu.yeniKare(buyuk);
+            return sunucu.mjpegIstemciSayisi() == 0;
+        },
+        60000));
+
+    tarayici.devamEttir();
+    akistaki = renkliKare(QColor(200, 40, 160));
+    uretici.start(100);
+    EXPECT_TRUE(olanaKadarBekle([&] { return ortasi(QColor(200, 40, 160)); }, 60000))
+        << "the page shows the frames that follow";
+    // In a stream again, not polling.
+    EXPECT_EQ(sunucu.mjpegIstemciSayisi(), 1);
+    EXPECT_EQ(tarayici.calistir(QStringLiteral("document.getElementById('kare').src.indexOf('/tv-akis.mjpg?t=') > 0")),
+              Json(true));
 }
 
 TEST(TvSayfasiBetikleri, EskiTarayicilarinCalistirabilecegiKadar)

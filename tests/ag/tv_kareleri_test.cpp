@@ -99,10 +99,15 @@ TEST_F(TvKareleriTest, MjpegKareleriSirasiylaVeAyniBaytlarla)
 
 TEST_F(TvKareleriTest, OkumayanIstemciMesgulSuresiSonundaDuser)
 {
-    MjpegIstemcisi a(port, "/tv-akis.mjpg");
-    MjpegIstemcisi b(port, "/tv-akis.mjpg");
+    MjpegIstemcisi a(port, "/tv-akis.mjpg?t=1797500000001");
+    MjpegIstemcisi b(port, "/tv-akis.mjpg?t=1797500000002");
     ASSERT_TRUE(olanaKadarBekle([&] { return !a.baslikBlogu.isEmpty() && !b.baslikBlogu.isEmpty(); }));
     b.okumayiDurdur();
+    // A page asks after its stream by the stream's "t"; a poll that does not
+    // ask gets the plain answer.
+    EXPECT_EQ(olaylar("?son=-1&akis=1797500000002").value("akis", false), true);
+    EXPECT_EQ(olaylar("?son=-1&akis=1797500000003").value("akis", true), false);
+    EXPECT_EQ(olaylar("?son=-1"), (Json{{"n", 0}, {"o", Json::array()}}));
 
     // Big frames fill the socket buffers behind b; each frame comes more than
     // 4 s after the one before, so b goes at the first frame that finds it busy.
@@ -116,6 +121,9 @@ TEST_F(TvKareleriTest, OkumayanIstemciMesgulSuresiSonundaDuser)
     ASSERT_EQ(sunucu.mjpegIstemciSayisi(), 1);
     EXPECT_EQ(a.kareler, verilen);
     EXPECT_FALSE(a.bicimHatasi);
+    // b's page learns it is gone, a's that it stays.
+    EXPECT_EQ(olaylar("?son=-1&akis=1797500000002").value("akis", true), false);
+    EXPECT_EQ(olaylar("?son=-1&akis=1797500000001").value("akis", false), true);
 
     // a keeps receiving.
     verilen.push_back(rastgeleKare(1000));
