@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include <cstdlib>
 
@@ -19,4 +20,18 @@ inline double farkOrani(const QImage& a, const QImage& b)
         }
     }
     return double(fark) / (double(a.width() / 2) * (a.height() / 2));
+}
+
+// The pixels of the area whose every channel lies within tolerans of the
+// colour's.
+inline int renkSayisi(const QImage& resim, QRect alan, QRgb renk, int tolerans = 30)
+{
+    int n = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x) {
+            const QRgb c = resim.pixel(x, y);
+            n += std::abs(qRed(c) - qRed(renk)) < tolerans && std::abs(qGreen(c) - qGreen(renk)) < tolerans
+                 && std::abs(qBlue(c) - qBlue(renk)) < tolerans;
+        }
+    return n;
 }

@@ -39,6 +39,7 @@
 #include "tema/stil/yazi_etiketi.h"
 #include "test_yollari.h"
 #include "tv/ekran_disi_cizici.h"
+#include "tv/resim_farki.h"
 #include "tv/tamdal_tv_sahne.h"
 #include "tv/tv_kare_uretici.h"
 #include "tv/tv_ogeleri.h"
@@ -185,18 +186,6 @@ protected:
                 var = qGray(resim.pixel(x, y)) < 100;
             n += var;
         }
-        return n;
-    }
-    // The pixels of the area near the colour.
-    static int renkSayisi(const QImage& resim, QRect alan, QRgb hedef)
-    {
-        int n = 0;
-        for (int y = alan.top(); y <= alan.bottom(); ++y)
-            for (int x = alan.left(); x <= alan.right(); ++x) {
-                const QRgb c = resim.pixel(x, y);
-                n += std::abs(qRed(c) - qRed(hedef)) < 30 && std::abs(qGreen(c) - qGreen(hedef)) < 30
-                     && std::abs(qBlue(c) - qBlue(hedef)) < 30;
-            }
         return n;
     }
 

@@ -250,14 +250,7 @@ private:
 // The share of the area's pixels near the colour.
 double renkPayi(const QImage& resim, QRect alan, QRgb renk)
 {
-    int n = 0;
-    for (int y = alan.top(); y <= alan.bottom(); ++y)
-        for (int x = alan.left(); x <= alan.right(); ++x) {
-            const QRgb c = resim.pixel(x, y);
-            n += std::abs(qRed(c) - qRed(renk)) < 24 && std::abs(qGreen(c) - qGreen(renk)) < 24
-                 && std::abs(qBlue(c) - qBlue(renk)) < 24;
-        }
-    return alan.isEmpty() ? 0 : double(n) / (double(alan.width()) * alan.height());
+    return alan.isEmpty() ? 0 : renkSayisi(resim, alan, renk, 24) / (double(alan.width()) * alan.height());
 }
 
 // What the buttons show: the sound on (the button green), the page in full
