@@ -6,6 +6,7 @@
 #include "yerel_sunucu.h"
 
 #include "altyapi/sanal_saat.h"
+#include "tv/resim_farki.h"
 #include "yayin/kare_sunucusu.h"
 #include "yayin/web_sayfalari.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,11 +131,7 @@ TEST_F(TarayiciTest, TvSayfasiDusurulenAkisiYenidenAcar)
     ASSERT_TRUE(tarayici.baglan());
     const auto ortasi = [&](QColor renk) {
         const QImage ekran = tarayici.resim();
-        if (ekran.isNull())
-            return false;
-        const QRgb orta = ekran.pixel(ekran.width() / 2, ekran.height() / 2);
-        return std::abs(qRed(orta) - renk.red()) < 30 && std::abs(qGreen(orta) - renk.green()) < 30
-               && std::abs(qBlue(orta) - renk.blue()) < 30;
+        return !ekran.isNull() && renkSayisi(ekran, QRect(ekran.width() / 2, ekran.height() / 2, 1, 1), renk.rgb()) == 1;
     };
     ASSERT_TRUE(olanaKadarBekle([&] { return ortasi(QColor(30, 200, 60)); }, 60000));
     ASSERT_EQ(sunucu.mjpegIstemciSayisi(), 1);
@@ -144,9 +142,7 @@ TEST_F(TarayiciTest, TvSayfasiDusurulenAkisiYenidenAcar)
     // kernel holds for the stopped browser; then a frame more than the busy
     // time after the last part began drops it.
     QImage gurultu(1920, 1080, QImage::Format_RGB32);
-    for (int y = 0; y < gurultu.height(); ++y)
-        for (int x = 0; x < gurultu.width(); ++x)
-            gurultu.setPixel(x, y, 0xff000000 | ((x * 2654435761u) ^ (y * 40503u)));
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(gurultu.bits()), gurultu.sizeInBytes() / 4);
     QByteArray buyuk;
     QBuffer tampon(&buyuk);
     tampon.open(QIODevice::WriteOnly);

@@ -115,16 +115,7 @@ TEST_F(TvSayfasiChromium, ShowsTheLobbyThenTheGameAndFollowsAMove)
     // picture's top band, left of the turn clock at the top right, and leave
     // the clock and the score column's foot alone.
     ASSERT_GT(oyun.sure(), 0);
-    const auto say = [&basta](QRect alan, QRgb renk) {
-        int n = 0;
-        for (int y = alan.top(); y <= alan.bottom(); ++y)
-            for (int x = alan.left(); x <= alan.right(); ++x) {
-                const QColor c = basta.pixelColor(x, y);
-                n += std::abs(c.red() - qRed(renk)) < 24 && std::abs(c.green() - qGreen(renk)) < 24
-                     && std::abs(c.blue() - qBlue(renk)) < 24;
-            }
-        return n;
-    };
+    const auto say = [&basta](QRect alan, QRgb renk) { return renkSayisi(basta, alan, renk, 24); };
     const QRgb saatYesili = 0xFFA9E0B4;
     const QRgb dugmeGrisi = 0xFF444444;
     // The clock's box of two digits (x 1118 to 1227, y 16 to 87 at this
